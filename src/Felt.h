@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Npc;
+class Ting;
+class Vaesen;
+
+// One room of the world: its exits, the items lying in it, the monsters and persons standing in
+// it, and the working state of the layer-by-layer room search that starts here.
+class Felt {
+ public:
+  static constexpr int kRetninger = 6;
+
+  // One entry of the room search: a room and the room it was reached from.
+  struct ss {
+    Felt* f = nullptr;
+    Felt* udg = nullptr;
+  };
+  // One line of a grouped listing: how many objects share the name.
+  struct formatering {
+    int antal = 0;
+    std::string navn;
+  };
+
+  Felt(std::string oversigt, std::string beskrivelse, bool sikker);
+  Felt(const Felt&) = delete;
+  Felt& operator=(const Felt&) = delete;
+  ~Felt();
+
+  // Exits: an exit that leads nowhere points back to this room.
+  void vedhaeftFelt(int orientation, Felt* felt);
+  Felt* udgang(int i);
+  bool sikker() const { return sikker_; }
+
+  // Items are not owned; they pass between rooms and creatures.
+  void indsaetTing(Ting* t);
+  void fjernTing(Ting* t);
+  Ting* findTing(const std::string& navn) const;
+
+  // Monsters: the room owns a fresh copy of every creature entered.
+  void indsaetVaesen(Vaesen* v);
+  void fjernVaesen(Vaesen* v);
+  Vaesen* findVaesen(const std::string& navn) const;
+  bool findesVaesen(const std::string& art) const;
+  bool erDerVaesner() const { return !monstreIRum.empty(); }
+  void draebMon(Vaesen* v);
+  // The monsters' turn against `v`: at most the first three strike. False when `v` fell.
+  bool tik(Vaesen* v);
+
+  // Persons: a copy of `_n` stands here and watches for monsters of `_v`'s kind in `_f`, which
+  // receives a copy of `_v`.
+  void indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v);
+  Npc* findNpc(const std::string& navn) const;
+  bool findesNpc(const std::string& navn) const;
+  void tal(const std::string& ord, Vaesen* v);
+
+  // Listings.
+  void udsBeskrivelse() const;
+  void udsOversigt() const;
+  void udsUdgange() const;
+  void udsNpc() const;
+  void udsVaesen() const;
+  void udsTing() const;
+
+  // Route finding: prints the shortest way to the person named `ord`; returns whether found.
+  bool find(const std::string& ord);
+  // `v` rests here, weighing the monsters one and two rooms away. Returns whether the rest was
+  // disturbed; false when the player declines.
+  bool hvil(Vaesen* v);
+  // The rooms 1 to r steps away, nearest layer first, once for every way they were reached.
+  std::vector<Felt*> felterIndenForRadius(int r);
+
+ private:
+  void init();
+  bool underSoegBuffer(const std::string& ord);
+  void nyBuffer();
+  bool underSoegt(const ss& element) const;
+  void flush();
+  void rekonstruer() const;
+  static void udskriv(std::vector<int> vejen);
+  int retningTil(const Felt* maal) const;
+  int antalLagMedVaesner() const;
+
+  // Search state; empty between searches.
+  std::vector<ss> buffer;
+  std::vector<ss> soegteFelter;
+  // Where each examined room first appears in soegteFelter, so that large worlds search fast.
+  std::unordered_map<const Felt*, std::size_t> foersteSoegning_;
+  ss slutFelt;
+  int dybde = 0;
+
+  bool sikker_;
+  int tik_ = 0;
+  std::vector<Ting*> tingIRum;
+  std::vector<std::unique_ptr<Vaesen>> monstreIRum;
+  std::vector<std::unique_ptr<Npc>> NPCerIRum;
+  std::vector<std::string> monsterSomNpcHolderOejeMed;
+  std::vector<Felt*> FeltetDetMonsterStaarISomNpcenHolderOejeMed;
+  std::string oversigt_;
+  std::string beskrivelse_;
+  std::array<Felt*, kRetninger> udgange;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+class Vaesen;
+
+// A person who keeps an eye on one monster and rewards the player once, the first time they are
+// spoken to after the monster is gone.
+class Npc {
+ public:
+  Npc(std::string navn, std::string besked1, std::string besked2, std::string besked3,
+      std::string beskrivelse, int ep);
+  Npc(const Npc&) = default;
+  Npc& operator=(const Npc&) = delete;
+  virtual ~Npc() = default;
+
+  // One conversation with `sp`; `eksisterer` tells whether the watched monster still stands.
+  void tal(Vaesen* sp, bool eksisterer);
+  std::string hentNavn() const { return navn_; }
+
+ private:
+  bool faerdigMedDig_ = false;
+  std::array<std::string, 3> beskeder_;
+  std::string navn_;
+  int ep_;
+  std::string beskrivelse_;
+};

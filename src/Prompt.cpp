@@ -1,0 +1,363 @@
+#include "Prompt.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "Besked.h"
+#include "Felt.h"
+#include "Konsol.h"
+#include "Spiller.h"
+#include "Terning.h"
+#include "Ting.h"
+#include "Vaesen.h"
+#include "Verden.h"
+
+namespace {
+
+const char* const kSeparator =
+    ">------------------------------------------------------------------------------<";
+constexpr int kSlutPosition = -1;
+
+// One equipment line of the information screen; an empty slot reads "Ingen ting".
+void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v) {
+  std::cout << label;
+  try {
+    std::cout << (v->*slot)()->hentNavn() << std::endl;
+  } catch (const Besked& b) {
+    std::cout << b.tekst << std::endl;
+  }
+}
+
+}  // namespace
+
+Prompt::Prompt(Verden* v, Spiller* sP) : v_(v), sP_(sP), komando(antalTegn, '#') { spilLoekke(); }
+
+void Prompt::spilLoekke() {
+  konsol::ryd();
+  v_->aktuelleFelt()->udsBeskrivelse();
+  do {
+    if (!LEVENDE) genfoedsel();
+    std::cout << std::endl << kSeparator;
+    visRummetsIndhold();
+    indLaes(ord_);
+    konsol::ryd();
+  } while (fortolk(ord_, v_));
+}
+
+void Prompt::visRummetsIndhold() const {
+  v_->aktuelleFelt()->udsUdgange();
+  std::cout << std::endl;
+  v_->aktuelleFelt()->udsNpc();
+  v_->aktuelleFelt()->udsVaesen();
+  v_->aktuelleFelt()->udsTing();
+}
+
+void Prompt::genfoedsel() {
+  // A world without a heaven room sends the dead back to where the game began.
+  v_->aFelt = v_->himlen() != nullptr ? v_->himlen() : v_->startFelt();
+  konsol::ryd();
+  v_->aktuelleFelt()->udsBeskrivelse();
+  sP_->setLiv(1);
+  sP_->setMod(75);
+  if (sP_->hentNiveau() > 1) {
+    const double siden = static_cast<double>(sP_->hentErfaring()) - sP_->hentErfaringTilSidsteNiveau();
+    const int ep = static_cast<int>(siden / 100.0 * 50.0);
+    std::cout << "Du har mistet: " << ep << " EP";
+    sP_->fradelErf(ep);
+  }
+  LEVENDE = true;
+}
+
+// --- Game time ---
+
+void Prompt::tik() {
+  v_->tik(sP_->hentNiveau());
+  sP_->tik();
+  if (!v_->aktuelleFelt()->tik(sP_)) {
+    std::cout << std::endl
+              << "Du er doed! for at komme op til gud skal du trykke paa <enter>" << std::endl;
+    konsol::pause();
+    LEVENDE = false;
+  }
+}
+
+void Prompt::flytTik() {
+  for (int i = 0; i < 20; ++i) v_->tik(sP_->hentNiveau());
+  sP_->flytTik();
+}
+
+// --- The command line ---
+
+void Prompt::indLaes(Ord& ord) {
+  std::fill(komando.begin(), komando.end(), '#');
+  for (int k = 0; k < antalOrd; ++k) ord[k] = " ";
+  std::cout << std::endl << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">" << std::flush;
+
+  std::string linje;
+  if (!konsol::laesLinje(linje)) {
+    // The end of input ends the game as the quit command does.
+    ord[0] = "slut";
+    ord[1] = "<";
+    return;
+  }
+  const std::size_t laengde = std::min(linje.size(), komando.size() - 1);
+  std::copy_n(linje.begin(), laengde, komando.begin());
+  komando[laengde] = '\0';
+
+  // Positions of the blanks, then of the line's end. A typed '#' is taken for the end of the
+  // line, and the character before it is lost with it.
+  std::array<int, kAntalOrd> d_{};
+  std::size_t antal = 0;
+  bool slutFundet = false;
+  for (int i = 0; i < antalTegn && !slutFundet; ++i) {
+    if (komando[i] == ' ' && antal < d_.size()) d_[antal++] = i;
+    if (komando[i] == '#') {
+      if (antal < d_.size()) d_[antal++] = i + kSlutPosition;
+      slutFundet = true;
+    }
+  }
+  // A line that fills the buffer leaves no '#' behind its end; its end is still its end.
+  if (!slutFundet && antal < d_.size()) d_[antal++] = static_cast<int>(laengde);
+
+  int i = 0;
+  for (int k = 0; k < kAntalOrd; ++k) {
+    if (d_[k] == 0) continue;
+    if (i < antalTegn && komando[i] == ' ') ++i;
+    for (; i < d_[k]; ++i) {
+      if (i == 0) {
+        ord[k] = std::string(1, komando[0]);
+      } else if (ord[k] == " ") {
+        ord[k] = std::string(1, komando[i]);
+      } else {
+        ord[k] += komando[i];
+      }
+    }
+  }
+  ord[1] = "<";
+  for (int j = d_[0] + 1; j < i; ++j) {
+    if (ord[1] == "<") {
+      ord[1] = std::string(1, komando[j]);
+    } else {
+      ord[1] += komando[j];
+    }
+  }
+}
+
+bool Prompt::fortolk(Ord& ord, Verden*) {
+  const std::string& c = ord[0];
+  const std::string& arg = ord[1];
+  try {
+    if (c == "slut") {
+      slut();
+      return false;
+    } else if (c == "u") {
+      undersoeg(arg);
+    } else if (c == "h") {
+      udshjaelp();
+    } else if (c == "kl?") {
+      sP_->udsTik();
+    } else if (c == "find") {
+      find(arg);
+    } else if (c == "zfreadgx") {
+      sP_->tildelErf(500);
+    } else if (c == "vbsjjfnyt") {
+      sP_->plusmaxLiv(10);
+      sP_->plusLiv(10);
+    } else if (c == "hvil") {
+      hvil(sP_);
+    } else if (c == "tal") {
+      tal(arg);
+    } else if (c == "a") {
+      angrib(arg);
+    } else if (c == "stat") {
+      udskrivStats(sP_);
+    } else if (c == "se") {
+      se(arg);
+    } else if (c == "b") {
+      brug(arg);
+    } else if (c == "slaa") {
+      terningTest();
+    } else if (c == "g") {
+      flyt(arg);
+    }
+  } catch (const Besked& b) {
+    if (b.tekst == "1") {
+      v_->aktuelleFelt()->udsBeskrivelse();
+    } else {
+      std::cout << b.tekst;
+    }
+  }
+  return true;
+}
+
+void Prompt::slut() const {
+  std::cout << "Tak for denne gang haaber du vil spille igen!" << std::endl << std::endl;
+  sP_->slutUdsTik();
+  std::cout << std::endl;
+  sP_->udsTik();
+  konsol::pause();
+}
+
+void Prompt::udshjaelp() const {
+  std::cout
+      << "*********************************** hjaelp ************************************"
+      << std::endl
+      << "* u <Ting>     undersoeger en ting.                                           *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* a            angribes den foerste fjende i rummet.\t                      *" << std::endl
+      << "* a <fjenden>  angribes fjenden.                                              *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* b <Ting>     brug en ting.                                                  *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* se           ser paa det foerste fjenden i rummet.                          *"
+      << std::endl
+      << "* se <fjenden> ser paa en fjende                                              *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* stat         udskriver spiller data, saa som liv og mod.                    *"
+      << std::endl
+      << "*                                                                             *"
+      << std::endl
+      << "* tal          efterfulgt af den du vil tale med                              *"
+      << std::endl
+      << "*******************************************************************************"
+      << std::endl;
+}
+
+void Prompt::terningTest() const {
+  std::array<int, 21> ar{};
+  for (int i = 0; i < 2000; ++i) {
+    const Terning te;
+    ++ar[te.slaa(20)];
+  }
+  for (int nt = 0; nt <= 20; ++nt) {
+    std::cout << nt << " : " << ar[nt] << " | % " << ar[nt] / 2000.0 * 100.0 << std::endl;
+  }
+}
+
+// --- The commands ---
+
+void Prompt::flyt(std::string retning) {
+  Felt* foer = v_->aktuelleFelt();
+  tik();
+  v_->flyt(retning);
+  v_->aktuelleFelt()->udsBeskrivelse();
+  if (v_->aktuelleFelt() != foer) flytTik();
+  if (sP_->hentMod() <= 0) {
+    std::cout << "oohh jamer og klage, jeg kan ikke klare mere" << std::endl;
+    LEVENDE = false;
+    konsol::pause();
+  }
+}
+
+void Prompt::se(std::string art) {
+  if (art == " ") {
+    v_->aktuelleFelt()->udsBeskrivelse();
+  } else {
+    udskrivStats(v_->aktuelleFelt()->findVaesen(art));
+  }
+}
+
+void Prompt::brug(std::string navn) {
+  tik();
+  Felt* felt = v_->aktuelleFelt();
+  const int type = felt->findTing(navn)->hentType();
+  switch (type) {
+    case Ting::kAlmindelig:
+      sP_->brugTing(felt->findTing(navn));
+      return;
+    case Ting::kVaaben:
+      if (sP_->vaaben_) felt->indsaetTing(sP_->hentHoejre());
+      break;
+    case Ting::kRustning:
+      if (sP_->rustning_) felt->indsaetTing(sP_->hentKrop());
+      break;
+    case Ting::kSkjold:
+      if (sP_->skjold_) felt->indsaetTing(sP_->hentVenstre());
+      break;
+    default:
+      return;
+  }
+  sP_->brugTing(felt->findTing(navn));
+  felt->fjernTing(felt->findTing(navn));
+}
+
+void Prompt::angrib(std::string art) {
+  Felt* felt = v_->aktuelleFelt();
+  Vaesen* maal = felt->findVaesen(art);
+  if (!sP_->angrib(maal)) felt->draebMon(felt->findVaesen(art));
+  tik();
+}
+
+void Prompt::undersoeg(std::string navn) {
+  tik();
+  std::cout << v_->aktuelleFelt()->findTing(navn)->hentBeskrivelse();
+}
+
+void Prompt::tal(std::string navn) {
+  std::cout << "hej " << navn << ".";
+  v_->aktuelleFelt()->tal(navn, sP_);
+  tik();
+}
+
+void Prompt::find(std::string navn) { v_->aktuelleFelt()->find(navn); }
+
+void Prompt::hvil(Vaesen* v) {
+  const int foer = sP_->hentTik();
+  if (v_->aktuelleFelt()->erDerVaesner()) {
+    std::cout << "Du kan ikke hvile naa der er monstre i naerheden!" << std::endl;
+  } else if (v_->hvil(v)) {
+    // The newcomer strikes at once.
+    tik();
+  }
+  for (int t = foer; t < sP_->hentTik(); ++t) v_->tik(sP_->hentNiveau());
+}
+
+void Prompt::udskrivStats(Vaesen* v) const {
+  const bool spiller = v == sP_;
+  std::cout << "******************* info *******************" << std::endl;
+  if (spiller) std::cout << "Navn       : " << sP_->hentNavn() << std::endl;
+  std::cout << "Art        : " << v->hentArt() << std::endl;
+  if (spiller) {
+    std::cout << "Niveau     : " << sP_->hentNiveau() << std::endl
+              << "Erfaring   : " << sP_->hentErfaring() << "/" << sP_->hentErfaringTilNaeste()
+              << std::endl
+              << "Liv        : " << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << std::endl
+              << "Mod        : " << sP_->hentMod() << "/" << sP_->hentMaxMod() << std::endl
+              << "THAC0      : " << sP_->hentThaco() << std::endl
+              << "Ac-base    : " << sP_->hentAc() << " AC-MOD: " << sP_->hentAcMod() << std::endl
+              << "Skade      : " << sP_->hentMinSkade() << "-" << sP_->hentMaxSkade() << std::endl;
+  } else {
+    std::cout << "Tilstand   : " << v->tilstand() << " " << v->hentLiv() << "/" << v->hentMaxLiv()
+              << std::endl;
+    std::cout << "Sandsynlig : ";
+    if (v->hentNiveau() < sP_->hentNiveau()) {
+      std::cout << "Stor mulighed for at vinde! ";
+    } else if (v->hentNiveau() > sP_->hentNiveau()) {
+      std::cout << " Der er stor mulighed for at doe!";
+    } else {
+      std::cout << "Du kunne muligvis vinde!";
+    }
+    std::cout << std::endl;
+  }
+  std::cout << "****************** udstyr ******************" << std::endl;
+  udsUdstyr("h\xf8jre h\xe5nd     : ", &Vaesen::hentHoejre, v);
+  udsUdstyr("rustning       : ", &Vaesen::hentKrop, v);
+  udsUdstyr("venstre h\xe5nd   : ", &Vaesen::hentVenstre, v);
+  std::cout << "*******************************************" << std::endl;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+class Spiller;
+class Vaesen;
+class Verden;
+
+// The game loop: shows the room, reads one command line a turn, splits it into words and carries
+// out the command. The constructor runs the whole game and returns when the player quits.
+class Prompt {
+ public:
+  static constexpr int kAntalOrd = 10;
+  using Ord = std::array<std::string, kAntalOrd>;
+
+  Prompt(Verden* v, Spiller* sP);
+  Prompt(const Prompt&) = delete;
+  Prompt& operator=(const Prompt&) = delete;
+
+ private:
+  void spilLoekke();
+  void genfoedsel();
+  void visRummetsIndhold() const;
+
+  // Game time.
+  void tik();
+  void flytTik();
+
+  // The command line.
+  void indLaes(Ord& ord);
+  bool fortolk(Ord& ord, Verden* v);
+  void udshjaelp() const;
+  void terningTest() const;
+  void slut() const;
+
+  // The commands.
+  void flyt(std::string retning);
+  void se(std::string art);
+  void brug(std::string navn);
+  void angrib(std::string art);
+  void undersoeg(std::string navn);
+  void tal(std::string navn);
+  void find(std::string navn);
+  void hvil(Vaesen* v);
+  void udskrivStats(Vaesen* v) const;
+
+  Verden* v_;
+  Spiller* sP_;
+  bool LEVENDE = true;
+  int antalTegn = 75;
+  int antalOrd = kAntalOrd;
+  Ord ord_;
+  std::vector<char> komando;
+};

@@ -1,0 +1,61 @@
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "Konsol.h"
+#include "Prompt.h"
+#include "Spiller.h"
+#include "Terning.h"
+#include "Verden.h"
+
+namespace {
+
+const char* const kVerdenFil = "dat/verden.csv";
+
+void skrivIntroduktion(const std::string& navn) {
+  std::cout << std::endl
+            << std::endl
+            << "Velkomme " << navn << " vi haaber at du vil faa en god oplevers!" << std::endl
+            << std::endl
+            << "Du er ikke saa klar i hovedet, det sidste som du kan huske" << std::endl
+            << "er at du hoere en stemme sige." << std::endl
+            << "er det ikke ham som er paa vej ud for at finde prinsessen?" << std::endl
+            << "Jo det er ham!" << std::endl
+            << "- hoerer du en anden sige" << std::endl
+            << "- En lille Hobgoblin stille sig foran dig og spoerger:" << std::endl
+            << "hvad er dit navn?" << std::endl
+            << "- Og lige til som du skal at svare bliver al ting sort." << std::endl
+            << std::endl;
+}
+
+}  // namespace
+
+int main() {
+  konsol::forbered();
+  Terning::saaFraMiljoe();
+
+  auto verden = std::make_unique<Verden>(
+      kVerdenFil, "dat/ting-armor.csv", "dat/ting-vaaben.csv", "dat/monster.csv", "dat/ting.csv",
+      "dat/mlink.csv", "dat/vLink.csv", "dat/rLink.csv", "dat/npc.csv", "dat/sLink.csv",
+      "dat/ting-skjold.csv");
+  if (verden->startFelt() == nullptr) {
+    std::cout << std::flush;
+    std::cerr << "Fejl: verdensfilen " << kVerdenFil
+              << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
+                 "spille."
+              << std::endl;
+    return 1;
+  }
+  std::cout << "verden er klar!" << std::endl;
+
+  std::cout << std::endl
+            << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
+            << std::flush;
+  std::string navn;
+  konsol::laesLinje(navn);
+  skrivIntroduktion(navn);
+
+  auto spiller = std::make_unique<Spiller>(navn, 1, 20, 1, 10);
+  Prompt spil(verden.get(), spiller.get());
+  return 0;
+}

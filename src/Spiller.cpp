@@ -1,0 +1,156 @@
+#include "Spiller.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "Datafil.h"
+#include "Konsol.h"
+#include "Tal.h"
+#include "Ting.h"
+
+namespace {
+
+constexpr int kMinPerTime = 60;
+constexpr int kMinPerDag = 24 * kMinPerTime;
+constexpr int kMinPerMaaned = 30 * kMinPerDag;
+constexpr int kMinPerAar = 12 * kMinPerMaaned;
+
+struct Kalender {
+  explicit Kalender(int tik)
+      : aar(tik / kMinPerAar),
+        maaneder(tik % kMinPerAar / kMinPerMaaned),
+        dage(tik % kMinPerMaaned / kMinPerDag),
+        timer(tik % kMinPerDag / kMinPerTime),
+        min(tik % kMinPerTime) {}
+  int aar, maaneder, dage, timer, min;
+};
+
+void skrivDel(int antal, const char* ental, const char* flertal) {
+  if (antal != 0) std::cout << antal << (antal == 1 ? ental : flertal);
+}
+
+}  // namespace
+
+Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
+                 const std::string& levelFil)
+    : Vaesen("Menneske", niveau, 0, 0, THACo, antalAngreb, baseAc, 0, 1, 2),
+      navn_(std::move(navn)) {
+  laesLevelFil(levelFil);
+  konsol::pause();
+  for (int i = 0; i < std::min(niveau, kRaekker); ++i) stigLevel(i);
+}
+
+void Spiller::laesLevelFil(const std::string& levelFil) {
+  int linie = 0;
+  laesLinjer(levelFil, 4, [&](const Linje& l) {
+    if (linie >= kRaekker) return;
+    xpTabel_[linie] = l.tal(0);
+    antalLivsTerninger_[linie] = l.tal(1);
+    bonusTilLivsPoint_[linie] = l.tal(2);
+    antalOejne_[linie] = l.tal(3);
+    // A die without eyes is never rolled.
+    if (antalOejne_[linie] <= 0) antalLivsTerninger_[linie] = 0;
+    ++linie;
+  });
+  // Reaching level n applies row n, so the last row read is the highest level.
+  _maxNiveau = std::max(1, linie - 1);
+}
+
+void Spiller::stigLevel(int i) {
+  if (i == 0) {
+    plusmaxLiv(10);
+    plusLiv(10);
+    return;
+  }
+  int liv = 0;
+  for (int j = 0; j < antalLivsTerninger_[i]; ++j) {
+    for (int ryst = 0; ryst < 3; ++ryst) slaa(antalOejne_[i]);
+    liv = tal::plus(liv, slaa(antalOejne_[i]));
+  }
+  const int h = tal::plus(liv, bonusTilLivsPoint_[i]);
+  plusmaxLiv(h);
+  plusLiv(h);
+  setThaco(21 - i);
+}
+
+void Spiller::tildelErf(int i) {
+  erfaring_ = tal::plus(erfaring_, i);
+  std::cout << "du faar : " << i << " EP" << std::endl;
+  if (niveau_ < _maxNiveau && erfaring_ >= xpTabel_[niveau_]) {
+    ++niveau_;
+    stigLevel(niveau_);
+    std::cout << "Tillykke du er steget du er nu niveau " << niveau_ << std::endl;
+  }
+}
+
+void Spiller::fradelErf(int i) { erfaring_ = tal::minus(erfaring_, i); }
+
+int Spiller::hentErfaringTilSidsteNiveau() const {
+  return niveau_ <= 1 ? 0 : xpTabel_[niveau_ - 1];
+}
+
+void Spiller::plusNiveau() { ++niveau_; }
+
+int Spiller::hentMinSkade() const { return vaaben_ ? hentHoejre()->hentMinSkade() : 1; }
+
+int Spiller::hentMaxSkade() const { return vaaben_ ? hentHoejre()->hentMaxSkade() : 2; }
+
+bool Spiller::hvil(int sand) {
+  bool spawn = false;
+  int tidgaet = 0;
+  int p = 0;
+  bool sover = true;
+  while (sover) {
+    if (++p > 7) sover = false;
+    const int d100 = slaa(100);
+    for (int ryst = 0; ryst < 6; ++ryst) slaa(100);
+    if (d100 <= sand) {
+      sover = false;
+      spawn = true;
+    }
+    tidgaet += kMinPerTime;
+  }
+  if (niveau_ == 1) tidgaet = 8 * kMinPerTime;
+  if (tidgaet == 8 * kMinPerTime) plusLiv(hentMaxLiv());
+  tik_ = tal::plus(tik_, tidgaet);
+  return spawn;
+}
+
+void Spiller::flytTik() {
+  --mod_;
+  tik_ = tal::plus(tik_, 19);
+}
+
+void Spiller::udsTik() const {
+  const Kalender k(tik_);
+  std::cout << "Dato: " << k.dage + 1 << "/" << k.maaneder + 1 << "-" << k.aar + 1312
+            << "  klokken er : " << k.timer << ":" << k.min;
+}
+
+void Spiller::slutUdsTik() const {
+  if (tik_ == 0) {
+    std::cout << "Hvad sker der. HVORFOR DET.?" << std::endl
+              << "Muligvis er det fordi du ikke har overlevet til level 2 ???\n"
+                 "HeHeHeHeHe din nisse, comon man. tag dig sammen!"
+              << std::endl;
+    konsol::pause();
+    return;
+  }
+  const Kalender k(tik_);
+  std::cout << "Ialt spiller du : ";
+  skrivDel(k.aar, " aar ", " aar ");
+  skrivDel(k.maaneder, " maaned ", " maaneder ");
+  skrivDel(k.dage, " dag ", " dage ");
+  skrivDel(k.timer, " time ", " timer ");
+  skrivDel(k.min, " min ", " minuter ");
+}
+
+bool Spiller::angrib(Vaesen* maal) {
+  const bool lever = Vaesen::angrib(maal);
+  if (!lever) {
+    tildelErf(maal->hentEP());
+    mod_ = std::min(tal::plus(mod_, 15), maxMod_);
+  }
+  return lever;
+}

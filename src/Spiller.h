@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Vaesen.h"
+
+// The player character: a creature with a name, experience and levels from the level table,
+// courage, and the game clock in minutes.
+class Spiller : public Vaesen {
+ public:
+  static constexpr int kRaekker = 20;
+
+  // Reads the level table from `levelFil`, pauses the console (the introduction stays on screen
+  // until a key is pressed) and applies the level rows up to `niveau`.
+  Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
+          const std::string& levelFil = "dat/level.csv");
+
+  std::string hentNavn() const { return navn_; }
+  void tildelErf(int i) override;
+  void fradelErf(int i);
+  int hentErfaring() const { return erfaring_; }
+  int hentErfaringTilNaeste() const { return xpTabel_[niveau_]; }
+  int hentErfaringTilSidsteNiveau() const;
+  int hentMaxNiveau() const { return _maxNiveau; }
+
+  void setLiv(int i) { liv_ = i; }
+  void setMod(int i) { mod_ = i; }
+  int hentMod() const { return mod_; }
+  int hentMaxMod() const { return maxMod_; }
+  int hentMinSkade() const;
+  int hentMaxSkade() const;
+
+  // Rests up to eight hours; `sand` is the chance in percent per hour of being disturbed.
+  // Returns whether the rest was disturbed.
+  bool hvil(int sand) override;
+
+  void tik() { ++tik_; }
+  void flytTik();
+  int hentTik() const { return tik_; }
+  void udsTik() const;
+  void slutUdsTik() const;
+
+  // The player's blow; a kill earns the target's experience and 15 courage.
+  bool angrib(Vaesen* maal);
+
+ private:
+  void plusNiveau() override;
+  std::string alias() const override { return navn_; }
+  void laesLevelFil(const std::string& levelFil);
+  void stigLevel(int i);
+
+  std::string navn_;
+  int _maxNiveau = 1;
+  int erfaring_ = 0;
+  std::array<int, kRaekker> xpTabel_{};
+  std::array<int, kRaekker> antalLivsTerninger_{};
+  std::array<int, kRaekker> bonusTilLivsPoint_{};
+  std::array<int, kRaekker> antalOejne_{};
+  int mod_ = 75;
+  int maxMod_ = 100;
+};

@@ -1,0 +1,63 @@
+#include "Terning.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+// Unbiased rolls from a Mersenne twister: the mapping onto 1..n is our own, so a seed gives the
+// same game with every compiler and standard library.
+class Motor : public Terning::Kilde {
+ public:
+  void saa(std::uint64_t froe) { motor_.seed(froe); }
+  int rul(int oejne) override {
+    const auto n = static_cast<std::uint64_t>(oejne);
+    const std::uint64_t graense = std::numeric_limits<std::uint64_t>::max() -
+                                  std::numeric_limits<std::uint64_t>::max() % n;
+    std::uint64_t r = 0;
+    do {
+      r = motor_();
+    } while (r >= graense);
+    return static_cast<int>(r % n) + 1;
+  }
+
+ private:
+  std::mt19937_64 motor_{5489u};
+};
+
+Motor& motor() {
+  static Motor m;
+  return m;
+}
+
+Terning::Kilde*& aktivKilde() {
+  static Terning::Kilde* kilde = nullptr;
+  return kilde;
+}
+
+}  // namespace
+
+int Terning::slaa(int oejne) const {
+  if (oejne < 1) return 0;
+  Kilde* kilde = aktivKilde();
+  return kilde != nullptr ? kilde->rul(oejne) : motor().rul(oejne);
+}
+
+void Terning::saaFraMiljoe() {
+  if (const char* froe = std::getenv("RUVOVUD_SEED"); froe != nullptr && *froe != '\0') {
+    char* slut = nullptr;
+    const unsigned long long vaerdi = std::strtoull(froe, &slut, 10);
+    if (*slut == '\0') {
+      saa(vaerdi);
+      return;
+    }
+  }
+  saa(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void Terning::saa(std::uint64_t froe) { motor().saa(froe); }
+
+void Terning::brugKilde(Kilde* kilde) { aktivKilde() = kilde; }

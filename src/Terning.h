@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// The die. Every random number of the game is one roll, and all dice draw from one program-wide
+// source, so a fixed seed replays a whole game.
+class Terning {
+ public:
+  // Where the rolls come from; tests put in one that rolls what they script.
+  class Kilde {
+   public:
+    virtual ~Kilde() = default;
+    // One roll from 1 to oejne; oejne is at least 1.
+    virtual int rul(int oejne) = 0;
+  };
+
+  Terning() = default;
+  Terning(const Terning&) = default;
+  Terning& operator=(const Terning&) = default;
+  virtual ~Terning() = default;
+
+  // One roll from 1 to oejne, each value equally likely. A die with fewer than one eye has no
+  // face to show: it gives 0 and draws nothing.
+  int slaa(int oejne) const;
+
+  // Seeds the program-wide engine from RUVOVUD_SEED when that holds a number, else from the clock.
+  static void saaFraMiljoe();
+  static void saa(std::uint64_t froe);
+  // Rolls from `kilde` instead of the engine until called with nullptr; the caller keeps ownership.
+  static void brugKilde(Kilde* kilde);
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "Terning.h"
+
+class Ting;
+
+// A creature: every monster, and the base of the player. Hit points are rolled from the hit dice
+// (8 eyes each) at construction and again for every copy.
+class Vaesen : private Terning {
+ public:
+  Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo,
+         int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
+  // A copy is a new creature of the same kind: it rolls hit points of its own and holds the very
+  // same item objects as the original.
+  Vaesen(const Vaesen& v);
+  Vaesen& operator=(const Vaesen&) = delete;
+  virtual ~Vaesen() = default;
+
+  virtual bool hvil(int i);
+  virtual void tildelErf(int i);
+  virtual void plusNiveau();
+
+  std::string hentArt() const { return art_; }
+  int hentNiveau() const { return niveau_; }
+  int hentLiv() const { return liv_; }
+  int hentMaxLiv() const { return maxLiv_; }
+  int hentThaco() const { return thaco_; }
+  int hentAc() const { return baseAc_; }
+  int hentAcMod() const;
+  int hentEP() const { return ePVaerdi_; }
+  // The item in a slot; throws the message "Ingen ting" when the slot is empty.
+  Ting* hentHoejre() const;
+  Ting* hentKrop() const;
+  Ting* hentVenstre() const;
+  std::string tilstand() const;
+  std::string sidsteOrd() const;
+
+  void plusLiv(int i);
+  void plusmaxLiv(int i);
+  void brugTing(Ting* t);
+
+  // One exchange in which this creature strikes at `maal`; returns whether `maal` still stands.
+  bool angrib(Vaesen* maal);
+  // A monster's turn against `v`; returns whether `v` still stands.
+  bool tik(Vaesen* v);
+
+  bool vaaben_ = false;
+  bool rustning_ = false;
+  bool skjold_ = false;
+
+ protected:
+  void setThaco(int i) { thaco_ = i; }
+  using Terning::slaa;
+
+  int tik_ = 0;
+  int niveau_;
+  int liv_ = 0;
+
+ private:
+  // The name combat messages use: the kind for a monster, the player's own name for the player.
+  virtual std::string alias() const;
+  // Resolves one blow of `v` against this creature; returns whether this creature still stands.
+  bool forsvar(Vaesen* v);
+  int rulLiv() const;
+
+  std::string art_;
+  Ting* hoejreHaand_ = nullptr;
+  Ting* venstreHaand_ = nullptr;
+  Ting* krop_ = nullptr;
+  int thaco_;
+  int antalAngreb_;
+  int baseAc_;
+  int maxLiv_ = 0;
+  int livsTerninger_;
+  int plusTilLiv_;
+  int ePVaerdi_;
+  int uVMinSkade_;
+  int uVMaxSkade_;
+};

@@ -1,0 +1,228 @@
+#include "Verden.h"
+
+#include <array>
+#include <iostream>
+#include <utility>
+
+#include "Datafil.h"
+
+namespace {
+
+// Separator capacities: the shared table holds 14 positions, some readers keep their own.
+constexpr int kDelteSeparatorer = 14;
+constexpr int kVerdenSeparatorer = 10;
+constexpr int kVaabenSeparatorer = 9;
+constexpr int kNpcSeparatorer = 9;
+constexpr int kMonsterSeparatorer = 14;
+
+constexpr int kRadiusForSpawn = 3;
+constexpr int kLavesteNiveauMedSpawn = 2;
+
+const std::array<std::string, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
+                                                                "vest", "op",  "ned"};
+
+}  // namespace
+
+Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
+               std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
+               std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_,
+               std::string sFil_) {
+  // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
+  // item catalogues the monsters are equipped from, then everything placed into rooms.
+  opretV(vFil_);
+  indRustning(rFil_);
+  indSkjold(sFil_);
+  indVaaben(vaFil_);
+  indMonstre(mFil_);
+  indTing(tingFil_);
+  indNpcer(NPCFil_);
+  indMonLok(mLinkFil_);
+  vLink(vLinkFil_);
+  rLink(rLinkFil_);
+  sLink(sLinkFil_);
+  std::cout << std::endl;
+  spawnkontrol_ = kTikMellemSpawn;
+}
+
+Verden::~Verden() = default;
+
+void Verden::opretV(const std::string& filNavn_) {
+  struct Link {
+    int Index;
+    std::array<int, Felt::kRetninger> Retninger;
+  };
+  std::vector<Link> l;
+  std::cout << std::endl << "Hent:";
+  laesLinjer(filNavn_, kVerdenSeparatorer, [&](const Linje& linje) {
+    if (linje.harFelter(10)) {
+      const int id = linje.tal(0);
+      verden_.tilfoej(id,
+                      std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0));
+      Link link{id, {}};
+      for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
+      l.push_back(link);
+    }
+    std::cout << ".";
+  });
+
+  std::cout << std::endl << "Link:";
+  for (std::size_t q = 0; q < l.size(); ++q) {
+    std::cout << ".";
+    for (int i = 0; i < Felt::kRetninger; ++i) {
+      if (l[q].Retninger[i] == 0) continue;
+      if (Felt* maal = verden_.find(l[q].Retninger[i])) verden_[q]->vedhaeftFelt(i, maal);
+    }
+  }
+  gFelt = verden_.find(kHimmelId);
+  aFelt = startFelt();
+}
+
+template <typename T>
+void Verden::indAcKatalog(const std::string& filNavn_, const char* label, Katalog<T>& katalog) {
+  laesDatafil(filNavn_, label, kDelteSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(4)) return;
+    katalog.tilfoej(l.tal(0), std::make_unique<T>(l.tekst(1), l.tekst(3), l.tal(2)));
+  });
+}
+
+void Verden::indRustning(const std::string& filNavn_) {
+  indAcKatalog(filNavn_, "Rustning:", rustninger_);
+}
+
+void Verden::indSkjold(const std::string& filNavn_) { indAcKatalog(filNavn_, "Skjold:", skjold_); }
+
+void Verden::indVaaben(const std::string& filNavn_) {
+  laesDatafil(filNavn_, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(7)) return;
+    const int skade_[4] = {l.tal(2), l.tal(3), l.tal(4), l.tal(5)};
+    vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(l.tekst(1), l.tekst(6), skade_));
+  });
+}
+
+void Verden::indMonstre(const std::string& filNavn_) {
+  laesDatafil(filNavn_, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(14)) return;
+    auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
+                                            l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
+    // An equipment ID that names no catalogue entry leaves the slot empty.
+    if (Ting* v = l.tal(8) != 0 ? vaaben_.find(l.tal(8)) : nullptr) monster->brugTing(v);
+    if (Ting* r = l.tal(3) != 0 ? rustninger_.find(l.tal(3)) : nullptr) monster->brugTing(r);
+    if (Ting* s = l.tal(13) != 0 ? skjold_.find(l.tal(13)) : nullptr) monster->brugTing(s);
+    monstre_.tilfoej(l.tal(0), std::move(monster));
+  });
+}
+
+void Verden::indTing(const std::string& filNavn_) {
+  laesDatafil(filNavn_, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(4)) return;
+    Felt* felt = verden_.find(l.tal(3));
+    if (felt == nullptr) return;
+    ting_.push_back(std::make_unique<Ting>(l.tekst(1), l.tekst(2), Ting::kAlmindelig));
+    felt->indsaetTing(ting_.back().get());
+  });
+}
+
+void Verden::indNpcer(const std::string& filNavn_) {
+  laesDatafil(filNavn_, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(9)) return;
+    Npcer.push_back(std::make_unique<Npc>(l.tekst(0), l.tekst(4), l.tekst(5), l.tekst(6),
+                                          l.tekst(7), l.tal(8)));
+    Vaesen* monster = monstre_.find(l.tal(2));
+    Felt* monsterFelt = monster != nullptr ? verden_.find(l.tal(3)) : nullptr;
+    Felt* startFelt = monsterFelt != nullptr ? verden_.find(l.tal(1)) : nullptr;
+    if (startFelt == nullptr) {
+      std::cout << "fejl i npc fil, kontakt udviklerne";
+      return;
+    }
+    startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
+  });
+}
+
+void Verden::indMonLok(const std::string& filNavn_) {
+  laesDatafil(filNavn_, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(2)) return;
+    Vaesen* monster = monstre_.find(l.tal(0));
+    Felt* felt = monster != nullptr ? verden_.find(l.tal(1)) : nullptr;
+    if (felt == nullptr) {
+      std::cout << "fejl i mlink fil, kontakt udviklerne";
+      return;
+    }
+    felt->indsaetVaesen(monster);
+  });
+}
+
+template <typename T>
+void Verden::placerTing(const std::string& filNavn_, const char* label, const Katalog<T>& katalog,
+                        const char* fejl, bool nulPlacererIntet) {
+  laesDatafil(filNavn_, label, kDelteSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(2)) return;
+    const int tingId = l.tal(0);
+    if (nulPlacererIntet && tingId == 0) return;
+    Felt* felt = verden_.find(l.tal(1));
+    T* ting = felt != nullptr ? katalog.find(tingId) : nullptr;
+    if (ting == nullptr) {
+      std::cout << fejl;
+      return;
+    }
+    felt->indsaetTing(ting);
+  });
+}
+
+void Verden::vLink(const std::string& filNavn_) {
+  placerTing(filNavn_, "indsaetter vaaben:", vaaben_,
+             "fejl v. indsaettlese af vaaben, felt ikke fundet", false);
+}
+
+void Verden::rLink(const std::string& filNavn_) {
+  placerTing(filNavn_, "indsaetter Rustninger:", rustninger_,
+             "fejl v. indsaettlese af rustninger, felt ikke fundet", true);
+}
+
+void Verden::sLink(const std::string& filNavn_) {
+  placerTing(filNavn_, "indsaetter skjold:", skjold_,
+             "fejl v. indsaettlese af skjold, felt ikke fundet", true);
+}
+
+void Verden::flyt(const std::string& retning) {
+  int r = -1;
+  for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
+    if (retning == kRetningsOrd[d]) r = d;
+  }
+  aFelt = aFelt->udgang(r);
+}
+
+bool Verden::hvil(Vaesen* v) {
+  if (!aFelt->hvil(v)) return false;
+  if (v->hentNiveau() == 1) {
+    std::cout << "du er beskyttet af guderne" << std::endl;
+    return false;
+  }
+  Vaesen* vandrer = findTilfaeldigtVaesen(v->hentNiveau());
+  if (vandrer == nullptr) return false;
+  spawn(aFelt, vandrer);
+  return true;
+}
+
+void Verden::tik(int i) {
+  if (i < kLavesteNiveauMedSpawn) return;
+  if (--spawnkontrol_ > 0) return;
+  spawnkontrol_ = kTikMellemSpawn;
+  Vaesen* vt = findTilfaeldigtVaesen(i);
+  if (vt == nullptr) return;
+  const std::vector<Felt*> felter = aFelt->felterIndenForRadius(kRadiusForSpawn);
+  if (!felter.empty()) spawn(felter.front(), vt);
+}
+
+Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
+  std::vector<Vaesen*> t;
+  for (std::size_t i = 0; i < monstre_.stoerrelse(); ++i) {
+    const int n = monstre_[i]->hentNiveau();
+    if (n < niveau && static_cast<long long>(n) > static_cast<long long>(niveau) - 4) {
+      t.push_back(monstre_[i]);
+    }
+  }
+  const int valg = Terning().slaa(static_cast<int>(t.size()));
+  return valg > 0 ? t[valg - 1] : nullptr;
+}
+
+void Verden::spawn(Felt* f, Vaesen* v) { f->indsaetVaesen(v); }

@@ -1,0 +1,71 @@
+#include "Hjaelp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace test {
+
+FastTerning::FastTerning(std::initializer_list<int> slag) : slag_(slag) {
+  Terning::brugKilde(this);
+}
+
+FastTerning::~FastTerning() { Terning::brugKilde(nullptr); }
+
+void FastTerning::tilfoej(int slag, int gange) {
+  for (int i = 0; i < gange; ++i) slag_.push_back(slag);
+}
+
+int FastTerning::rul(int oejne) {
+  oejne_.push_back(oejne);
+  if (slag_.empty()) {
+    ADD_FAILURE() << "a die of " << oejne << " eyes was rolled beyond the script";
+    return 1;
+  }
+  const int slag = slag_.front();
+  slag_.pop_front();
+  EXPECT_GE(slag, 1) << "scripted roll below 1";
+  EXPECT_LE(slag, oejne) << "scripted roll " << slag << " on a die of " << oejne << " eyes";
+  return slag;
+}
+
+FangUd::FangUd() : gammel_(std::cout.rdbuf(buffer_.rdbuf())) {}
+
+FangUd::~FangUd() { std::cout.rdbuf(gammel_); }
+
+std::string FangUd::tag() {
+  std::string t = buffer_.str();
+  buffer_.str({});
+  return t;
+}
+
+GivInd::GivInd(const std::string& tekst) : buffer_(tekst), gammel_(std::cin.rdbuf(buffer_.rdbuf())) {
+  std::cin.clear();
+}
+
+GivInd::~GivInd() {
+  std::cin.rdbuf(gammel_);
+  std::cin.clear();
+}
+
+TempMappe::TempMappe() {
+  std::random_device tilfaeldig;
+  sti_ = std::filesystem::temp_directory_path() /
+         ("ruvovud-test-" + std::to_string(tilfaeldig()) + std::to_string(tilfaeldig()));
+  std::filesystem::create_directories(sti_);
+}
+
+TempMappe::~TempMappe() {
+  std::error_code ignoreret;
+  std::filesystem::remove_all(sti_, ignoreret);
+}
+
+std::string TempMappe::skriv(const std::string& navn, const std::string& indhold) const {
+  const std::filesystem::path fil = sti_ / navn;
+  std::filesystem::create_directories(fil.parent_path());
+  std::ofstream(fil, std::ios::binary) << indhold;
+  return fil.string();
+}
+
+}  // namespace test
