@@ -24,7 +24,9 @@ std::string Linje::tekst(int k) const {
   return linje_.substr(start, separatorer_[k] - start);
 }
 
-int Linje::tal(int k) const { return tal::somHeltal(tekst(k)); }
+int Linje::tal(int k) const {
+  return tal::somHeltal(tekst(k));
+}
 
 void laesLinjer(const std::string& sti, int kapacitet,
                 const std::function<void(const Linje&)>& haandter) {

@@ -13,13 +13,15 @@
 namespace {
 
 constexpr std::array<const char*, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
-                                                                     "vest", "op",  "ned"};
+                                                                    "vest", "op",  "ned"};
 // A name no person can be given by the player, so the search runs through every layer asked for.
 const std::string kIngenPerson = "m<o>n<s>t<e>r";
 constexpr int kMinutterPrLag = 20;
 constexpr int kMaxAngribere = 3;
 
-bool gyldigRetning(int i) { return static_cast<unsigned>(i) < Felt::kRetninger; }
+bool gyldigRetning(int i) {
+  return static_cast<unsigned>(i) < Felt::kRetninger;
+}
 
 // Equal names form one group, in the order each name first occurs.
 void udsGrupperet(const char* overskrift, const std::vector<std::string>& navne) {
@@ -52,7 +54,9 @@ Felt::~Felt() = default;
 
 void Felt::vedhaeftFelt(int orientation, Felt* felt) {
   if (!gyldigRetning(orientation)) {
-    std::cout << "fejl v. sammenk\xe6" "dning" << oversigt_;
+    std::cout << "fejl v. sammenk\xe6"
+                 "dning"
+              << oversigt_;
     return;
   }
   udgange[orientation] = felt;
@@ -68,7 +72,9 @@ Felt* Felt::udgang(int i) {
 
 // --- Items ---
 
-void Felt::indsaetTing(Ting* t) { tingIRum.push_back(t); }
+void Felt::indsaetTing(Ting* t) {
+  tingIRum.push_back(t);
+}
 
 void Felt::fjernTing(Ting* t) {
   const auto plads = std::find(tingIRum.begin(), tingIRum.end(), t);
@@ -85,7 +91,9 @@ Ting* Felt::findTing(const std::string& navn) const {
 
 // --- Monsters ---
 
-void Felt::indsaetVaesen(Vaesen* v) { monstreIRum.push_back(std::make_unique<Vaesen>(*v)); }
+void Felt::indsaetVaesen(Vaesen* v) {
+  monstreIRum.push_back(std::make_unique<Vaesen>(*v));
+}
 
 void Felt::fjernVaesen(Vaesen* v) {
   const auto plads = std::find_if(monstreIRum.begin(), monstreIRum.end(),
@@ -107,7 +115,8 @@ bool Felt::findesVaesen(const std::string& art) const {
 
 void Felt::draebMon(Vaesen* v) {
   // Each slot drops on its own: an empty right hand does not keep the armour from falling.
-  for (Ting* (Vaesen::*slot)() const : {&Vaesen::hentHoejre, &Vaesen::hentKrop, &Vaesen::hentVenstre}) {
+  for (Ting* (Vaesen::*slot)() const :
+       {&Vaesen::hentHoejre, &Vaesen::hentKrop, &Vaesen::hentVenstre}) {
     try {
       indsaetTing((v->*slot)());
     } catch (const Besked&) {
@@ -162,14 +171,20 @@ void Felt::tal(const std::string& ord, Vaesen* v) {
     return;
   }
   std::cout << std::endl
-            << " hvem er det pr\xe6" "cis du har t\xe6nkt dig at tale med ?? " << std::endl;
+            << " hvem er det pr\xe6"
+               "cis du har t\xe6nkt dig at tale med ?? "
+            << std::endl;
 }
 
 // --- Listings ---
 
-void Felt::udsBeskrivelse() const { std::cout << std::endl << "Rum: " << beskrivelse_; }
+void Felt::udsBeskrivelse() const {
+  std::cout << std::endl << "Rum: " << beskrivelse_;
+}
 
-void Felt::udsOversigt() const { std::cout << std::endl << "Rum: " << oversigt_; }
+void Felt::udsOversigt() const {
+  std::cout << std::endl << "Rum: " << oversigt_;
+}
 
 void Felt::udsUdgange() const {
   std::cout << "Udgange  :";
@@ -198,7 +213,9 @@ void Felt::udsTing() const {
 
 // --- The room search ---
 
-void Felt::init() { buffer.push_back({this, this}); }
+void Felt::init() {
+  buffer.push_back({this, this});
+}
 
 bool Felt::underSoegBuffer(const std::string& ord) {
   bool fundet = false;
@@ -228,7 +245,9 @@ void Felt::nyBuffer() {
   }
 }
 
-bool Felt::underSoegt(const ss& element) const { return foersteSoegning_.count(element.f) != 0; }
+bool Felt::underSoegt(const ss& element) const {
+  return foersteSoegning_.count(element.f) != 0;
+}
 
 void Felt::flush() {
   buffer.clear();
@@ -285,8 +304,8 @@ bool Felt::find(const std::string& ord) {
     minutter -= dage * 1440;
     const int timer = (minutter - 1) / 60;
     minutter -= timer * 60;
-    std::cout << "for at komme til hurtigst til " << ord << ", skal du gaa foelgende vej:"
-              << std::endl;
+    std::cout << "for at komme til hurtigst til " << ord
+              << ", skal du gaa foelgende vej:" << std::endl;
     std::cout << "det vil tage dig minimun ";
     if (dage != 0) std::cout << dage << " dage ";
     if (timer != 0) std::cout << timer << " timer og ";
@@ -301,8 +320,8 @@ bool Felt::find(const std::string& ord) {
 }
 
 int Felt::antalLagMedVaesner() const {
-  return static_cast<int>(std::count_if(buffer.begin(), buffer.end(),
-                                        [](const ss& e) { return e.f->erDerVaesner(); }));
+  return static_cast<int>(
+      std::count_if(buffer.begin(), buffer.end(), [](const ss& e) { return e.f->erDerVaesner(); }));
 }
 
 bool Felt::hvil(Vaesen* v) {
@@ -320,7 +339,8 @@ bool Felt::hvil(Vaesen* v) {
     nyBuffer();
     sand += 5 * antalLagMedVaesner();
     if (sand > 14) {
-      std::cout << "Du fornemmer fare i omr\xe5" "det, er du sikker paa du vil vile her (Ja/Nej)? "
+      std::cout << "Du fornemmer fare i omr\xe5"
+                   "det, er du sikker paa du vil vile her (Ja/Nej)? "
                 << std::flush;
       std::string svar = " ";
       konsol::laesLinje(svar);

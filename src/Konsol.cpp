@@ -28,7 +28,8 @@ class Latin1TilUtf8 : public std::streambuf {
   int_type overflow(int_type tegn) override {
     if (traits_type::eq_int_type(tegn, traits_type::eof())) return traits_type::not_eof(tegn);
     const auto byte = static_cast<unsigned char>(traits_type::to_char_type(tegn));
-    const bool ok = byte < 0x80 ? skriv(byte) : skriv(0xC0 | (byte >> 6)) && skriv(0x80 | (byte & 0x3F));
+    const bool ok =
+        byte < 0x80 ? skriv(byte) : skriv(0xC0 | (byte >> 6)) && skriv(0x80 | (byte & 0x3F));
     return ok ? tegn : traits_type::eof();
   }
   int sync() override { return maal_->pubsync(); }
@@ -104,6 +105,8 @@ bool laesLinje(std::string& linje) {
   return true;
 }
 
-void antagIngenTerminal() { terminaler() = Terminaler{false, false}; }
+void antagIngenTerminal() {
+  terminaler() = Terminaler{false, false};
+}
 
 }  // namespace konsol

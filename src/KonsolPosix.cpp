@@ -10,9 +10,13 @@
 
 namespace konsol::platform {
 
-bool indErTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool indErTerminal() {
+  return isatty(STDIN_FILENO) == 1;
+}
 
-bool udErTerminal() { return isatty(STDOUT_FILENO) == 1; }
+bool udErTerminal() {
+  return isatty(STDOUT_FILENO) == 1;
+}
 
 bool terminalBrugerUtf8() {
   // Only the character type is taken from the environment, and only long enough to ask for the
@@ -25,7 +29,9 @@ bool terminalBrugerUtf8() {
   return utf8;
 }
 
-void rydSkaerm(std::ostream& ud) { ud << "\x1b[2J\x1b[H" << std::flush; }
+void rydSkaerm(std::ostream& ud) {
+  ud << "\x1b[2J\x1b[H" << std::flush;
+}
 
 void ventPaaTast() {
   termios gammel{};

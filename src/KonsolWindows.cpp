@@ -8,9 +8,13 @@
 
 namespace konsol::platform {
 
-bool indErTerminal() { return _isatty(_fileno(stdin)) != 0; }
+bool indErTerminal() {
+  return _isatty(_fileno(stdin)) != 0;
+}
 
-bool udErTerminal() { return _isatty(_fileno(stdout)) != 0; }
+bool udErTerminal() {
+  return _isatty(_fileno(stdout)) != 0;
+}
 
 bool terminalBrugerUtf8() {
   // The console is switched to the game's own code page, so no byte needs converting.
@@ -34,6 +38,8 @@ void rydSkaerm(std::ostream& ud) {
   SetConsoleCursorPosition(konsol, COORD{0, 0});
 }
 
-void ventPaaTast() { _getch(); }
+void ventPaaTast() {
+  _getch();
+}
 
 }  // namespace konsol::platform

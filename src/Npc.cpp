@@ -13,7 +13,9 @@ Npc::Npc(std::string navn, std::string besked1, std::string besked2, std::string
       beskrivelse_(std::move(beskrivelse)) {}
 
 void Npc::tal(Vaesen* sp, bool eksisterer) {
-  const std::string& besked = eksisterer ? beskeder_[0] : faerdigMedDig_ ? beskeder_[2] : beskeder_[1];
+  const std::string& besked = eksisterer       ? beskeder_[0]
+                              : faerdigMedDig_ ? beskeder_[2]
+                                               : beskeder_[1];
   std::cout << std::endl << navn_ << ": " << besked;
   if (!eksisterer && !faerdigMedDig_) {
     sp->tildelErf(ep_);

@@ -30,7 +30,9 @@ void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v
 
 }  // namespace
 
-Prompt::Prompt(Verden* v, Spiller* sP) : v_(v), sP_(sP), komando(antalTegn, '#') { spilLoekke(); }
+Prompt::Prompt(Verden* v, Spiller* sP) : v_(v), sP_(sP), komando(antalTegn, '#') {
+  spilLoekke();
+}
 
 void Prompt::spilLoekke() {
   konsol::ryd();
@@ -60,7 +62,8 @@ void Prompt::genfoedsel() {
   sP_->setLiv(1);
   sP_->setMod(75);
   if (sP_->hentNiveau() > 1) {
-    const double siden = static_cast<double>(sP_->hentErfaring()) - sP_->hentErfaringTilSidsteNiveau();
+    const double siden =
+        static_cast<double>(sP_->hentErfaring()) - sP_->hentErfaringTilSidsteNiveau();
     const int ep = static_cast<int>(siden / 100.0 * 50.0);
     std::cout << "Du har mistet: " << ep << " EP";
     sP_->fradelErf(ep);
@@ -199,44 +202,44 @@ void Prompt::slut() const {
 }
 
 void Prompt::udshjaelp() const {
-  std::cout
-      << "*********************************** hjaelp ************************************"
-      << std::endl
-      << "* u <Ting>     undersoeger en ting.                                           *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* a            angribes den foerste fjende i rummet.\t                      *" << std::endl
-      << "* a <fjenden>  angribes fjenden.                                              *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* b <Ting>     brug en ting.                                                  *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* se           ser paa det foerste fjenden i rummet.                          *"
-      << std::endl
-      << "* se <fjenden> ser paa en fjende                                              *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* stat         udskriver spiller data, saa som liv og mod.                    *"
-      << std::endl
-      << "*                                                                             *"
-      << std::endl
-      << "* tal          efterfulgt af den du vil tale med                              *"
-      << std::endl
-      << "*******************************************************************************"
-      << std::endl;
+  std::cout << "*********************************** hjaelp ************************************"
+            << std::endl
+            << "* u <Ting>     undersoeger en ting.                                           *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* a            angribes den foerste fjende i rummet.\t                      *"
+            << std::endl
+            << "* a <fjenden>  angribes fjenden.                                              *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* b <Ting>     brug en ting.                                                  *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* se           ser paa det foerste fjenden i rummet.                          *"
+            << std::endl
+            << "* se <fjenden> ser paa en fjende                                              *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* stat         udskriver spiller data, saa som liv og mod.                    *"
+            << std::endl
+            << "*                                                                             *"
+            << std::endl
+            << "* tal          efterfulgt af den du vil tale med                              *"
+            << std::endl
+            << "*******************************************************************************"
+            << std::endl;
 }
 
 void Prompt::terningTest() const {
@@ -315,7 +318,9 @@ void Prompt::tal(std::string navn) {
   tik();
 }
 
-void Prompt::find(std::string navn) { v_->aktuelleFelt()->find(navn); }
+void Prompt::find(std::string navn) {
+  v_->aktuelleFelt()->find(navn);
+}
 
 void Prompt::hvil(Vaesen* v) {
   const int foer = sP_->hentTik();

@@ -84,17 +84,25 @@ void Spiller::tildelErf(int i) {
   }
 }
 
-void Spiller::fradelErf(int i) { erfaring_ = tal::minus(erfaring_, i); }
+void Spiller::fradelErf(int i) {
+  erfaring_ = tal::minus(erfaring_, i);
+}
 
 int Spiller::hentErfaringTilSidsteNiveau() const {
   return niveau_ <= 1 ? 0 : xpTabel_[niveau_ - 1];
 }
 
-void Spiller::plusNiveau() { ++niveau_; }
+void Spiller::plusNiveau() {
+  ++niveau_;
+}
 
-int Spiller::hentMinSkade() const { return vaaben_ ? hentHoejre()->hentMinSkade() : 1; }
+int Spiller::hentMinSkade() const {
+  return vaaben_ ? hentHoejre()->hentMinSkade() : 1;
+}
 
-int Spiller::hentMaxSkade() const { return vaaben_ ? hentHoejre()->hentMaxSkade() : 2; }
+int Spiller::hentMaxSkade() const {
+  return vaaben_ ? hentHoejre()->hentMaxSkade() : 2;
+}
 
 bool Spiller::hvil(int sand) {
   bool spawn = false;

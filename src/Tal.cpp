@@ -11,7 +11,9 @@ bool erBlanktegn(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int klip(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+int klip(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 
@@ -31,10 +33,16 @@ int somHeltal(std::string_view tekst) {
   return klip(negativ ? -vaerdi : vaerdi);
 }
 
-int plus(int a, int b) { return klip(static_cast<long long>(a) + b); }
+int plus(int a, int b) {
+  return klip(static_cast<long long>(a) + b);
+}
 
-int minus(int a, int b) { return klip(static_cast<long long>(a) - b); }
+int minus(int a, int b) {
+  return klip(static_cast<long long>(a) - b);
+}
 
-int gange(int a, int b) { return klip(static_cast<long long>(a) * b); }
+int gange(int a, int b) {
+  return klip(static_cast<long long>(a) * b);
+}
 
 }  // namespace tal

@@ -10,8 +10,8 @@ namespace tal {
 // range of int is clamped instead of being undefined.
 int somHeltal(std::string_view tekst);
 
-// a + b, a - b and a * b, clamped to the range of int. Values from the data files may be anything, and an
-// overflowing hit point or experience sum must not wrap around.
+// a + b, a - b and a * b, clamped to the range of int. Values from the data files may be anything,
+// and an overflowing hit point or experience sum must not wrap around.
 int plus(int a, int b);
 int minus(int a, int b);
 int gange(int a, int b);

@@ -15,8 +15,8 @@ class Motor : public Terning::Kilde {
   void saa(std::uint64_t froe) { motor_.seed(froe); }
   int rul(int oejne) override {
     const auto n = static_cast<std::uint64_t>(oejne);
-    const std::uint64_t graense = std::numeric_limits<std::uint64_t>::max() -
-                                  std::numeric_limits<std::uint64_t>::max() % n;
+    const std::uint64_t graense =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;
     std::uint64_t r = 0;
     do {
       r = motor_();
@@ -58,6 +58,10 @@ void Terning::saaFraMiljoe() {
   saa(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void Terning::saa(std::uint64_t froe) { motor().saa(froe); }
+void Terning::saa(std::uint64_t froe) {
+  motor().saa(froe);
+}
 
-void Terning::brugKilde(Kilde* kilde) { aktivKilde() = kilde; }
+void Terning::brugKilde(Kilde* kilde) {
+  aktivKilde() = kilde;
+}

@@ -51,10 +51,14 @@ int Vaesen::rulLiv() const {
   return tal::plus(liv, plusTilLiv_);
 }
 
-bool Vaesen::hvil(int) { return false; }
+bool Vaesen::hvil(int) {
+  return false;
+}
 void Vaesen::tildelErf(int) {}
 void Vaesen::plusNiveau() {}
-std::string Vaesen::alias() const { return art_; }
+std::string Vaesen::alias() const {
+  return art_;
+}
 
 Ting* Vaesen::hentHoejre() const {
   if (!vaaben_) throw Besked("Ingen ting");
@@ -89,14 +93,18 @@ std::string Vaesen::tilstand() const {
   return "naesten doed";
 }
 
-std::string Vaesen::sidsteOrd() const { return "\n" + art_ + " er doed\n"; }
+std::string Vaesen::sidsteOrd() const {
+  return "\n" + art_ + " er doed\n";
+}
 
 void Vaesen::plusLiv(int i) {
   liv_ = tal::plus(liv_, i);
   if (liv_ > maxLiv_) liv_ = maxLiv_;
 }
 
-void Vaesen::plusmaxLiv(int i) { maxLiv_ = tal::plus(maxLiv_, i); }
+void Vaesen::plusmaxLiv(int i) {
+  maxLiv_ = tal::plus(maxLiv_, i);
+}
 
 void Vaesen::brugTing(Ting* t) {
   switch (t->hentType()) {
@@ -120,7 +128,9 @@ void Vaesen::brugTing(Ting* t) {
   }
 }
 
-bool Vaesen::angrib(Vaesen* maal) { return maal->forsvar(this); }
+bool Vaesen::angrib(Vaesen* maal) {
+  return maal->forsvar(this);
+}
 
 bool Vaesen::tik(Vaesen* v) {
   ++tik_;

@@ -10,8 +10,8 @@ class Ting;
 // (8 eyes each) at construction and again for every copy.
 class Vaesen : private Terning {
  public:
-  Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo,
-         int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
+  Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo, int antalAngreb,
+         int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
   // A copy is a new creature of the same kind: it rolls hit points of its own and holds the very
   // same item objects as the original.
   Vaesen(const Vaesen& v);

@@ -89,7 +89,9 @@ void Verden::indRustning(const std::string& filNavn_) {
   indAcKatalog(filNavn_, "Rustning:", rustninger_);
 }
 
-void Verden::indSkjold(const std::string& filNavn_) { indAcKatalog(filNavn_, "Skjold:", skjold_); }
+void Verden::indSkjold(const std::string& filNavn_) {
+  indAcKatalog(filNavn_, "Skjold:", skjold_);
+}
 
 void Verden::indVaaben(const std::string& filNavn_) {
   laesDatafil(filNavn_, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
@@ -217,7 +219,7 @@ Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
   std::vector<Vaesen*> t;
   for (std::size_t i = 0; i < monstre_.stoerrelse(); ++i) {
     const int n = monstre_[i]->hentNiveau();
-    if (n < niveau && static_cast<long long>(n) > static_cast<long long>(niveau) - 4) {
+    if (n<niveau&& static_cast<long long>(n)> static_cast<long long>(niveau) - 4) {
       t.push_back(monstre_[i]);
     }
   }
@@ -225,4 +227,6 @@ Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
   return valg > 0 ? t[valg - 1] : nullptr;
 }
 
-void Verden::spawn(Felt* f, Vaesen* v) { f->indsaetVaesen(v); }
+void Verden::spawn(Felt* f, Vaesen* v) {
+  f->indsaetVaesen(v);
+}

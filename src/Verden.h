@@ -21,8 +21,8 @@ class Verden {
   static constexpr int kTikMellemSpawn = 2880;
 
   Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
-         std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
-         std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
+         std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
+         std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
   Verden(const Verden&) = delete;
   Verden& operator=(const Verden&) = delete;
   ~Verden();

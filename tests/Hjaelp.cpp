@@ -11,7 +11,9 @@ FastTerning::FastTerning(std::initializer_list<int> slag) : slag_(slag) {
   Terning::brugKilde(this);
 }
 
-FastTerning::~FastTerning() { Terning::brugKilde(nullptr); }
+FastTerning::~FastTerning() {
+  Terning::brugKilde(nullptr);
+}
 
 void FastTerning::tilfoej(int slag, int gange) {
   for (int i = 0; i < gange; ++i) slag_.push_back(slag);
@@ -32,7 +34,9 @@ int FastTerning::rul(int oejne) {
 
 FangUd::FangUd() : gammel_(std::cout.rdbuf(buffer_.rdbuf())) {}
 
-FangUd::~FangUd() { std::cout.rdbuf(gammel_); }
+FangUd::~FangUd() {
+  std::cout.rdbuf(gammel_);
+}
 
 std::string FangUd::tag() {
   std::string t = buffer_.str();
@@ -40,7 +44,8 @@ std::string FangUd::tag() {
   return t;
 }
 
-GivInd::GivInd(const std::string& tekst) : buffer_(tekst), gammel_(std::cin.rdbuf(buffer_.rdbuf())) {
+GivInd::GivInd(const std::string& tekst)
+    : buffer_(tekst), gammel_(std::cin.rdbuf(buffer_.rdbuf())) {
   std::cin.clear();
 }
 
