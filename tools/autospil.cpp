@@ -1,0 +1,367 @@
+// Plays the game automatically through its standard input and output, to measure the balance of
+// a world: it follows the persons' tasks in the order of the person file, walks with "find" and
+// the map, fights what each task asks, rests in safe rooms when hurt and takes up better weapons
+// when it finds them. Prints one table row per seed.
+//
+//   ruvovud-autospil <ruvovud executable> <first seed> <last seed> [max commands]
+//
+// Run it in the folder that holds the world's dat/.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Datafil.h"
+#include "Felt.h"
+#include "Verden.h"
+
+namespace {
+
+const std::array<const char*, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
+                                                                "vest", "op",  "ned"};
+
+// --- The game as a child process ---
+
+class Spil {
+ public:
+  Spil(const std::string& program, unsigned seed) {
+    int ind[2];
+    int ud[2];
+    if (pipe(ind) != 0 || pipe(ud) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ == 0) {
+      dup2(ind[0], STDIN_FILENO);
+      dup2(ud[1], STDOUT_FILENO);
+      close(ind[1]);
+      close(ud[0]);
+      const std::string froe = std::to_string(seed);
+      setenv("RUVOVUD_SEED", froe.c_str(), 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ind[0]);
+    close(ud[1]);
+    til_ = ind[1];
+    fra_ = ud[0];
+  }
+  Spil(const Spil&) = delete;
+  Spil& operator=(const Spil&) = delete;
+  ~Spil() {
+    close(til_);
+    close(fra_);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  // Sends one line and returns everything the game writes until it waits for input again.
+  std::string send(const std::string& linje) {
+    const std::string data = linje + "\n";
+    if (write(til_, data.data(), data.size()) != static_cast<ssize_t>(data.size())) {
+      throw std::runtime_error("the game stopped reading");
+    }
+    return laesTilVenter();
+  }
+
+  std::string laesTilVenter() {
+    std::string svar;
+    char blok[4096];
+    while (!venter(svar)) {
+      pollfd p{fra_, POLLIN, 0};
+      if (poll(&p, 1, 10000) <= 0) throw std::runtime_error("the game hangs");
+      const ssize_t n = read(fra_, blok, sizeof blok);
+      if (n <= 0) throw std::runtime_error("the game ended");
+      svar.append(blok, static_cast<std::size_t>(n));
+    }
+    return svar;
+  }
+
+ private:
+  // The game waits after its prompt "liv/max>", the rest question, or the name question.
+  static bool venter(const std::string& t) {
+    if (t.ends_with("(Ja/Nej)? ") || t.ends_with("vaere: ")) return true;
+    if (!t.ends_with(">")) return false;
+    const std::size_t start = t.find_last_of('\n') + 1;
+    const std::string sidste = t.substr(start, t.size() - 1 - start);
+    const std::size_t skraa = sidste.find('/');
+    if (skraa == std::string::npos) return false;
+    return sidste.find_first_not_of("-0123456789/") == std::string::npos;
+  }
+
+  pid_t pid_;
+  int til_;
+  int fra_;
+};
+
+// --- What the player knows of the world: the data files ---
+
+struct Opgave {
+  std::string person;
+  int personRum;
+  std::string monster;
+  int monsterRum;
+  std::string besked1;
+};
+
+struct Kort {
+  std::unique_ptr<Verden> verden;
+  std::map<const Felt*, int> idAf;
+  std::vector<Opgave> opgaver;
+};
+
+Kort laesKort() {
+  Kort kort;
+  std::ostringstream stille;
+  std::streambuf* gammel = std::cout.rdbuf(stille.rdbuf());
+  kort.verden = std::make_unique<Verden>("dat/verden.csv", "dat/ting-armor.csv",
+                                         "dat/ting-vaaben.csv", "dat/monster.csv", "dat/ting.csv",
+                                         "dat/mlink.csv", "dat/vLink.csv", "dat/rLink.csv",
+                                         "dat/npc.csv", "dat/sLink.csv", "dat/ting-skjold.csv");
+  std::cout.rdbuf(gammel);
+  const Katalog<Felt>& rum = kort.verden->rum();
+  for (std::size_t i = rum.stoerrelse(); i-- > 0;) kort.idAf[rum[i]] = rum.id(i);
+  laesLinjer("dat/npc.csv", 9, [&](const Linje& l) {
+    if (!l.harFelter(9)) return;
+    const Vaesen* m = kort.verden->monstre().find(l.tal(2));
+    if (m == nullptr) return;
+    kort.opgaver.push_back({l.tekst(0), l.tal(1), m->hentArt(), l.tal(3), l.tekst(4)});
+  });
+  return kort;
+}
+
+// The directions of a shortest way from `fra` to the first room that `maal` accepts.
+template <typename Maal>
+std::optional<std::vector<int>> vej(Felt* fra, Maal maal) {
+  std::map<Felt*, std::pair<Felt*, int>> forrige{{fra, {nullptr, -1}}};
+  std::deque<Felt*> koe{fra};
+  while (!koe.empty()) {
+    Felt* f = koe.front();
+    koe.pop_front();
+    if (maal(f)) {
+      std::vector<int> retninger;
+      for (Felt* r = f; r != fra; r = forrige[r].first) retninger.push_back(forrige[r].second);
+      std::reverse(retninger.begin(), retninger.end());
+      return retninger;
+    }
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      Felt* n = f->udgang(d);
+      if (n != f && forrige.emplace(n, std::make_pair(f, d)).second) koe.push_back(n);
+    }
+  }
+  return std::nullopt;
+}
+
+// --- The player ---
+
+struct Resultat {
+  int kommandoer = 0;
+  int niveau = 1;
+  int doedsfald = 0;
+  int opgaver = 0;
+};
+
+class Robot {
+ public:
+  Robot(Kort& kort, Spil& spil, int maxKommandoer)
+      : kort_(kort), spil_(spil), maxKommandoer_(maxKommandoer) {}
+
+  Resultat spil() {
+    spil_.laesTilVenter();
+    laes(spil_.send("Robot"));
+    her_ = kort_.verden->startFelt();
+    for (const Opgave& o : kort_.opgaver) {
+      if (!loesOpgave(o)) break;
+      ++resultat_.opgaver;
+    }
+    return resultat_;
+  }
+
+ private:
+  bool loesOpgave(const Opgave& o) {
+    Felt* monsterRum = kort_.verden->rum().find(o.monsterRum);
+    Felt* personRum = kort_.verden->rum().find(o.personRum);
+    for (int forsoeg = 0; forsoeg < 40 && tid(); ++forsoeg) {
+      if (!gaaTil(monsterRum)) return false;
+      while (her_ == monsterRum && monstre_.count(o.monster) != 0 && tid()) {
+        if (liv_ * 100 < maxLiv_ * 40) {
+          hvilISikkerhed();
+          break;
+        }
+        kommando("a " + o.monster);
+      }
+      if (her_ != monsterRum || monstre_.count(o.monster) != 0) continue;
+      if (!gaaTilPerson(o.person, personRum)) return false;
+      const std::string svar = kommando("tal " + o.person);
+      if (svar.find(o.person + ": " + o.besked1) == std::string::npos) return true;
+    }
+    return false;
+  }
+
+  bool tid() const { return resultat_.kommandoer < maxKommandoer_; }
+
+  bool gaaTilPerson(const std::string& navn, Felt* rum) {
+    // Ask the way as a player would, then walk it; the map takes over when the way is lost.
+    const std::string svar = kommando("find " + navn);
+    std::size_t pil = 0;
+    while ((pil = svar.find("-> ", pil)) != std::string::npos && her_ != rum) {
+      pil += 3;
+      const std::string ord = svar.substr(pil, svar.find(' ', pil) - pil);
+      if (!gaa(ord)) break;
+    }
+    return gaaTil(rum);
+  }
+
+  bool gaaTil(Felt* maal) {
+    while (her_ != maal && tid()) {
+      if (liv_ * 100 < maxLiv_ * 30 && !monstre_.empty()) {
+        hvilISikkerhed();
+        continue;
+      }
+      const auto retninger = vej(her_, [maal](Felt* f) { return f == maal; });
+      if (!retninger || retninger->empty()) return false;
+      gaa(kRetningsOrd[retninger->front()]);
+    }
+    return her_ == maal;
+  }
+
+  bool gaa(const std::string& retning) {
+    Felt* maal = nullptr;
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      if (retning == kRetningsOrd[d]) maal = her_->udgang(d);
+    }
+    if (maal == nullptr) return false;
+    her_ = maal;
+    kommando("g " + retning);
+    return true;
+  }
+
+  void hvilISikkerhed() {
+    const auto retninger = vej(her_, [](Felt* f) { return f->sikker(); });
+    if (!retninger) return;
+    for (int d : *retninger) {
+      if (!tid()) return;
+      gaa(kRetningsOrd[d]);
+      if (doede_) return;
+    }
+    if (her_->sikker()) kommando("hvil");
+  }
+
+  std::string kommando(const std::string& linje) {
+    ++resultat_.kommandoer;
+    std::string svar = spil_.send(linje);
+    while (svar.ends_with("(Ja/Nej)? ")) svar += spil_.send("Nej");
+    laes(svar);
+    return svar;
+  }
+
+  // Follows the game's output: deaths, levels, life, what stands and lies in the room.
+  void laes(const std::string& svar) {
+    doede_ = false;
+    if (svar.find("Du er doed!") != std::string::npos ||
+        svar.find("oohh jamer og klage") != std::string::npos) {
+      ++resultat_.doedsfald;
+      doede_ = true;
+      her_ = kort_.verden->himlen() != nullptr ? kort_.verden->himlen() : kort_.verden->startFelt();
+    }
+    const std::string niveau = "du er nu niveau ";
+    for (std::size_t p = svar.find(niveau); p != std::string::npos; p = svar.find(niveau, p + 1)) {
+      resultat_.niveau = std::atoi(svar.c_str() + p + niveau.size());
+    }
+    const std::size_t prompt = svar.find_last_of('\n') + 1;
+    std::sscanf(svar.c_str() + prompt, "%d/%d", &liv_, &maxLiv_);
+    const std::size_t liste = svar.rfind(">---");
+    monstre_ = navne(svar, "Monstre  :", liste);
+    brugBedreVaaben(navne(svar, "Ting     :", liste));
+  }
+
+  static std::map<std::string, int> navne(const std::string& svar, const std::string& overskrift,
+                                          std::size_t fra) {
+    std::map<std::string, int> antal;
+    if (fra == std::string::npos) return antal;
+    const std::size_t start = svar.find(overskrift, fra);
+    if (start == std::string::npos) return antal;
+    std::string linje = svar.substr(start + overskrift.size());
+    linje = linje.substr(0, linje.find('\n'));
+    std::size_t p = 0;
+    while ((p = linje.find(" | ", p)) != std::string::npos) {
+      p += 3;
+      const std::size_t slut = linje.find(" | ", p);
+      std::string navn = linje.substr(p, slut == std::string::npos ? std::string::npos : slut - p);
+      int n = 1;
+      if (navn.starts_with("(x")) {
+        n = std::atoi(navn.c_str() + 2);
+        navn = navn.substr(navn.find(") ") + 2);
+      }
+      antal[navn] += n;
+    }
+    return antal;
+  }
+
+  void brugBedreVaaben(const std::map<std::string, int>& ting) {
+    const Katalog<Vaaben>& katalog = kort_.verden->vaaben();
+    for (std::size_t i = 0; i < katalog.stoerrelse(); ++i) {
+      const Vaaben* v = katalog[i];
+      const int styrke = v->hentMinSkade() + v->hentMaxSkade();
+      if (ting.count(v->hentNavn()) != 0 && styrke > vaabenStyrke_) {
+        vaabenStyrke_ = styrke;
+        kommando("b " + v->hentNavn());
+        return;
+      }
+    }
+  }
+
+  Kort& kort_;
+  Spil& spil_;
+  int maxKommandoer_;
+  Resultat resultat_;
+  Felt* her_ = nullptr;
+  bool doede_ = false;
+  int liv_ = 10;
+  int maxLiv_ = 10;
+  int vaabenStyrke_ = 3;
+  std::map<std::string, int> monstre_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "brug: " << argv[0]
+              << " <ruvovud> <foerste seed> <sidste seed> [max kommandoer]\n";
+    return 2;
+  }
+  const std::string program = argv[1];
+  const unsigned foerste = static_cast<unsigned>(std::atoi(argv[2]));
+  const unsigned sidste = static_cast<unsigned>(std::atoi(argv[3]));
+  const int maxKommandoer = argc > 4 ? std::atoi(argv[4]) : 20000;
+  signal(SIGPIPE, SIG_IGN);
+
+  Kort kort = laesKort();
+  std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver |\n"
+            << "|---:|---:|---:|---:|---:|\n";
+  for (unsigned seed = foerste; seed <= sidste; ++seed) {
+    Spil spil(program, seed);
+    Resultat r;
+    try {
+      r = Robot(kort, spil, maxKommandoer).spil();
+    } catch (const std::exception& fejl) {
+      std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
+    }
+    std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
+              << " | " << r.opgaver << "/" << kort.opgaver.size() << " |" << std::endl;
+  }
+  return 0;
+}
