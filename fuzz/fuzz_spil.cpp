@@ -1,0 +1,78 @@
+// Plays one game on a small fixed world with the fuzzer's bytes as everything the player types:
+// the name and then command lines, until the input ends (which quits the game).
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Konsol.h"
+#include "Prompt.h"
+#include "Spiller.h"
+#include "Terning.h"
+#include "Verden.h"
+
+namespace {
+
+const std::filesystem::path kMappe = std::filesystem::temp_directory_path() / "ruvovud-fuzz-spil";
+
+void skriv(const std::string& navn, const std::string& indhold) {
+  std::ofstream(kMappe / navn, std::ios::binary) << indhold;
+}
+
+std::string sti(const char* navn) {
+  return (kMappe / navn).string();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::filesystem::create_directories(kMappe);
+  skriv("verden.csv",
+        "3000;Himlen;Lyst.;0;0;1;0;0;0;1;\n"
+        "1;Torv;Et torv.;2;0;0;0;0;0;1;\n"
+        "2;Skov;M\xf8rk skov.;4;1;1;0;2;0;0;\n"
+        "4;Hule;En hule.;0;0;2;0;0;0;0;\n");
+  skriv("ting-vaaben.csv", "1;Sv\xe6rd;2;6;1;0;Skarpt.;\n2;Kniv;1;4;0;-1;Sl\xf8v.;\n");
+  skriv("ting-armor.csv", "1;Brynje;3;Tung.;\n");
+  skriv("ting-skjold.csv", "1;Skjold;1;Rundt.;\n");
+  skriv("monster.csv",
+        "1;Trold;8;1;2;1;19;1;1;1;30;1;3;1;\n"
+        "2;Rotte;10;0;1;0;20;1;0;0;5;1;2;0;\n"
+        "3;Drage;2;0;6;6;12;1;2;3;400;1;8;0;\n");
+  skriv("ting.csv", "1;skilt;Der st\xe5r noget.;1;\n");
+  skriv("npc.csv",
+        "Ole;1;1;2;Dr\xe6"
+        "b trolden.;Tak.;Hej igen.;En mand.;100;\n");
+  skriv("mlink.csv", "2;2;\n3;4;\n2;4;\n");
+  skriv("vLink.csv", "2;1;\n1;4;\n");
+  skriv("rLink.csv", "1;2;\n");
+  skriv("sLink.csv", "1;1;\n");
+  skriv("level.csv", "0;0;0;0;\n100;1;2;6;\n300;1;2;6;\n700;2;1;6;\n1500;2;1;8;\n");
+  konsol::antagIngenTerminal();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Terning::saa(7);
+  std::ostringstream ud;
+  std::istringstream ind(std::string(reinterpret_cast<const char*>(data), size));
+  std::streambuf* gammelUd = std::cout.rdbuf(ud.rdbuf());
+  std::streambuf* gammelInd = std::cin.rdbuf(ind.rdbuf());
+  std::cin.clear();
+  {
+    Verden verden(sti("verden.csv"), sti("ting-armor.csv"), sti("ting-vaaben.csv"),
+                  sti("monster.csv"), sti("ting.csv"), sti("mlink.csv"), sti("vLink.csv"),
+                  sti("rLink.csv"), sti("npc.csv"), sti("sLink.csv"), sti("ting-skjold.csv"));
+    std::string navn;
+    konsol::laesLinje(navn);
+    Spiller spiller(navn, 1, 20, 1, 10, sti("level.csv"));
+    Prompt spil(&verden, &spiller);
+  }
+  std::cout.rdbuf(gammelUd);
+  std::cin.rdbuf(gammelInd);
+  return 0;
+}
