@@ -219,9 +219,9 @@ Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
   std::vector<Vaesen*> t;
   for (std::size_t i = 0; i < monstre_.stoerrelse(); ++i) {
     const int n = monstre_[i]->hentNiveau();
-    if (n<niveau&& static_cast<long long>(n)> static_cast<long long>(niveau) - 4) {
-      t.push_back(monstre_[i]);
-    }
+    // Levels niveau - 3 to niveau - 1, reckoned wide so that no level can overflow.
+    const long long afstand = static_cast<long long>(niveau) - n;
+    if (afstand >= 1 && afstand <= 3) t.push_back(monstre_[i]);
   }
   const int valg = Terning().slaa(static_cast<int>(t.size()));
   return valg > 0 ? t[valg - 1] : nullptr;

@@ -89,16 +89,19 @@ inline Vaesen nytMonster(const std::string& art, int niveau = 1, int liv = 4) {
   return Vaesen(art, niveau, 0, liv, 19, 1, 7, 10, 1, 4);
 }
 
-// A creature that notes the danger of every rest it is asked to take.
-class Hviler : public Vaesen {
+// A stand-in for the player: notes the danger of every rest it is asked to take and the
+// experience it is given. Its rest is disturbed when `forstyrres` says so.
+class Optager : public Vaesen {
  public:
-  explicit Hviler(int niveau = 1, bool forstyrres = false)
-      : Vaesen("hviler", niveau, 0, 10, 20, 1, 10, 0, 1, 2), forstyrres_(forstyrres) {}
+  explicit Optager(int niveau = 1, bool forstyrres = false, int liv = 10)
+      : Vaesen("optager", niveau, 0, liv, 20, 1, 10, 0, 1, 2), forstyrres_(forstyrres) {}
   bool hvil(int sand) override {
     farer.push_back(sand);
     return forstyrres_;
   }
+  void tildelErf(int i) override { erfaring += i; }
   std::vector<int> farer;
+  int erfaring = 0;
 
  private:
   bool forstyrres_;

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Felt.h"
+#include "Hjaelp.h"
+#include "Verdensbygger.h"
+
+namespace {
+
+using test::kNord;
+using test::Kort;
+using test::kOst;
+using test::kSyd;
+using test::Optager;
+
+const std::string kSpoergsmaal =
+    "Du fornemmer fare i omr\xe5"
+    "det, er du sikker paa du vil vile her (Ja/Nej)? ";
+const std::string kKylling = "du er vist lidt af en kylling, men ok, fair nok";
+const std::string kSikker = "Du hviler p\xe5 et sikker sted.\n";
+
+struct Hvile {
+  bool resultat;
+  std::string tekst;
+};
+
+Hvile hvil(Felt* f, Optager& v, const std::string& input) {
+  test::GivInd ind(input);
+  test::FangUd ud;
+  const bool r = f->hvil(&v);
+  return {r, ud.tekst()};
+}
+
+TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
+  const struct {
+    const char* navn;
+    std::function<Felt*(Kort&)> byg;
+    int fare;
+  } tilfaelde[] = {
+      {"ingen monstre", [](Kort& k) { return k.nyt(); }, 1},
+      {"kun i rummet selv",
+       [](Kort& k) {
+         Felt* s = k.nyt();
+         Kort::gang(s, kNord, k.nyt());
+         Kort::monster(s);
+         return s;
+       },
+       1},
+      {"et naborum, uanset hvor mange monstre",
+       [](Kort& k) {
+         Felt* s = k.nyt();
+         Felt* a = k.nyt();
+         Kort::gang(s, kNord, a);
+         for (int i = 0; i < 3; ++i) Kort::monster(a);
+         return s;
+       },
+       11},
+      {"tre skridt vaek",
+       [](Kort& k) {
+         const std::vector<Felt*> f = k.nye(4);
+         for (int i = 0; i < 3; ++i) Kort::gang(f[i], kNord, f[i + 1]);
+         Kort::monster(f[3]);
+         return f[0];
+       },
+       1},
+      {"et rum to skridt vaek",
+       [](Kort& k) {
+         const std::vector<Felt*> f = k.nye(3);
+         Kort::gang(f[0], kNord, f[1]);
+         Kort::gang(f[1], kNord, f[2]);
+         Kort::monster(f[2]);
+         return f[0];
+       },
+       6},
+      {"naborum naaet gennem to udgange",
+       [](Kort& k) {
+         Felt* s = k.nyt();
+         Felt* a = k.nyt();
+         Kort::link(s, kNord, a);
+         Kort::link(s, kOst, a);
+         Kort::monster(a);
+         return s;
+       },
+       21},
+      {"to naborum",
+       [](Kort& k) {
+         Felt* s = k.nyt();
+         Felt* a = k.nyt();
+         Felt* b = k.nyt();
+         Kort::link(s, kNord, a);
+         Kort::link(s, kSyd, b);
+         Kort::monster(a);
+         Kort::monster(b);
+         return s;
+       },
+       21},
+      {"et naborum og et to skridt vaek",
+       [](Kort& k) {
+         const std::vector<Felt*> f = k.nye(3);
+         Kort::gang(f[0], kNord, f[1]);
+         Kort::gang(f[1], kNord, f[2]);
+         Kort::monster(f[1]);
+         Kort::monster(f[2]);
+         return f[0];
+       },
+       16},
+      {"tre rum to skridt vaek",
+       [](Kort& k) {
+         Felt* s = k.nyt();
+         Felt* a = k.nyt();
+         Kort::link(s, kNord, a);
+         for (int d : {kNord, kOst, kSyd}) {
+           Felt* b = k.nyt();
+           Kort::link(a, d, b);
+           Kort::monster(b);
+         }
+         return s;
+       },
+       16},
+      {"rum to skridt vaek naaet fra to naboer",
+       [](Kort& k) {
+         const std::vector<Felt*> f = k.nye(4);
+         Kort::link(f[0], kNord, f[1]);
+         Kort::link(f[0], kOst, f[2]);
+         Kort::link(f[1], kNord, f[3]);
+         Kort::link(f[2], kNord, f[3]);
+         Kort::monster(f[3]);
+         return f[0];
+       },
+       11},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.navn);
+    for (const bool forstyrres : {false, true}) {
+      Kort k;
+      Felt* start = t.byg(k);
+      Optager spiller(1, forstyrres);
+      const Hvile h = hvil(start, spiller, "Ja\n");
+      EXPECT_EQ(spiller.farer, std::vector<int>{t.fare});
+      EXPECT_EQ(h.resultat, forstyrres);
+      EXPECT_EQ(h.tekst, t.fare > 14 ? kSpoergsmaal : "");
+    }
+  }
+}
+
+TEST(Hvil, SikkertRumHvilerEnGangUdenFare) {
+  Kort k;
+  Felt* s = k.nyt(true);
+  for (int d = 0; d < 6; ++d) {
+    Felt* n = k.nyt();
+    Kort::gang(s, d, n);
+    Kort::monster(n);
+  }
+  Kort::monster(s);
+  Optager spiller(3, true);
+  const Hvile h = hvil(s, spiller, "Ja\n");
+  EXPECT_EQ(h.tekst, kSikker);
+  EXPECT_EQ(spiller.farer, std::vector<int>{0});
+  EXPECT_TRUE(h.resultat);
+}
+
+// Danger 21: one neighbouring room with monsters, reached through two exits.
+Felt* farligtRum(Kort& k) {
+  Felt* s = k.nyt();
+  Felt* a = k.nyt();
+  Kort::link(s, kNord, a);
+  Kort::link(s, kOst, a);
+  Kort::monster(a);
+  return s;
+}
+
+TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
+  const struct {
+    const char* input;
+    bool hviler;
+  } tilfaelde[] = {
+      {"Ja\nresten\n", true},      {"Ja", true},
+      {"Ja\r\nresten\n", true},    {"ja\nresten\n", false},
+      {"JA\nresten\n", false},     {"Ja \nresten\n", false},
+      {" Ja\nresten\n", false},    {"Jaa\nresten\n", false},
+      {"Ja nej\nresten\n", false}, {"Nej\nresten\n", false},
+      {"\nresten\n", false},       {"", false},
+  };
+  for (const auto& t : tilfaelde) {
+    Kort k;
+    Felt* s = farligtRum(k);
+    Optager spiller(1, true);
+    test::GivInd ind(t.input);
+    test::FangUd ud;
+    const bool r = s->hvil(&spiller);
+    std::string naeste;
+    std::getline(std::cin, naeste);
+
+    SCOPED_TRACE(testing::PrintToString(std::string(t.input)));
+    EXPECT_EQ(r, t.hviler);
+    if (t.hviler) {
+      EXPECT_EQ(ud.tekst(), kSpoergsmaal);
+      EXPECT_EQ(spiller.farer, std::vector<int>{21});
+    } else {
+      EXPECT_EQ(ud.tekst(), kSpoergsmaal + kKylling);
+      EXPECT_TRUE(spiller.farer.empty());
+    }
+    // The answer is one whole line, no more.
+    const std::string input = t.input;
+    if (input.find("resten") != std::string::npos) {
+      EXPECT_EQ(naeste, "resten");
+    }
+  }
+}
+
+TEST(FelterIndenForRadius, LagForLagUdenStartrummet) {
+  // A dead end D whose only exit leads east to N; N leads nord to A, syd to B and back west to
+  // D; A leads east to C.
+  Kort k;
+  Felt* d = k.nyt();
+  Felt* n = k.nyt();
+  Felt* a = k.nyt();
+  Felt* b = k.nyt();
+  Felt* c = k.nyt();
+  Kort::gang(d, kOst, n);
+  Kort::gang(n, kNord, a);
+  Kort::gang(n, kSyd, b);
+  Kort::gang(a, kOst, c);
+
+  const struct {
+    int r;
+    std::vector<Felt*> felter;
+  } tilfaelde[] = {
+      {-1, {}}, {0, {}}, {1, {n}}, {2, {n, a, b}}, {3, {n, a, b, c}}, {10, {n, a, b, c}},
+  };
+  for (const auto& t : tilfaelde) {
+    EXPECT_EQ(d->felterIndenForRadius(t.r), t.felter) << t.r;
+  }
+}
+
+TEST(FelterIndenForRadius, RumNaaetAdFlereVejeOptraederFlereGange) {
+  Kort k;
+  const std::vector<Felt*> f = k.nye(4);
+  Kort::link(f[0], kOst, f[2]);
+  Kort::link(f[0], kNord, f[1]);
+  Kort::link(f[1], kNord, f[3]);
+  Kort::link(f[2], kNord, f[3]);
+  Kort::link(f[0], kSyd, f[2]);
+  EXPECT_EQ(f[0]->felterIndenForRadius(2),
+            (std::vector<Felt*>{f[1], f[2], f[2], f[3], f[3], f[3]}));
+}
+
+TEST(Soegetilstand, HvileOgRadiusEfterladerIntetTilNaesteSoegning) {
+  Kort k;
+  const std::vector<Felt*> f = k.nye(4);
+  for (int i = 0; i < 3; ++i) Kort::gang(f[i], kNord, f[i + 1]);
+  Kort::monster(f[1]);
+  Kort::monster(f[2]);
+  k.person(f[3], "Bo");
+
+  const auto find = [&] {
+    test::FangUd ud;
+    f[0]->find("Bo");
+    return ud.tekst();
+  };
+  const std::string foer = find();
+  ASSERT_NE(foer.find("-> nord -> nord -> nord "), std::string::npos) << foer;
+
+  const std::vector<Felt*> felter = f[0]->felterIndenForRadius(2);
+  EXPECT_EQ(find(), foer);
+  EXPECT_EQ(f[0]->felterIndenForRadius(2), felter);
+
+  Optager spiller;
+  EXPECT_EQ(hvil(f[0], spiller, "Ja\n").tekst, kSpoergsmaal);
+  EXPECT_EQ(hvil(f[0], spiller, "Ja\n").tekst, kSpoergsmaal);
+  EXPECT_EQ(spiller.farer, (std::vector<int>{16, 16}));
+  EXPECT_EQ(find(), foer);
+  EXPECT_EQ(f[0]->felterIndenForRadius(2), felter);
+}
+
+}  // namespace
