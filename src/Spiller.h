@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Tal.h"
 #include "Vaesen.h"
 
 // The player character: a creature with a name, experience and levels from the level table,
@@ -35,7 +36,7 @@ class Spiller : public Vaesen {
   // Returns whether the rest was disturbed.
   bool hvil(int sand) override;
 
-  void tik() { ++tik_; }
+  void tik() { tik_ = tal::plus(tik_, 1); }
   void flytTik();
   int hentTik() const { return tik_; }
   void udsTik() const;

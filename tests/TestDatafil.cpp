@@ -1,4 +1,4 @@
-// Part 2.1: data file conventions. One line is cut into fields closed by ';'; a file is read line
+// Data file conventions. One line is cut into fields closed by ';'; a file is read line
 // by line, with the progress label and one dot per line.
 #include <gtest/gtest.h>
 
@@ -140,7 +140,7 @@ TEST(DatafilLinje, SeparatortabellenGemmerHoejstSinKapacitet) {
 }
 
 TEST(DatafilLinje, BytesTagesSomDeStaar) {
-  const std::string latin1 = "R\xf8" "d k\xe5" "be \xe6" "ble";
+  const std::string latin1 = "R\370d k\345be \346ble";
   const Linje l("7;" + latin1 + ";\x01\xff;", 16);
   EXPECT_EQ(l.tekst(1), latin1);
   EXPECT_EQ(l.tekst(2), "\x01\xff");
@@ -216,7 +216,7 @@ TEST(DatafilLaesLinjer, WindowsLinjeskiftEfterSidsteSeparatorGoerIntet) {
 
 TEST(DatafilLaesLinjer, BytesOmdannesIkke) {
   test::TempMappe mappe;
-  const std::string latin1 = "Br\xf8" "d og \xe6" "bler \x1a slut";
+  const std::string latin1 = "Br\370d og \346bler \x1a slut";
   const auto sti = mappe.skriv("latin1.csv", "1;" + latin1 + ";\n");
   const auto poster = laesAlt(sti, 2);
   ASSERT_EQ(poster.size(), 1u);

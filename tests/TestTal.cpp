@@ -1,5 +1,5 @@
-// Number rules (Part 2.1 number fields; the project's saturating arithmetic for hit points and
-// experience).
+// Number rules (the number fields of the data files; the project's saturating arithmetic for hit
+// points and experience).
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,0 +1,212 @@
+// The die. One engine for the whole program; a fixed seed repeats the sequence; a die
+// with fewer than one eye gives 0 and draws nothing.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Hjaelp.h"
+#include "Terning.h"
+
+namespace {
+
+std::vector<int> rul(const Terning& t, int oejne, int antal) {
+  std::vector<int> slag;
+  for (int i = 0; i < antal; ++i) slag.push_back(t.slaa(oejne));
+  return slag;
+}
+
+// Sets an environment variable for the lifetime of the object and restores it afterwards.
+class Miljoe {
+ public:
+  Miljoe(const char* navn, const char* vaerdi) : navn_(navn) {
+    if (const char* gammel = std::getenv(navn)) gammel_ = gammel;
+    saet(vaerdi);
+  }
+  ~Miljoe() { saet(gammel_ ? gammel_->c_str() : nullptr); }
+  Miljoe(const Miljoe&) = delete;
+  Miljoe& operator=(const Miljoe&) = delete;
+
+ private:
+  void saet(const char* vaerdi) {
+#ifdef _WIN32
+    _putenv_s(navn_.c_str(), vaerdi != nullptr ? vaerdi : "");
+#else
+    if (vaerdi != nullptr) {
+      setenv(navn_.c_str(), vaerdi, 1);
+    } else {
+      unsetenv(navn_.c_str());
+    }
+#endif
+  }
+  std::string navn_;
+  std::optional<std::string> gammel_;
+};
+
+TEST(Terning, EtOejeGiverAltid1) {
+  Terning::saa(11);
+  const Terning t;
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(t.slaa(1), 1);
+}
+
+TEST(Terning, SlagetLiggerMellem1OgAntalOejne) {
+  Terning::saa(12);
+  const Terning t;
+  for (const int oejne : {2, 3, 4, 6, 8, 10, 12, 20, 100, 1000, INT_MAX}) {
+    for (int i = 0; i < 2000; ++i) {
+      const int s = t.slaa(oejne);
+      ASSERT_GE(s, 1) << oejne << " eyes";
+      ASSERT_LE(s, oejne) << oejne << " eyes";
+    }
+  }
+}
+
+TEST(Terning, AlleSiderKommerOpOgOmtrentLigeOfte) {
+  Terning::saa(20240601);
+  const Terning t;
+  std::map<int, int> d6;
+  const int n6 = 60000;
+  for (int i = 0; i < n6; ++i) ++d6[t.slaa(6)];
+  ASSERT_EQ(d6.size(), 6u);
+  EXPECT_EQ(d6.begin()->first, 1);
+  EXPECT_EQ(d6.rbegin()->first, 6);
+  for (const auto& [side, antal] : d6) {
+    EXPECT_NEAR(antal, n6 / 6, n6 / 6 / 10) << "side " << side;
+  }
+
+  std::map<int, int> d20;
+  const int n20 = 100000;
+  for (int i = 0; i < n20; ++i) ++d20[t.slaa(20)];
+  ASSERT_EQ(d20.size(), 20u);
+  for (const auto& [side, antal] : d20) {
+    EXPECT_NEAR(antal, n20 / 20, n20 / 20 / 10) << "side " << side;
+  }
+
+  long long sum = 0;
+  const int n100 = 100000;
+  for (int i = 0; i < n100; ++i) sum += t.slaa(100);
+  EXPECT_NEAR(static_cast<double>(sum) / n100, 50.5, 1.0);
+}
+
+TEST(Terning, SammeFroeGiverSammeRaekke) {
+  const Terning t;
+  auto raekke = [&] {
+    std::vector<int> r;
+    for (const int oejne : {6, 20, 100, 8, 2, 1000, 3}) {
+      const auto del = rul(t, oejne, 30);
+      r.insert(r.end(), del.begin(), del.end());
+    }
+    return r;
+  };
+  Terning::saa(42);
+  const auto foerste = raekke();
+  Terning::saa(42);
+  const auto anden = raekke();
+  EXPECT_EQ(foerste, anden);
+}
+
+TEST(Terning, ForskelligeFroeGiverForskelligeRaekker) {
+  const Terning t;
+  Terning::saa(1);
+  const auto en = rul(t, 100, 50);
+  Terning::saa(2);
+  const auto to = rul(t, 100, 50);
+  EXPECT_NE(en, to);
+}
+
+TEST(Terning, AlleTerningerDelerEnMotor) {
+  Terning::saa(5);
+  const Terning a;
+  const Terning b;
+  std::vector<int> skiftevis;
+  for (int i = 0; i < 20; ++i) skiftevis.push_back((i % 2 == 0 ? a : b).slaa(20));
+  Terning::saa(5);
+  const Terning c;
+  EXPECT_EQ(skiftevis, rul(c, 20, 20));
+
+  // A copy of a die draws from the same engine too.
+  Terning::saa(6);
+  const Terning kopi(a);
+  const auto fraKopi = rul(kopi, 12, 10);
+  Terning::saa(6);
+  EXPECT_EQ(fraKopi, rul(a, 12, 10));
+}
+
+TEST(Terning, FaerreEndEtOejeGiver0OgTraekkerIntet) {
+  const Terning t;
+  for (const int oejne : {0, -1, -20, INT_MIN}) EXPECT_EQ(t.slaa(oejne), 0) << oejne;
+
+  // No roll is consumed: the sequence after them is the one a fresh seed gives.
+  Terning::saa(77);
+  const auto uden = rul(t, 20, 10);
+  Terning::saa(77);
+  std::vector<int> med;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(t.slaa(0), 0);
+    EXPECT_EQ(t.slaa(-5), 0);
+    med.push_back(t.slaa(20));
+  }
+  EXPECT_EQ(uden, med);
+}
+
+TEST(Terning, FaerreEndEtOejeSpoergerIkkeKilden) {
+  test::FastTerning fast;
+  const Terning t;
+  EXPECT_EQ(t.slaa(0), 0);
+  EXPECT_EQ(t.slaa(-3), 0);
+  EXPECT_TRUE(fast.rulledeOejne().empty());
+}
+
+TEST(Terning, EnKildeErstatterMotorenIndTilDenFjernes) {
+  const Terning t;
+  Terning::saa(9);
+  const auto motor = rul(t, 20, 5);
+  {
+    test::FastTerning fast{4, 17, 1};
+    EXPECT_EQ(t.slaa(6), 4);
+    EXPECT_EQ(t.slaa(20), 17);
+    EXPECT_EQ(t.slaa(100), 1);
+    EXPECT_EQ(fast.rulledeOejne(), (std::deque<int>{6, 20, 100}));
+    EXPECT_EQ(fast.tilbage(), 0u);
+  }
+  // The scripted rolls did not touch the engine.
+  Terning::saa(9);
+  EXPECT_EQ(rul(t, 20, 5), motor);
+}
+
+TEST(Terning, FroeFraMiljoeetGiverSammeRaekkeSomSaa) {
+  const Terning t;
+  {
+    Miljoe froe("RUVOVUD_SEED", "123");
+    Terning::saaFraMiljoe();
+    const auto fraMiljoe = rul(t, 100, 30);
+    Terning::saa(123);
+    EXPECT_EQ(fraMiljoe, rul(t, 100, 30));
+  }
+  {
+    Miljoe froe("RUVOVUD_SEED", "18446744073709551615");
+    Terning::saaFraMiljoe();
+    const auto fraMiljoe = rul(t, 100, 30);
+    Terning::saa(18446744073709551615ull);
+    EXPECT_EQ(fraMiljoe, rul(t, 100, 30));
+  }
+}
+
+TEST(Terning, UgyldigtFroeIMiljoeetSaarStadigEnBrugbarMotor) {
+  const Terning t;
+  for (const char* vaerdi : {"12x", "", "abc"}) {
+    Miljoe froe("RUVOVUD_SEED", vaerdi);
+    Terning::saaFraMiljoe();
+    for (int i = 0; i < 100; ++i) {
+      const int s = t.slaa(6);
+      ASSERT_GE(s, 1);
+      ASSERT_LE(s, 6);
+    }
+  }
+}
+
+}  // namespace
