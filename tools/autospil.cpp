@@ -171,12 +171,19 @@ struct Resultat {
   int niveau = 1;
   int doedsfald = 0;
   int opgaver = 0;
+  // The command count at which levels 2, 5 and 10 were reached; 0 when never.
+  std::map<int, int> niveauEfter;
 };
 
 class Robot {
  public:
   Robot(Kort& kort, Spil& spil, int maxKommandoer)
-      : kort_(kort), spil_(spil), maxKommandoer_(maxKommandoer) {}
+      : kort_(kort), spil_(spil), maxKommandoer_(maxKommandoer) {
+    const Katalog<Vaesen>& monstre = kort_.verden->monstre();
+    for (std::size_t i = 0; i < monstre.stoerrelse(); ++i) {
+      niveauAf_.try_emplace(monstre[i]->hentArt(), monstre[i]->hentNiveau());
+    }
+  }
 
   Resultat spil() {
     spil_.laesTilVenter();
@@ -196,7 +203,7 @@ class Robot {
     for (int forsoeg = 0; forsoeg < 40 && tid(); ++forsoeg) {
       if (!gaaTil(monsterRum)) return false;
       while (her_ == monsterRum && monstre_.count(o.monster) != 0 && tid()) {
-        if (liv_ * 100 < maxLiv_ * 40) {
+        if (saaret(40)) {
           hvilISikkerhed();
           break;
         }
@@ -211,6 +218,9 @@ class Robot {
   }
 
   bool tid() const { return resultat_.kommandoer < maxKommandoer_; }
+  bool saaret(int procent) const {
+    return static_cast<long long>(liv_) * 100 < static_cast<long long>(maxLiv_) * procent;
+  }
 
   bool gaaTilPerson(const std::string& navn, Felt* rum) {
     // Ask the way as a player would, then walk it; the map takes over when the way is lost.
@@ -219,15 +229,15 @@ class Robot {
     while ((pil = svar.find("-> ", pil)) != std::string::npos && her_ != rum) {
       pil += 3;
       const std::string ord = svar.substr(pil, svar.find(' ', pil) - pil);
-      if (!gaa(ord)) break;
+      if (!gaa(ord) || doede_) break;
     }
     return gaaTil(rum);
   }
 
   bool gaaTil(Felt* maal) {
     while (her_ != maal && tid()) {
-      if (liv_ * 100 < maxLiv_ * 30 && !monstre_.empty()) {
-        hvilISikkerhed();
+      if (saaret(30)) {
+        if (!hvilISikkerhed()) return false;
         continue;
       }
       const auto retninger = vej(her_, [maal](Felt* f) { return f == maal; });
@@ -245,22 +255,41 @@ class Robot {
     if (maal == nullptr) return false;
     her_ = maal;
     kommando("g " + retning);
+    jagLetBytte();
     return true;
   }
 
-  void hvilISikkerhed() {
-    const auto retninger = vej(her_, [](Felt* f) { return f->sikker(); });
-    if (!retninger) return;
-    for (int d : *retninger) {
-      if (!tid()) return;
-      gaa(kRetningsOrd[d]);
-      if (doede_) return;
+  // Monsters below the player's level are worth their experience and courage on the way.
+  void jagLetBytte() {
+    while (tid() && !doede_ && !saaret(50)) {
+      const auto bytte = std::find_if(monstre_.begin(), monstre_.end(), [this](const auto& m) {
+        const auto niveau = niveauAf_.find(m.first);
+        return niveau != niveauAf_.end() && niveau->second < resultat_.niveau;
+      });
+      if (bytte == monstre_.end()) return;
+      kommando("a " + bytte->first);
     }
-    if (her_->sikker()) kommando("hvil");
+  }
+
+  // Walks to the nearest safe room and rests there; false when there is no way to one.
+  bool hvilISikkerhed() {
+    const auto retninger = vej(her_, [](Felt* f) { return f->sikker(); });
+    if (!retninger) return false;
+    doede_ = false;
+    for (int d : *retninger) {
+      if (!tid()) return true;
+      gaa(kRetningsOrd[d]);
+      if (doede_) return true;
+    }
+    // A monster may have wandered into the safe room; it must go before anyone can rest.
+    while (!monstre_.empty() && tid() && !doede_) kommando("a");
+    if (!doede_ && her_->sikker()) kommando("hvil");
+    return true;
   }
 
   std::string kommando(const std::string& linje) {
     ++resultat_.kommandoer;
+    if (logbog_) std::clog << linje << "\n";
     std::string svar = spil_.send(linje);
     while (svar.ends_with("(Ja/Nej)? ")) svar += spil_.send("Nej");
     laes(svar);
@@ -279,6 +308,7 @@ class Robot {
     const std::string niveau = "du er nu niveau ";
     for (std::size_t p = svar.find(niveau); p != std::string::npos; p = svar.find(niveau, p + 1)) {
       resultat_.niveau = std::atoi(svar.c_str() + p + niveau.size());
+      resultat_.niveauEfter.try_emplace(resultat_.niveau, resultat_.kommandoer);
     }
     const std::size_t prompt = svar.find_last_of('\n') + 1;
     std::sscanf(svar.c_str() + prompt, "%d/%d", &liv_, &maxLiv_);
@@ -332,7 +362,10 @@ class Robot {
   int liv_ = 10;
   int maxLiv_ = 10;
   int vaabenStyrke_ = 3;
+  // RUVOVUD_AUTOSPIL_LOG set: every command is written to standard error.
+  bool logbog_ = std::getenv("RUVOVUD_AUTOSPIL_LOG") != nullptr;
   std::map<std::string, int> monstre_;
+  std::map<std::string, int> niveauAf_;
 };
 
 }  // namespace
@@ -350,8 +383,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   Kort kort = laesKort();
-  std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver |\n"
-            << "|---:|---:|---:|---:|---:|\n";
+  std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
+            << "|---:|---:|---:|---:|---:|---:|\n";
   for (unsigned seed = foerste; seed <= sidste; ++seed) {
     Spil spil(program, seed);
     Resultat r;
@@ -361,7 +394,8 @@ int main(int argc, char** argv) {
       std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
     }
     std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
-              << " | " << r.opgaver << "/" << kort.opgaver.size() << " |" << std::endl;
+              << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
+              << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;
   }
   return 0;
 }
