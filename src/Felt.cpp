@@ -43,6 +43,18 @@ void udsGrupperet(const char* overskrift, const std::vector<std::string>& navne)
   }
 }
 
+// The first of `liste` whose name is `navn`, else the first of all: a name that matches nobody
+// still picks someone. An empty list is the message "1".
+template <typename T>
+T* findEllerFoerste(const std::vector<std::unique_ptr<T>>& liste, const std::string& navn,
+                    std::string (T::*hentNavn)() const) {
+  if (liste.empty()) throw Besked("1");
+  for (const auto& element : liste) {
+    if ((element.get()->*hentNavn)() == navn) return element.get();
+  }
+  return liste.front().get();
+}
+
 }  // namespace
 
 Felt::Felt(std::string oversigt, std::string beskrivelse, bool sikker)
@@ -102,11 +114,7 @@ void Felt::fjernVaesen(Vaesen* v) {
 }
 
 Vaesen* Felt::findVaesen(const std::string& navn) const {
-  if (monstreIRum.empty()) throw Besked("1");
-  for (const auto& m : monstreIRum) {
-    if (m->hentArt() == navn) return m.get();
-  }
-  return monstreIRum.front().get();
+  return findEllerFoerste(monstreIRum, navn, &Vaesen::hentArt);
 }
 
 bool Felt::findesVaesen(const std::string& art) const {
@@ -147,11 +155,7 @@ void Felt::indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v) {
 }
 
 Npc* Felt::findNpc(const std::string& navn) const {
-  if (NPCerIRum.empty()) throw Besked("1");
-  for (const auto& n : NPCerIRum) {
-    if (n->hentNavn() == navn) return n.get();
-  }
-  return NPCerIRum.front().get();
+  return findEllerFoerste(NPCerIRum, navn, &Npc::hentNavn);
 }
 
 bool Felt::findesNpc(const std::string& navn) const {
