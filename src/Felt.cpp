@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <unordered_set>
 #include <utility>
 
 #include "Besked.h"
@@ -224,8 +225,7 @@ void Felt::init() {
 bool Felt::underSoegBuffer(const std::string& ord) {
   bool fundet = false;
   for (const ss& element : buffer) {
-    foersteSoegning_.try_emplace(element.f, soegteFelter.size());
-    soegteFelter.push_back(element);
+    soegteFelter.try_emplace(element.f, element.udg);
     if (element.f->findesNpc(ord)) {
       slutFelt = element;
       fundet = true;
@@ -250,13 +250,12 @@ void Felt::nyBuffer() {
 }
 
 bool Felt::underSoegt(const ss& element) const {
-  return foersteSoegning_.count(element.f) != 0;
+  return soegteFelter.count(element.f) != 0;
 }
 
 void Felt::flush() {
   buffer.clear();
   soegteFelter.clear();
-  foersteSoegning_.clear();
 }
 
 int Felt::retningTil(const Felt* maal) const {
@@ -272,7 +271,7 @@ void Felt::rekonstruer() const {
     vejen.push_back(slutFelt.udg->retningTil(slutFelt.f));
     ss aktuel = slutFelt;
     while (aktuel.udg != this) {
-      aktuel = soegteFelter[foersteSoegning_.at(aktuel.udg)];
+      aktuel = {aktuel.udg, soegteFelter.at(aktuel.udg)};
       vejen.push_back(aktuel.udg->retningTil(aktuel.f));
     }
   }
@@ -291,15 +290,52 @@ void Felt::udskriv(std::vector<int> vejen) {
   }
 }
 
+Felt::Lag Felt::naesteLag(const Lag& lag) const {
+  auto nyeNaboer = [this](const ss& e, auto&& haandter) {
+    for (Felt* n : e.f->udgange) {
+      if (n != e.f && soegteFelter.count(n) == 0) haandter(n);
+    }
+  };
+  Lag ny;
+  std::unordered_set<const Felt*> iLaget;
+  for (const ss& e : lag.foerste) {
+    nyeNaboer(e, [&](Felt* n) {
+      if (iLaget.insert(n).second) ny.foerste.push_back({n, e.f});
+    });
+  }
+  // The later a room's last way in comes in its layer, the later its ways out come in the next;
+  // a neighbour's last way in is the latest of those that lead to it.
+  std::unordered_map<const Felt*, std::pair<std::size_t, Felt*>> sidsteVej;
+  std::size_t plads = 0;
+  for (const ss& e : lag.sidste) {
+    nyeNaboer(e, [&](Felt* n) { sidsteVej[n] = {plads++, e.f}; });
+  }
+  for (const ss& e : ny.foerste) ny.sidste.push_back({e.f, sidsteVej[e.f].second});
+  std::sort(ny.sidste.begin(), ny.sidste.end(), [&sidsteVej](const ss& a, const ss& b) {
+    return sidsteVej[a.f].first < sidsteVej[b.f].first;
+  });
+  return ny;
+}
+
 bool Felt::find(const std::string& ord) {
-  init();
+  // Each layer holds a room once, however many ways lead into it: a route depends only on the
+  // first and the last way in, and keeping every way makes the layers of a grid grow
+  // exponentially.
+  Lag lag{{{this, this}}, {{this, this}}};
   dybde = 0;
   bool fundet = false;
-  do {
+  while (!fundet && !lag.foerste.empty()) {
     ++dybde;
-    fundet = underSoegBuffer(ord);
-    nyBuffer();
-  } while (!fundet && !buffer.empty());
+    for (const ss& e : lag.foerste) soegteFelter.try_emplace(e.f, e.udg);
+    // Of several matches the one whose way in comes last in the layer wins.
+    for (const ss& e : lag.sidste) {
+      if (e.f->findesNpc(ord)) {
+        slutFelt = e;
+        fundet = true;
+      }
+    }
+    if (!fundet) lag = naesteLag(lag);
+  }
 
   if (fundet) {
     int minutter = kMinutterPrLag * dybde;

@@ -76,6 +76,14 @@ class Felt {
   std::vector<Felt*> felterIndenForRadius(int r);
 
  private:
+  // One layer of the route search: its rooms once each, in the order of their first way in and
+  // in the order of their last way in, each with the room that way came from.
+  struct Lag {
+    std::vector<ss> foerste;
+    std::vector<ss> sidste;
+  };
+  Lag naesteLag(const Lag& lag) const;
+
   void init();
   bool underSoegBuffer(const std::string& ord);
   void nyBuffer();
@@ -88,9 +96,9 @@ class Felt {
 
   // Search state; empty between searches.
   std::vector<ss> buffer;
-  std::vector<ss> soegteFelter;
-  // Where each examined room first appears in soegteFelter, so that large worlds search fast.
-  std::unordered_map<const Felt*, std::size_t> foersteSoegning_;
+  // Every room examined so far, with the room of its first way in: the only way in that a route
+  // ever follows back.
+  std::unordered_map<const Felt*, Felt*> soegteFelter;
   ss slutFelt;
   int dybde = 0;
 

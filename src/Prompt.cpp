@@ -17,6 +17,9 @@ namespace {
 const char* const kSeparator =
     ">------------------------------------------------------------------------------<";
 constexpr int kSlutPosition = -1;
+// An empty word slot, and the argument of a command that was given none.
+const std::string kTomtOrd = " ";
+const std::string kIntetArgument = "<";
 
 // One equipment line of the information screen; an empty slot reads "Ingen ting".
 void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v) {
@@ -93,14 +96,14 @@ void Prompt::flytTik() {
 
 void Prompt::indLaes(Ord& ord) {
   std::fill(komando.begin(), komando.end(), '#');
-  for (int k = 0; k < antalOrd; ++k) ord[k] = " ";
+  for (int k = 0; k < antalOrd; ++k) ord[k] = kTomtOrd;
   std::cout << std::endl << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">" << std::flush;
 
   std::string linje;
   if (!konsol::laesLinje(linje)) {
     // The end of input ends the game as the quit command does.
-    ord[0] = "slut";
-    ord[1] = "<";
+    ord[0] = std::string("slut");
+    ord[1] = kIntetArgument;
     return;
   }
   const std::size_t laengde = std::min(linje.size(), komando.size() - 1);
@@ -129,16 +132,16 @@ void Prompt::indLaes(Ord& ord) {
     for (; i < d_[k]; ++i) {
       if (i == 0) {
         ord[k] = std::string(1, komando[0]);
-      } else if (ord[k] == " ") {
+      } else if (ord[k] == kTomtOrd) {
         ord[k] = std::string(1, komando[i]);
       } else {
         ord[k] += komando[i];
       }
     }
   }
-  ord[1] = "<";
+  ord[1] = kIntetArgument;
   for (int j = d_[0] + 1; j < i; ++j) {
-    if (ord[1] == "<") {
+    if (ord[1] == kIntetArgument) {
       ord[1] = std::string(1, komando[j]);
     } else {
       ord[1] += komando[j];

@@ -63,7 +63,7 @@ class Verdensfiler : public ::testing::Test {
   std::string opstart_;
 };
 
-TEST_F(Verdensfiler, LoadWithoutMessagesOrSkippedLines) {
+TEST_F(Verdensfiler, IndlaesesUdenBeskederOgOversprungneLinjer) {
   for (const Datafil& d : kFiler) {
     int linje = 0;
     laesLinjer(fil(d.navn), d.felter, [&](const Linje& l) {
@@ -82,7 +82,7 @@ TEST_F(Verdensfiler, LoadWithoutMessagesOrSkippedLines) {
             "monstre i verden:indsaetter vaaben:indsaetter Rustninger:indsaetter skjold:");
 }
 
-TEST_F(Verdensfiler, EveryRoomIsReachableFromTheStartAndFromHeaven) {
+TEST_F(Verdensfiler, HvertRumNaasFraStartOgFraHimlen) {
   ASSERT_NE(verden_->startFelt(), nullptr);
   ASSERT_NE(verden_->himlen(), nullptr);
   const std::size_t rum = verden_->rum().stoerrelse();
@@ -91,7 +91,7 @@ TEST_F(Verdensfiler, EveryRoomIsReachableFromTheStartAndFromHeaven) {
   EXPECT_TRUE(naaelige(verden_->himlen()).count(verden_->startFelt()));
 }
 
-TEST_F(Verdensfiler, EverySpawnWindowHoldsTwoKinds) {
+TEST_F(Verdensfiler, HvertSpawnvindueHarToArter) {
   for (int niveau = 2; niveau <= 20; ++niveau) {
     std::set<std::string> arter;
     for (std::size_t i = 0; i < verden_->monstre().stoerrelse(); ++i) {
@@ -103,7 +103,7 @@ TEST_F(Verdensfiler, EverySpawnWindowHoldsTwoKinds) {
   }
 }
 
-TEST_F(Verdensfiler, EveryTaskCanBeReached) {
+TEST_F(Verdensfiler, HverOpgaveKanNaas) {
   const std::set<const Felt*> fraStart = naaelige(verden_->startFelt());
   int personer = 0;
   laesLinjer(fil("npc.csv"), 9, [&](const Linje& l) {
@@ -117,7 +117,7 @@ TEST_F(Verdensfiler, EveryTaskCanBeReached) {
   EXPECT_EQ(static_cast<std::size_t>(personer), verden_->npcer().size());
 }
 
-TEST(VerdensfilerTegnsaet, EveryByteIsLatin1AndNoneFormsUtf8) {
+TEST(VerdensfilerTegnsaet, HverByteErLatin1OgIngenDannerUtf8) {
   for (const Datafil& d : kFiler) {
     std::ifstream ind(fil(d.navn), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(ind)),
