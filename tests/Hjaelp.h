@@ -7,10 +7,22 @@
 #include <sstream>
 #include <string>
 
+#include "Besked.h"
 #include "Terning.h"
 
 // Shared pieces of the unit tests.
 namespace test {
+
+// The text of the message `f` throws, or "" when it throws none.
+template <typename F>
+std::string beskedFra(F&& f) {
+  try {
+    f();
+  } catch (const Besked& b) {
+    return b.tekst;
+  }
+  return "";
+}
 
 // A die that rolls exactly the scripted values, in order; installed for the lifetime of the
 // object. A roll beyond the script, or a value larger than the die, fails the test.

@@ -22,16 +22,6 @@ using test::nytMonster;
 
 const std::string kBriller = "kontroller dine briller, l\xe6s p\xe5 sk\xe6rmen under udgange\n";
 
-template <typename F>
-std::string beskedFra(F&& f) {
-  try {
-    f();
-  } catch (const Besked& b) {
-    return b.tekst;
-  }
-  return "";
-}
-
 TEST(FeltUdgange, NytRumFoererKunTilSigSelv) {
   Felt f("t", "b", false);
   test::FangUd ud;
@@ -66,7 +56,7 @@ TEST(FeltUdgange, UgyldigSammenkaedningMeldesUdenLinjeskift) {
 
 TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
   Felt f("t", "b", false);
-  EXPECT_EQ(beskedFra([&] { f.findTing("Sten"); }), "1");
+  EXPECT_EQ(test::beskedFra([&] { f.findTing("Sten"); }), "1");
 
   Ting sten1("Sten", "den foerste", Ting::kAlmindelig);
   Ting pind("Pind", "", Ting::kAlmindelig);
@@ -76,13 +66,13 @@ TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
   f.indsaetTing(&sten2);
 
   EXPECT_EQ(f.findTing("Sten"), &sten1);
-  EXPECT_EQ(beskedFra([&] { f.findTing("sten"); }), "objekt ikke fundet");
-  EXPECT_EQ(beskedFra([&] { f.findTing("Sten "); }), "objekt ikke fundet");
+  EXPECT_EQ(test::beskedFra([&] { f.findTing("sten"); }), "objekt ikke fundet");
+  EXPECT_EQ(test::beskedFra([&] { f.findTing("Sten "); }), "objekt ikke fundet");
 
   f.fjernTing(&sten2);
   EXPECT_EQ(f.findTing("Sten"), &sten1);
   f.fjernTing(&sten1);
-  EXPECT_EQ(beskedFra([&] { f.findTing("Sten"); }), "objekt ikke fundet");
+  EXPECT_EQ(test::beskedFra([&] { f.findTing("Sten"); }), "objekt ikke fundet");
   // An item that is not here changes nothing.
   f.fjernTing(&sten2);
   EXPECT_EQ(f.findTing("Pind"), &pind);
@@ -90,7 +80,7 @@ TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
 
 TEST(FeltVaesner, OpslagFalderTilbageTilDetFoersteMonster) {
   Felt f("t", "b", false);
-  EXPECT_EQ(beskedFra([&] { f.findVaesen("A"); }), "1");
+  EXPECT_EQ(test::beskedFra([&] { f.findVaesen("A"); }), "1");
   EXPECT_FALSE(f.findesVaesen("A"));
   EXPECT_FALSE(f.erDerVaesner());
 
@@ -266,7 +256,7 @@ TEST(FeltPersoner, SamtaleMedUkendtNavnEllerTomtRum) {
   fuldt->tal("Al", &spiller);
   EXPECT_EQ(ud.tag(), "\nAl: hej");
 
-  EXPECT_EQ(beskedFra([&] { tomt->findNpc("Bo"); }), "1");
+  EXPECT_EQ(test::beskedFra([&] { tomt->findNpc("Bo"); }), "1");
   EXPECT_FALSE(tomt->findesNpc("Bo"));
   EXPECT_EQ(fuldt->findNpc("Ukendt")->hentNavn(), "Bo");
   EXPECT_FALSE(fuldt->findesNpc("Ukendt"));

@@ -37,17 +37,6 @@ std::string monstreI(const Felt* felt) {
   return udskriftAf([&] { felt->udsVaesen(); });
 }
 
-// The message a lookup throws, or "" when it throws none.
-template <typename F>
-std::string beskedFra(F&& f) {
-  try {
-    f();
-  } catch (const Besked& b) {
-    return b.tekst;
-  }
-  return "";
-}
-
 TEST(Kataloger, FelterneFylderGenstandeneIDeresKolonner) {
   Verdensfiler f;
   f.rustninger = "7;Brynje;2; tung, rusten ;\r\n7;Anden;5;x;\n";
@@ -237,7 +226,7 @@ TEST(Monsterkatalog, UdstyrErKatalogetsEgneObjekterOgUkendteIdGiverTomPlads) {
     SCOPED_TRACE(m->hentArt());
     const auto slot = [&](Ting* (Vaesen::*hent)() const, const Ting* forventet) {
       if (forventet == nullptr) {
-        EXPECT_EQ(beskedFra([&] { (m->*hent)(); }), "Ingen ting");
+        EXPECT_EQ(test::beskedFra([&] { (m->*hent)(); }), "Ingen ting");
       } else {
         EXPECT_EQ((m->*hent)(), forventet);
       }

@@ -24,12 +24,7 @@ std::unique_ptr<Vaesen> fast(int liv, const std::string& art = "Orm") {
 }
 
 std::string slotFejl(const Vaesen& v, Ting* (Vaesen::*slot)() const) {
-  try {
-    (v.*slot)();
-  } catch (const Besked& b) {
-    return b.tekst;
-  }
-  return "(intet kastet)";
+  return test::beskedFra([&] { (v.*slot)(); });
 }
 
 const int kDolk[4] = {1, 4, 1, 0};
