@@ -16,7 +16,6 @@ namespace {
 
 const char* const kSeparator =
     ">------------------------------------------------------------------------------<";
-constexpr int kSlutPosition = -1;
 // An empty word slot, and the argument of a command that was given none.
 const std::string kTomtOrd = " ";
 const std::string kIntetArgument = "<";
@@ -98,33 +97,47 @@ void Prompt::indLaes(Ord& ord) {
   std::fill(komando.begin(), komando.end(), '#');
   for (int k = 0; k < antalOrd; ++k) ord[k] = kTomtOrd;
   std::cout << std::endl << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">" << std::flush;
-
-  std::string linje;
-  if (!konsol::laesLinje(linje)) {
+  if (!laesKomando()) {
     // The end of input ends the game as the quit command does.
     ord[0] = std::string("slut");
     ord[1] = kIntetArgument;
     return;
   }
-  const std::size_t laengde = std::min(linje.size(), komando.size() - 1);
-  std::copy_n(linje.begin(), laengde, komando.begin());
-  komando[laengde] = '\0';
+  const Positioner d_ = findPositioner();
+  const int slut = delIOrd(d_, ord);
+  ord[1] = kIntetArgument;
+  for (int j = d_[0] + 1; j < slut; ++j) tilfoej(ord[1], kIntetArgument, komando[j]);
+}
 
-  // Positions of the blanks, then of the line's end. A typed '#' is taken for the end of the
-  // line, and the character before it is lost with it.
-  std::array<int, kAntalOrd> d_{};
+bool Prompt::laesKomando() {
+  std::string linje;
+  if (!konsol::laesLinje(linje)) return false;
+  // The rest of a line too long for the buffer is dropped.
+  laengde_ = std::min(linje.size(), komando.size() - 1);
+  std::copy_n(linje.begin(), laengde_, komando.begin());
+  komando[laengde_] = '\0';
+  return true;
+}
+
+Prompt::Positioner Prompt::findPositioner() const {
+  // The positions of the blanks, then of the line's end. A typed '#' is taken for the end of the
+  // line, one position early, so the character before it is lost too.
+  Positioner d_{};
   std::size_t antal = 0;
-  bool slutFundet = false;
-  for (int i = 0; i < antalTegn && !slutFundet; ++i) {
+  for (int i = 0; i < antalTegn; ++i) {
     if (komando[i] == ' ' && antal < d_.size()) d_[antal++] = i;
     if (komando[i] == '#') {
-      if (antal < d_.size()) d_[antal++] = i + kSlutPosition;
-      slutFundet = true;
+      if (antal < d_.size()) d_[antal++] = i - 1;
+      return d_;
     }
   }
   // A line that fills the buffer leaves no '#' behind its end; its end is still its end.
-  if (!slutFundet && antal < d_.size()) d_[antal++] = static_cast<int>(laengde);
+  if (antal < d_.size()) d_[antal] = static_cast<int>(laengde_);
+  return d_;
+}
 
+int Prompt::delIOrd(const Positioner& d_, Ord& ord) const {
+  // Slot k receives the text up to position d_[k]; a position of 0 marks an unused slot.
   int i = 0;
   for (int k = 0; k < kAntalOrd; ++k) {
     if (d_[k] == 0) continue;
@@ -132,20 +145,19 @@ void Prompt::indLaes(Ord& ord) {
     for (; i < d_[k]; ++i) {
       if (i == 0) {
         ord[k] = std::string(1, komando[0]);
-      } else if (ord[k] == kTomtOrd) {
-        ord[k] = std::string(1, komando[i]);
       } else {
-        ord[k] += komando[i];
+        tilfoej(ord[k], kTomtOrd, komando[i]);
       }
     }
   }
-  ord[1] = kIntetArgument;
-  for (int j = d_[0] + 1; j < i; ++j) {
-    if (ord[1] == kIntetArgument) {
-      ord[1] = std::string(1, komando[j]);
-    } else {
-      ord[1] += komando[j];
-    }
+  return i;
+}
+
+void Prompt::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
+  if (ord == tomt) {
+    ord = std::string(1, tegn);
+  } else {
+    ord += tegn;
   }
 }
 

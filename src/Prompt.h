@@ -29,7 +29,14 @@ class Prompt {
   void flytTik();
 
   // The command line.
+  using Positioner = std::array<int, kAntalOrd>;
   void indLaes(Ord& ord);
+  bool laesKomando();
+  Positioner findPositioner() const;
+  // Splits komando into the word slots; returns the position where the last word ended.
+  int delIOrd(const Positioner& d_, Ord& ord) const;
+  // Appends `tegn` to `ord`, or makes it the whole word while `ord` still holds `tomt`.
+  static void tilfoej(std::string& ord, const std::string& tomt, char tegn);
   bool fortolk(Ord& ord, Verden* v);
   void udshjaelp() const;
   void terningTest() const;
@@ -53,4 +60,5 @@ class Prompt {
   int antalOrd = kAntalOrd;
   Ord ord_;
   std::vector<char> komando;
+  std::size_t laengde_ = 0;
 };
