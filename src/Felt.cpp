@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::array<const char*, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
                                                                     "vest", "op",  "ned"};
-// A name no person can be given by the player, so the search runs through every layer asked for.
-const std::string kIngenPerson = "m<o>n<s>t<e>r";
 constexpr int kMinutterPrLag = 20;
 constexpr int kMaxAngribere = 3;
 
@@ -222,16 +220,8 @@ void Felt::init() {
   buffer.push_back({this, this});
 }
 
-bool Felt::underSoegBuffer(const std::string& ord) {
-  bool fundet = false;
-  for (const ss& element : buffer) {
-    soegteFelter.try_emplace(element.f, element.udg);
-    if (element.f->findesNpc(ord)) {
-      slutFelt = element;
-      fundet = true;
-    }
-  }
-  return fundet;
+void Felt::underSoegBuffer() {
+  for (const ss& element : buffer) soegteFelter.try_emplace(element.f, element.udg);
 }
 
 void Felt::nyBuffer() {
@@ -372,10 +362,10 @@ bool Felt::hvil(Vaesen* v) {
     spawn = v->hvil(0);
   } else {
     int sand = 1;
-    underSoegBuffer(kIngenPerson);
+    underSoegBuffer();
     nyBuffer();
     sand += 10 * antalLagMedVaesner();
-    underSoegBuffer(kIngenPerson);
+    underSoegBuffer();
     nyBuffer();
     sand += 5 * antalLagMedVaesner();
     if (sand > 14) {
@@ -402,7 +392,7 @@ std::vector<Felt*> Felt::felterIndenForRadius(int r) {
   init();
   for (dybde = 0; dybde < r;) {
     ++dybde;
-    underSoegBuffer(kIngenPerson);
+    underSoegBuffer();
     nyBuffer();
     for (const ss& e : buffer) felter.push_back(e.f);
   }

@@ -84,8 +84,10 @@ class Felt {
   };
   Lag naesteLag(const Lag& lag) const;
 
+  // The layer-by-layer search behind resting and the nearby rooms: every way into a room is an
+  // entry of its layer, which is affordable because the game looks at most three layers deep.
   void init();
-  bool underSoegBuffer(const std::string& ord);
+  void underSoegBuffer();
   void nyBuffer();
   bool underSoegt(const ss& element) const;
   void flush();
