@@ -5,7 +5,8 @@
 //
 //   ruvovud-autospil <ruvovud executable> <first seed> <last seed> [max commands]
 //
-// Run it in the folder that holds the world's dat/.
+// Run it in the folder that holds the world's dat/. The exit status is 0 when every seed completed
+// every task, 1 otherwise, so a test can require that the world plays through.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -383,6 +384,7 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   Kort kort = laesKort();
+  bool alleGennemfoert = true;
   std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
             << "|---:|---:|---:|---:|---:|---:|\n";
   for (unsigned seed = foerste; seed <= sidste; ++seed) {
@@ -393,9 +395,10 @@ int main(int argc, char** argv) {
     } catch (const std::exception& fejl) {
       std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
     }
+    if (static_cast<std::size_t>(r.opgaver) != kort.opgaver.size()) alleGennemfoert = false;
     std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
               << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
               << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;
   }
-  return 0;
+  return alleGennemfoert ? 0 : 1;
 }
