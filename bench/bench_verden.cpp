@@ -44,14 +44,6 @@ std::filesystem::path skrivGitter(int side) {
   return mappe;
 }
 
-std::unique_ptr<Verden> indlaes(const std::filesystem::path& mappe) {
-  auto sti = [&mappe](const char* fil) { return (mappe / fil).string(); };
-  return std::make_unique<Verden>(sti("verden.csv"), sti("ting-armor.csv"), sti("ting-vaaben.csv"),
-                                  sti("monster.csv"), sti("ting.csv"), sti("mlink.csv"),
-                                  sti("vLink.csv"), sti("rLink.csv"), sti("npc.csv"),
-                                  sti("sLink.csv"), sti("ting-skjold.csv"));
-}
-
 // The game writes its progress to standard output; the benchmarks keep it out of the way.
 class Stille {
  public:
@@ -71,7 +63,7 @@ void IndlaesVerden(benchmark::State& state) {
   const std::filesystem::path mappe = skrivGitter(side);
   Stille stille;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(indlaes(mappe));
+    benchmark::DoNotOptimize(Verden::fraMappe(mappe.string()));
     stille.toem();
   }
   state.SetComplexityN(static_cast<benchmark::IterationCount>(side) * side);
@@ -80,7 +72,7 @@ void IndlaesVerden(benchmark::State& state) {
 void FindFjernPerson(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   Stille stille;
-  const std::unique_ptr<Verden> verden = indlaes(skrivGitter(side));
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(skrivGitter(side).string());
   Felt* start = verden->startFelt();
   for (auto _ : state) {
     benchmark::DoNotOptimize(start->find("Ole"));

@@ -19,10 +19,6 @@ constexpr std::array<const char*, 11> kFiler = {
     "verden.csv", "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv", "monster.csv", "ting.csv",
     "npc.csv",    "mlink.csv",      "vLink.csv",       "rLink.csv",       "sLink.csv"};
 
-std::string sti(const char* navn) {
-  return (kMappe / navn).string();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,11 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::ostringstream ud;
   std::streambuf* gammel = std::cout.rdbuf(ud.rdbuf());
-  {
-    Verden verden(sti("verden.csv"), sti("ting-armor.csv"), sti("ting-vaaben.csv"),
-                  sti("monster.csv"), sti("ting.csv"), sti("mlink.csv"), sti("vLink.csv"),
-                  sti("rLink.csv"), sti("npc.csv"), sti("sLink.csv"), sti("ting-skjold.csv"));
-  }
+  { const auto verden = Verden::fraMappe(kMappe.string()); }
   std::cout.rdbuf(gammel);
   return 0;
 }

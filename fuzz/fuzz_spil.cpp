@@ -64,13 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::streambuf* gammelInd = std::cin.rdbuf(ind.rdbuf());
   std::cin.clear();
   {
-    Verden verden(sti("verden.csv"), sti("ting-armor.csv"), sti("ting-vaaben.csv"),
-                  sti("monster.csv"), sti("ting.csv"), sti("mlink.csv"), sti("vLink.csv"),
-                  sti("rLink.csv"), sti("npc.csv"), sti("sLink.csv"), sti("ting-skjold.csv"));
+    const auto verden = Verden::fraMappe(kMappe.string());
     std::string navn;
     konsol::laesLinje(navn);
     Spiller spiller(navn, 1, 20, 1, 10, sti("level.csv"));
-    Prompt spil(&verden, &spiller);
+    Prompt spil(verden.get(), &spiller);
   }
   std::cout.rdbuf(gammelUd);
   std::cin.rdbuf(gammelInd);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::array<const char*, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
-                                                                    "vest", "op",  "ned"};
 constexpr int kMinutterPrLag = 20;
 constexpr int kMaxAngribere = 3;
 
@@ -239,6 +237,11 @@ void Felt::nyBuffer() {
   }
 }
 
+void Felt::gaaEtLagUd() {
+  underSoegBuffer();
+  nyBuffer();
+}
+
 bool Felt::underSoegt(const ss& element) const {
   return soegteFelter.count(element.f) != 0;
 }
@@ -362,11 +365,9 @@ bool Felt::hvil(Vaesen* v) {
     spawn = v->hvil(0);
   } else {
     int sand = 1;
-    underSoegBuffer();
-    nyBuffer();
+    gaaEtLagUd();
     sand += 10 * antalLagMedVaesner();
-    underSoegBuffer();
-    nyBuffer();
+    gaaEtLagUd();
     sand += 5 * antalLagMedVaesner();
     if (sand > 14) {
       std::cout << "Du fornemmer fare i omr\xe5"
@@ -392,8 +393,7 @@ std::vector<Felt*> Felt::felterIndenForRadius(int r) {
   init();
   for (dybde = 0; dybde < r;) {
     ++dybde;
-    underSoegBuffer();
-    nyBuffer();
+    gaaEtLagUd();
     for (const ss& e : buffer) felter.push_back(e.f);
   }
   flush();

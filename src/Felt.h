@@ -15,6 +15,9 @@ class Vaesen;
 class Felt {
  public:
   static constexpr int kRetninger = 6;
+  // The direction words, indexed like the exits: the world file, movement, listings and routes.
+  static constexpr std::array<const char*, kRetninger> kRetningsOrd = {"nord", "ost", "syd",
+                                                                       "vest", "op",  "ned"};
 
   // One entry of the room search: a room and the room it was reached from.
   struct ss {
@@ -89,6 +92,8 @@ class Felt {
   void init();
   void underSoegBuffer();
   void nyBuffer();
+  // Marks the current layer examined and makes the next one current.
+  void gaaEtLagUd();
   bool underSoegt(const ss& element) const;
   void flush();
   void rekonstruer() const;

@@ -20,6 +20,27 @@ const char* const kSeparator =
 const std::string kTomtOrd = " ";
 const std::string kIntetArgument = "<";
 
+const char* const kHjaelp[] = {
+    "*********************************** hjaelp ************************************",
+    "* u <Ting>     undersoeger en ting.                                           *",
+    "*                                                                             *",
+    "* a            angribes den foerste fjende i rummet.\t                      *",
+    "* a <fjenden>  angribes fjenden.                                              *",
+    "*                                                                             *",
+    "* b <Ting>     brug en ting.                                                  *",
+    "*                                                                             *",
+    "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *",
+    "*                                                                             *",
+    "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *",
+    "*                                                                             *",
+    "* se           ser paa det foerste fjenden i rummet.                          *",
+    "* se <fjenden> ser paa en fjende                                              *",
+    "*                                                                             *",
+    "* stat         udskriver spiller data, saa som liv og mod.                    *",
+    "*                                                                             *",
+    "* tal          efterfulgt af den du vil tale med                              *",
+    "*******************************************************************************"};
+
 // One equipment line of the information screen; an empty slot reads "Ingen ting".
 void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v) {
   std::cout << label;
@@ -217,44 +238,7 @@ void Prompt::slut() const {
 }
 
 void Prompt::udshjaelp() const {
-  std::cout << "*********************************** hjaelp ************************************"
-            << std::endl
-            << "* u <Ting>     undersoeger en ting.                                           *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* a            angribes den foerste fjende i rummet.\t                      *"
-            << std::endl
-            << "* a <fjenden>  angribes fjenden.                                              *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* b <Ting>     brug en ting.                                                  *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* se           ser paa det foerste fjenden i rummet.                          *"
-            << std::endl
-            << "* se <fjenden> ser paa en fjende                                              *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* stat         udskriver spiller data, saa som liv og mod.                    *"
-            << std::endl
-            << "*                                                                             *"
-            << std::endl
-            << "* tal          efterfulgt af den du vil tale med                              *"
-            << std::endl
-            << "*******************************************************************************"
-            << std::endl;
+  for (const char* linje : kHjaelp) std::cout << linje << std::endl;
 }
 
 void Prompt::terningTest() const {

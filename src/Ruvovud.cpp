@@ -34,10 +34,7 @@ int main() {
   konsol::forbered();
   Terning::saaFraMiljoe();
 
-  auto verden = std::make_unique<Verden>(kVerdenFil, "dat/ting-armor.csv", "dat/ting-vaaben.csv",
-                                         "dat/monster.csv", "dat/ting.csv", "dat/mlink.csv",
-                                         "dat/vLink.csv", "dat/rLink.csv", "dat/npc.csv",
-                                         "dat/sLink.csv", "dat/ting-skjold.csv");
+  auto verden = Verden::fraMappe("dat");
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << kVerdenFil

@@ -18,9 +18,6 @@ constexpr int kMonsterSeparatorer = 14;
 constexpr int kRadiusForSpawn = 3;
 constexpr int kLavesteNiveauMedSpawn = 2;
 
-const std::array<std::string, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
-                                                                "vest", "op",  "ned"};
-
 }  // namespace
 
 Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
@@ -45,6 +42,14 @@ Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::st
 }
 
 Verden::~Verden() = default;
+
+std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
+  auto fil = [&mappe](const char* navn) { return mappe + "/" + navn; };
+  return std::make_unique<Verden>(fil("verden.csv"), fil("ting-armor.csv"), fil("ting-vaaben.csv"),
+                                  fil("monster.csv"), fil("ting.csv"), fil("mlink.csv"),
+                                  fil("vLink.csv"), fil("rLink.csv"), fil("npc.csv"),
+                                  fil("sLink.csv"), fil("ting-skjold.csv"));
+}
 
 void Verden::opretV(const std::string& filNavn_) {
   struct Link {
@@ -188,7 +193,7 @@ void Verden::sLink(const std::string& filNavn_) {
 void Verden::flyt(const std::string& retning) {
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
-    if (retning == kRetningsOrd[d]) r = d;
+    if (retning == Felt::kRetningsOrd[d]) r = d;
   }
   aFelt = aFelt->udgang(r);
 }

@@ -23,6 +23,8 @@ class Verden {
   Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
          std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
          std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
+  // The world from the eleven data files in `mappe`, under the names the game ships them with.
+  static std::unique_ptr<Verden> fraMappe(const std::string& mappe);
   Verden(const Verden&) = delete;
   Verden& operator=(const Verden&) = delete;
   ~Verden();

@@ -38,10 +38,7 @@ class Verdensfiler : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FangUd ud;
-    verden_ = std::make_unique<Verden>(fil("verden.csv"), fil("ting-armor.csv"),
-                                       fil("ting-vaaben.csv"), fil("monster.csv"), fil("ting.csv"),
-                                       fil("mlink.csv"), fil("vLink.csv"), fil("rLink.csv"),
-                                       fil("npc.csv"), fil("sLink.csv"), fil("ting-skjold.csv"));
+    verden_ = Verden::fraMappe(kDat);
     opstart_ = ud.tekst();
   }
 

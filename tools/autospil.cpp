@@ -31,9 +31,6 @@
 
 namespace {
 
-const std::array<const char*, Felt::kRetninger> kRetningsOrd = {"nord", "ost", "syd",
-                                                                "vest", "op",  "ned"};
-
 // --- The game as a child process ---
 
 class Spil {
@@ -127,10 +124,7 @@ Kort laesKort() {
   Kort kort;
   std::ostringstream stille;
   std::streambuf* gammel = std::cout.rdbuf(stille.rdbuf());
-  kort.verden = std::make_unique<Verden>("dat/verden.csv", "dat/ting-armor.csv",
-                                         "dat/ting-vaaben.csv", "dat/monster.csv", "dat/ting.csv",
-                                         "dat/mlink.csv", "dat/vLink.csv", "dat/rLink.csv",
-                                         "dat/npc.csv", "dat/sLink.csv", "dat/ting-skjold.csv");
+  kort.verden = Verden::fraMappe("dat");
   std::cout.rdbuf(gammel);
   const Katalog<Felt>& rum = kort.verden->rum();
   for (std::size_t i = rum.stoerrelse(); i-- > 0;) kort.idAf[rum[i]] = rum.id(i);
@@ -243,7 +237,7 @@ class Robot {
       }
       const auto retninger = vej(her_, [maal](Felt* f) { return f == maal; });
       if (!retninger || retninger->empty()) return false;
-      gaa(kRetningsOrd[retninger->front()]);
+      gaa(Felt::kRetningsOrd[retninger->front()]);
     }
     return her_ == maal;
   }
@@ -251,7 +245,7 @@ class Robot {
   bool gaa(const std::string& retning) {
     Felt* maal = nullptr;
     for (int d = 0; d < Felt::kRetninger; ++d) {
-      if (retning == kRetningsOrd[d]) maal = her_->udgang(d);
+      if (retning == Felt::kRetningsOrd[d]) maal = her_->udgang(d);
     }
     if (maal == nullptr) return false;
     her_ = maal;
@@ -279,7 +273,7 @@ class Robot {
     doede_ = false;
     for (int d : *retninger) {
       if (!tid()) return true;
-      gaa(kRetningsOrd[d]);
+      gaa(Felt::kRetningsOrd[d]);
       if (doede_) return true;
     }
     // A monster may have wandered into the safe room; it must go before anyone can rest.
