@@ -1,0 +1,36 @@
+// Ties the game's module to the page (side.js): standard output and errors go to the terminal,
+// a seed in the address seeds the game, and the save folder lives in the browser's IndexedDB so
+// that saves survive a reload.
+'use strict';
+
+const GEMMER = '/gemmer';
+
+Module.side = globalThis.ruvovudSide;
+Module.stdin = () => null;
+Module.stdout = (byte) => Module.side.skriv(byte & 0xff);
+Module.stderr = Module.stdout;
+
+// The bundled world's loader has a preRun step of its own, so this one is added beside it.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  const froe = new URLSearchParams(location.search).get('seed');
+  if (froe !== null) ENV.RUVOVUD_SEED = froe;
+  FS.mkdir(GEMMER);
+  FS.mount(IDBFS, {}, GEMMER);
+  ENV.RUVOVUD_GEMMER = GEMMER;
+  addRunDependency('gemmer');
+  FS.syncfs(true, (fejl) => {
+    if (fejl) Module.side.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);
+    removeRunDependency('gemmer');
+  });
+});
+
+// Writes whatever the game has saved since the last call through to IndexedDB.
+Module.side.gemIBrowseren = () =>
+  new Promise((faerdig) =>
+    FS.syncfs(false, (fejl) => {
+      if (fejl) Module.side.meddel(`Spillet kunne ikke gemmes i browseren: ${fejl}`);
+      faerdig();
+    }));
+
+Module.onExit = (status) => Module.side.spilSlut(status);
