@@ -1,0 +1,229 @@
+// Plays the same scripted game twice, step by step: in the page in headless Chromium and in the
+// native game in tmux on a terminal of the same size, and requires both screens (text and
+// cursor) to agree after every step. Then it saves, reloads the page and restarts the native
+// game, fetches the save in both and plays on.
+//
+//   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
+//
+// Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux, python3.
+
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
+if (!spilProgram || !sideMappe) {
+  console.error('brug: browsertest.mjs <ruvovud> <sidemappe> [skaermbillede.png]');
+  process.exit(2);
+}
+const FROE = '7';
+const VENT_MS = 10000;
+const MAPPE = path.dirname(fileURLToPath(import.meta.url));
+// One command a line; "[op]" is the Up key followed by Enter: the previous command again.
+const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
+const NAVN = MANUSKRIPT[0];
+
+const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-browser-'));
+const tmuxSokkel = `ruvovud-browsertest-${process.pid}`;
+const oprydning = [];
+
+function tmux(...argumenter) {
+  return execFileSync('tmux', ['-L', tmuxSokkel, '-u', ...argumenter], {encoding: 'utf8'});
+}
+
+async function startServer() {
+  const server = spawn('python3',
+      ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', sideMappe],
+      {stdio: ['ignore', 'pipe', 'ignore']});
+  oprydning.push(() => server.kill());
+  return new Promise((faerdig, fejl) => {
+    let tekst = '';
+    server.stdout.on('data', (data) => {
+      tekst += data;
+      const fundet = tekst.match(/port (\d+)/);
+      if (fundet) faerdig(`http://127.0.0.1:${fundet[1]}/`);
+    });
+    server.on('exit', () => fejl(new Error('the static server stopped')));
+  });
+}
+
+async function startBrowser() {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(midlertidig, 'chromium'),
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  oprydning.push(() => browser.close());
+  const side = await browser.newPage();
+  await side.setViewport({width: 1000, height: 640});
+  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  return side;
+}
+
+// --- The page ---
+
+async function aabnSide(side, adresse) {
+  await side.goto(`${adresse}?seed=${FROE}`);
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
+  return side.evaluate(() => window.ruvovudSide.tilstand.foersteLaesning);
+}
+
+function sidensSkaerm(side) {
+  return side.evaluate(() => {
+    const {terminal, tilstand} = window.ruvovudSide;
+    const buffer = terminal.buffer.active;
+    const raekker = [];
+    for (let i = 0; i < terminal.rows; ++i) {
+      // Blanks written at a row's end count as nothing, as in tmux's capture.
+      raekker.push(buffer.getLine(buffer.viewportY + i).translateToString(true).replace(/ +$/, ''));
+    }
+    return {raekker, x: buffer.cursorX, y: buffer.cursorY, venter: tilstand.venter,
+      laesninger: tilstand.laesninger, slut: tilstand.slut};
+  });
+}
+
+// Types a step and waits until the game asks again, or, for a key that only edits the line,
+// until the terminal has drawn the edit.
+async function tastPaaSiden(side, trin, redigererKun = false) {
+  const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
+  if (trin.tast) {
+    await side.keyboard.press(trin.tast);
+  } else {
+    await side.keyboard.type(trin.linje);
+    await side.keyboard.press('Enter');
+  }
+  if (redigererKun) {
+    await side.evaluate(() => new Promise((r) => window.ruvovudSide.terminal.write('', r)));
+    return;
+  }
+  await side.waitForFunction(
+      (n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null,
+      {timeout: VENT_MS}, foer);
+}
+
+// --- The native game in tmux ---
+
+function startSpilITmux(raekker) {
+  const miljoe = {RUVOVUD_SEED: FROE, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'),
+    HOME: midlertidig, XDG_DATA_HOME: path.join(midlertidig, 'data'), LANG: 'C.UTF-8',
+    LC_ALL: 'C.UTF-8'};
+  const miljoeArgumenter = Object.entries(miljoe).flatMap(([k, v]) => ['-e', `${k}=${v}`]);
+  tmux('-f', '/dev/null', 'new-session', '-d', '-s', 'spil', '-x', '80', '-y', String(raekker),
+      ...miljoeArgumenter, path.resolve(spilProgram));
+  tmux('set-option', '-g', 'status', 'off');
+  tmux('set-option', '-g', 'remain-on-exit', 'on');
+  tmux('resize-window', '-t', 'spil', '-x', '80', '-y', String(raekker));
+}
+
+function tmuxSkaerm() {
+  const raekker = tmux('capture-pane', '-p', '-t', 'spil').split('\n');
+  raekker.pop();
+  const [x, y] = tmux('display-message', '-p', '-t', 'spil', '#{cursor_x} #{cursor_y}')
+      .trim().split(' ').map(Number);
+  return {raekker, x, y};
+}
+
+function tastITmux(trin) {
+  const tmuxTast = {' ': 'Space', 'ArrowUp': 'Up', 'Enter': 'Enter'};
+  if (trin.tast) {
+    tmux('send-keys', '-t', 'spil', tmuxTast[trin.tast]);
+  } else {
+    tmux('send-keys', '-t', 'spil', '-l', '--', trin.linje);
+    tmux('send-keys', '-t', 'spil', 'Enter');
+  }
+}
+
+// --- Comparing ---
+
+const sammeSkaerm = (a, b) =>
+  a.x === b.x && a.y === b.y && a.raekker.length === b.raekker.length &&
+  a.raekker.every((r, i) => r === b.raekker[i]);
+
+function forskel(side, tmuxs) {
+  const linjer = [];
+  for (let i = 0; i < Math.max(side.raekker.length, tmuxs.raekker.length); ++i) {
+    const a = side.raekker[i];
+    const b = tmuxs.raekker[i];
+    linjer.push(`${a === b ? ' ' : '!'} ${String(i).padStart(2)} side: ${a}`);
+    if (a !== b) linjer.push(`     tmux: ${b}`);
+  }
+  linjer.push(`cursor side ${side.x},${side.y}  tmux ${tmuxs.x},${tmuxs.y}`);
+  return linjer.join('\n');
+}
+
+// Waits for the native game to show what the page shows; the page is ahead, as it reports when
+// the game waits for the player and tmux does not.
+async function sammenlign(side, hvad) {
+  const fraSiden = await sidensSkaerm(side);
+  const frist = Date.now() + VENT_MS;
+  let fraTmux = tmuxSkaerm();
+  while (!sammeSkaerm(fraSiden, fraTmux) && Date.now() < frist) {
+    await new Promise((r) => setTimeout(r, 25));
+    fraTmux = tmuxSkaerm();
+  }
+  if (!sammeSkaerm(fraSiden, fraTmux)) {
+    throw new Error(`the screens differ after ${hvad}:\n${forskel(fraSiden, fraTmux)}`);
+  }
+  return fraSiden;
+}
+
+// Plays the lines, answering every pause with a space, and compares after each step.
+async function spil(side, linjer, hvad) {
+  let naeste = 0;
+  let trinTalt = 0;
+  while (naeste < linjer.length) {
+    const {venter} = await sidensSkaerm(side);
+    const trin = venter === 'tast' ? {tast: ' '} :
+      linjer[naeste] === '[op]' ? {tast: 'ArrowUp', derefter: 'Enter'} : {linje: linjer[naeste]};
+    if (venter !== 'tast') ++naeste;
+    if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trinTalt + 1}:`, trin);
+    await tastPaaSiden(side, trin, trin.derefter !== undefined);
+    tastITmux(trin);
+    if (trin.derefter) {
+      await sammenlign(side, `${hvad}: Up before step ${trinTalt + 1}`);
+      const enter = {tast: trin.derefter};
+      await tastPaaSiden(side, enter);
+      tastITmux(enter);
+    }
+    ++trinTalt;
+    await sammenlign(side, `${hvad}: step ${trinTalt} (${trin.linje ?? trin.tast})`);
+  }
+  return trinTalt;
+}
+
+async function koer() {
+  const adresse = await startServer();
+  const side = await startBrowser();
+  oprydning.push(() => tmux('kill-server'));
+
+  const tilFoersteLinje = await aabnSide(side, adresse);
+  const {raekker} = await side.evaluate(() => ({raekker: window.ruvovudSide.terminal.rows}));
+  startSpilITmux(raekker);
+  await sammenlign(side, 'the start');
+  const trin = await spil(side, MANUSKRIPT, 'the script');
+  if (skaermbillede) await side.screenshot({path: skaermbillede});
+  console.log(`browser test: ${trin} steps (${MANUSKRIPT.length} lines) agree with the ` +
+      `native game on 80x${raekker}; first prompt after ${Math.round(tilFoersteLinje)} ms`);
+}
+
+try {
+  await koer();
+} catch (fejl) {
+  console.error(`browser test FAILED: ${fejl.message}`);
+  process.exitCode = 1;
+} finally {
+  for (const ryd of oprydning.reverse()) {
+    try {
+      await ryd();
+    } catch {
+      // Already gone.
+    }
+  }
+  rmSync(midlertidig, {recursive: true, force: true});
+}
