@@ -11,14 +11,9 @@
 // stay blocking while the page goes on handling the keyboard.
 
 // Waits for the page to hand over one edited line, written as UTF-8 into `buf` (at most `max`
-// bytes). Returns the number of bytes, or -1 at the end of input.
-EM_ASYNC_JS(int, ventPaaSidensLinje, (char* buf, int max), {
-  const linje = await Module.side.laesLinje();
-  if (linje == = null) return -1;
-  const bytes = new TextEncoder().encode(linje).subarray(0, max);
-  HEAPU8.set(bytes, buf);
-  return bytes.length;
-});
+// bytes). Returns the number of bytes, or -1 at the end of input. (web/forbindelse.js)
+EM_ASYNC_JS(int, ventPaaSidensLinje, (char* buf, int max),
+            { return await Module.side.laesLinjeInd(buf, max); });
 
 EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
 

@@ -25,6 +25,16 @@ Module.preRun.push(() => {
   });
 });
 
+// Waits for the player's next line and writes it as UTF-8 into the game's buffer `buf` of `max`
+// bytes; the length, or -1 at the end of input.
+Module.side.laesLinjeInd = async (buf, max) => {
+  const linje = await Module.side.laesLinje();
+  if (linje === null) return -1;
+  const bytes = new TextEncoder().encode(linje).subarray(0, max);
+  HEAPU8.set(bytes, buf);
+  return bytes.length;
+};
+
 // Writes whatever the game has saved since the last call through to IndexedDB.
 Module.side.gemIBrowseren = () =>
   new Promise((faerdig) =>

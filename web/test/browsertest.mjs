@@ -22,7 +22,8 @@ if (!spilProgram || !sideMappe) {
 const FROE = '7';
 const VENT_MS = 10000;
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
-// One command a line; "[op]" is the Up key followed by Enter: the previous command again.
+// One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End} and {BSpace} in a
+// line are keys that edit it.
 const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
 const NAVN = MANUSKRIPT[0];
 
@@ -88,19 +89,22 @@ function sidensSkaerm(side) {
   });
 }
 
-// Types a step and waits until the game asks again, or, for a key that only edits the line,
-// until the terminal has drawn the edit.
-async function tastPaaSiden(side, trin, redigererKun = false) {
+// The keys a line may hold, named as tmux names them, and as the browser does.
+const TASTER = {Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End',
+  BSpace: 'Backspace', Enter: 'Enter', Space: ' '};
+
+// A line of the script as what is typed: text, or a key in braces; Enter ends it.
+function somTaster(linje) {
+  const dele = linje.split(/\{([A-Za-z]+)\}/).map((del, i) => i % 2 ? {tast: del} : {tekst: del});
+  return [...dele.filter((del) => del.tast || del.tekst), {tast: 'Enter'}];
+}
+
+// Types a step and waits until the game asks again.
+async function tastPaaSiden(side, taster) {
   const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
-  if (trin.tast) {
-    await side.keyboard.press(trin.tast);
-  } else {
-    await side.keyboard.type(trin.linje);
-    await side.keyboard.press('Enter');
-  }
-  if (redigererKun) {
-    await side.evaluate(() => new Promise((r) => window.ruvovudSide.terminal.write('', r)));
-    return;
+  for (const {tast, tekst} of taster) {
+    if (tast) await side.keyboard.press(TASTER[tast]);
+    else await side.keyboard.type(tekst);
   }
   await side.waitForFunction(
       (n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null,
@@ -129,13 +133,10 @@ function tmuxSkaerm() {
   return {raekker, x, y};
 }
 
-function tastITmux(trin) {
-  const tmuxTast = {' ': 'Space', 'ArrowUp': 'Up', 'Enter': 'Enter'};
-  if (trin.tast) {
-    tmux('send-keys', '-t', 'spil', tmuxTast[trin.tast]);
-  } else {
-    tmux('send-keys', '-t', 'spil', '-l', '--', trin.linje);
-    tmux('send-keys', '-t', 'spil', 'Enter');
+function tastITmux(taster) {
+  for (const {tast, tekst} of taster) {
+    if (tast) tmux('send-keys', '-t', 'spil', tast);
+    else tmux('send-keys', '-t', 'spil', '-l', '--', tekst);
   }
 }
 
@@ -176,25 +177,18 @@ async function sammenlign(side, hvad) {
 // Plays the lines, answering every pause with a space, and compares after each step.
 async function spil(side, linjer, hvad) {
   let naeste = 0;
-  let trinTalt = 0;
+  let trin = 0;
   while (naeste < linjer.length) {
     const {venter} = await sidensSkaerm(side);
-    const trin = venter === 'tast' ? {tast: ' '} :
-      linjer[naeste] === '[op]' ? {tast: 'ArrowUp', derefter: 'Enter'} : {linje: linjer[naeste]};
-    if (venter !== 'tast') ++naeste;
-    if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trinTalt + 1}:`, trin);
-    await tastPaaSiden(side, trin, trin.derefter !== undefined);
-    tastITmux(trin);
-    if (trin.derefter) {
-      await sammenlign(side, `${hvad}: Up before step ${trinTalt + 1}`);
-      const enter = {tast: trin.derefter};
-      await tastPaaSiden(side, enter);
-      tastITmux(enter);
-    }
-    ++trinTalt;
-    await sammenlign(side, `${hvad}: step ${trinTalt} (${trin.linje ?? trin.tast})`);
+    const linje = venter === 'tast' ? null : linjer[naeste++];
+    const taster = linje === null ? [{tast: 'Space'}] : somTaster(linje);
+    if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
+    await tastPaaSiden(side, taster);
+    tastITmux(taster);
+    ++trin;
+    await sammenlign(side, `${hvad}: step ${trin} (${linje ?? 'a key at the pause'})`);
   }
-  return trinTalt;
+  return trin;
 }
 
 async function koer() {
