@@ -8,7 +8,7 @@
 // Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux, python3.
 
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -25,7 +25,6 @@ const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 // One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End} and {BSpace} in a
 // line are keys that edit it.
 const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
-const NAVN = MANUSKRIPT[0];
 
 const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-browser-'));
 const tmuxSokkel = `ruvovud-browsertest-${process.pid}`;
@@ -68,8 +67,9 @@ async function startBrowser() {
 
 // --- The page ---
 
-async function aabnSide(side, adresse) {
-  await side.goto(`${adresse}?seed=${FROE}`);
+async function aabnSide(side, adresse, igen = false) {
+  if (igen) await side.reload();
+  else await side.goto(`${adresse}?seed=${FROE}`);
   await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   return side.evaluate(() => window.ruvovudSide.tilstand.foersteLaesning);
@@ -113,16 +113,26 @@ async function tastPaaSiden(side, taster) {
 
 // --- The native game in tmux ---
 
+// Starts the native game afresh, as the page starts it on a reload. Saves, autosave and line
+// history are kept between starts, in the test's own folder.
 function startSpilITmux(raekker) {
   const miljoe = {RUVOVUD_SEED: FROE, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'),
     HOME: midlertidig, XDG_DATA_HOME: path.join(midlertidig, 'data'), LANG: 'C.UTF-8',
     LC_ALL: 'C.UTF-8'};
-  const miljoeArgumenter = Object.entries(miljoe).flatMap(([k, v]) => ['-e', `${k}=${v}`]);
-  tmux('-f', '/dev/null', 'new-session', '-d', '-s', 'spil', '-x', '80', '-y', String(raekker),
-      ...miljoeArgumenter, path.resolve(spilProgram));
-  tmux('set-option', '-g', 'status', 'off');
-  tmux('set-option', '-g', 'remain-on-exit', 'on');
-  tmux('resize-window', '-t', 'spil', '-x', '80', '-y', String(raekker));
+  const opsaetning = path.join(midlertidig, 'tmux.conf');
+  writeFileSync(opsaetning, 'set -g status off\nset -g remain-on-exit on\n');
+  tmux('-f', opsaetning, 'new-session', '-d', '-s', 'spil', '-x', '80', '-y', String(raekker),
+      ...Object.entries(miljoe).flatMap(([k, v]) => ['-e', `${k}=${v}`]),
+      path.resolve(spilProgram));
+}
+
+// Ends the native game as a closed page ends the one in the browser: at once, saving nothing.
+function draebSpilITmux() {
+  const pid = Number(tmux('display-message', '-p', '-t', 'spil', '#{pane_pid}').trim());
+  if (!tmux('display-message', '-p', '-t', 'spil', '#{pane_dead}').startsWith('1')) {
+    process.kill(pid, 'SIGKILL');
+  }
+  tmux('kill-session', '-t', 'spil');
 }
 
 function tmuxSkaerm() {
@@ -174,21 +184,52 @@ async function sammenlign(side, hvad) {
   return fraSiden;
 }
 
-// Plays the lines, answering every pause with a space, and compares after each step.
-async function spil(side, linjer, hvad) {
-  let naeste = 0;
+// Plays the script, answering every pause with a space, and compares after each step. Lines in
+// brackets are no commands: [genindlaes] reloads the page and starts the native game afresh,
+// [forvent TEKST] requires the screen to show TEKST, [foto] takes the screenshot.
+async function spil(side, adresse, raekker) {
   let trin = 0;
-  while (naeste < linjer.length) {
+  for (let naeste = 0; ;) {
     const {venter} = await sidensSkaerm(side);
-    const linje = venter === 'tast' ? null : linjer[naeste++];
+    let linje = null;
+    if (venter !== 'tast') {
+      if (naeste === MANUSKRIPT.length) break;
+      linje = MANUSKRIPT[naeste++];
+    }
+    const direktiv = linje?.match(/^\[(\w+) ?(.*)\]$/);
+    if (direktiv) {
+      await udfoer(direktiv[1], direktiv[2], side, adresse, raekker, trin);
+      continue;
+    }
     const taster = linje === null ? [{tast: 'Space'}] : somTaster(linje);
     if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
     await tastPaaSiden(side, taster);
     tastITmux(taster);
     ++trin;
-    await sammenlign(side, `${hvad}: step ${trin} (${linje ?? 'a key at the pause'})`);
+    const {slut} = await sidensSkaerm(side);
+    if (slut === null) await sammenlign(side, `step ${trin} (${linje ?? 'a key at the pause'})`);
+    else if (slut !== 0) throw new Error(`the game in the page ended with status ${slut}`);
   }
   return trin;
+}
+
+async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
+  if (direktiv === 'genindlaes') {
+    draebSpilITmux();
+    const ms = await aabnSide(side, adresse, true);
+    console.log(`browser test: reloaded after step ${trin}; first prompt after ${Math.round(ms)} ms`);
+    startSpilITmux(raekker);
+    await sammenlign(side, `the reload after step ${trin}`);
+  } else if (direktiv === 'forvent') {
+    const {raekker: skaerm} = await sidensSkaerm(side);
+    if (!skaerm.some((r) => r.includes(tekst))) {
+      throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${skaerm.join('\n')}`);
+    }
+  } else if (direktiv === 'foto') {
+    if (skaermbillede) await side.screenshot({path: skaermbillede});
+  } else {
+    throw new Error(`unknown line in the script: [${direktiv}]`);
+  }
 }
 
 async function koer() {
@@ -197,13 +238,12 @@ async function koer() {
   oprydning.push(() => tmux('kill-server'));
 
   const tilFoersteLinje = await aabnSide(side, adresse);
-  const {raekker} = await side.evaluate(() => ({raekker: window.ruvovudSide.terminal.rows}));
+  console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
+  const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
   startSpilITmux(raekker);
   await sammenlign(side, 'the start');
-  const trin = await spil(side, MANUSKRIPT, 'the script');
-  if (skaermbillede) await side.screenshot({path: skaermbillede});
-  console.log(`browser test: ${trin} steps (${MANUSKRIPT.length} lines) agree with the ` +
-      `native game on 80x${raekker}; first prompt after ${Math.round(tilFoersteLinje)} ms`);
+  const trin = await spil(side, adresse, raekker);
+  console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
 }
 
 try {
