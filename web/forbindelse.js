@@ -44,3 +44,4 @@ Module.side.gemIBrowseren = () =>
     }));
 
 Module.onExit = (status) => Module.side.spilSlut(status);
+Module.onAbort = (hvad) => Module.side.meddel(`Spillet stoppede med en fejl: ${hvad}`);

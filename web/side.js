@@ -54,8 +54,10 @@
     udBytes = [];
     return new Promise((faerdig) => terminal.write(bytes, faerdig));
   }
+  // A word from the page itself, not from the game, set apart in colour.
   function meddel(tekst) {
     udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
+    return toemUd();
   }
 
   function hentHistorik() {
@@ -166,8 +168,8 @@
       }
       this.faerdig(tekst);
     }
+    // As at a terminal: nothing is shown, and the game's answer follows on the same row.
     afslutInput() {
-      terminal.write('\r\n');
       this.faerdig(null);
     }
     afbryd() {
@@ -241,10 +243,9 @@
   }
 
   async function spilSlut(status) {
-    meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :
-                          `Spillet stoppede med status ${status}.`);
-    await toemUd();
     await side.gemIBrowseren();
+    await meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :
+                                `Spillet stoppede med status ${status}.`);
     tilstand.slut = status;
   }
 
