@@ -43,5 +43,21 @@ Module.side.gemIBrowseren = () =>
       faerdig();
     }));
 
+// Once main has waited for the player it returns through Asyncify, where Emscripten no longer
+// ends the program for it; this ends it as a return from main would have.
+Module.postRun = Module.postRun || [];
+Module.postRun.push(() => {
+  if (!Asyncify.currData) return;
+  Asyncify.whenDone().then((status) => {
+    try {
+      exit(status);
+    } catch (udgang) {
+      if (!(udgang instanceof ExitStatus)) throw udgang;
+    }
+  }, (udgang) => {
+    if (!(udgang instanceof ExitStatus)) throw udgang;
+  });
+});
+
 Module.onExit = (status) => Module.side.spilSlut(status);
 Module.onAbort = (hvad) => Module.side.meddel(`Spillet stoppede med en fejl: ${hvad}`);

@@ -22,8 +22,8 @@ if (!spilProgram || !sideMappe) {
 const FROE = '7';
 const VENT_MS = 10000;
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
-// One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End} and {BSpace} in a
-// line are keys that edit it.
+// One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End}, {BSpace} and {C-d}
+// in a line are keys.
 const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
 
 const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-browser-'));
@@ -93,17 +93,26 @@ function sidensSkaerm(side) {
 const TASTER = {Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End',
   BSpace: 'Backspace', Enter: 'Enter', Space: ' '};
 
-// A line of the script as what is typed: text, or a key in braces; Enter ends it.
+// A line of the script as what is typed: text, or a key in braces ({C-d} is Ctrl-D). Enter ends
+// the line, unless Ctrl-D did.
 function somTaster(linje) {
-  const dele = linje.split(/\{([A-Za-z]+)\}/).map((del, i) => i % 2 ? {tast: del} : {tekst: del});
-  return [...dele.filter((del) => del.tast || del.tekst), {tast: 'Enter'}];
+  const dele = linje.split(/\{([A-Za-z-]+)\}/).map((del, i) => i % 2 ? {tast: del} : {tekst: del});
+  const taster = dele.filter((del) => del.tast || del.tekst);
+  return taster.at(-1)?.tast === 'C-d' ? taster : [...taster, {tast: 'Enter'}];
+}
+
+async function trykPaaSiden(side, tast) {
+  if (!tast.startsWith('C-')) return side.keyboard.press(TASTER[tast]);
+  await side.keyboard.down('Control');
+  await side.keyboard.press(tast.slice(2));
+  await side.keyboard.up('Control');
 }
 
 // Types a step and waits until the game asks again.
 async function tastPaaSiden(side, taster) {
   const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
   for (const {tast, tekst} of taster) {
-    if (tast) await side.keyboard.press(TASTER[tast]);
+    if (tast) await trykPaaSiden(side, tast);
     else await side.keyboard.type(tekst);
   }
   await side.waitForFunction(
