@@ -41,6 +41,7 @@ int main() {
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
                  "spille."
               << std::endl;
+    konsol::afslut();
     return 1;
   }
   std::cout << "verden er klar!" << std::endl;
@@ -54,5 +55,6 @@ int main() {
 
   auto spiller = std::make_unique<Spiller>(navn, 1, 20, 1, 10);
   Prompt spil(verden.get(), spiller.get());
+  konsol::afslut();
   return 0;
 }
