@@ -9,6 +9,9 @@ command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
 command -v c++ >/dev/null 2>&1 || missing="$missing g++"
 command -v make >/dev/null 2>&1 || missing="$missing make"
 dpkg -s libgtest-dev >/dev/null 2>&1 || [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
+# Line editing at a terminal, and the terminal the terminal tests play in.
+dpkg -s libedit-dev >/dev/null 2>&1 || [ -f /usr/include/histedit.h ] || missing="$missing libedit-dev"
+command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
 if [ -n "$missing" ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
