@@ -25,14 +25,17 @@ Module.preRun.push(() => {
   });
 });
 
-// Waits for the player's next line and writes it as UTF-8 into the game's buffer `buf` of `max`
-// bytes; the length, or -1 at the end of input.
-Module.side.laesLinjeInd = async (buf, max) => {
-  const linje = await Module.side.laesLinje();
+// Waits for the player's next line and writes it as Latin-1 into the game's buffer `buf` of `max`
+// bytes; the length, or -1 at the end of input. A line `tilHistorik` goes into the history.
+Module.side.laesLinjeInd = async (tilHistorik, buf, max) => {
+  const linje = await Module.side.laesLinje(tilHistorik !== 0);
   if (linje === null) return -1;
-  const bytes = new TextEncoder().encode(linje).subarray(0, max);
-  HEAPU8.set(bytes, buf);
-  return bytes.length;
+  const tegn = [...linje].slice(0, max);
+  tegn.forEach((t, i) => {
+    const kode = t.codePointAt(0);
+    HEAPU8[buf + i] = kode <= 0xff ? kode : 0x3f;
+  });
+  return tegn.length;
 };
 
 // Writes whatever the game has saved since the last call through to IndexedDB.

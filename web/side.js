@@ -162,7 +162,7 @@
     afslut() {
       const tekst = this.tegn.join('');
       terminal.write('\r\n');
-      if (this.historik && tekst.trim() !== '' && tekst !== this.historik.at(-1)) {
+      if (this.historik && tekst !== '' && tekst !== this.historik.at(-1)) {
         this.historik.push(tekst);
         gemHistorik(this.historik);
       }

@@ -1,54 +1,20 @@
 #include <emscripten.h>
 
-#include <iostream>
-#include <streambuf>
-#include <string>
+#include <cstdlib>
 
 #include "KonsolPlatform.h"
 
-// In the browser the game runs in a terminal on the page (web/side.js). Output reaches it through
-// standard output; a line or a key press is awaited through Asyncify, so the game's blocking reads
-// stay blocking while the page goes on handling the keyboard.
-
-// Waits for the page to hand over one edited line, written as UTF-8 into `buf` (at most `max`
-// bytes). Returns the number of bytes, or -1 at the end of input. (web/forbindelse.js)
-EM_ASYNC_JS(int, ventPaaSidensLinje, (char* buf, int max),
-            { return await Module.side.laesLinjeInd(buf, max); });
+// In the browser the game runs in a terminal on the page (web/side.js): output reaches it through
+// standard output, and a key press is awaited through Asyncify, so the game's blocking read stays
+// blocking while the page goes on. There are no signals and no terminal modes to give back.
 
 EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
+EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
 
 namespace konsol::platform {
 
-namespace {
-
-// Standard input as the page's edited lines, each ended by a newline.
-class SidensLinjer : public std::streambuf {
- protected:
-  int_type underflow() override {
-    constexpr int kMest = 4096;
-    linje_.resize(kMest + 1);
-    const int laengde = ventPaaSidensLinje(linje_.data(), kMest);
-    if (laengde < 0) return traits_type::eof();
-    linje_.resize(static_cast<std::size_t>(laengde));
-    linje_.push_back('\n');
-    setg(linje_.data(), linje_.data(), linje_.data() + linje_.size());
-    return traits_type::to_int_type(linje_.front());
-  }
-
- private:
-  std::string linje_;
-};
-
-const bool kIndFraSiden = [] {
-  static SidensLinjer linjer;
-  std::cin.rdbuf(&linjer);
-  return true;
-}();
-
-}  // namespace
-
 bool indErTerminal() {
-  return kIndFraSiden;
+  return true;
 }
 
 bool udErTerminal() {
@@ -64,8 +30,23 @@ void rydSkaerm(std::ostream& ud) {
 }
 
 void ventPaaTast() {
-  std::cout << std::flush;
   ventPaaSidensTast();
+}
+
+int vinduesBredde() {
+  return sidensKolonner();
+}
+
+void installerSignaler() {}
+
+int modtagetSignal() {
+  return 0;
+}
+
+void genopretTerminal() {}
+
+void afslutMedSignal(int signal) {
+  std::_Exit(128 + signal);
 }
 
 }  // namespace konsol::platform
