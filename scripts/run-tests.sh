@@ -41,10 +41,9 @@ browser_stage() {
   need emscripten command -v emcc
   need chromium command -v chromium
   need npm command -v npm
-  need tmux command -v tmux
   need python3 command -v python3
   if ! (install_needed); then
-    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm, tmux and python3"
+    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm and python3"
     return 0
   fi
   [ -f web/node_modules/puppeteer-core/package.json ] || (cd web && npm ci --no-audit --no-fund)

@@ -235,7 +235,12 @@ async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
       throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${skaerm.join('\n')}`);
     }
   } else if (direktiv === 'foto') {
-    if (skaermbillede) await side.screenshot({path: skaermbillede});
+    if (!skaermbillede) return;
+    // A steady cursor, so the same game gives the same picture.
+    await side.evaluate(() => {
+      window.ruvovudSide.terminal.options.cursorBlink = false;
+    });
+    await side.screenshot({path: skaermbillede});
   } else {
     throw new Error(`unknown line in the script: [${direktiv}]`);
   }
