@@ -149,7 +149,10 @@ case $tilfaelde in
     vent_paa "hjaelp"
     tast zzz Enter
     vent_til_vaek "hjaelp"
-    tast Up Up
+    # Typed in UTF-8, the name reaches the game as one Latin-1 byte a letter and comes back whole.
+    tast "tal Søren" Enter
+    vent_paa "$(printf 'hej S\370ren.')"
+    tast Up Up Up
     vent_paa_prompt h
     tast Enter
     vent_paa "hjaelp"
@@ -164,6 +167,7 @@ case $tilfaelde in
     vent_paa "hjaelp"
     historik="$mappe/data/ruvovud/historik"
     grep -qx zzz "$historik" || fejl "the history file lacks the commands"
+    grep -qx "tal Søren" "$historik" || fejl "the history file should hold UTF-8"
     ! grep -q Karl "$historik" || fejl "the name went into the history"
     tast slut Enter
     tast_til_slut
