@@ -78,7 +78,8 @@
 
   // One line being typed: the text, the cursor in it, and where it may go in the history.
   class Linje {
-    constructor(plads, historik, faerdig) {
+    constructor(prompt, plads, historik, faerdig) {
+      this.prompt = prompt;
       this.tegn = [];
       this.markoer = 0;
       this.plads = plads;
@@ -179,7 +180,7 @@
         return;
       }
       this.flyt(this.tegn.length);
-      terminal.write('^C\r\n');
+      terminal.write(`^C\r\n${this.prompt}`);
       this.tegn = [];
       this.markoer = 0;
     }
@@ -226,10 +227,10 @@
     });
   }
 
-  function laesLinje(medHistorik = true) {
+  function laesLinje(prompt, medHistorik) {
     return ventPaaSpiller('linje', (faerdig) => {
       const plads = KOLONNER - 1 - terminal.buffer.active.cursorX;
-      const linje = new Linje(plads, medHistorik ? historik : null, faerdig);
+      const linje = new Linje(prompt, plads, medHistorik ? historik : null, faerdig);
       return (t) => linje.tast(t);
     });
   }
