@@ -1,19 +1,16 @@
 #pragma once
 
 #include <iostream>
-#include <memory>
 #include <sstream>
-#include <string>
 
-#include "Verden.h"
-
-// The world in `datMappe`, loaded without the progress the game shows while it loads.
-inline std::unique_ptr<Verden> indlaesStille(const std::string& datMappe) {
+// Runs `laes` without the progress the game shows on standard output while it loads a world; a
+// tool's own output stays clean. Returns what `laes` returns.
+template <typename F>
+auto stille(F&& laes) {
   std::ostringstream skjult;
-  std::streambuf* gammel = std::cout.rdbuf(skjult.rdbuf());
   struct Gendan {
     std::streambuf* buf;
     ~Gendan() { std::cout.rdbuf(buf); }
-  } gendan{gammel};
-  return Verden::fraMappe(datMappe);
+  } gendan{std::cout.rdbuf(skjult.rdbuf())};
+  return laes();
 }

@@ -15,6 +15,7 @@
 
 #include "StilleVerden.h"
 #include "Tegning.h"
+#include "Verden.h"
 #include "Verdenskort.h"
 
 namespace {
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const std::string dot = verdenskort::somDot(*indlaesStille((valg.mappe / "dat").string()));
+  const auto verden = stille([&] { return Verden::fraMappe((valg.mappe / "dat").string()); });
+  const std::string dot = verdenskort::somDot(*verden);
   if (valg.fil.empty()) {
     std::cout << dot;
     return 0;
