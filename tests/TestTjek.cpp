@@ -90,6 +90,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("vLink.csv", "1;3;", "1x;3;")},
        {"dat/vLink.csv:1: fejl: felt 1 (vaaben) er \"1x\", som ikke er et tal; spillet laeser 1"},
        1},
+      {"et tal med blanktegn om",
+       {aendret("vLink.csv", "1;3;", " 1;3;")},
+       {"dat/vLink.csv:1: advarsel: felt 1 (vaaben) har blanktegn om tallet \"1\"; spillet laeser "
+        "1"},
+       0},
       {"et tomt talfelt",
        {aendret("ting-vaaben.csv", "1;0;b;", "1;;b;")},
        {"dat/ting-vaaben.csv:1: advarsel: felt 6 (bonus) er tomt; spillet laeser 0"},

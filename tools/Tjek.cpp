@@ -139,29 +139,44 @@ void tjekTegn(const std::string& fil, std::string_view tekst, Samler& s) {
 
 // --- The fields of each line ---
 
-// A number field must be a whole number; anything else the game reads as best it can.
+std::string_view udenBlanktegn(std::string_view tekst) {
+  const std::size_t fra = tekst.find_first_not_of(" \t");
+  if (fra == std::string_view::npos) return {};
+  return tekst.substr(fra, tekst.find_last_not_of(" \t") - fra + 1);
+}
+
+bool erHeltal(std::string_view tekst) {
+  const std::string_view cifre =
+      tekst.substr(!tekst.empty() && (tekst[0] == '-' || tekst[0] == '+'));
+  return !cifre.empty() &&
+         std::all_of(cifre.begin(), cifre.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a whole number, as written, lies beyond the range of int.
+bool udenforOmraadet(std::string_view heltal) {
+  const bool negativ = heltal[0] == '-';
+  std::string_view cifre = heltal.substr(heltal[0] == '-' || heltal[0] == '+');
+  cifre.remove_prefix(std::min(cifre.find_first_not_of('0'), cifre.size()));
+  if (cifre.size() > 10) return true;
+  const long long vaerdi = cifre.empty() ? 0 : std::stoll(std::string(cifre));
+  return negativ ? -vaerdi < INT_MIN : vaerdi > INT_MAX;
+}
+
+// A number field should hold a whole number and nothing else; the game reads anything else as best
+// it can, and the message says what it reads.
 void tjekTalfelt(int k, const Kolonne& kolonne, std::string_view tekst, const Melder& meld) {
   const std::string hvilket = "felt " + talTekst(k + 1) + " (" + kolonne.navn + ")";
+  const std::string laest = "; spillet laeser " + talTekst(tal::somHeltal(tekst));
+  const std::string_view kerne = udenBlanktegn(tekst);
   if (tekst.empty()) {
-    meld(Alvor::advarsel, hvilket + " er tomt; spillet laeser 0");
-    return;
-  }
-  const int laest = tal::somHeltal(tekst);
-  const std::string_view cifre = tekst.substr(tekst[0] == '-' || tekst[0] == '+' ? 1 : 0);
-  const bool heltal = !cifre.empty() && std::all_of(cifre.begin(), cifre.end(),
-                                                    [](char c) { return c >= '0' && c <= '9'; });
-  if (!heltal) {
-    meld(Alvor::fejl, hvilket + " er " + citat(tekst) + ", som ikke er et tal; spillet laeser " +
-                          talTekst(laest));
-  } else if (laest == INT_MAX || laest == INT_MIN) {
-    const std::string_view uden0 =
-        cifre.substr(std::min(cifre.find_first_not_of('0'), cifre.size()));
-    if (uden0.size() > 10 ||
-        std::stoll(std::string(uden0)) > INT_MAX - (laest == INT_MIN ? -1LL : 0LL)) {
-      meld(Alvor::fejl, hvilket + " er " + citat(tekst) +
-                            ", som er uden for heltallenes omraade; spillet laeser " +
-                            talTekst(laest));
-    }
+    meld(Alvor::advarsel, hvilket + " er tomt" + laest);
+  } else if (!erHeltal(kerne)) {
+    meld(Alvor::fejl, hvilket + " er " + citat(tekst) + ", som ikke er et tal" + laest);
+  } else if (udenforOmraadet(kerne)) {
+    meld(Alvor::fejl,
+         hvilket + " er " + citat(tekst) + ", som er uden for heltallenes omraade" + laest);
+  } else if (kerne.size() != tekst.size()) {
+    meld(Alvor::advarsel, hvilket + " har blanktegn om tallet " + citat(kerne) + laest);
   }
 }
 
