@@ -31,9 +31,10 @@ void monsterRegler(const Linje& l, const Melder& meld) {
   }
 }
 
-// Each row from the second on gives hit dice on reaching its level; the first gives 10 points.
+// Row n gives its hit dice on reaching level n; the player starts at level 1 with 10 points, so
+// the dice of the first two rows are never rolled.
 void levelRegler(const Linje& l, const Melder& meld) {
-  if (l.nummer() > 1 && l.tal(1) > 0 && l.tal(3) < 1) {
+  if (l.nummer() > 2 && l.tal(1) > 0 && l.tal(3) < 1) {
     meld(Alvor::fejl, "raekken giver " + talTekst(l.tal(1)) + " livsterninger med " +
                           talTekst(l.tal(3)) + " oejne; spillet giver kun bonussen");
   }
