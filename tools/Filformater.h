@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Datafil.h"
-#include "Tjek.h"
+#include "Verdenstjek.h"
 
 // The layouts of the data files as the game's readers cut them: what each field of a line holds,
 // and the rules a value must keep for the game to do what its author meant.

@@ -9,12 +9,12 @@
 // status is 0 when there is no error (warnings allowed), 1 when there is one, 2 when the folder
 // cannot be read at all. With --advarsler-er-fejl a warning counts as an error.
 
-#include "Tjek.h"
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "Verdenstjek.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Hjaelp.h"
-#include "Tjek.h"
+#include "Verdenstjek.h"
 
 namespace {
 

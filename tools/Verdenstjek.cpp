@@ -1,4 +1,4 @@
-#include "Tjek.h"
+#include "Verdenstjek.h"
 
 #include <algorithm>
 #include <array>
