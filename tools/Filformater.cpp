@@ -65,7 +65,11 @@ std::vector<Kolonne> rumfelter() {
 
 std::vector<Filformat> lavFilformater() {
   return {
-      {.navn = "verden.csv", .felter = rumfelter(), .kraevet = true, .unikId = true},
+      {.navn = "verden.csv",
+       .felter = rumfelter(),
+       .kraevet = true,
+       .naarDenMangler = "uden rum er der intet at spille",
+       .unikId = true},
       acKatalog("ting-armor.csv"),
       acKatalog("ting-skjold.csv"),
       {.navn = "ting-vaaben.csv",
@@ -116,6 +120,7 @@ std::vector<Filformat> lavFilformater() {
       {.navn = "level.csv",
        .felter = {{"erfaring", kTal}, {"livsterninger", kTal}, {"bonusliv", kTal}, {"oejne", kTal}},
        .kraevet = true,
+       .naarDenMangler = "spilleren kan ikke stige over niveau 1",
        .kortLinjeTaeller = true,
        .vaerdier = levelRegler},
   };

@@ -22,8 +22,9 @@ using Melder = std::function<void(Alvor, const std::string&)>;
 struct Filformat {
   const char* navn;
   std::vector<Kolonne> felter;
-  // The game cannot do without the file: it is an error when it is missing.
+  // The game cannot do without the file: it is an error when it is missing, and this is why.
   bool kraevet = false;
+  const char* naarDenMangler = "spillet laeser den som tom";
   // The first field is an ID that other lines refer to, so it must be unique.
   bool unikId = false;
   // The first field is a name the player types, so it had better be unique.

@@ -395,13 +395,6 @@ bool kanLaese(const fs::path& mappe) {
   return !fejl;
 }
 
-std::string mangler(const Filformat& f) {
-  const std::string navn = f.navn;
-  if (navn == "verden.csv") return "filen findes ikke; uden rum er der intet at spille";
-  if (navn == "level.csv") return "filen findes ikke; spilleren kan ikke stige over niveau 1";
-  return "filen findes ikke; spillet laeser den som tom";
-}
-
 }  // namespace
 
 Resultat tjekMappe(const fs::path& mappe) {
@@ -413,14 +406,15 @@ Resultat tjekMappe(const fs::path& mappe) {
   for (const Filformat& f : filformater()) {
     std::error_code fejl;
     if (!fs::is_regular_file(dat / f.navn, fejl)) {
-      s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel, mangler(f));
+      s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel,
+                std::string("filen findes ikke; ") + f.naarDenMangler);
       continue;
     }
-    const std::string tekst = laesHeleFilen(dat / f.navn);
+    std::string tekst = laesHeleFilen(dat / f.navn);
     tjekTegn(f.navn, tekst, s);
     std::vector<int> fulde = tjekLinjer(f, tekst, s);
     if (std::string(f.navn) == "verden.csv") rumLinjer = std::move(fulde);
-    tekster.emplace(f.navn, tekst);
+    tekster.emplace(f.navn, std::move(tekst));
   }
 
   std::unique_ptr<Verden> verden;
