@@ -132,6 +132,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/verden.csv:3: fejl: udgangen mod ost foerer til rum 99, som ikke findes; udgangen "
         "bruges ikke"},
        1},
+      {"en udgang til rummet selv",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;", "3;Gang;b;3;0;2;")},
+       {"dat/verden.csv:3: advarsel: udgangen mod nord foerer til rummet selv; spillet viser og "
+        "bruger den ikke"},
+       0},
       {"en placering i et rum der ikke findes",
        {tilfoejet("mlink.csv", "1;99;\n")},
        {"dat/mlink.csv:2: fejl: der er intet rum med ID 99; linjen placerer intet"},

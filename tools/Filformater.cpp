@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Felt.h"
+
 namespace tjek {
 
 namespace {
@@ -11,6 +13,20 @@ constexpr bool kTekst = false;
 
 std::string talTekst(int i) {
   return std::to_string(i);
+}
+
+// The exits stand in the fields after the room's ID, title and description.
+constexpr int kFoersteUdgang = 3;
+
+// An exit to the room itself is no exit to the game: it is neither shown nor taken.
+void rumRegler(const Linje& l, const Melder& meld) {
+  for (int d = 0; d < Felt::kRetninger; ++d) {
+    const int udgang = l.tal(kFoersteUdgang + d);
+    if (udgang != 0 && udgang == l.tal(0)) {
+      meld(Alvor::advarsel, std::string("udgangen mod ") + Felt::kRetningsOrd[d] +
+                                " foerer til rummet selv; spillet viser og bruger den ikke");
+    }
+  }
 }
 
 // A weapon rolls (dice x eyes) / divisor + bonus.
@@ -40,9 +56,6 @@ void levelRegler(const Linje& l, const Melder& meld) {
   }
 }
 
-const Kolonne kUdgange[] = {{"nord", kTal}, {"ost", kTal}, {"syd", kTal},
-                            {"vest", kTal}, {"op", kTal},  {"ned", kTal}};
-
 Filformat acKatalog(const char* navn) {
   return {.navn = navn,
           .felter = {{"ID", kTal},
@@ -58,7 +71,7 @@ Filformat placering(const char* navn, const char* hvad) {
 
 std::vector<Kolonne> rumfelter() {
   std::vector<Kolonne> felter = {{"rum-ID", kTal}, {"titel", kTekst}, {"beskrivelse", kTekst}};
-  felter.insert(felter.end(), std::begin(kUdgange), std::end(kUdgange));
+  for (const char* retning : Felt::kRetningsOrd) felter.push_back({retning, kTal});
   felter.push_back({"sikker", kTal});
   return felter;
 }
@@ -69,7 +82,8 @@ std::vector<Filformat> lavFilformater() {
        .felter = rumfelter(),
        .kraevet = true,
        .naarDenMangler = "uden rum er der intet at spille",
-       .unikId = true},
+       .unikId = true,
+       .vaerdier = rumRegler},
       acKatalog("ting-armor.csv"),
       acKatalog("ting-skjold.csv"),
       {.navn = "ting-vaaben.csv",
