@@ -165,15 +165,15 @@ const sammeSkaerm = (a, b) =>
   a.x === b.x && a.y === b.y && a.raekker.length === b.raekker.length &&
   a.raekker.every((r, i) => r === b.raekker[i]);
 
-function forskel(side, tmuxs) {
+function forskel(a, b, [navnA, navnB] = ['side', 'tmux']) {
   const linjer = [];
-  for (let i = 0; i < Math.max(side.raekker.length, tmuxs.raekker.length); ++i) {
-    const a = side.raekker[i];
-    const b = tmuxs.raekker[i];
-    linjer.push(`${a === b ? ' ' : '!'} ${String(i).padStart(2)} side: ${a}`);
-    if (a !== b) linjer.push(`     tmux: ${b}`);
+  for (let i = 0; i < Math.max(a.raekker.length, b.raekker.length); ++i) {
+    const ra = a.raekker[i];
+    const rb = b.raekker[i];
+    linjer.push(`${ra === rb ? ' ' : '!'} ${String(i).padStart(2)} ${navnA}: ${ra}`);
+    if (ra !== rb) linjer.push(`     ${navnB}: ${rb}`);
   }
-  linjer.push(`cursor side ${side.x},${side.y}  tmux ${tmuxs.x},${tmuxs.y}`);
+  linjer.push(`cursor ${navnA} ${a.x},${a.y}  ${navnB} ${b.x},${b.y}`);
   return linjer.join('\n');
 }
 
@@ -195,7 +195,8 @@ async function sammenlign(side, hvad) {
 
 // Plays the script, answering every pause with a space, and compares after each step. Lines in
 // brackets are no commands: [genindlaes] reloads the page and starts the native game afresh,
-// [forvent TEKST] requires the screen to show TEKST, [foto] takes the screenshot.
+// [forvent TEKST] requires the screen to show TEKST, [husk] keeps the screen and [samme] requires
+// the screen kept, [foto] takes the screenshot.
 async function spil(side, adresse, raekker) {
   let trin = 0;
   for (let naeste = 0; ;) {
@@ -222,6 +223,8 @@ async function spil(side, adresse, raekker) {
   return trin;
 }
 
+let husket = null;
+
 async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
   if (direktiv === 'genindlaes') {
     draebSpilITmux();
@@ -233,6 +236,14 @@ async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
     const {raekker: skaerm} = await sidensSkaerm(side);
     if (!skaerm.some((r) => r.includes(tekst))) {
       throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${skaerm.join('\n')}`);
+    }
+  } else if (direktiv === 'husk') {
+    husket = await sidensSkaerm(side);
+  } else if (direktiv === 'samme') {
+    const nu = await sidensSkaerm(side);
+    if (!sammeSkaerm(husket, nu)) {
+      const hvorfor = forskel(husket, nu, ['kept', 'now']);
+      throw new Error(`after step ${trin} the screen is not the one kept:\n${hvorfor}`);
     }
   } else if (direktiv === 'foto') {
     if (!skaermbillede) return;
