@@ -116,7 +116,10 @@ async function tastPaaSiden(side, taster) {
     else await side.keyboard.type(tekst);
   }
   await side.waitForFunction(
-      (n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null,
+      (n) => {
+        const {laesninger, slut} = window.ruvovudSide.tilstand;
+        return laesninger > n || slut !== null;
+      },
       {timeout: VENT_MS}, foer);
 }
 
@@ -229,13 +232,15 @@ async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
   if (direktiv === 'genindlaes') {
     draebSpilITmux();
     const ms = await aabnSide(side, adresse, true);
-    console.log(`browser test: reloaded after step ${trin}; first prompt after ${Math.round(ms)} ms`);
+    console.log(`browser test: reloaded after step ${trin}; ` +
+        `first prompt after ${Math.round(ms)} ms`);
     startSpilITmux(raekker);
     await sammenlign(side, `the reload after step ${trin}`);
   } else if (direktiv === 'forvent') {
     const {raekker: skaerm} = await sidensSkaerm(side);
     if (!skaerm.some((r) => r.includes(tekst))) {
-      throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${skaerm.join('\n')}`);
+      const vist = skaerm.join('\n');
+      throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${vist}`);
     }
   } else if (direktiv === 'husk') {
     husket = await sidensSkaerm(side);
