@@ -42,6 +42,8 @@ browser_stage() {
   needed=""
   need emscripten command -v emcc
   need chromium command -v chromium
+  # The page's font, so the screenshot looks the same everywhere.
+  need fonts-dejavu-core test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   need npm command -v npm
   need python3 command -v python3
   if ! (install_needed); then
