@@ -105,6 +105,10 @@ bool laesLinje(std::string& linje) {
   return true;
 }
 
+bool erTerminal() {
+  return terminaler().ind && terminaler().ud;
+}
+
 void antagIngenTerminal() {
   terminaler() = Terminaler{false, false};
 }

@@ -21,6 +21,9 @@ void pause();
 // dropped too, so a script written on Windows reads the same). False at the end of input.
 bool laesLinje(std::string& linje);
 
+// True when the player sits at a terminal: standard input and output are both one.
+bool erTerminal();
+
 // Makes the layer act as if neither standard input nor output were a terminal.
 void antagIngenTerminal();
 

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Konsol.h"
@@ -7,6 +8,7 @@
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "gem/Gemning.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void skrivIntroduktion(const std::string& navn) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   konsol::forbered();
   Terning::saaFraMiljoe();
 
@@ -45,14 +47,18 @@ int main() {
   }
   std::cout << "verden er klar!" << std::endl;
 
-  std::cout << std::endl
-            << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
-            << std::flush;
-  std::string navn;
-  konsol::laesLinje(navn);
-  skrivIntroduktion(navn);
+  gem::Gemmer gemmer(*verden, "dat");
+  const bool fortsaet = argc > 1 && std::string(argv[1]) == "--fortsaet";
+  std::optional<std::string> navn = gemmer.tilbydFortsaettelse(fortsaet);
+  if (!navn) {
+    std::cout << std::endl
+              << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
+              << std::flush;
+    konsol::laesLinje(navn.emplace());
+    skrivIntroduktion(*navn);
+  }
 
-  auto spiller = std::make_unique<Spiller>(navn, 1, 20, 1, 10);
-  Prompt spil(verden.get(), spiller.get());
+  auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10);
+  Prompt spil(verden.get(), spiller.get(), &gemmer);
   return 0;
 }

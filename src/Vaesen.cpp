@@ -45,6 +45,51 @@ Vaesen::Vaesen(const Vaesen& v)
   liv_ = maxLiv_;
 }
 
+Vaesen::Vaesen(const Gemt& g) {
+  genopret(g);
+}
+
+Vaesen::Gemt Vaesen::gem() const {
+  return {art_,
+          niveau_,
+          liv_,
+          maxLiv_,
+          thaco_,
+          antalAngreb_,
+          baseAc_,
+          livsTerninger_,
+          plusTilLiv_,
+          ePVaerdi_,
+          uVMinSkade_,
+          uVMaxSkade_,
+          tik_,
+          vaaben_ ? hoejreHaand_ : nullptr,
+          rustning_ ? krop_ : nullptr,
+          skjold_ ? venstreHaand_ : nullptr};
+}
+
+void Vaesen::genopret(const Gemt& g) {
+  art_ = g.art;
+  niveau_ = g.niveau;
+  liv_ = g.liv;
+  maxLiv_ = g.maxLiv;
+  thaco_ = g.thaco;
+  antalAngreb_ = g.antalAngreb;
+  baseAc_ = g.baseAc;
+  livsTerninger_ = g.livsTerninger;
+  plusTilLiv_ = g.plusTilLiv;
+  ePVaerdi_ = g.ePVaerdi;
+  uVMinSkade_ = g.uVMinSkade;
+  uVMaxSkade_ = g.uVMaxSkade;
+  tik_ = g.tik;
+  vaaben_ = g.hoejre != nullptr;
+  rustning_ = g.krop != nullptr;
+  skjold_ = g.venstre != nullptr;
+  hoejreHaand_ = g.hoejre;
+  krop_ = g.krop;
+  venstreHaand_ = g.venstre;
+}
+
 int Vaesen::rulLiv() const {
   int liv = 0;
   for (int i = 0; i < livsTerninger_; ++i) liv = tal::plus(liv, slaa(8));
