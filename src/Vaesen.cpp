@@ -50,22 +50,22 @@ Vaesen::Vaesen(const Gemt& g) {
 }
 
 Vaesen::Gemt Vaesen::gem() const {
-  return {art_,
-          niveau_,
-          liv_,
-          maxLiv_,
-          thaco_,
-          antalAngreb_,
-          baseAc_,
-          livsTerninger_,
-          plusTilLiv_,
-          ePVaerdi_,
-          uVMinSkade_,
-          uVMaxSkade_,
-          tik_,
-          vaaben_ ? hoejreHaand_ : nullptr,
-          rustning_ ? krop_ : nullptr,
-          skjold_ ? venstreHaand_ : nullptr};
+  return {.art = art_,
+          .niveau = niveau_,
+          .liv = liv_,
+          .maxLiv = maxLiv_,
+          .thaco = thaco_,
+          .antalAngreb = antalAngreb_,
+          .baseAc = baseAc_,
+          .livsTerninger = livsTerninger_,
+          .plusTilLiv = plusTilLiv_,
+          .ePVaerdi = ePVaerdi_,
+          .uVMinSkade = uVMinSkade_,
+          .uVMaxSkade = uVMaxSkade_,
+          .tik = tik_,
+          .hoejre = vaaben_ ? hoejreHaand_ : nullptr,
+          .krop = rustning_ ? krop_ : nullptr,
+          .venstre = skjold_ ? venstreHaand_ : nullptr};
 }
 
 void Vaesen::genopret(const Gemt& g) {
