@@ -1,12 +1,12 @@
 #include "Gemning.h"
 
-#include <array>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "Datakilde.h"
 #include "GemPlatform.h"
 #include "Konsol.h"
 #include "Sha256.h"
@@ -17,22 +17,11 @@ namespace gem {
 
 namespace {
 
-// The files that make a world, the level table included: a game played on other files would not
-// go on as it would have.
-constexpr std::array<const char*, 12> kDatafiler = {
-    "verden.csv",  "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv",
-    "monster.csv", "ting.csv",       "npc.csv",         "mlink.csv",
-    "vLink.csv",   "rLink.csv",      "sLink.csv",       "level.csv"};
-
+const char* const kLevelFil = "level.csv";
 constexpr std::size_t kMaxNavn = 40;
 // Far above the save of any world that fits in memory, and a bound on what a stray file can cost.
 constexpr std::uintmax_t kMaxStoerrelse = 256u << 20;
 const char* const kEndelse = ".gem";
-
-std::string laesHele(const std::filesystem::path& sti) {
-  std::ifstream ind(sti, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
-}
 
 bool erTilladtTegn(char c) {
   const auto b = static_cast<unsigned char>(c);
@@ -83,14 +72,21 @@ std::string aarsag(const std::system_error& e) {
 }  // namespace
 
 std::string verdensDigest(const std::filesystem::path& verdensMappe) {
+  const Datakilde kilde = Datakilde::fraMappe(verdensMappe);
+  const Datafilnavne n;
+  // The level table too: a game played on another would not go on as it would have.
+  const std::string* const filer[] = {&n.verden,  &n.rustninger, &n.skjolde, &n.vaaben,
+                                      &n.monstre, &n.ting,       &n.npcer,   &n.mlink,
+                                      &n.vlink,   &n.rlink,      &n.slink};
   Sha256 s;
-  for (const char* navn : kDatafiler) {
-    const std::string indhold = laesHele(verdensMappe / navn);
+  auto tilfoej = [&s](const std::string& navn, const std::string& indhold) {
     // Name and length first, so that no bytes can move from one file to the next unnoticed.
     s.tilfoej(navn);
     s.tilfoej(std::string(1, '\0') + std::to_string(indhold.size()) + '\0');
     s.tilfoej(indhold);
-  }
+  };
+  for (const std::string* navn : filer) tilfoej(*navn, kilde.tekst(*navn));
+  tilfoej(kLevelFil, kilde.tekst(kLevelFil));
   return s.hex();
 }
 
