@@ -31,27 +31,29 @@ TEST(Afbrudt, EtDraebtSpilEfterladerEnHelGemning) {
   bool levende = true;
   ASSERT_EQ(gemmer.gem("loekke", spiller, levende), "Spillet er gemt som \"loekke\".");
 
+  const std::filesystem::path fil = mappe.sti() / "loekke.gem";
   std::mt19937 r(7);
   int sidsteTik = 0;
-  int skift = 0;
   for (int gang = 0; gang < 150; ++gang) {
+    const auto foer = std::filesystem::last_write_time(fil);
     test::Proces loekke({RUVOVUD_GEMLOEKKE, std::filesystem::path(kDat).parent_path().string(),
                          mappe.sti().string()},
                         {});
-    // The program needs a few milliseconds to read the world; the kills fall before, during
-    // and between its saves.
+    // Once the save has changed, the program is saving; the kill falls somewhere in the next
+    // few saves, which take a millisecond or so each.
+    for (int ms = 0; ms < 20000 && std::filesystem::last_write_time(fil) == foer; ++ms) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(std::filesystem::last_write_time(fil), foer) << "the program saved nothing";
     std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(r)));
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(r)));
     const test::Afslutning slut = loekke.afslut(SIGKILL);
     ASSERT_EQ(slut.signal, SIGKILL) << "the saving stopped by itself after " << gang << " kills";
     ASSERT_EQ(gemmer.hent("loekke", spiller, levende), "Spillet \"loekke\" er hentet.")
         << "after " << gang << " kills";
-    ASSERT_GE(spiller.hentTik(), sidsteTik);
-    if (spiller.hentTik() > sidsteTik) ++skift;
+    ASSERT_GT(spiller.hentTik(), sidsteTik);
     sidsteTik = spiller.hentTik();
   }
-  // Most kills came while the program was saving, not before its first save.
-  EXPECT_GT(skift, 50);
 }
 
 }  // namespace
