@@ -11,6 +11,9 @@ need cmake command -v cmake
 need g++ command -v g++
 need make command -v make
 need libgtest-dev has_header gtest/gtest.h
+# Line editing at a terminal, and the terminal the terminal tests play in.
+need libedit-dev has_header histedit.h
+need tmux command -v tmux
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
                  "spille."
               << std::endl;
+    konsol::afslut();
     return 1;
   }
   std::cout << "verden er klar!" << std::endl;
@@ -83,5 +84,6 @@ int main(int argc, char** argv) {
   auto spiller =
       std::make_unique<Spiller>(*navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
   Prompt spil(verden.get(), spiller.get(), &gemmer);
+  konsol::afslut();
   return 0;
 }
