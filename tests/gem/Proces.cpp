@@ -1,6 +1,6 @@
 #include "Proces.h"
 
-#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,21 +84,62 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
 }
 
 Proces::Proces(const std::vector<std::string>& argv, const Miljoe& miljoe) {
-  const int intet = open("/dev/null", O_RDWR);
+  // A process that ended must not take the test with it when the test writes to it.
+  signal(SIGPIPE, SIG_IGN);
+  int tilBarn[2];
+  int fraBarn[2];
+  if (pipe(tilBarn) != 0 || pipe(fraBarn) != 0) throw std::runtime_error("pipe");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
-  if (pid_ == 0) start(argv, miljoe, intet, intet);
-  close(intet);
+  if (pid_ == 0) {
+    close(tilBarn[1]);
+    close(fraBarn[0]);
+    start(argv, miljoe, tilBarn[0], fraBarn[1]);
+  }
+  close(tilBarn[0]);
+  close(fraBarn[1]);
+  til_ = tilBarn[1];
+  fra_ = fraBarn[0];
 }
 
 Proces::~Proces() {
   if (pid_ > 0) afslut(SIGKILL);
+  close(til_);
+  close(fra_);
+}
+
+void Proces::skriv(const std::string& tekst) {
+  for (std::size_t i = 0; i < tekst.size();) {
+    const ssize_t n = write(til_, tekst.data() + i, tekst.size() - i);
+    if (n <= 0) return;
+    i += static_cast<std::size_t>(n);
+  }
+}
+
+bool Proces::laesMere(int ventMs) {
+  pollfd p{fra_, POLLIN, 0};
+  if (poll(&p, 1, ventMs) <= 0) return false;
+  char blok[65536];
+  const ssize_t n = read(fra_, blok, sizeof blok);
+  if (n <= 0) return false;
+  ud_.append(blok, static_cast<std::size_t>(n));
+  return true;
+}
+
+bool Proces::laesTil(const std::function<bool(const std::string&)>& klar) {
+  while (!klar(ud_)) {
+    if (!laesMere(30000)) return false;
+  }
+  return true;
 }
 
 Afslutning Proces::afslut(int signal) {
   kill(pid_, signal);
-  const Afslutning a = vent(pid_);
+  while (laesMere(30000)) {
+  }
+  Afslutning a = vent(pid_);
   pid_ = -1;
+  a.ud = ud_;
   return a;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,20 +23,30 @@ using Miljoe = std::vector<std::pair<std::string, std::string>>;
 // waits for it to end.
 Afslutning koer(const std::vector<std::string>& argv, const std::string& ind, const Miljoe& miljoe);
 
-// A process started and left running, for a test to end it from outside.
+// A process started and left running, for a test to talk to and to end from outside.
 class Proces {
  public:
-  // Starts argv[0] with `miljoe` added to the environment; standard output goes nowhere.
+  // Starts argv[0] with `miljoe` added to the environment.
   Proces(const std::vector<std::string>& argv, const Miljoe& miljoe);
   ~Proces();
   Proces(const Proces&) = delete;
   Proces& operator=(const Proces&) = delete;
 
-  // Sends `signal` and waits for the process to end.
+  // Writes to the process's standard input, which stays open.
+  void skriv(const std::string& tekst);
+  // Reads what the process writes until `klar` holds for all of it so far; false when the
+  // process ended or 30 seconds passed first.
+  bool laesTil(const std::function<bool(const std::string&)>& klar);
+  // Sends `signal` and waits for the process to end; `ud` is all it wrote.
   Afslutning afslut(int signal);
 
  private:
+  bool laesMere(int ventMs);
+
   int pid_ = -1;
+  int til_ = -1;
+  int fra_ = -1;
+  std::string ud_;
 };
 
 }  // namespace test

@@ -4,11 +4,14 @@
 // in a new process; from the cut on, the two outputs must be the same bytes.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../Hjaelp.h"
@@ -103,8 +106,10 @@ std::vector<Laesning> laesninger(const std::string& ud) {
 
 struct Maade {
   const char* navn;
-  // Ends the first process after the cut: a command line, or nothing for the end of input.
+  // Ends the first process after the cut: a command line, or nothing for the end of input, or
+  // a signal while the game waits for the next line.
   const char* gem;
+  int signal;
   // Begins the second: the arguments and the first line, or no line when the game goes on by
   // itself.
   std::vector<std::string> argumenter;
@@ -114,11 +119,24 @@ struct Maade {
 };
 
 const Maade kMaader[] = {
-    {"gem og hent", "gem\n", {}, "hent\n", "Spillet \"spil\" er hentet."},
-    {"gem NAVN og hent NAVN", "gem midt i\n", {}, "hent midt i\n", "er hentet."},
-    {"slut og hent autogem", "slut\n", {}, "hent autogem\n", "er hentet."},
-    {"inputtets slut og --fortsaet", "", {"--fortsaet"}, "", "verden er klar!"},
+    {"gem og hent", "gem\n", 0, {}, "hent\n", "Spillet \"spil\" er hentet."},
+    {"gem NAVN og hent NAVN", "gem midt i\n", 0, {}, "hent midt i\n", "er hentet."},
+    {"slut og hent autogem", "slut\n", 0, {}, "hent autogem\n", "er hentet."},
+    {"inputtets slut og --fortsaet", "", 0, {"--fortsaet"}, "", "verden er klar!"},
+    {"SIGTERM og --fortsaet", "", SIGTERM, {"--fortsaet"}, "", "verden er klar!"},
+    {"SIGHUP og hent autogem", "", SIGHUP, {}, "hent autogem\n", "er hentet."},
 };
+
+// Plays `ind` and, when the game waits for line `k`, ends it with `signal`, which it must die of.
+void afbryd(const std::vector<std::string>& spil, const std::string& ind, std::size_t k, int signal,
+            const test::Miljoe& miljoe) {
+  test::Proces p(spil, miljoe);
+  p.skriv(ind);
+  ASSERT_TRUE(p.laesTil([k](const std::string& ud) { return laesninger(ud).size() > k + 1; }));
+  // The prompt is written just before the read begins.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(p.afslut(signal).signal, signal);
+}
 
 class Differentiel : public ::testing::TestWithParam<unsigned> {};
 
@@ -144,7 +162,12 @@ TEST_P(Differentiel, EtGemtSpilFortsaetterSomDetUafbrudte) {
       SCOPED_TRACE(std::string(m.navn) + ", cut before line " + std::to_string(k));
       const test::Miljoe egetMiljoe = {miljoe[0],
                                        {"RUVOVUD_GEMMER", (mappe.sti() / m.navn).string()}};
-      test::koer(spil, "Ole\n" + samlet(linjer, 0, k) + m.gem, egetMiljoe);
+      const std::string foerste = "Ole\n" + samlet(linjer, 0, k) + m.gem;
+      if (m.signal != 0) {
+        afbryd(spil, foerste, k, m.signal, egetMiljoe);
+      } else {
+        test::koer(spil, foerste, egetMiljoe);
+      }
       std::vector<std::string> igen = spil;
       igen.insert(igen.end(), m.argumenter.begin(), m.argumenter.end());
       const std::string navn = m.argumenter.empty() ? "Ole\n" : "";
