@@ -201,6 +201,43 @@ case $tilfaelde in
     forvent_terminal_genoprettet
     skaerm | grep -qF "Tak for denne gang" || fejl "the game did not end by its usual path"
     ;;
+  fortsaet)
+    # A game left changed is offered at the next start: Ja takes it up where it was left, Nej
+    # begins a new game and leaves the autosave in place.
+    start 100 '"$SPIL"; "$SPIL"; "$SPIL"'
+    til_prompten
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    # A move, so that time has passed and quitting pauses once.
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "Dit spil er gemt"
+    [ -s "$mappe/data/ruvovud/autogem.gem" ] || fejl "no autosave in the data folder"
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Ja Enter
+    # The level table's pause comes after the closing pause, which is still on the screen.
+    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+    tast x
+    vent_paa "Udgange"
+    tast stat Enter
+    vent_paa "Erfaring   : 500/"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "(Ja/Nej)?"
+    tast Nej Enter
+    vent_paa "hvad skal navnet vaere:"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast x
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
   *)
     echo "unknown case: $tilfaelde"
     exit 2
