@@ -1,5 +1,6 @@
 #include "Spilstand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <initializer_list>
@@ -15,7 +16,8 @@ namespace {
 
 const std::string kHoved = "ruvovud gemt spil";
 const std::string kKontrol = "kontrol ";
-const char kIngenTing = '-';
+// An empty slot, and a list of nothing.
+constexpr std::string_view kIngenTing = "-";
 
 // A save that cannot be read; the text says why.
 struct LaesFejl {
@@ -58,7 +60,7 @@ class TingRegister {
   }
 
   std::string navn(const Ting* t) const {
-    if (t == nullptr) return std::string(1, kIngenTing);
+    if (t == nullptr) return std::string(kIngenTing);
     return navne_.at(t);
   }
   // The item of that name, or nullptr.
@@ -118,7 +120,7 @@ class Skriver {
  private:
   static std::string tal(int i) { return std::to_string(i); }
   static std::string liste(const std::vector<std::string>& dele) {
-    if (dele.empty()) return std::string(1, kIngenTing);
+    if (dele.empty()) return std::string(kIngenTing);
     std::string ud = dele.front();
     for (std::size_t i = 1; i < dele.size(); ++i) ud += "," + dele[i];
     return ud;
@@ -134,10 +136,10 @@ class Skriver {
 class Linjer {
  public:
   explicit Linjer(std::string_view krop) {
-    while (!krop.empty()) {
-      const std::size_t slut = krop.find('\n');
-      linjer_.push_back(krop.substr(0, slut));
-      krop.remove_prefix(slut + 1);
+    for (std::size_t start = 0; start < krop.size();) {
+      const std::size_t slut = std::min(krop.find('\n', start), krop.size());
+      linjer_.push_back(krop.substr(start, slut - start));
+      start = slut + 1;
     }
   }
 
@@ -196,7 +198,6 @@ class Felter {
   int heltal(std::string_view noegle, long long min = INT_MIN, long long max = INT_MAX) const {
     return static_cast<int>(tal(linjer_, noegle, vaerdi(noegle), min, max));
   }
-  bool sandhed(std::string_view noegle) const { return heltal(noegle, 0, 1) == 1; }
   std::string_view vaerdi(std::string_view noegle) const {
     return vaerdier_.at(std::string(noegle));
   }
@@ -240,7 +241,7 @@ class Felter {
 // The parts of a list written "a,b,c", or "-" for none.
 std::vector<std::string_view> dele(std::string_view liste) {
   std::vector<std::string_view> ud;
-  if (liste == std::string_view(&kIngenTing, 1)) return ud;
+  if (liste == kIngenTing) return ud;
   while (true) {
     const std::size_t komma = liste.find(',');
     ud.push_back(liste.substr(0, komma));
@@ -320,7 +321,7 @@ class Laeser {
   // The item in a slot, which only ever holds its own kind of item; nullptr for an empty slot.
   Ting* udstyr(const Felter& f, std::string_view slot, int type) {
     const std::string_view navn = f.vaerdi(slot);
-    if (navn == std::string_view(&kIngenTing, 1)) return nullptr;
+    if (navn == kIngenTing) return nullptr;
     Ting* t = ting(navn);
     if (t->hentType() != type)
       linjer_.fejl("'" + std::string(navn) + "' passer ikke i " + std::string(slot));
