@@ -173,6 +173,20 @@ class Linjer {
   std::size_t i_ = 0;
 };
 
+// A number from min to max; anything else, a value out of range too, is refused.
+long long tal(const Linjer& linjer, std::string_view hvad, std::string_view tekst, long long min,
+              long long max) {
+  long long v = 0;
+  const auto [slut, fejl] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
+  if (fejl != std::errc() || slut != tekst.data() + tekst.size() || tekst.empty() || v < min ||
+      v > max) {
+    linjer.fejl("'" + std::string(hvad) + "' skal vaere et tal fra " + std::to_string(min) +
+                " til " + std::to_string(max) + ", ikke '" + std::string(tekst.substr(0, 20)) +
+                "'");
+  }
+  return v;
+}
+
 // A line's values in the order of `noegler`, each written "noegle=vaerdi" and parted by one blank;
 // the last value runs to the end of the line, so it may hold blanks.
 class Felter {
@@ -219,20 +233,6 @@ class Felter {
     return ud;
   }
 
-  // A number from min to max; anything else, a value out of range too, is refused.
-  static long long tal(const Linjer& linjer, std::string_view hvad, std::string_view tekst,
-                       long long min, long long max) {
-    long long v = 0;
-    const auto [slut, fejl] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
-    if (fejl != std::errc() || slut != tekst.data() + tekst.size() || tekst.empty() || v < min ||
-        v > max) {
-      linjer.fejl("'" + std::string(hvad) + "' skal vaere et tal fra " + std::to_string(min) +
-                  " til " + std::to_string(max) + ", ikke '" + std::string(tekst.substr(0, 20)) +
-                  "'");
-    }
-    return v;
-  }
-
  private:
   Linjer& linjer_;
   std::unordered_map<std::string, std::string_view> vaerdier_;
@@ -262,12 +262,12 @@ class Laeser {
     linjer_.naeste("verden");
     Spilstand s;
     const std::size_t antalRum = verden_.rum().stoerrelse();
-    s.levende = Felter::tal(linjer_, "levende", linjer_.naeste("levende"), 0, 1) == 1;
+    s.levende = tal(linjer_, "levende", linjer_.naeste("levende"), 0, 1) == 1;
     s.verden.spawnkontrol = static_cast<int>(
-        Felter::tal(linjer_, "verdensur", linjer_.naeste("verdensur"), 1, Verden::kTikMellemSpawn));
+        tal(linjer_, "verdensur", linjer_.naeste("verdensur"), 1, Verden::kTikMellemSpawn));
     s.verden.aktueltRum =
-        static_cast<std::size_t>(Felter::tal(linjer_, "aktuelt-rum", linjer_.naeste("aktuelt-rum"),
-                                             0, static_cast<long long>(antalRum) - 1));
+        static_cast<std::size_t>(tal(linjer_, "aktuelt-rum", linjer_.naeste("aktuelt-rum"), 0,
+                                     static_cast<long long>(antalRum) - 1));
     s.terning = std::string(linjer_.naeste("terning"));
     if (!Terning::erTilstand(s.terning)) linjer_.fejl("terningens tilstand kan ikke bruges");
     s.spiller = spiller();
@@ -343,7 +343,7 @@ class Laeser {
     g.tik = f.heltal("tik", 0);
     for (const std::string_view navn : dele(f.vaerdi("ting"))) g.ting.push_back(ting(navn));
     for (const std::string_view p : dele(f.vaerdi("personer"))) {
-      g.personer.push_back({Felter::tal(linjer_, "personer", p, 0, 1) == 1});
+      g.personer.push_back({tal(linjer_, "personer", p, 0, 1) == 1});
     }
     if (g.personer.size() != verden_.rum()[nr]->antalPersoner()) {
       linjer_.fejl("rummet har " + std::to_string(verden_.rum()[nr]->antalPersoner()) +
