@@ -49,8 +49,10 @@ void skrivAlt(int fd, std::string_view indhold) {
 // saving at once never write into the same file.
 std::filesystem::path midlertidig(const std::filesystem::path& fil) {
   static unsigned taeller = 0;
-  return fil.parent_path() / ("." + fil.filename().string() + "." + std::to_string(::getpid()) +
-                              "-" + std::to_string(++taeller) + ".tmp");
+  std::string navn = ".";
+  navn += fil.filename().string() + "." + std::to_string(::getpid()) + "-" +
+          std::to_string(++taeller) + ".tmp";
+  return fil.parent_path() / navn;
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ std::string verdensDigest(const std::filesystem::path& verdensMappe) {
   auto tilfoej = [&s](const std::string& navn, const std::string& indhold) {
     // Name and length first, so that no bytes can move from one file to the next unnoticed.
     s.tilfoej(navn);
-    s.tilfoej(std::string(1, '\0') + std::to_string(indhold.size()) + '\0');
+    s.tilfoej(std::string_view("\0", 1));
+    s.tilfoej(std::to_string(indhold.size()));
+    s.tilfoej(std::string_view("\0", 1));
     s.tilfoej(indhold);
   };
   for (const std::string* navn : filer) tilfoej(*navn, kilde.tekst(*navn));

@@ -42,6 +42,14 @@ std::string undslip(std::string_view s) {
   return ud;
 }
 
+// A name from the save, quoted in a message.
+std::string citat(std::string_view s) {
+  std::string ud = "'";
+  ud += s;
+  ud += '\'';
+  return ud;
+}
+
 int hexCiffer(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -150,14 +158,14 @@ class Linjer {
 
   // The next line, which must be named `noegle`; returns what follows the name and a blank.
   std::string_view naeste(std::string_view noegle) {
-    if (!flere()) fejl("linjen '" + std::string(noegle) + "' mangler", linjer_.size() + 1);
+    if (!flere()) fejl("linjen " + citat(noegle) + " mangler", linjer_.size() + 1);
     const std::string_view linje = linjer_[i_++];
     for (const char c : linje) {
       if (c < 0x20 || c > 0x7e) fejl("ulovligt tegn i linjen");
     }
     const std::size_t blank = linje.find(' ');
     if (linje.substr(0, blank) != noegle || blank == std::string_view::npos) {
-      fejl("her skulle linjen '" + std::string(noegle) + "' staa");
+      fejl("her skulle linjen " + citat(noegle) + " staa");
     }
     return linje.substr(blank + 1);
   }
@@ -180,9 +188,8 @@ long long tal(const Linjer& linjer, std::string_view hvad, std::string_view teks
   const auto [slut, fejl] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
   if (fejl != std::errc() || slut != tekst.data() + tekst.size() || tekst.empty() || v < min ||
       v > max) {
-    linjer.fejl("'" + std::string(hvad) + "' skal vaere et tal fra " + std::to_string(min) +
-                " til " + std::to_string(max) + ", ikke '" + std::string(tekst.substr(0, 20)) +
-                "'");
+    linjer.fejl(citat(hvad) + " skal vaere et tal fra " + std::to_string(min) + " til " +
+                std::to_string(max) + ", ikke " + citat(tekst.substr(0, 20)));
   }
   return v;
 }
@@ -197,12 +204,12 @@ class Felter {
     for (const std::string_view noegle : noegler) {
       const bool sidste = ++i == noegler.size();
       if (rest.substr(0, noegle.size() + 1) != std::string(noegle) + "=") {
-        linjer_.fejl("'" + std::string(noegle) + "=' mangler");
+        linjer_.fejl(citat(std::string(noegle) + "=") + " mangler");
       }
       rest.remove_prefix(noegle.size() + 1);
       const std::size_t blank = sidste ? std::string_view::npos : rest.find(' ');
       if (!sidste && blank == std::string_view::npos) {
-        linjer_.fejl("linjen slutter foer '" + std::string(*(noegler.begin() + i)) + "='");
+        linjer_.fejl("linjen slutter foer " + citat(std::string(*(noegler.begin() + i)) + "="));
       }
       vaerdier_.emplace(noegle, rest.substr(0, blank));
       if (!sidste) rest.remove_prefix(blank + 1);
@@ -226,7 +233,7 @@ class Felter {
       }
       const int hoej = i + 3 < s.size() && s[i + 1] == 'x' ? hexCiffer(s[i + 2]) : -1;
       const int lav = hoej >= 0 ? hexCiffer(s[i + 3]) : -1;
-      if (lav < 0) linjer_.fejl("'" + std::string(noegle) + "' har et ugyldigt \\-tegn");
+      if (lav < 0) linjer_.fejl(citat(noegle) + " har et ugyldigt \\-tegn");
       ud += static_cast<char>(hoej * 16 + lav);
       i += 3;
     }
@@ -323,14 +330,13 @@ class Laeser {
     const std::string_view navn = f.vaerdi(slot);
     if (navn == kIngenTing) return nullptr;
     Ting* t = ting(navn);
-    if (t->hentType() != type)
-      linjer_.fejl("'" + std::string(navn) + "' passer ikke i " + std::string(slot));
+    if (t->hentType() != type) linjer_.fejl(citat(navn) + " passer ikke i " + std::string(slot));
     return t;
   }
 
   Ting* ting(std::string_view navn) {
     Ting* t = ting_.find(navn);
-    if (t == nullptr) linjer_.fejl("verden har ingen ting '" + std::string(navn) + "'");
+    if (t == nullptr) linjer_.fejl("verden har ingen ting " + citat(navn));
     return t;
   }
 
@@ -372,8 +378,8 @@ std::string_view tjekRamme(std::string_view tekst, const std::string& digest) {
   }
   const std::string_view format = rest.substr(formatLinje.size(), slut - formatLinje.size());
   if (format != std::to_string(kFormat)) {
-    throw LaesFejl{"filen er gemt i formatet '" + std::string(format.substr(0, 20)) +
-                   "', men dette spil kan kun hente format " + std::to_string(kFormat)};
+    throw LaesFejl{"filen er gemt i formatet " + citat(format.substr(0, 20)) +
+                   ", men dette spil kan kun hente format " + std::to_string(kFormat)};
   }
 
   const std::size_t kontrol = tekst.rfind("\n" + kKontrol);
