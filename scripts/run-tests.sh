@@ -14,6 +14,8 @@ need libgtest-dev has_header gtest/gtest.h
 # Line editing at a terminal, and the terminal the terminal tests play in.
 need libedit-dev has_header histedit.h
 need tmux command -v tmux
+# The map's pictures.
+need libgraphviz-dev has_header graphviz/gvc.h
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -1,5 +1,6 @@
 #include "Konsol.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -109,8 +110,12 @@ bool redigererLinjer() {
 
 bool laesUredigeret(std::string& linje) {
   if (std::getline(std::cin, linje)) return true;
-  // At a terminal Ctrl-D ends one read, not the input for good.
-  if (terminaler().ind) std::cin.clear();
+  // At a terminal Ctrl-D ends one read, not the input for good; std::cin reads through stdin,
+  // which remembers the end too.
+  if (terminaler().ind) {
+    std::cin.clear();
+    std::clearerr(stdin);
+  }
   return false;
 }
 

@@ -4,7 +4,8 @@
 #   koer.sh <game> <world folder holding dat/> <case> <line editing built in: ja|nej>
 #
 # Each case has a tmux server of its own, a private HOME and XDG_DATA_HOME and a fixed seed.
-# Exits 77, which CTest counts as skipped, when tmux is missing.
+# Exits 77, which CTest counts as skipped, when tmux is missing. One case plays through a pipe
+# and needs no tmux.
 set -eu
 # The screen is read in Latin-1: every byte a character to grep and awk.
 LC_ALL=C
@@ -14,11 +15,6 @@ spil=$1
 verden=$2
 tilfaelde=$3
 redigering=$4
-
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is missing (Debian package tmux): the terminal tests are skipped"
-  exit 77
-fi
 
 mappe=$(mktemp -d)
 sokkel="ruvovud-$tilfaelde-$$"
@@ -77,6 +73,10 @@ tast() {
 # game is "$SPIL" there. The shell catches Ctrl-C and SIGTERM itself, so it outlives the game and
 # records what the game left: its exit status and the terminal's modes.
 start() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is missing (Debian package tmux): the terminal tests are skipped"
+    exit 77
+  fi
   bredde=$1
   cat >"$mappe/skal.sh" <<SKAL
 trap : INT TERM
@@ -149,13 +149,18 @@ case $tilfaelde in
     vent_paa "hjaelp"
     tast zzz Enter
     vent_til_vaek "hjaelp"
-    tast Up Up
+    # Typed in UTF-8, the name reaches the game as one Latin-1 byte a letter and comes back whole.
+    tast "tal Søren" Enter
+    vent_paa "$(printf 'hej S\370ren.')"
+    tast Up Up Up
     vent_paa_prompt h
     tast Enter
     vent_paa "hjaelp"
     tast slut Enter
     vent_paa "Tak for denne gang"
-    vent 'tast x; sleep 0.2; skaerm | grep -qF "hvad skal navnet"' "the second game"
+    # The first game took time, so the second offers to go on with it; a new game it is.
+    vent 'tast x; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the second game"
+    tast Nej Enter
     # The second game calls back the commands of the first.
     til_prompten
     tast Up
@@ -164,6 +169,7 @@ case $tilfaelde in
     vent_paa "hjaelp"
     historik="$mappe/data/ruvovud/historik"
     grep -qx zzz "$historik" || fejl "the history file lacks the commands"
+    grep -qx "tal Søren" "$historik" || fejl "the history file should hold UTF-8"
     ! grep -q Karl "$historik" || fejl "the name went into the history"
     tast slut Enter
     tast_til_slut
@@ -200,6 +206,21 @@ case $tilfaelde in
     forvent_status 143
     forvent_terminal_genoprettet
     skaerm | grep -qF "Tak for denne gang" || fejl "the game did not end by its usual path"
+    ;;
+  sigterm-i-roer)
+    # No terminal at all: a game that reads a pipe ends by the same road.
+    mkfifo "$mappe/ind"
+    (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/gemmer" exec "$spil" <"$mappe/ind" >"$mappe/ud" 2>&1) &
+    pid=$!
+    exec 3>"$mappe/ind"
+    printf 'Karl\n' >&3
+    vent 'grep -q ">$" "$mappe/ud"' "the prompt in the game's output"
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    exec 3>&-
+    [ "$status" -eq 143 ] || fejl "exit status $status, expected 143"
+    grep -q "Tak for denne gang" "$mappe/ud" || fejl "the game did not end by its usual path"
     ;;
   fortsaet)
     # A game left changed is offered at the next start: Ja takes it up where it was left, Nej
