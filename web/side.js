@@ -208,11 +208,10 @@
     while (modtager && ventendeTaster.length > 0) modtager(ventendeTaster.shift());
   }
 
-  // Flushes the output and the saves, then waits for the player through `modtag`, which gets
-  // each key and calls `faerdig` with the answer.
+  // Flushes the output, then waits for the player through `modtag`, which gets each key and calls
+  // `faerdig` with the answer.
   async function ventPaaSpiller(slags, modtag) {
     await toemUd();
-    await side.gemIBrowseren();
     return new Promise((faerdig) => {
       const svar = (vaerdi) => {
         modtager = null;
@@ -243,6 +242,8 @@
     });
   }
 
+  // The game syncs each save it writes, which Emscripten carries through to IndexedDB at once;
+  // what else it left in the save folder is written through at the end.
   async function spilSlut(status) {
     await side.gemIBrowseren();
     await meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :

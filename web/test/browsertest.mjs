@@ -162,6 +162,22 @@ function tastITmux(taster) {
   }
 }
 
+// Both games must have ended well. The native one has ended, its autosave written, once its
+// terminal is closed; tmux tells its exit status when it has collected it, which can take long.
+async function beggeSlut(status) {
+  if (status !== 0) throw new Error(`the game in the page ended with status ${status}`);
+  const paneSpurgt = (format) => tmux('display-message', '-p', '-t', 'spil', format).trim();
+  const frist = Date.now() + VENT_MS;
+  while (paneSpurgt('#{pane_dead}') !== '1') {
+    if (Date.now() > frist) throw new Error('the native game did not end with the page\'s');
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  const tmuxStatus = paneSpurgt('#{pane_dead_status}');
+  if (tmuxStatus !== '' && tmuxStatus !== '0') {
+    throw new Error(`the native game ended with status ${tmuxStatus}`);
+  }
+}
+
 // --- Comparing ---
 
 const sammeSkaerm = (a, b) =>
@@ -221,7 +237,7 @@ async function spil(side, adresse, raekker) {
     ++trin;
     const {slut} = await sidensSkaerm(side);
     if (slut === null) await sammenlign(side, `step ${trin} (${linje ?? 'a key at the pause'})`);
-    else if (slut !== 0) throw new Error(`the game in the page ended with status ${slut}`);
+    else await beggeSlut(slut);
   }
   return trin;
 }
