@@ -1,6 +1,6 @@
 // The page's half of the game: a terminal of 80 columns, the line editing and history a
 // terminal's line editor gives, and the hand-over of lines and key presses to the game, which
-// waits for them (see src/KonsolWeb.cpp).
+// waits for them (src/konsol/KonsolWeb.cpp, src/konsol/LinjeredigeringWeb.cpp).
 'use strict';
 
 (() => {
