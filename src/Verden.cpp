@@ -42,6 +42,9 @@ Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
   vLink(kilde.hent(navne.vlink));
   rLink(kilde.hent(navne.rlink));
   sLink(kilde.hent(navne.slink));
+  std::vector<Felt*> rum(verden_.stoerrelse());
+  for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
+  soegning_ = std::make_unique<Rutesoegning>(Rumnet(rum));
   std::cout << std::endl;
   spawnkontrol_ = kTikMellemSpawn;
 }
@@ -199,8 +202,14 @@ void Verden::flyt(const std::string& retning) {
   aFelt = aFelt->udgang(r);
 }
 
+bool Verden::find(const std::string& navn) {
+  const Rutesoegning::Rute& rute = soegning_->find(aFelt, navn);
+  skrivVejvisning(navn, rute);
+  return rute.fundet;
+}
+
 bool Verden::hvil(Vaesen* v) {
-  if (!aFelt->hvil(v)) return false;
+  if (!aFelt->hvil(v, soegning_->fare(aFelt))) return false;
   if (v->hentNiveau() == 1) {
     std::cout << "du er beskyttet af guderne" << std::endl;
     return false;
@@ -217,7 +226,7 @@ void Verden::tik(int i) {
   spawnkontrol_ = kTikMellemSpawn;
   Vaesen* vt = findTilfaeldigtVaesen(i);
   if (vt == nullptr) return;
-  const std::vector<Felt*> felter = aFelt->felterIndenForRadius(kRadiusForSpawn);
+  const std::vector<Felt*> felter = soegning_->felterIndenForRadius(aFelt, kRadiusForSpawn);
   if (!felter.empty()) spawn(felter.front(), vt);
 }
 

@@ -9,6 +9,7 @@
 #include "Katalog.h"
 #include "Npc.h"
 #include "Rustning.h"
+#include "Rutesoegning.h"
 #include "Skjold.h"
 #include "Ting.h"
 #include "Vaaben.h"
@@ -53,6 +54,8 @@ class Verden {
   // The second room of the world file, where the game starts; nullptr when there is none.
   Felt* startFelt() const { return verden_.stoerrelse() >= 2 ? verden_[1] : nullptr; }
 
+  // Prints the shortest way from the current room to a person named `navn`; true when found.
+  bool find(const std::string& navn);
   // Moves the player through the exit the direction word names.
   void flyt(const std::string& retning);
   // The player `v` rests in the current room; true when a wandering monster was placed there.
@@ -104,4 +107,6 @@ class Verden {
   // Plain items belong to no catalogue; the world keeps them alive for the rooms that show them.
   std::vector<std::unique_ptr<Ting>> ting_;
   int spawnkontrol_ = kTikMellemSpawn;
+  // Over the rooms as loaded; made once the readers are done.
+  std::unique_ptr<Rutesoegning> soegning_;
 };

@@ -1,0 +1,18 @@
+#include "Rumnet.h"
+
+Rumnet::Rumnet(const std::vector<Felt*>& rum) : rum_(rum), udgange_(rum.size()) {
+  for (std::size_t i = 0; i < rum_.size(); ++i) rum_[i]->nummerer(static_cast<int>(i));
+  for (std::size_t i = 0; i < rum_.size(); ++i) {
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      // An exit into a room outside the net is treated as leading nowhere.
+      const int maal = nummer(rum_[i]->udgang(d));
+      udgange_[i][d] = maal >= 0 ? maal : static_cast<int>(i);
+    }
+    if (rum_[i]->harPersoner()) rumMedPersoner_.push_back(static_cast<int>(i));
+  }
+}
+
+int Rumnet::nummer(const Felt* f) const {
+  const int n = f != nullptr ? f->nummer() : -1;
+  return n >= 0 && static_cast<std::size_t>(n) < rum_.size() && rum_[n] == f ? n : -1;
+}

@@ -1,0 +1,187 @@
+#include "Rutesoegning.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+namespace {
+
+constexpr int kMinutterPrLag = 20;
+constexpr int kFareStart = 1;
+constexpr int kFareEtSkridtVaek = 10;
+constexpr int kFareToSkridtVaek = 5;
+
+}  // namespace
+
+Rutesoegning::Rutesoegning(Rumnet net)
+    : net_(std::move(net)),
+      set_(net_.stoerrelse()),
+      lagAf_(net_.stoerrelse()),
+      foersteVejFra_(net_.stoerrelse()),
+      sidsteVejFra_(net_.stoerrelse()),
+      personHer_(net_.stoerrelse()) {
+  for (std::vector<int>* lag : {&foerste_, &sidste_, &nyFoerste_, &nySidste_}) {
+    lag->reserve(net_.stoerrelse());
+  }
+}
+
+void Rutesoegning::nulstil() {
+  if (++stempel_ == 0) {
+    // After 2^32 searches the marks start over.
+    std::fill(set_.begin(), set_.end(), 0);
+    std::fill(personHer_.begin(), personHer_.end(), 0);
+    stempel_ = 1;
+  }
+}
+
+void Rutesoegning::saetSet(int rum, int lag) {
+  set_[rum] = stempel_;
+  lagAf_[rum] = lag;
+}
+
+void Rutesoegning::naesteLag(int nytLag) {
+  nyFoerste_.clear();
+  for (int r : foerste_) {
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      const int n = net_.udgang(r, d);
+      if (n == r || set(n)) continue;
+      saetSet(n, nytLag);
+      foersteVejFra_[n] = r;
+      sidsteVejFra_[n] = -1;
+      nyFoerste_.push_back(n);
+    }
+  }
+  // The later a room's last way in comes in its layer, the later its ways out come in the next:
+  // walking the layer backwards, the first way met into a room is its last.
+  nySidste_.clear();
+  for (auto r = sidste_.rbegin(); r != sidste_.rend(); ++r) {
+    for (int d = Felt::kRetninger - 1; d >= 0; --d) {
+      const int n = net_.udgang(*r, d);
+      if (!set(n) || lagAf_[n] != nytLag || sidsteVejFra_[n] >= 0) continue;
+      sidsteVejFra_[n] = *r;
+      nySidste_.push_back(n);
+    }
+  }
+  std::reverse(nySidste_.begin(), nySidste_.end());
+  foerste_.swap(nyFoerste_);
+  sidste_.swap(nySidste_);
+}
+
+const Rutesoegning::Rute& Rutesoegning::find(const Felt* start, const std::string& navn) {
+  rute_.fundet = false;
+  rute_.lag = 0;
+  rute_.retninger.clear();
+  const int s = net_.nummer(start);
+  if (s >= 0) findFra(s, navn);
+  return rute_;
+}
+
+void Rutesoegning::findFra(int start, const std::string& navn) {
+  nulstil();
+  for (int r : net_.rumMedPersoner()) {
+    if (net_.rum(r)->findesNpc(navn)) personHer_[r] = stempel_;
+  }
+  saetSet(start, 0);
+  foersteVejFra_[start] = sidsteVejFra_[start] = start;
+  foerste_.assign(1, start);
+  sidste_.assign(1, start);
+  int maal = -1;
+  while (maal < 0 && !foerste_.empty()) {
+    ++rute_.lag;
+    // Of several rooms holding the person, the one whose last way in comes last wins.
+    for (int r : sidste_) {
+      if (personHer_[r] == stempel_) maal = r;
+    }
+    if (maal < 0) naesteLag(rute_.lag);
+  }
+  if (maal >= 0) {
+    rute_.fundet = true;
+    rekonstruer(start, maal);
+  }
+}
+
+int Rutesoegning::retning(int fra, int til) const {
+  for (int d = 0; d < Felt::kRetninger; ++d) {
+    if (net_.udgang(fra, d) == til) return d;
+  }
+  return -1;
+}
+
+void Rutesoegning::rekonstruer(int start, int maal) {
+  if (maal == start) return;
+  // The last step follows the last way in; every step before it the first.
+  int fra = sidsteVejFra_[maal];
+  rute_.retninger.push_back(retning(fra, maal));
+  while (fra != start) {
+    const int forrige = foersteVejFra_[fra];
+    rute_.retninger.push_back(retning(forrige, fra));
+    fra = forrige;
+  }
+  std::reverse(rute_.retninger.begin(), rute_.retninger.end());
+}
+
+template <typename Haandter>
+void Rutesoegning::hverVejInd(const Felt* fra, int antalLag, Haandter haandter) {
+  // Every way in is an entry of its own here; the game looks at most three layers deep.
+  const int start = net_.nummer(fra);
+  if (start < 0) return;
+  nulstil();
+  saetSet(start, 0);
+  foerste_.assign(1, start);
+  for (int lag = 1; lag <= antalLag && !foerste_.empty(); ++lag) {
+    nyFoerste_.clear();
+    for (int r : foerste_) {
+      for (int d = 0; d < Felt::kRetninger; ++d) {
+        const int n = net_.udgang(r, d);
+        if (n != r && !set(n)) nyFoerste_.push_back(n);
+      }
+    }
+    // Only rooms of earlier layers are shut out, so the marks follow the whole layer.
+    for (int n : nyFoerste_) {
+      saetSet(n, lag);
+      haandter(lag, n);
+    }
+    foerste_.swap(nyFoerste_);
+  }
+}
+
+int Rutesoegning::fare(const Felt* start) {
+  int fare = kFareStart;
+  hverVejInd(start, 2, [&](int lag, int rum) {
+    if (net_.rum(rum)->erDerVaesner()) fare += lag == 1 ? kFareEtSkridtVaek : kFareToSkridtVaek;
+  });
+  return fare;
+}
+
+std::vector<Felt*> Rutesoegning::felterIndenForRadius(const Felt* start, int r) {
+  std::vector<Felt*> felter;
+  hverVejInd(start, r, [&](int, int rum) { felter.push_back(net_.rum(rum)); });
+  return felter;
+}
+
+void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute) {
+  if (!rute.fundet) {
+    std::cout << "hmm, er du sikker paa at der findes en person i spillet med det navn ? eller "
+                 "proever du at snyde ??";
+    return;
+  }
+  int minutter = kMinutterPrLag * rute.lag;
+  // Strict tests: 60 minutes stay 60 and 1440 minutes are 23 hours and 60 minutes.
+  const int dage = (minutter - 1) / 1440;
+  minutter -= dage * 1440;
+  const int timer = (minutter - 1) / 60;
+  minutter -= timer * 60;
+  std::cout << "for at komme til hurtigst til " << navn
+            << ", skal du gaa foelgende vej:" << std::endl;
+  std::cout << "det vil tage dig minimun ";
+  if (dage != 0) std::cout << dage << " dage ";
+  if (timer != 0) std::cout << timer << " timer og ";
+  std::cout << minutter << "min at komme til din destination" << std::endl;
+  for (int r : rute.retninger) {
+    if (r >= 0 && r < Felt::kRetninger) {
+      std::cout << "-> " << Felt::kRetningsOrd[r] << " ";
+    } else {
+      std::cout << " ! faret vild ";
+    }
+  }
+}
