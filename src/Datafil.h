@@ -14,7 +14,8 @@ class Linje {
   // The largest separator table a reader may ask for.
   static constexpr int kMaksSeparatorer = 16;
 
-  // `nummer` is the line's number in its file, counted from 1.
+  // The line is `tekst` up to its first line break, if any. `nummer` is the line's number in its
+  // file, counted from 1.
   Linje(std::string_view tekst, int kapacitet, int nummer = 0);
 
   // True when the fields 0 to antal - 1 are all closed by their ';'.
@@ -27,6 +28,10 @@ class Linje {
   int nummer() const { return nummer_; }
 
  private:
+  // Cuts the line that begins at `start` in `tekst`; returns where the line ends.
+  std::size_t klip(std::string_view tekst, std::size_t start, int kapacitet);
+  friend void delLinjer(std::string_view, int, const std::function<void(const Linje&)>&);
+
   std::string_view linje_;
   std::array<std::size_t, kMaksSeparatorer> separatorer_{};
   int antal_ = 0;
@@ -41,6 +46,9 @@ void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haa
 
 // As delLinjer over the whole file at `sti`. A missing file reads as empty.
 void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter);
+
+// One dot of the loading progress on standard output.
+void skrivPrik();
 
 // As delLinjer, with the loading progress on standard output: a line end and the label first,
 // then one dot per line, written before the line is handled.

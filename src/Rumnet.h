@@ -11,12 +11,18 @@
 // are linked and their persons placed; exits and persons do not change afterwards.
 class Rumnet {
  public:
-  // Numbers the rooms in the order given.
-  explicit Rumnet(const std::vector<Felt*>& rum);
+  // The rooms behind a room's exits in direction order; the room itself where an exit leads
+  // nowhere.
+  using Udgange = std::array<int, Felt::kRetninger>;
+
+  // The rooms in the order given, with the exits their own pointers name. An exit into a room
+  // that is not given leads nowhere.
+  explicit Rumnet(std::vector<Felt*> rum);
+  // The rooms with the exits the world linked by number.
+  Rumnet(std::vector<Felt*> rum, std::vector<Udgange> udgange);
 
   std::size_t stoerrelse() const { return rum_.size(); }
   Felt* rum(int i) const { return rum_[i]; }
-  // The room behind exit d of room i; i itself when the exit leads nowhere.
   int udgang(int i, int d) const { return udgange_[i][d]; }
   // The number of room `f`, or -1 when it is not one of these rooms.
   int nummer(const Felt* f) const;
@@ -24,7 +30,9 @@ class Rumnet {
   const std::vector<int>& rumMedPersoner() const { return rumMedPersoner_; }
 
  private:
+  void nummererRum();
+
   std::vector<Felt*> rum_;
-  std::vector<std::array<int, Felt::kRetninger>> udgange_;
+  std::vector<Udgange> udgange_;
   std::vector<int> rumMedPersoner_;
 };

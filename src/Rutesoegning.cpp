@@ -13,30 +13,21 @@ constexpr int kFareToSkridtVaek = 5;
 
 }  // namespace
 
-Rutesoegning::Rutesoegning(Rumnet net)
-    : net_(std::move(net)),
-      set_(net_.stoerrelse()),
-      lagAf_(net_.stoerrelse()),
-      foersteVejFra_(net_.stoerrelse()),
-      sidsteVejFra_(net_.stoerrelse()),
-      personHer_(net_.stoerrelse()) {
+Rutesoegning::Rutesoegning(Rumnet net) : net_(std::move(net)), tilstand_(net_.stoerrelse()) {
   for (std::vector<int>* lag : {&foerste_, &sidste_, &nyFoerste_, &nySidste_}) {
     lag->reserve(net_.stoerrelse());
   }
 }
 
 void Rutesoegning::nulstil() {
-  if (++stempel_ == 0) {
-    // After 2^32 searches the marks start over.
-    std::fill(set_.begin(), set_.end(), 0);
-    std::fill(personHer_.begin(), personHer_.end(), 0);
-    stempel_ = 1;
+  // A search has at most one layer per room besides the start room's, so the marks of the last
+  // search all lie below the next base. When the bases run out, every mark starts over.
+  const std::uint64_t lagPlads = net_.stoerrelse() + 2;
+  if (grund_ + 2 * lagPlads > UINT32_MAX) {
+    std::fill(tilstand_.begin(), tilstand_.end(), Rumtilstand{});
+    grund_ = 1;
   }
-}
-
-void Rutesoegning::saetSet(int rum, int lag) {
-  set_[rum] = stempel_;
-  lagAf_[rum] = lag;
+  grund_ += static_cast<std::uint32_t>(lagPlads);
 }
 
 void Rutesoegning::naesteLag(int nytLag) {
@@ -44,10 +35,10 @@ void Rutesoegning::naesteLag(int nytLag) {
   for (int r : foerste_) {
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const int n = net_.udgang(r, d);
-      if (n == r || set(n)) continue;
+      if (set(n)) continue;
       saetSet(n, nytLag);
-      foersteVejFra_[n] = r;
-      sidsteVejFra_[n] = -1;
+      tilstand_[n].foersteVejFra = r;
+      tilstand_[n].sidsteVejFra = -1;
       nyFoerste_.push_back(n);
     }
   }
@@ -57,8 +48,8 @@ void Rutesoegning::naesteLag(int nytLag) {
   for (auto r = sidste_.rbegin(); r != sidste_.rend(); ++r) {
     for (int d = Felt::kRetninger - 1; d >= 0; --d) {
       const int n = net_.udgang(*r, d);
-      if (!set(n) || lagAf_[n] != nytLag || sidsteVejFra_[n] >= 0) continue;
-      sidsteVejFra_[n] = *r;
+      if (!iLag(n, nytLag) || tilstand_[n].sidsteVejFra >= 0) continue;
+      tilstand_[n].sidsteVejFra = *r;
       nySidste_.push_back(n);
     }
   }
@@ -79,10 +70,10 @@ const Rutesoegning::Rute& Rutesoegning::find(const Felt* start, const std::strin
 void Rutesoegning::findFra(int start, const std::string& navn) {
   nulstil();
   for (int r : net_.rumMedPersoner()) {
-    if (net_.rum(r)->findesNpc(navn)) personHer_[r] = stempel_;
+    if (net_.rum(r)->findesNpc(navn)) tilstand_[r].person = grund_;
   }
   saetSet(start, 0);
-  foersteVejFra_[start] = sidsteVejFra_[start] = start;
+  tilstand_[start].foersteVejFra = tilstand_[start].sidsteVejFra = start;
   foerste_.assign(1, start);
   sidste_.assign(1, start);
   int maal = -1;
@@ -90,7 +81,7 @@ void Rutesoegning::findFra(int start, const std::string& navn) {
     ++rute_.lag;
     // Of several rooms holding the person, the one whose last way in comes last wins.
     for (int r : sidste_) {
-      if (personHer_[r] == stempel_) maal = r;
+      if (tilstand_[r].person == grund_) maal = r;
     }
     if (maal < 0) naesteLag(rute_.lag);
   }
@@ -110,10 +101,10 @@ int Rutesoegning::retning(int fra, int til) const {
 void Rutesoegning::rekonstruer(int start, int maal) {
   if (maal == start) return;
   // The last step follows the last way in; every step before it the first.
-  int fra = sidsteVejFra_[maal];
+  int fra = tilstand_[maal].sidsteVejFra;
   rute_.retninger.push_back(retning(fra, maal));
   while (fra != start) {
-    const int forrige = foersteVejFra_[fra];
+    const int forrige = tilstand_[fra].foersteVejFra;
     rute_.retninger.push_back(retning(forrige, fra));
     fra = forrige;
   }
@@ -133,7 +124,7 @@ void Rutesoegning::hverVejInd(const Felt* fra, int antalLag, Haandter haandter) 
     for (int r : foerste_) {
       for (int d = 0; d < Felt::kRetninger; ++d) {
         const int n = net_.udgang(r, d);
-        if (n != r && !set(n)) nyFoerste_.push_back(n);
+        if (!set(n)) nyFoerste_.push_back(n);
       }
     }
     // Only rooms of earlier layers are shut out, so the marks follow the whole layer.

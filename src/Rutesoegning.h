@@ -39,10 +39,21 @@ class Rutesoegning {
   std::vector<Felt*> felterIndenForRadius(const Felt* start, int r);
 
  private:
+  // What the search knows of one room, kept together so that a visit touches one place.
+  struct Rumtilstand {
+    // grund_ + the room's layer when the current search has seen it; less when it has not.
+    std::uint32_t maerke = 0;
+    // grund_ when the room holds the person sought.
+    std::uint32_t person = 0;
+    int foersteVejFra = 0;
+    int sidsteVejFra = 0;
+  };
+
   // Starts a search: every room unseen.
   void nulstil();
-  bool set(int rum) const { return set_[rum] == stempel_; }
-  void saetSet(int rum, int lag);
+  bool set(int rum) const { return tilstand_[rum].maerke >= grund_; }
+  bool iLag(int rum, int lag) const { return tilstand_[rum].maerke == grund_ + lag; }
+  void saetSet(int rum, int lag) { tilstand_[rum].maerke = grund_ + lag; }
   // Makes the next layer the current one, in the order of first and of last ways in.
   void naesteLag(int nytLag);
   int retning(int fra, int til) const;
@@ -54,13 +65,9 @@ class Rutesoegning {
   void hverVejInd(const Felt* fra, int antalLag, Haandter haandter);
 
   Rumnet net_;
-  // The search that last saw a room; a room is seen in this search when it equals stempel_.
-  std::vector<std::uint32_t> set_;
-  std::uint32_t stempel_ = 0;
-  std::vector<int> lagAf_;
-  std::vector<int> foersteVejFra_;
-  std::vector<int> sidsteVejFra_;
-  std::vector<std::uint32_t> personHer_;
+  std::vector<Rumtilstand> tilstand_;
+  // Marks below grund_ are from earlier searches; each search moves it past its own.
+  std::uint32_t grund_ = 1;
   // The current and the next layer, by first and by last way in.
   std::vector<int> foerste_, sidste_, nyFoerste_, nySidste_;
   Rute rute_;

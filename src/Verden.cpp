@@ -44,7 +44,7 @@ Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
   sLink(kilde.hent(navne.slink));
   std::vector<Felt*> rum(verden_.stoerrelse());
   for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
-  soegning_ = std::make_unique<Rutesoegning>(Rumnet(rum));
+  soegning_ = std::make_unique<Rutesoegning>(Rumnet(std::move(rum), std::move(udgange_)));
   std::cout << std::endl;
   spawnkontrol_ = kTikMellemSpawn;
 }
@@ -56,30 +56,29 @@ std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
 }
 
 void Verden::opretV(const Filtekst& fil) {
-  struct Link {
-    int Index;
-    std::array<int, Felt::kRetninger> Retninger;
-  };
-  std::vector<Link> l;
+  // The exit IDs of every room, kept until all rooms are read: an exit may name a later room.
+  std::vector<std::array<int, Felt::kRetninger>> l;
   std::cout << std::endl << "Hent:";
   delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
     if (linje.harFelter(10)) {
-      const int id = linje.tal(0);
-      verden_.tilfoej(id,
+      verden_.tilfoej(linje.tal(0),
                       std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0));
-      Link link{id, {}};
-      for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
-      l.push_back(link);
+      std::array<int, Felt::kRetninger>& retninger = l.emplace_back();
+      for (int d = 0; d < Felt::kRetninger; ++d) retninger[d] = linje.tal(3 + d);
     }
-    std::cout << ".";
+    skrivPrik();
   });
 
   std::cout << std::endl << "Link:";
+  udgange_.resize(l.size());
   for (std::size_t q = 0; q < l.size(); ++q) {
-    std::cout << ".";
+    skrivPrik();
+    udgange_[q].fill(static_cast<int>(q));
     for (int i = 0; i < Felt::kRetninger; ++i) {
-      if (l[q].Retninger[i] == 0) continue;
-      if (Felt* maal = verden_.find(l[q].Retninger[i])) verden_[q]->vedhaeftFelt(i, maal);
+      const std::ptrdiff_t t = l[q][i] != 0 ? verden_.plads(l[q][i]) : -1;
+      if (t < 0) continue;
+      verden_[q]->vedhaeftFelt(i, verden_[t]);
+      udgange_[q][i] = static_cast<int>(t);
     }
   }
   gFelt = verden_.find(kHimmelId);

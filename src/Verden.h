@@ -107,6 +107,8 @@ class Verden {
   // Plain items belong to no catalogue; the world keeps them alive for the rooms that show them.
   std::vector<std::unique_ptr<Ting>> ting_;
   int spawnkontrol_ = kTikMellemSpawn;
+  // The rooms' exits by number, from linking until the route search takes them over.
+  std::vector<Rumnet::Udgange> udgange_;
   // Over the rooms as loaded; made once the readers are done.
   std::unique_ptr<Rutesoegning> soegning_;
 };
