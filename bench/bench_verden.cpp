@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -275,21 +277,27 @@ class Medianer : public benchmark::ConsoleReporter {
   std::map<std::string, double> ms_;
 };
 
+// A figure of the table, or "-" when its measurements were left out of the run.
+std::string tal(double vaerdi, int decimaler) {
+  if (!(vaerdi > 0) || !std::isfinite(vaerdi)) return "-";
+  std::ostringstream ud;
+  ud << std::fixed << std::setprecision(decimaler) << vaerdi;
+  return ud.str();
+}
+
 void skrivTabel(const Medianer& m) {
   std::cout << "\nMedians of " << kGentagelser << " repetitions (CPU time, ms):\n"
             << "| rooms | read+cut | load | load/read | plain BFS | find | find/BFS | "
                "load ns/room | find ns/room | bytes/room |\n"
-            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"
-            << std::fixed;
+            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const Gitter& g : kGitre) {
     const double laes = m.ms("LaesOgKlip", g), indlaes = m.ms("Indlaes", g);
     const double bfs = m.ms("SimpelBfs", g), find = m.ms("Find", g);
-    if (laes == 0 || bfs == 0) continue;
-    std::cout << std::setprecision(3) << "| " << g.rum() << " | " << laes << " | " << indlaes
-              << " | " << std::setprecision(2) << indlaes / laes << " | " << std::setprecision(3)
-              << bfs << " | " << find << " | " << std::setprecision(2) << find / bfs << " | "
-              << std::setprecision(0) << indlaes * 1e6 / g.rum() << " | " << find * 1e6 / g.rum()
-              << " | " << bytesPrRum[g.rum()] << " |\n";
+    if (laes + indlaes + bfs + find == 0) continue;
+    std::cout << "| " << g.rum() << " | " << tal(laes, 3) << " | " << tal(indlaes, 3) << " | "
+              << tal(indlaes / laes, 2) << " | " << tal(bfs, 3) << " | " << tal(find, 3) << " | "
+              << tal(find / bfs, 2) << " | " << tal(indlaes * 1e6 / g.rum(), 0) << " | "
+              << tal(find * 1e6 / g.rum(), 0) << " | " << tal(bytesPrRum[g.rum()], 0) << " |\n";
   }
 }
 

@@ -13,11 +13,8 @@ constexpr int kFareToSkridtVaek = 5;
 
 }  // namespace
 
-Rutesoegning::Rutesoegning(Rumnet net) : net_(std::move(net)), tilstand_(net_.stoerrelse()) {
-  for (std::vector<int>* lag : {&foerste_, &sidste_, &nyFoerste_, &nySidste_}) {
-    lag->reserve(net_.stoerrelse());
-  }
-}
+// The layers grow to the widest a search meets and keep that room for the next.
+Rutesoegning::Rutesoegning(Rumnet net) : net_(std::move(net)), tilstand_(net_.stoerrelse()) {}
 
 void Rutesoegning::nulstil() {
   // A search has at most one layer per room besides the start room's, so the marks of the last
@@ -30,32 +27,42 @@ void Rutesoegning::nulstil() {
   grund_ += static_cast<std::uint32_t>(lagPlads);
 }
 
-void Rutesoegning::naesteLag(int nytLag) {
+bool Rutesoegning::naesteLag(int nytLag) {
+  // Local copies: the stores into the rooms' state could otherwise alias them, and this loop is
+  // all the search does.
+  Rumtilstand* const tilstand = tilstand_.data();
+  const std::uint32_t grund = grund_;
+  const std::uint32_t nytMaerke = grund + static_cast<std::uint32_t>(nytLag);
   nyFoerste_.clear();
+  bool person = false;
   for (int r : foerste_) {
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const int n = net_.udgang(r, d);
-      if (set(n)) continue;
-      saetSet(n, nytLag);
-      tilstand_[n].foersteVejFra = r;
-      tilstand_[n].sidsteVejFra = -1;
+      Rumtilstand& ny = tilstand[n];
+      if (ny.maerke >= grund) continue;
+      ny.maerke = nytMaerke;
+      ny.foersteVejFra = r;
+      ny.sidsteVejFra = -1;
+      person = person || ny.person == grund;
       nyFoerste_.push_back(n);
     }
   }
   // The later a room's last way in comes in its layer, the later its ways out come in the next:
-  // walking the layer backwards, the first way met into a room is its last.
-  nySidste_.clear();
+  // walking the layer backwards, the first way met into a room is its last. The new layer holds
+  // the same rooms in both orders, so this one fills from the back.
+  nySidste_.resize(nyFoerste_.size());
+  int* plads = nySidste_.data() + nySidste_.size();
   for (auto r = sidste_.rbegin(); r != sidste_.rend(); ++r) {
     for (int d = Felt::kRetninger - 1; d >= 0; --d) {
-      const int n = net_.udgang(*r, d);
-      if (!iLag(n, nytLag) || tilstand_[n].sidsteVejFra >= 0) continue;
-      tilstand_[n].sidsteVejFra = *r;
-      nySidste_.push_back(n);
+      Rumtilstand& ny = tilstand[net_.udgang(*r, d)];
+      if (ny.maerke != nytMaerke || ny.sidsteVejFra >= 0) continue;
+      ny.sidsteVejFra = *r;
+      *--plads = net_.udgang(*r, d);
     }
   }
-  std::reverse(nySidste_.begin(), nySidste_.end());
   foerste_.swap(nyFoerste_);
   sidste_.swap(nySidste_);
+  return person;
 }
 
 const Rutesoegning::Rute& Rutesoegning::find(const Felt* start, const std::string& navn) {
@@ -76,19 +83,18 @@ void Rutesoegning::findFra(int start, const std::string& navn) {
   tilstand_[start].foersteVejFra = tilstand_[start].sidsteVejFra = start;
   foerste_.assign(1, start);
   sidste_.assign(1, start);
+  bool personILaget = tilstand_[start].person == grund_;
+  for (rute_.lag = 1; !personILaget && !foerste_.empty(); ++rute_.lag) {
+    personILaget = naesteLag(rute_.lag);
+  }
+  if (!personILaget) return;
+  // Of several rooms holding the person, the one whose last way in comes last wins.
   int maal = -1;
-  while (maal < 0 && !foerste_.empty()) {
-    ++rute_.lag;
-    // Of several rooms holding the person, the one whose last way in comes last wins.
-    for (int r : sidste_) {
-      if (tilstand_[r].person == grund_) maal = r;
-    }
-    if (maal < 0) naesteLag(rute_.lag);
+  for (int r : sidste_) {
+    if (tilstand_[r].person == grund_) maal = r;
   }
-  if (maal >= 0) {
-    rute_.fundet = true;
-    rekonstruer(start, maal);
-  }
+  rute_.fundet = true;
+  rekonstruer(start, maal);
 }
 
 int Rutesoegning::retning(int fra, int til) const {
@@ -168,11 +174,14 @@ void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute) {
   if (dage != 0) std::cout << dage << " dage ";
   if (timer != 0) std::cout << timer << " timer og ";
   std::cout << minutter << "min at komme til din destination" << std::endl;
+  // A route across a large world has thousands of steps: one write for all of them.
+  std::string vej;
   for (int r : rute.retninger) {
     if (r >= 0 && r < Felt::kRetninger) {
-      std::cout << "-> " << Felt::kRetningsOrd[r] << " ";
+      vej.append("-> ").append(Felt::kRetningsOrd[r]).append(" ");
     } else {
-      std::cout << " ! faret vild ";
+      vej.append(" ! faret vild ");
     }
   }
+  std::cout << vej;
 }

@@ -54,8 +54,9 @@ class Rutesoegning {
   bool set(int rum) const { return tilstand_[rum].maerke >= grund_; }
   bool iLag(int rum, int lag) const { return tilstand_[rum].maerke == grund_ + lag; }
   void saetSet(int rum, int lag) { tilstand_[rum].maerke = grund_ + lag; }
-  // Makes the next layer the current one, in the order of first and of last ways in.
-  void naesteLag(int nytLag);
+  // Makes the next layer the current one, in the order of first and of last ways in. True when
+  // a room of it holds the person sought.
+  bool naesteLag(int nytLag);
   int retning(int fra, int til) const;
   void findFra(int start, const std::string& navn);
   void rekonstruer(int start, int maal);
