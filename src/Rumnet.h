@@ -18,8 +18,9 @@ class Rumnet {
   // The rooms in the order given, with the exits their own pointers name. An exit into a room
   // that is not given leads nowhere.
   explicit Rumnet(std::vector<Felt*> rum);
-  // The rooms with the exits the world linked by number.
-  Rumnet(std::vector<Felt*> rum, std::vector<Udgange> udgange);
+  // The rooms as the world numbered them, with the exits it linked by number and the rooms it
+  // placed persons in (in any order, a room possibly more than once).
+  Rumnet(std::vector<Felt*> rum, std::vector<Udgange> udgange, std::vector<int> rumMedPersoner);
 
   std::size_t stoerrelse() const { return rum_.size(); }
   Felt* rum(int i) const { return rum_[i]; }
@@ -30,8 +31,6 @@ class Rumnet {
   const std::vector<int>& rumMedPersoner() const { return rumMedPersoner_; }
 
  private:
-  void nummererRum();
-
   std::vector<Felt*> rum_;
   std::vector<Udgange> udgange_;
   std::vector<int> rumMedPersoner_;

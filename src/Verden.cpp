@@ -44,7 +44,8 @@ Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
   sLink(kilde.hent(navne.slink));
   std::vector<Felt*> rum(verden_.stoerrelse());
   for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
-  soegning_ = std::make_unique<Rutesoegning>(Rumnet(std::move(rum), std::move(udgange_)));
+  soegning_ = std::make_unique<Rutesoegning>(
+      Rumnet(std::move(rum), std::move(udgange_), std::move(rumMedPersoner_)));
   std::cout << std::endl;
   spawnkontrol_ = kTikMellemSpawn;
 }
@@ -61,8 +62,9 @@ void Verden::opretV(const Filtekst& fil) {
   std::cout << std::endl << "Hent:";
   delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
     if (linje.harFelter(10)) {
-      verden_.tilfoej(linje.tal(0),
-                      std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0));
+      auto felt = std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0);
+      felt->nummerer(static_cast<int>(verden_.stoerrelse()));
+      verden_.tilfoej(linje.tal(0), std::move(felt));
       std::array<int, Felt::kRetninger>& retninger = l.emplace_back();
       for (int d = 0; d < Felt::kRetninger; ++d) retninger[d] = linje.tal(3 + d);
     }
@@ -145,6 +147,7 @@ void Verden::indNpcer(const Filtekst& fil) {
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
+    rumMedPersoner_.push_back(startFelt->nummer());
   });
 }
 

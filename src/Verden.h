@@ -107,8 +107,10 @@ class Verden {
   // Plain items belong to no catalogue; the world keeps them alive for the rooms that show them.
   std::vector<std::unique_ptr<Ting>> ting_;
   int spawnkontrol_ = kTikMellemSpawn;
-  // The rooms' exits by number, from linking until the route search takes them over.
+  // The rooms' exits by number and the rooms persons stand in, from loading until the route
+  // search takes them over.
   std::vector<Rumnet::Udgange> udgange_;
+  std::vector<int> rumMedPersoner_;
   // Over the rooms as loaded; made once the readers are done.
   std::unique_ptr<Rutesoegning> soegning_;
 };
