@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+class Linje;
+using Linjehaandterer = std::function<void(const Linje&)>;
+
 // One line of a semicolon-separated data file, cut where it lies: the line is a view into the
 // text of its file, which must outlive it. A field counts as present only when the ';' that closes
 // it was recorded; the separator table keeps at most `kapacitet` positions.
@@ -30,15 +33,13 @@ class Linje {
  private:
   // Cuts the line that begins at `start` in `tekst`; returns where the line ends.
   std::size_t klip(std::string_view tekst, std::size_t start, int kapacitet);
-  friend void delLinjer(std::string_view, int, const std::function<void(const Linje&)>&);
+  friend void delLinjer(std::string_view, int, const Linjehaandterer&);
 
   std::string_view linje_;
   std::array<std::size_t, kMaksSeparatorer> separatorer_{};
   int antal_ = 0;
   int nummer_;
 };
-
-using Linjehaandterer = std::function<void(const Linje&)>;
 
 // Cuts `tekst` into lines and hands each to `haandter`, numbered from 1. A last line without a
 // line break is still a line; the final line break gives no extra one.

@@ -52,7 +52,6 @@ class Rutesoegning {
   // Starts a search: every room unseen.
   void nulstil();
   bool set(int rum) const { return tilstand_[rum].maerke >= grund_; }
-  bool iLag(int rum, int lag) const { return tilstand_[rum].maerke == grund_ + lag; }
   void saetSet(int rum, int lag) { tilstand_[rum].maerke = grund_ + lag; }
   // Makes the next layer the current one, in the order of first and of last ways in. True when
   // a room of it holds the person sought.
