@@ -1,29 +1,44 @@
 #!/bin/sh
-# Builds and runs every test: once as a plain build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Installs what the tests need (Debian packages) when it is missing.
+# The test command: installs what the tests need (Debian packages) when it is missing, then runs
+# every stage below. A stage that cannot run stops the command with a message: a test that did not
+# run never counts as passed.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/install-missing.sh
 
-missing=""
-command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
-command -v c++ >/dev/null 2>&1 || missing="$missing g++"
-command -v make >/dev/null 2>&1 || missing="$missing make"
-dpkg -s libgtest-dev >/dev/null 2>&1 || [ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
-if [ -n "$missing" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing:$missing"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
-fi
+# What the stages use: one line per Debian package, with the check that shows it is there.
+need cmake command -v cmake
+need g++ command -v g++
+need make command -v make
+need libgtest-dev has_header gtest/gtest.h
+# Line editing at a terminal, and the terminal the terminal tests play in.
+need libedit-dev has_header histedit.h
+need tmux command -v tmux
+# The map's pictures.
+need libgraphviz-dev has_header graphviz/gvc.h
+install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
-run() {
+started=$(date +%s)
+
+stage() {
+  printf '\n=== %s\n' "$*"
+}
+
+# build_and_test <build folder> <cmake options...>: builds everything and runs every test there.
+# CMake stops when GoogleTest is missing; ctest fails when it finds no tests at all.
+build_and_test() {
   dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DRUVOVUD_REQUIRE_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 1200 -j "$jobs"
 }
-run build-tests
-run build-sanitizers -DRUVOVUD_SANITIZE=ON
+
+stage "Plain build: every test"
+build_and_test build-tests
+
+stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
+build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
+
+stage "All stages passed in $(($(date +%s) - started)) seconds"

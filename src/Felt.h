@@ -36,6 +36,10 @@ class Felt {
   // The room's number in its world, in load order; -1 until it is numbered.
   int nummer() const { return nummer_; }
   void nummerer(int nummer) { nummer_ = nummer; }
+  // What stands in the room, for the tools that describe a world to its author.
+  const std::string& hentOversigt() const { return oversigt_; }
+  const std::vector<std::unique_ptr<Vaesen>>& vaesner() const { return monstreIRum; }
+  const std::vector<std::unique_ptr<Npc>>& npcer() const { return NPCerIRum; }
 
   // Items are not owned; they pass between rooms and creatures.
   void indsaetTing(Ting* t);

@@ -1,0 +1,50 @@
+# Installs the Debian packages a script needs when they are missing. Sourced, not run:
+#
+#   . scripts/install-missing.sh
+#   need clang-format command -v clang-format   # one line per package: the package, then a check
+#   install_needed                               # installs what the checks found missing
+#
+# As root it calls apt-get directly; otherwise through sudo when sudo exists. When it can do
+# neither, or apt-get fails, it names the packages to install by hand and stops the script, so a
+# missing piece never turns into a stage that silently did nothing.
+
+needed=""
+
+# need <Debian package> <command...>: notes the package as missing unless the command succeeds.
+need() {
+  package=$1
+  shift
+  if ! "$@" >/dev/null 2>&1; then
+    needed="$needed $package"
+  fi
+}
+
+# Succeeds when a header is installed in the system's include folder.
+has_header() {
+  [ -f "/usr/include/$1" ]
+}
+
+install_needed() {
+  [ -n "$needed" ] || return 0
+  if ! command -v apt-get >/dev/null 2>&1; then
+    cannot_install "there is no apt-get here"
+  elif [ "$(id -u)" -eq 0 ]; then
+    set -- env DEBIAN_FRONTEND=noninteractive
+  elif command -v sudo >/dev/null 2>&1; then
+    set -- sudo env DEBIAN_FRONTEND=noninteractive
+  else
+    cannot_install "this user is not root and there is no sudo"
+  fi
+  echo "Installing:$needed"
+  "$@" apt-get update || cannot_install "apt-get update failed"
+  # The list is split into package names on purpose.
+  # shellcheck disable=SC2086
+  "$@" apt-get install -y --no-install-recommends $needed || cannot_install "apt-get install failed"
+  needed=""
+}
+
+cannot_install() {
+  echo "Cannot install the missing packages ($1)." >&2
+  echo "Install them by hand, then run this again:  apt-get install$needed" >&2
+  exit 1
+}
