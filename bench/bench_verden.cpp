@@ -1,7 +1,8 @@
 // How the game scales with the size of its world. Grid worlds of 10^3 to 10^6 rooms are loaded
 // and searched from one corner to a person in the far corner; beside them run two baselines built
 // in the same run: reading the same eleven files and cutting their fields, and a plain
-// breadth-first search over the same rooms. The table at the end gives the medians, the two
+// breadth-first search over the same rooms. A whole game on each grid is also kept and read back,
+// with loading the same grid as their baseline. The table at the end gives the medians, the
 // ratios and the time and memory per room, which stay flat when the cost grows linearly.
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,9 @@
 #include <malloc.h>
 #endif
 
+#include "Spiller.h"
 #include "Verden.h"
+#include "gem/Spilstand.h"
 
 namespace {
 
@@ -253,6 +256,25 @@ void Find(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
   for (auto _ : state) benchmark::DoNotOptimize(verden->find("Ole"));
 }
 
+// The text of a whole game on the grid, as "gem" writes it.
+void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
+  Stille stille;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x"));
+  }
+}
+
+// That text read and checked, as "hent" reads it.
+void HentSpil(benchmark::State& state, std::filesystem::path mappe) {
+  Stille stille;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  const std::string tekst = gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x");
+  for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));
+}
+
 // ---- The table of medians ----------------------------------------------------------------------
 
 // The name of a measurement on grid g, as registered and reported.
@@ -288,16 +310,20 @@ std::string tal(double vaerdi, int decimaler) {
 void skrivTabel(const Medianer& m) {
   std::cout << "\nMedians of " << kGentagelser << " repetitions (CPU time, ms):\n"
             << "| rooms | read+cut | load | load/read | plain BFS | find | find/BFS | "
-               "load ns/room | find ns/room | bytes/room |\n"
-            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+               "load ns/room | find ns/room | bytes/room | save | save/load | read back | "
+               "read back/load |\n"
+            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const Gitter& g : kGitre) {
     const double laes = m.ms("LaesOgKlip", g), indlaes = m.ms("Indlaes", g);
     const double bfs = m.ms("SimpelBfs", g), find = m.ms("Find", g);
-    if (laes + indlaes + bfs + find == 0) continue;
+    const double gem = m.ms("GemSpil", g), hent = m.ms("HentSpil", g);
+    if (laes + indlaes + bfs + find + gem + hent == 0) continue;
     std::cout << "| " << g.rum() << " | " << tal(laes, 3) << " | " << tal(indlaes, 3) << " | "
               << tal(indlaes / laes, 2) << " | " << tal(bfs, 3) << " | " << tal(find, 3) << " | "
               << tal(find / bfs, 2) << " | " << tal(indlaes * 1e6 / g.rum(), 0) << " | "
-              << tal(find * 1e6 / g.rum(), 0) << " | " << tal(bytesPrRum[g.rum()], 0) << " |\n";
+              << tal(find * 1e6 / g.rum(), 0) << " | " << tal(bytesPrRum[g.rum()], 0) << " | "
+              << tal(gem, 3) << " | " << tal(gem / indlaes, 2) << " | " << tal(hent, 3) << " | "
+              << tal(hent / indlaes, 2) << " |\n";
   }
 }
 
@@ -309,7 +335,9 @@ int main(int argc, char** argv) {
     for (auto* b : {benchmark::RegisterBenchmark(navn("LaesOgKlip", g).c_str(), LaesOgKlip, mappe),
                     benchmark::RegisterBenchmark(navn("Indlaes", g).c_str(), Indlaes, mappe),
                     benchmark::RegisterBenchmark(navn("SimpelBfs", g).c_str(), SimpelBfs, mappe, g),
-                    benchmark::RegisterBenchmark(navn("Find", g).c_str(), Find, mappe, g)}) {
+                    benchmark::RegisterBenchmark(navn("Find", g).c_str(), Find, mappe, g),
+                    benchmark::RegisterBenchmark(navn("GemSpil", g).c_str(), GemSpil, mappe),
+                    benchmark::RegisterBenchmark(navn("HentSpil", g).c_str(), HentSpil, mappe)}) {
       b->Repetitions(kGentagelser)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     }
   }

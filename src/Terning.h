@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The die. Every random number of the game is one roll, and all dice draw from one program-wide
 // source, so a fixed seed replays a whole game.
@@ -28,4 +29,11 @@ class Terning {
   static void saa(std::uint64_t froe);
   // Rolls from `kilde` instead of the engine until called with nullptr; the caller keeps ownership.
   static void brugKilde(Kilde* kilde);
+
+  // The engine's exact position as text, so that a kept game rolls on as it would have.
+  static std::string gemTilstand();
+  // Whether `tilstand` is such a text; genopretTilstand takes one back and changes nothing when
+  // it is not one.
+  static bool erTilstand(const std::string& tilstand);
+  static bool genopretTilstand(const std::string& tilstand);
 };
