@@ -11,7 +11,8 @@ for tool in emcmake npm python3; do
     exit 1
   fi
 done
-[ -f web/node_modules/@xterm/xterm/lib/xterm.js ] || (cd web && npm ci --no-audit --no-fund)
+[ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+  (cd web && npm ci --no-audit --no-fund)
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build build-web -j "$(nproc 2>/dev/null || echo 2)"
 

@@ -50,7 +50,9 @@ browser_stage() {
     echo "SKIPPED: the browser test needs Emscripten, Chromium, npm and python3"
     return 0
   fi
-  [ -f web/node_modules/puppeteer-core/package.json ] || (cd web && npm ci --no-audit --no-fund)
+  # The pinned npm packages, installed again whenever the lockfile is newer than the install.
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && npm ci --no-audit --no-fund)
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
