@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "Datakilde.h"
-#include "Tal.h"
 
 Linje::Linje(std::string_view tekst, int kapacitet, int nummer) : nummer_(nummer) {
   klip(tekst, 0, kapacitet);
@@ -22,20 +21,6 @@ std::size_t Linje::klip(std::string_view tekst, std::size_t start, int kapacitet
     separatorer_[antal_++] = i;
   }
   return slut;
-}
-
-bool Linje::harFelter(int antal) const {
-  return antal <= antal_;
-}
-
-std::string_view Linje::felt(int k) const {
-  if (k < 0 || !harFelter(k + 1)) return {};
-  const std::size_t start = k == 0 ? 0 : separatorer_[k - 1] + 1;
-  return linje_.substr(start, separatorer_[k] - start);
-}
-
-int Linje::tal(int k) const {
-  return tal::somHeltal(felt(k));
 }
 
 void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haandter) {
