@@ -4,36 +4,23 @@
 #include <iostream>
 
 #include "Datakilde.h"
-#include "Tal.h"
 
 Linje::Linje(std::string_view tekst, int kapacitet, int nummer) : nummer_(nummer) {
   klip(tekst, 0, kapacitet);
 }
 
 std::size_t Linje::klip(std::string_view tekst, std::size_t start, int kapacitet) {
-  // One pass over the bytes finds both the separators and the end of the line.
+  // The line end and the separators are found with find(), which the library scans many bytes
+  // at a time: on a large world this loop is most of the cost of cutting the files.
+  const std::size_t slut = std::min(tekst.find('\n', start), tekst.size());
+  linje_ = tekst.substr(start, slut - start);
   const int plads = std::clamp(kapacitet, 0, kMaksSeparatorer);
   antal_ = 0;
-  std::size_t i = start;
-  for (; i < tekst.size() && tekst[i] != '\n'; ++i) {
-    if (tekst[i] == ';' && antal_ < plads) separatorer_[antal_++] = i - start;
+  for (std::size_t i = linje_.find(';'); i != std::string_view::npos && antal_ < plads;
+       i = linje_.find(';', i + 1)) {
+    separatorer_[antal_++] = i;
   }
-  linje_ = tekst.substr(start, i - start);
-  return i;
-}
-
-bool Linje::harFelter(int antal) const {
-  return antal <= antal_;
-}
-
-std::string_view Linje::felt(int k) const {
-  if (k < 0 || !harFelter(k + 1)) return {};
-  const std::size_t start = k == 0 ? 0 : separatorer_[k - 1] + 1;
-  return linje_.substr(start, separatorer_[k] - start);
-}
-
-int Linje::tal(int k) const {
-  return tal::somHeltal(felt(k));
+  return slut;
 }
 
 void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haandter) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Tal.h"
+
 class Linje;
 using Linjehaandterer = std::function<void(const Linje&)>;
 
@@ -22,12 +24,17 @@ class Linje {
   Linje(std::string_view tekst, int kapacitet, int nummer = 0);
 
   // True when the fields 0 to antal - 1 are all closed by their ';'.
-  bool harFelter(int antal) const;
-  // Field k verbatim, blanks kept; empty when the field is not closed.
-  std::string_view felt(int k) const;
+  bool harFelter(int antal) const { return antal <= antal_; }
+  // Field k verbatim, blanks kept; empty when the field is not closed. Defined here, as is tal(),
+  // so that the readers' calls with a fixed field number compile down to a few instructions.
+  std::string_view felt(int k) const {
+    if (k < 0 || !harFelter(k + 1)) return {};
+    const std::size_t start = k == 0 ? 0 : separatorer_[k - 1] + 1;
+    return linje_.substr(start, separatorer_[k] - start);
+  }
   std::string tekst(int k) const { return std::string(felt(k)); }
   // Field k read as a number; 0 when the field is not closed.
-  int tal(int k) const;
+  int tal(int k) const { return tal::somHeltal(felt(k)); }
   int nummer() const { return nummer_; }
   // The whole line as it stands in the file, without its line break.
   std::string_view hele() const { return linje_; }

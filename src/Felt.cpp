@@ -83,6 +83,9 @@ Felt* Felt::udgang(int i) {
 // --- Items ---
 
 void Felt::indsaetTing(Ting* t) {
+  // The smallest block malloc hands out holds three pointers anyway, and a room is often given
+  // two or three items while the world loads: room for three at once saves two reallocations.
+  if (tingIRum.empty()) tingIRum.reserve(3);
   tingIRum.push_back(t);
 }
 

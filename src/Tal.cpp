@@ -8,7 +8,8 @@ namespace tal {
 namespace {
 
 bool erBlanktegn(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  // Tab, line feed, vertical tab, form feed and carriage return lie next to each other.
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 int klip(long long v) {
@@ -26,9 +27,12 @@ int somHeltal(std::string_view tekst) {
     ++i;
   }
   long long vaerdi = 0;
-  for (; i < tekst.size() && tekst[i] >= '0' && tekst[i] <= '9'; ++i) {
+  for (; i < tekst.size(); ++i) {
+    // One unsigned comparison tells a digit: every other byte lands above 9.
+    const unsigned ciffer = static_cast<unsigned char>(tekst[i]) - unsigned{'0'};
+    if (ciffer > 9) break;
     // Past the range of int the value is clamped anyway; stop growing before long long overflows.
-    if (vaerdi <= INT_MAX) vaerdi = vaerdi * 10 + (tekst[i] - '0');
+    if (vaerdi <= INT_MAX) vaerdi = vaerdi * 10 + ciffer;
   }
   return klip(negativ ? -vaerdi : vaerdi);
 }
