@@ -67,6 +67,7 @@ void Prompt::spilLoekke() {
     if (!LEVENDE) genfoedsel();
     std::cout << std::endl << kSeparator;
     visRummetsIndhold();
+    if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
     indLaes(ord_);
     konsol::ryd();
   } while (fortolk(ord_, v_));

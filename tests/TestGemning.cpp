@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "Hjaelp.h"
@@ -277,6 +280,52 @@ TEST(Gemmer, EnMappeDerIkkeKanSkrivesIGiverBesked) {
   EXPECT_NE(ingenMappe.gem("", *spil.spiller, spil.levende).find("RUVOVUD_GEMMER"),
             std::string::npos);
   EXPECT_EQ(spil.stand(), foer);
+}
+
+// Where a game can be ended unheard (a browser's tab), the autosave is kept every turn: without a
+// word, only when the game has changed, and with a failure told once, not every turn. Here, where
+// every way out is heard, the turn itself keeps nothing.
+TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
+  MedGemmer s;
+  const std::filesystem::path autogem = s.fil("autogem.gem");
+  test::FangUd ud;
+  s.gemmer.begynd(*s.spiller, s.levende);
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
+  {
+    const test::GivInd ind("g op\nzfreadgx\n");
+    Prompt mere(s.verden.get(), s.spiller.get());
+  }
+  ud.tag();
+  s.gemmer.turBegynder(*s.spiller, s.levende);
+  EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_EQ(ud.tag(), "");
+  const std::string gemt = s.stand();
+  s.spiller->tildelErf(7);
+  ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende), "Spillet \"autogem\" er hentet.");
+  EXPECT_EQ(s.stand(), gemt);
+  std::filesystem::remove(autogem);
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_FALSE(std::filesystem::exists(autogem)) << "nothing changed since it was last kept";
+  s.spiller->tildelErf(7);
+  ud.tag();
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_TRUE(std::filesystem::exists(autogem));
+  EXPECT_EQ(ud.tag(), "");
+
+  const std::string fil = s.mappe.skriv("optaget", "ikke en mappe");
+  gem::Gemmer iEnFil(*s.verden, kDat, std::filesystem::path(fil) / "gemmer");
+  std::ostringstream fejl;
+  std::streambuf* const gammel = std::cerr.rdbuf(fejl.rdbuf());
+  for (int tur = 0; tur < 3; ++tur) {
+    s.spiller->tildelErf(1);
+    iEnFil.autogemStille(*s.spiller, s.levende);
+  }
+  std::cerr.rdbuf(gammel);
+  const std::string skrevet = fejl.str();
+  EXPECT_EQ(skrevet.rfind("ruvovud: spillet kunne ikke gemmes i ", 0), 0u) << skrevet;
+  EXPECT_EQ(std::count(skrevet.begin(), skrevet.end(), '\n'), 1) << skrevet;
 }
 
 #ifndef _WIN32

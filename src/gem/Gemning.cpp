@@ -182,22 +182,40 @@ void Gemmer::autogem(const Spiller& spiller, bool levende) const {
   const std::string t = tekst(spiller, levende);
   // A game in which nothing happened must not replace the autosave of one in which much did.
   if (t == begyndelse_) return;
-  if (!mappe_) {
-    std::cerr << "ruvovud: spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet "
-                 "RUVOVUD_GEMMER."
-              << std::endl;
-    return;
-  }
-  try {
-    skriv(kAutogemNavn, t);
-  } catch (const std::system_error& e) {
-    std::cerr << "ruvovud: spillet kunne ikke gemmes i " << fil(kAutogemNavn).string() << ": "
-              << aarsag(e) << "." << std::endl;
+  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
+    std::cerr << "ruvovud: " << *fejl << std::endl;
     return;
   }
   if (konsol::erTerminal()) {
     std::cout << "Dit spil er gemt og kan fortsaettes naeste gang." << std::endl;
   }
+}
+
+void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
+  if (konsol::kanLukkesUdenVarsel()) autogemStille(spiller, levende);
+}
+
+void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
+  std::string t = tekst(spiller, levende);
+  if (t == begyndelse_ || t == sidstAutogemt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
+    if (!autogemFejlVist_) std::cerr << "ruvovud: " << *fejl << std::endl;
+    autogemFejlVist_ = true;
+    return;
+  }
+  sidstAutogemt_ = std::move(t);
+}
+
+std::optional<std::string> Gemmer::skrivAutogem(const std::string& indhold) const {
+  if (!mappe_) {
+    return "spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
+  }
+  try {
+    skriv(kAutogemNavn, indhold);
+  } catch (const std::system_error& e) {
+    return "spillet kunne ikke gemmes i " + fil(kAutogemNavn).string() + ": " + aarsag(e) + ".";
+  }
+  return std::nullopt;
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {

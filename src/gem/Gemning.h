@@ -48,6 +48,13 @@ class Gemmer {
   // Called on the way out: keeps the game in the autosave, unless it stands as it began. Writes
   // nothing to standard output off a terminal; a failure goes to standard error.
   void autogem(const Spiller& spiller, bool levende) const;
+  // Called as each turn's command line is about to be read, when the game stands whole. Where
+  // the player can end the game without a word it hears of (a browser's tab), the autosave is
+  // kept up to date here, after every command that changed the game, and not only on the way out.
+  void turBegynder(const Spiller& spiller, bool levende);
+  // Keeps the game in the autosave without a word, unless it stands as it began or as it was last
+  // kept. A failure goes to standard error the first time only, not every turn.
+  void autogemStille(const Spiller& spiller, bool levende);
 
  private:
   std::string tekst(const Spiller& spiller, bool levende) const;
@@ -55,12 +62,16 @@ class Gemmer {
   // The save `navn` read and checked; the reason in `fejl` when it cannot be used.
   Laesning laesFil(const std::string& navn) const;
   void skriv(const std::string& navn, const std::string& indhold) const;
+  // Writes `indhold` as the autosave; the reason, for standard error, when it cannot be written.
+  std::optional<std::string> skrivAutogem(const std::string& indhold) const;
 
   Verden& verden_;
   std::string digest_;
   std::optional<std::filesystem::path> mappe_;
   std::optional<Spilstand> fortsaettelse_;
   std::string begyndelse_;
+  std::string sidstAutogemt_;
+  bool autogemFejlVist_ = false;
 };
 
 }  // namespace gem

@@ -179,6 +179,10 @@ int modtagetSignal() {
   return platform::modtagetSignal();
 }
 
+bool kanLukkesUdenVarsel() {
+  return platform::kanLukkesUdenVarsel();
+}
+
 void afslut() {
   std::cout.flush();
   platform::genopretTerminal();

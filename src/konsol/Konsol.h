@@ -38,6 +38,10 @@ void antagIngenTerminal();
 // every read reports the end of input and no pause waits, so the game ends by its usual path.
 int modtagetSignal();
 
+// True when the player can end the game with no signal or end of input reaching it, so that what
+// must outlive the game has to be kept as it goes: in a browser, whose tab can simply be closed.
+bool kanLukkesUdenVarsel();
+
 // Call when the game is over: writes what is left, gives the terminal back its modes and, when a
 // signal asked the game to end, ends the process as that signal does (it then does not return).
 void afslut();

@@ -25,4 +25,7 @@ void genopretTerminal();
 // Ends the process as the signal would have, had the game not caught it.
 [[noreturn]] void afslutMedSignal(int signal);
 
+// True when the player can end the game without a word the game hears of, as by closing a tab.
+bool kanLukkesUdenVarsel();
+
 }  // namespace konsol::platform

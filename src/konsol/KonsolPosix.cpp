@@ -160,6 +160,11 @@ void afslutMedSignal(int signal) {
   _exit(128 + signal);
 }
 
+// A closed terminal window hangs up the game, which ends by its usual path.
+bool kanLukkesUdenVarsel() {
+  return false;
+}
+
 }  // namespace konsol::platform
 
 namespace konsol::posix {

@@ -49,4 +49,9 @@ void afslutMedSignal(int signal) {
   std::_Exit(128 + signal);
 }
 
+// A closed tab or window ends the page, and the game with it, without a word.
+bool kanLukkesUdenVarsel() {
+  return true;
+}
+
 }  // namespace konsol::platform

@@ -73,4 +73,9 @@ void afslutMedSignal(int signal) {
   std::_Exit(3);
 }
 
+// Here the game is kept on its ways out; keeping it every turn is for the browser.
+bool kanLukkesUdenVarsel() {
+  return false;
+}
+
 }  // namespace konsol::platform

@@ -1,7 +1,8 @@
 // Plays the same scripted game twice, step by step: in the page in headless Chromium and in the
 // native game in tmux on a terminal of the same size, and requires both screens (text and
 // cursor) to agree after every step. Then it saves, reloads the page and restarts the native
-// game, fetches the save in both and plays on.
+// game, fetches the save in both and plays on; and it reloads in the middle of a game and takes
+// up the autosave the page kept as it went.
 //
 //   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
 //
@@ -138,11 +139,24 @@ function startSpilITmux(raekker) {
       path.resolve(spilProgram));
 }
 
-// Ends the native game as a closed page ends the one in the browser: at once, saving nothing.
-function draebSpilITmux() {
-  const pid = Number(tmux('display-message', '-p', '-t', 'spil', '#{pane_pid}').trim());
-  if (!tmux('display-message', '-p', '-t', 'spil', '#{pane_dead}').startsWith('1')) {
-    process.kill(pid, 'SIGKILL');
+const paneSpurgt = (format) => tmux('display-message', '-p', '-t', 'spil', format).trim();
+
+async function ventTilSpilletITmuxErSlut() {
+  const frist = Date.now() + VENT_MS;
+  while (paneSpurgt('#{pane_dead}') !== '1') {
+    if (Date.now() > frist) throw new Error('the native game did not end with the page\'s');
+    await new Promise((r) => setTimeout(r, 25));
+  }
+}
+
+// A closed tab ends the game in the page without a word; that game has kept itself in the
+// autosave after every command. A native game hears its terminal window close and keeps itself
+// then, so a hang-up ends the native game as the closed tab ends the page's: both autosaves must
+// then hold the same game.
+async function lukSpilITmux() {
+  if (paneSpurgt('#{pane_dead}') !== '1') {
+    process.kill(Number(paneSpurgt('#{pane_pid}')), 'SIGHUP');
+    await ventTilSpilletITmuxErSlut();
   }
   tmux('kill-session', '-t', 'spil');
 }
@@ -166,12 +180,7 @@ function tastITmux(taster) {
 // terminal is closed; tmux tells its exit status when it has collected it, which can take long.
 async function beggeSlut(status) {
   if (status !== 0) throw new Error(`the game in the page ended with status ${status}`);
-  const paneSpurgt = (format) => tmux('display-message', '-p', '-t', 'spil', format).trim();
-  const frist = Date.now() + VENT_MS;
-  while (paneSpurgt('#{pane_dead}') !== '1') {
-    if (Date.now() > frist) throw new Error('the native game did not end with the page\'s');
-    await new Promise((r) => setTimeout(r, 25));
-  }
+  await ventTilSpilletITmuxErSlut();
   const tmuxStatus = paneSpurgt('#{pane_dead_status}');
   if (tmuxStatus !== '' && tmuxStatus !== '0') {
     throw new Error(`the native game ended with status ${tmuxStatus}`);
@@ -213,7 +222,8 @@ async function sammenlign(side, hvad) {
 }
 
 // Plays the script, answering every pause with a space, and compares after each step. Lines in
-// brackets are no commands: [genindlaes] reloads the page and starts the native game afresh,
+// brackets are no commands: [genindlaes] closes the page's game by a reload, without a word to
+// it, ends the native game by a hang-up, and starts both afresh,
 // [forvent TEKST] requires the screen to show TEKST, [husk] keeps the screen and [samme] requires
 // the screen kept, [foto] takes the screenshot.
 async function spil(side, adresse, raekker) {
@@ -246,7 +256,7 @@ let husket = null;
 
 async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
   if (direktiv === 'genindlaes') {
-    draebSpilITmux();
+    await lukSpilITmux();
     const ms = await aabnSide(side, adresse, true);
     console.log(`browser test: reloaded after step ${trin}; ` +
         `first prompt after ${Math.round(ms)} ms`);
