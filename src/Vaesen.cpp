@@ -84,7 +84,8 @@ int Vaesen::hentAcMod() const {
 
 std::string Vaesen::tilstand() const {
   // Without maximum hit points there is no share to speak of; such a creature is as good as dead.
-  if (maxLiv_ <= 0) return "naesten doed";
+  // A negative maximum still divides, and its share is taken as it comes out.
+  if (maxLiv_ == 0) return "naesten doed";
   const long long p = static_cast<long long>(liv_) * 100 / maxLiv_;
   if (p >= 90) return "udskadt";
   if (p >= 60) return "skadet";

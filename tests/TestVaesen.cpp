@@ -199,12 +199,17 @@ TEST(Vaesen, TilstandAfkorterProcentenModNul) {
 
 TEST(Vaesen, TilstandUdenMaksimaltLivErNaestenDoed) {
   EXPECT_EQ(fast(0)->tilstand(), "naesten doed");
-  EXPECT_EQ(fast(-5)->tilstand(), "naesten doed");
   auto v = fast(10);
   v->plusmaxLiv(-10);
   ASSERT_EQ(v->hentMaxLiv(), 0);
   ASSERT_EQ(v->hentLiv(), 10);
   EXPECT_EQ(v->tilstand(), "naesten doed");
+}
+
+TEST(Vaesen, TilstandVedNegativtMaksimumFoelgerBroeken) {
+  // -3 of -3 is 100 %, -10 of -3 is 333 %: the share of two negatives is positive.
+  EXPECT_EQ(tilstandVed(-3, -3), "udskadt");
+  EXPECT_EQ(tilstandVed(-10, -3), "udskadt");
 }
 
 TEST(Vaesen, TilstandVedStoreTalLoeberIkkeOver) {
