@@ -11,6 +11,7 @@ need cmake command -v cmake
 need g++ command -v g++
 need make command -v make
 need libgtest-dev has_header gtest/gtest.h
+need libbenchmark-dev has_header benchmark/benchmark.h
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
