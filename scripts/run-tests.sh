@@ -12,6 +12,8 @@ need g++ command -v g++
 need make command -v make
 need libgtest-dev has_header gtest/gtest.h
 need libbenchmark-dev has_header benchmark/benchmark.h
+need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
+need wine64 test -x /usr/lib/wine/wine64
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -36,5 +38,9 @@ build_and_test build-tests
 
 stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
+
+stage "Windows: cross-built, every whole game played under Wine"
+build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
 
 stage "All stages passed in $(($(date +%s) - started)) seconds"
