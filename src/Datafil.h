@@ -1,33 +1,48 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-// One line of a semicolon-separated data file. A field counts as present only when the ';' that
-// closes it was recorded; the separator table keeps at most `kapacitet` positions.
+// One line of a semicolon-separated data file, cut where it lies: the line is a view into the
+// text of its file, which must outlive it. A field counts as present only when the ';' that closes
+// it was recorded; the separator table keeps at most `kapacitet` positions.
 class Linje {
  public:
-  Linje(std::string tekst, int kapacitet);
+  // The largest separator table a reader may ask for.
+  static constexpr int kMaksSeparatorer = 16;
+
+  // `nummer` is the line's number in its file, counted from 1.
+  Linje(std::string_view tekst, int kapacitet, int nummer = 0);
 
   // True when the fields 0 to antal - 1 are all closed by their ';'.
   bool harFelter(int antal) const;
   // Field k verbatim, blanks kept; empty when the field is not closed.
-  std::string tekst(int k) const;
+  std::string_view felt(int k) const;
+  std::string tekst(int k) const { return std::string(felt(k)); }
   // Field k read as a number; 0 when the field is not closed.
   int tal(int k) const;
+  int nummer() const { return nummer_; }
 
  private:
-  std::string linje_;
-  std::vector<std::size_t> separatorer_;
+  std::string_view linje_;
+  std::array<std::size_t, kMaksSeparatorer> separatorer_{};
+  int antal_ = 0;
+  int nummer_;
 };
 
-// Reads the file line by line and hands every line to `haandter`. A last line without a line
-// break is still read; the final line break gives no extra record. A missing file reads as empty.
-void laesLinjer(const std::string& sti, int kapacitet,
-                const std::function<void(const Linje&)>& haandter);
+using Linjehaandterer = std::function<void(const Linje&)>;
 
-// As laesLinjer, with the loading progress on standard output: a line end and the label first,
+// Cuts `tekst` into lines and hands each to `haandter`, numbered from 1. A last line without a
+// line break is still a line; the final line break gives no extra one.
+void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haandter);
+
+// As delLinjer over the whole file at `sti`. A missing file reads as empty.
+void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter);
+
+// As delLinjer, with the loading progress on standard output: a line end and the label first,
 // then one dot per line, written before the line is handled.
-void laesDatafil(const std::string& sti, const std::string& label, int kapacitet,
-                 const std::function<void(const Linje&)>& haandter);
+void delDatafil(std::string_view tekst, const std::string& label, int kapacitet,
+                const Linjehaandterer& haandter);

@@ -1,16 +1,22 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Kommandolinje.h"
 #include "Konsol.h"
 #include "Prompt.h"
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "Verdensmappe.h"
 
 namespace {
 
-const char* const kVerdenFil = "dat/verden.csv";
+// The installed world's folder, relative to the installed program; set by the build.
+#ifndef RUVOVUD_INSTALLERET_VERDEN
+#define RUVOVUD_INSTALLERET_VERDEN "../share/ruvovud"
+#endif
 
 void skrivIntroduktion(const std::string& navn) {
   std::cout << std::endl
@@ -30,14 +36,31 @@ void skrivIntroduktion(const std::string& navn) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const kommandolinje::Resultat kommando =
+      kommandolinje::tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!kommando.ok()) {
+    std::cerr << "ruvovud: " << kommando.fejl << "\n" << kommandolinje::brug();
+    return 2;
+  }
+  if (kommando.valg.hjaelp) {
+    std::cout << kommandolinje::brug();
+    return 0;
+  }
+  const verdensmappe::Fund fund = verdensmappe::find(
+      kommando.valg.verdensMappe, verdensmappe::installeret(argv[0], RUVOVUD_INSTALLERET_VERDEN));
+  if (!fund.fejl.empty()) {
+    std::cerr << "ruvovud: " << fund.fejl << std::endl;
+    return 1;
+  }
+
   konsol::forbered();
   Terning::saaFraMiljoe();
 
-  auto verden = Verden::fraMappe("dat");
+  auto verden = Verden::fraMappe(fund.datMappe.string());
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
-    std::cerr << "Fejl: verdensfilen " << kVerdenFil
+    std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
                  "spille."
               << std::endl;
@@ -52,7 +75,8 @@ int main() {
   konsol::laesLinje(navn);
   skrivIntroduktion(navn);
 
-  auto spiller = std::make_unique<Spiller>(navn, 1, 20, 1, 10);
+  auto spiller =
+      std::make_unique<Spiller>(navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
   Prompt spil(verden.get(), spiller.get());
   return 0;
 }

@@ -22,21 +22,26 @@ constexpr int kLavesteNiveauMedSpawn = 2;
 
 Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
                std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
-               std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_,
-               std::string sFil_) {
+               std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_, std::string sFil_)
+    : Verden(Datakilde::fraMappe({}),
+             {std::move(vFil_), std::move(rFil_), std::move(sFil_), std::move(vaFil_),
+              std::move(mFil_), std::move(tingFil_), std::move(NPCFil_), std::move(mLinkFil_),
+              std::move(vLinkFil_), std::move(rLinkFil_), std::move(sLinkFil_)}) {}
+
+Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
   // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
   // item catalogues the monsters are equipped from, then everything placed into rooms.
-  opretV(vFil_);
-  indRustning(rFil_);
-  indSkjold(sFil_);
-  indVaaben(vaFil_);
-  indMonstre(mFil_);
-  indTing(tingFil_);
-  indNpcer(NPCFil_);
-  indMonLok(mLinkFil_);
-  vLink(vLinkFil_);
-  rLink(rLinkFil_);
-  sLink(sLinkFil_);
+  opretV(kilde.hent(navne.verden));
+  indRustning(kilde.hent(navne.rustninger));
+  indSkjold(kilde.hent(navne.skjolde));
+  indVaaben(kilde.hent(navne.vaaben));
+  indMonstre(kilde.hent(navne.monstre));
+  indTing(kilde.hent(navne.ting));
+  indNpcer(kilde.hent(navne.npcer));
+  indMonLok(kilde.hent(navne.mlink));
+  vLink(kilde.hent(navne.vlink));
+  rLink(kilde.hent(navne.rlink));
+  sLink(kilde.hent(navne.slink));
   std::cout << std::endl;
   spawnkontrol_ = kTikMellemSpawn;
 }
@@ -44,21 +49,17 @@ Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::st
 Verden::~Verden() = default;
 
 std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
-  auto fil = [&mappe](const char* navn) { return mappe + "/" + navn; };
-  return std::make_unique<Verden>(fil("verden.csv"), fil("ting-armor.csv"), fil("ting-vaaben.csv"),
-                                  fil("monster.csv"), fil("ting.csv"), fil("mlink.csv"),
-                                  fil("vLink.csv"), fil("rLink.csv"), fil("npc.csv"),
-                                  fil("sLink.csv"), fil("ting-skjold.csv"));
+  return std::make_unique<Verden>(Datakilde::fraMappe(mappe));
 }
 
-void Verden::opretV(const std::string& filNavn_) {
+void Verden::opretV(const Filtekst& fil) {
   struct Link {
     int Index;
     std::array<int, Felt::kRetninger> Retninger;
   };
   std::vector<Link> l;
   std::cout << std::endl << "Hent:";
-  laesLinjer(filNavn_, kVerdenSeparatorer, [&](const Linje& linje) {
+  delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
     if (linje.harFelter(10)) {
       const int id = linje.tal(0);
       verden_.tilfoej(id,
@@ -83,31 +84,31 @@ void Verden::opretV(const std::string& filNavn_) {
 }
 
 template <typename T>
-void Verden::indAcKatalog(const std::string& filNavn_, const char* label, Katalog<T>& katalog) {
-  laesDatafil(filNavn_, label, kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indAcKatalog(const Filtekst& fil, const char* label, Katalog<T>& katalog) {
+  delDatafil(fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(4)) return;
     katalog.tilfoej(l.tal(0), std::make_unique<T>(l.tekst(1), l.tekst(3), l.tal(2)));
   });
 }
 
-void Verden::indRustning(const std::string& filNavn_) {
-  indAcKatalog(filNavn_, "Rustning:", rustninger_);
+void Verden::indRustning(const Filtekst& fil) {
+  indAcKatalog(fil, "Rustning:", rustninger_);
 }
 
-void Verden::indSkjold(const std::string& filNavn_) {
-  indAcKatalog(filNavn_, "Skjold:", skjold_);
+void Verden::indSkjold(const Filtekst& fil) {
+  indAcKatalog(fil, "Skjold:", skjold_);
 }
 
-void Verden::indVaaben(const std::string& filNavn_) {
-  laesDatafil(filNavn_, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
+void Verden::indVaaben(const Filtekst& fil) {
+  delDatafil(fil.tekst, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(7)) return;
     const int skade_[4] = {l.tal(2), l.tal(3), l.tal(4), l.tal(5)};
     vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(l.tekst(1), l.tekst(6), skade_));
   });
 }
 
-void Verden::indMonstre(const std::string& filNavn_) {
-  laesDatafil(filNavn_, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
+void Verden::indMonstre(const Filtekst& fil) {
+  delDatafil(fil.tekst, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(14)) return;
     auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
                                             l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
@@ -119,8 +120,8 @@ void Verden::indMonstre(const std::string& filNavn_) {
   });
 }
 
-void Verden::indTing(const std::string& filNavn_) {
-  laesDatafil(filNavn_, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indTing(const Filtekst& fil) {
+  delDatafil(fil.tekst, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(4)) return;
     Felt* felt = verden_.find(l.tal(3));
     if (felt == nullptr) return;
@@ -129,8 +130,8 @@ void Verden::indTing(const std::string& filNavn_) {
   });
 }
 
-void Verden::indNpcer(const std::string& filNavn_) {
-  laesDatafil(filNavn_, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
+void Verden::indNpcer(const Filtekst& fil) {
+  delDatafil(fil.tekst, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(9)) return;
     Npcer.push_back(std::make_unique<Npc>(l.tekst(0), l.tekst(4), l.tekst(5), l.tekst(6),
                                           l.tekst(7), l.tal(8)));
@@ -145,8 +146,8 @@ void Verden::indNpcer(const std::string& filNavn_) {
   });
 }
 
-void Verden::indMonLok(const std::string& filNavn_) {
-  laesDatafil(filNavn_, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indMonLok(const Filtekst& fil) {
+  delDatafil(fil.tekst, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(2)) return;
     Vaesen* monster = monstre_.find(l.tal(0));
     Felt* felt = monster != nullptr ? verden_.find(l.tal(1)) : nullptr;
@@ -159,9 +160,9 @@ void Verden::indMonLok(const std::string& filNavn_) {
 }
 
 template <typename T>
-void Verden::placerTing(const std::string& filNavn_, const char* label, const Katalog<T>& katalog,
+void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
                         const char* fejl, bool nulPlacererIntet) {
-  laesDatafil(filNavn_, label, kDelteSeparatorer, [&](const Linje& l) {
+  delDatafil(fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(2)) return;
     const int tingId = l.tal(0);
     if (nulPlacererIntet && tingId == 0) return;
@@ -175,19 +176,19 @@ void Verden::placerTing(const std::string& filNavn_, const char* label, const Ka
   });
 }
 
-void Verden::vLink(const std::string& filNavn_) {
-  placerTing(filNavn_, "indsaetter vaaben:", vaaben_,
-             "fejl v. indsaettlese af vaaben, felt ikke fundet", false);
+void Verden::vLink(const Filtekst& fil) {
+  placerTing(fil, "indsaetter vaaben:", vaaben_, "fejl v. indsaettlese af vaaben, felt ikke fundet",
+             false);
 }
 
-void Verden::rLink(const std::string& filNavn_) {
-  placerTing(filNavn_, "indsaetter Rustninger:", rustninger_,
+void Verden::rLink(const Filtekst& fil) {
+  placerTing(fil, "indsaetter Rustninger:", rustninger_,
              "fejl v. indsaettlese af rustninger, felt ikke fundet", true);
 }
 
-void Verden::sLink(const std::string& filNavn_) {
-  placerTing(filNavn_, "indsaetter skjold:", skjold_,
-             "fejl v. indsaettlese af skjold, felt ikke fundet", true);
+void Verden::sLink(const Filtekst& fil) {
+  placerTing(fil, "indsaetter skjold:", skjold_, "fejl v. indsaettlese af skjold, felt ikke fundet",
+             true);
 }
 
 void Verden::flyt(const std::string& retning) {

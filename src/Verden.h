@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Datakilde.h"
 #include "Felt.h"
 #include "Katalog.h"
 #include "Npc.h"
@@ -12,6 +13,21 @@
 #include "Ting.h"
 #include "Vaaben.h"
 #include "Vaesen.h"
+
+// The names of a world's eleven data files, as the game ships them.
+struct Datafilnavne {
+  std::string verden = "verden.csv";
+  std::string rustninger = "ting-armor.csv";
+  std::string skjolde = "ting-skjold.csv";
+  std::string vaaben = "ting-vaaben.csv";
+  std::string monstre = "monster.csv";
+  std::string ting = "ting.csv";
+  std::string npcer = "npc.csv";
+  std::string mlink = "mlink.csv";
+  std::string vlink = "vLink.csv";
+  std::string rlink = "rLink.csv";
+  std::string slink = "sLink.csv";
+};
 
 // The world: every room, the catalogues of weapons, armour, shields and monsters, the persons,
 // where the player is and where the dead go. Built once from the data files.
@@ -23,6 +39,8 @@ class Verden {
   Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
          std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
          std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
+  // The world from the data files `kilde` gives under `navne`.
+  explicit Verden(const Datakilde& kilde, const Datafilnavne& navne = {});
   // The world from the eleven data files in `mappe`, under the names the game ships them with.
   static std::unique_ptr<Verden> fraMappe(const std::string& mappe);
   Verden(const Verden&) = delete;
@@ -57,22 +75,23 @@ class Verden {
   Vaesen* findTilfaeldigtVaesen(int niveau) const;
   void spawn(Felt* f, Vaesen* v);
 
-  void opretV(const std::string& filNavn_);
-  void indRustning(const std::string& filNavn_);
-  void indSkjold(const std::string& filNavn_);
-  void indVaaben(const std::string& filNavn_);
-  void indMonstre(const std::string& filNavn_);
-  void indNpcer(const std::string& filNavn_);
-  void indTing(const std::string& filNavn_);
-  void indMonLok(const std::string& filNavn_);
-  void vLink(const std::string& filNavn_);
-  void rLink(const std::string& filNavn_);
-  void sLink(const std::string& filNavn_);
+  // The readers, one per data file, each given the file's name and whole text.
+  void opretV(const Filtekst& fil);
+  void indRustning(const Filtekst& fil);
+  void indSkjold(const Filtekst& fil);
+  void indVaaben(const Filtekst& fil);
+  void indMonstre(const Filtekst& fil);
+  void indNpcer(const Filtekst& fil);
+  void indTing(const Filtekst& fil);
+  void indMonLok(const Filtekst& fil);
+  void vLink(const Filtekst& fil);
+  void rLink(const Filtekst& fil);
+  void sLink(const Filtekst& fil);
 
   template <typename T>
-  void indAcKatalog(const std::string& filNavn_, const char* label, Katalog<T>& katalog);
+  void indAcKatalog(const Filtekst& fil, const char* label, Katalog<T>& katalog);
   template <typename T>
-  void placerTing(const std::string& filNavn_, const char* label, const Katalog<T>& katalog,
+  void placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
                   const char* fejl, bool nulPlacererIntet);
 
   Felt* gFelt = nullptr;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Datafil.h"
+#include "Datakilde.h"
 #include "Hjaelp.h"
 
 namespace {
@@ -141,13 +144,14 @@ TEST(DatafilLinje, SeparatortabellenGemmerHoejstSinKapacitet) {
 
 TEST(DatafilLinje, BytesTagesSomDeStaar) {
   const std::string latin1 = "R\370d k\345be \346ble";
-  const Linje l("7;" + latin1 + ";\x01\xff;", 16);
+  const std::string tekst = "7;" + latin1 + ";\x01\xff;";
+  const Linje l(tekst, 16);
   EXPECT_EQ(l.tekst(1), latin1);
   EXPECT_EQ(l.tekst(2), "\x01\xff");
 }
 
 TEST(DatafilLinje, NulTegnIEnLinjeAfslutterIkkeFeltet) {
-  const Linje l(std::string("a\0b;c;", 6), 16);
+  const Linje l(std::string_view("a\0b;c;", 6), 16);
   EXPECT_EQ(l.tekst(0), std::string("a\0b", 3));
   EXPECT_EQ(l.tekst(1), "c");
 }
@@ -248,56 +252,31 @@ TEST(DatafilLaesLinjer, LangeLinjerLaesesHele) {
 
 // ---- The loading progress -----------------------------------------------------------------
 
-TEST(DatafilLaesDatafil, TreLinjerGiverLinjeskiftLabelOgTrePrikker) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("tre.csv", "1;a;\n2;b;\n3;c;\n");
-  test::FangUd ud;
-  int antal = 0;
-  laesDatafil(sti, "Rustning:", 16, [&](const Linje&) { ++antal; });
-  EXPECT_EQ(ud.tekst(), "\nRustning:...");
-  EXPECT_EQ(antal, 3);
+TEST(DatafilDelDatafil, EnPrikForHverLinjeEfterLinjeskiftOgLabel) {
+  const struct {
+    const char* tekst;
+    const char* label;
+    std::string udskrift;
+    int linjer;
+  } tilfaelde[] = {
+      {"1;a;\n2;b;\n3;c;\n", "Rustning:", "\nRustning:...", 3},
+      {"", "Vaaben:", "\nVaaben:", 0},
+      {"1;a;\n2;b;", "Indlaeser NPC'er: ", "\nIndlaeser NPC'er: ..", 2},
+      {"1;a;\n\nkun tekst\n2;b", "Hent:", "\nHent:....", 4},
+  };
+  for (const auto& t : tilfaelde) {
+    test::FangUd ud;
+    int antal = 0;
+    delDatafil(t.tekst, t.label, 16, [&](const Linje&) { ++antal; });
+    EXPECT_EQ(ud.tekst(), t.udskrift) << t.tekst;
+    EXPECT_EQ(antal, t.linjer) << t.tekst;
+  }
 }
 
-TEST(DatafilLaesDatafil, ManglendeFilGiverKunLabel) {
-  test::TempMappe mappe;
-  test::FangUd ud;
-  int antal = 0;
-  laesDatafil((mappe.sti() / "findes-ikke.csv").string(), "Mobs:", 16,
-              [&](const Linje&) { ++antal; });
-  EXPECT_EQ(ud.tekst(), "\nMobs:");
-  EXPECT_EQ(antal, 0);
-}
-
-TEST(DatafilLaesDatafil, TomFilGiverKunLabel) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("tom.csv", "");
-  test::FangUd ud;
-  laesDatafil(sti, "Vaaben:", 16, [](const Linje&) {});
-  EXPECT_EQ(ud.tekst(), "\nVaaben:");
-}
-
-TEST(DatafilLaesDatafil, LabelSkrivesSomDenErMedEfterstilletBlanktegn) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("npc.csv", "1;a;\n2;b;");
-  test::FangUd ud;
-  laesDatafil(sti, "Indlaeser NPC'er: ", 16, [](const Linje&) {});
-  EXPECT_EQ(ud.tekst(), "\nIndlaeser NPC'er: ..");
-}
-
-TEST(DatafilLaesDatafil, EnPrikForHverLinjeOgOgsaaForTommeOgUfuldstaendigeLinjer) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("blandet.csv", "1;a;\n\nkun tekst\n2;b");
-  test::FangUd ud;
-  laesDatafil(sti, "Hent:", 16, [](const Linje&) {});
-  EXPECT_EQ(ud.tekst(), "\nHent:....");
-}
-
-TEST(DatafilLaesDatafil, PrikkenSkrivesFoerLinjenBehandles) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("to.csv", "1;a;\n2;b;\n");
+TEST(DatafilDelDatafil, PrikkenSkrivesFoerLinjenBehandles) {
   test::FangUd ud;
   std::vector<std::string> undervejs;
-  laesDatafil(sti, "Link:", 16, [&](const Linje& l) {
+  delDatafil("1;a;\n2;b;\n", "Link:", 16, [&](const Linje& l) {
     undervejs.push_back(ud.tekst());
     std::cout << "[" << l.tekst(1) << "]";
   });
@@ -305,17 +284,54 @@ TEST(DatafilLaesDatafil, PrikkenSkrivesFoerLinjenBehandles) {
   EXPECT_EQ(ud.tekst(), "\nLink:.[a].[b]");
 }
 
-TEST(DatafilLaesDatafil, HaandtererenFaarDeSammeFelterSomLaesLinjer) {
-  test::TempMappe mappe;
-  const auto sti = mappe.skriv("felter.csv", " 3 ; Orm ;x\n");
+TEST(DatafilDelDatafil, HaandtererenFaarDeSammeFelterSomLaesLinjer) {
   test::FangUd ud;
   std::vector<std::string> set;
-  laesDatafil(sti, "L:", 2, [&](const Linje& l) {
+  delDatafil(" 3 ; Orm ;x\n", "L:", 2, [&](const Linje& l) {
     set.push_back(std::to_string(l.tal(0)));
     set.push_back(l.tekst(1));
     set.push_back(l.harFelter(3) ? "3" : "2");
   });
   EXPECT_EQ(set, (std::vector<std::string>{"3", " Orm ", "2"}));
+}
+
+TEST(DatafilDelLinjer, LinjerneNummereresFraEtOgSerIndITeksten) {
+  const std::string tekst = "a;\n\nb;c;";
+  std::vector<int> numre;
+  std::vector<const char*> starter;
+  delLinjer(tekst, 16, [&](const Linje& l) {
+    numre.push_back(l.nummer());
+    starter.push_back(l.felt(0).data());
+  });
+  EXPECT_EQ(numre, (std::vector<int>{1, 2, 3}));
+  // The fields are cut where they lie in the file's text, not copied.
+  EXPECT_EQ(starter[0], tekst.data());
+  EXPECT_EQ(starter[2], tekst.data() + 4);
+}
+
+// ---- Where the files come from --------------------------------------------------------------
+
+TEST(Datakilde, MappeOgTeksterGiverHeleFilenByteForByte) {
+  test::TempMappe mappe;
+  const std::string indhold(
+      "1;R\xf8"
+      "d;\r\n\0;x\n2;y",
+      16);
+  mappe.skriv("a.csv", indhold);
+  const Datakilde fraMappe = Datakilde::fraMappe(mappe.sti());
+  const Datakilde fraTekster = Datakilde::fraTekster({{"a.csv", indhold}});
+  for (const Datakilde* kilde : {&fraMappe, &fraTekster}) {
+    EXPECT_EQ(kilde->tekst("a.csv"), indhold);
+    EXPECT_EQ(kilde->tekst("findes-ikke.csv"), "");
+    const Filtekst fil = kilde->hent("a.csv");
+    EXPECT_EQ(fil.navn, "a.csv");
+    EXPECT_EQ(fil.tekst, indhold);
+  }
+  // Without a folder a name is a path of its own.
+  EXPECT_EQ(Datakilde::fraMappe({}).tekst((mappe.sti() / "a.csv").string()), indhold);
+  // A folder where a file was expected reads as an empty file.
+  std::filesystem::create_directory(mappe.sti() / "mappe.csv");
+  EXPECT_EQ(fraMappe.tekst("mappe.csv"), "");
 }
 
 }  // namespace

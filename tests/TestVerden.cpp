@@ -32,6 +32,8 @@ TEST(VerdenIndlaesning, OpstartenSkriverEtikker_PrikkerOgBeskederByteForByte) {
   f.slink = "8;3000;\n0;1;\n";
 
   const auto b = bygVerden(f);
+  // Files on disk read exactly as the same texts held in memory.
+  EXPECT_EQ(test::bygVerdenFraFiler(f).udskrift, b.udskrift);
 
   EXPECT_EQ(b.udskrift,
             "\nHent:..."

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
 #include "Npc.h"
@@ -41,7 +42,29 @@ struct ByggetVerden {
   std::string udskrift;
 };
 
+inline Datakilde somTekster(const Verdensfiler& f) {
+  const Datafilnavne n;
+  return Datakilde::fraTekster({{n.verden, f.verden},
+                                {n.rustninger, f.rustninger},
+                                {n.skjolde, f.skjolde},
+                                {n.vaaben, f.vaaben},
+                                {n.monstre, f.monstre},
+                                {n.ting, f.ting},
+                                {n.npcer, f.npcer},
+                                {n.mlink, f.mlink},
+                                {n.vlink, f.vlink},
+                                {n.rlink, f.rlink},
+                                {n.slink, f.slink}});
+}
+
 inline ByggetVerden bygVerden(const Verdensfiler& f) {
+  FangUd ud;
+  auto verden = std::make_unique<Verden>(somTekster(f));
+  return {std::move(verden), ud.tekst()};
+}
+
+// The same world written as files to a folder and loaded by their paths.
+inline ByggetVerden bygVerdenFraFiler(const Verdensfiler& f) {
   const TempMappe mappe;
   FangUd ud;
   auto verden = std::make_unique<Verden>(

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+// One data file: the name it was asked for by and its whole text.
+struct Filtekst {
+  std::string navn;
+  std::string tekst;
+};
+
+// Where a world's data files come from: a folder on disk, or texts held in memory (a test, a
+// fuzzer, a world merged by a tool). Files are asked for by name, one at a time, so only the file
+// being read is held in memory.
+class Datakilde {
+ public:
+  // The files below `mappe`; an empty folder name takes each file name as a path of its own.
+  static Datakilde fraMappe(std::filesystem::path mappe);
+  // Files given by name; a name not given reads as an empty file.
+  static Datakilde fraTekster(std::map<std::string, std::string> tekster);
+
+  // The whole text of the file `navn`, byte for byte. A file that is missing or cannot be read
+  // gives empty text, as an empty file would.
+  std::string tekst(const std::string& navn) const;
+  Filtekst hent(const std::string& navn) const { return {navn, tekst(navn)}; }
+
+ private:
+  std::optional<std::filesystem::path> mappe_;
+  std::map<std::string, std::string> tekster_;
+};
+
+// The whole text of the file at `sti`; empty when it is missing or cannot be read.
+std::string laesHeleFilen(const std::filesystem::path& sti);

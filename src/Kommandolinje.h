@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The game's command line, read without touching the world: the arguments in, the chosen options
+// or a message for the player out.
+namespace kommandolinje {
+
+struct Valg {
+  // The folder that holds the world's dat/; empty when none was chosen.
+  std::string verdensMappe;
+  // The player asked for the usage text.
+  bool hjaelp = false;
+};
+
+struct Resultat {
+  Valg valg;
+  // Why the command line cannot be used, in Danish; empty when it can.
+  std::string fejl;
+  bool ok() const { return fejl.empty(); }
+};
+
+// Reads the arguments that follow the program's name.
+Resultat tolk(const std::vector<std::string>& argumenter);
+
+// The usage text, one option a line, ending with a line end.
+std::string brug();
+
+}  // namespace kommandolinje

@@ -1,0 +1,71 @@
+#include "Verdensmappe.h"
+
+#include <system_error>
+
+namespace verdensmappe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool harVerden(const fs::path& mappe) {
+  std::error_code fejl;
+  return fs::is_regular_file(mappe / kVerdensfil, fejl);
+}
+
+bool erMappe(const fs::path& sti) {
+  std::error_code fejl;
+  return fs::is_directory(sti, fejl);
+}
+
+// The path as the author would recognise it: absolute, without "." and "..".
+std::string vis(const fs::path& sti) {
+  std::error_code fejl;
+  const fs::path absolut = fs::absolute(sti, fejl);
+  return "\"" + (fejl ? sti : absolut.lexically_normal()).string() + "\"";
+}
+
+const std::string kRaad =
+    "\nStart spillet fra en mappe med dat/, eller vaelg en verden med --verden MAPPE.";
+
+Fund valgtVerden(const fs::path& valgt) {
+  if (!erMappe(valgt)) return {{}, "mappen " + vis(valgt) + " findes ikke."};
+  if (!harVerden(valgt)) {
+    return {
+        {},
+        std::string("verdensfilen ") + kVerdensfil + " findes ikke i mappen " + vis(valgt) + "."};
+  }
+  return {valgt / "dat", {}};
+}
+
+}  // namespace
+
+Fund find(const fs::path& valgt, const fs::path& installeret) {
+  if (!valgt.empty()) return valgtVerden(valgt);
+  // The working directory comes first and is named as the game always named it.
+  if (harVerden(".")) return {"dat", {}};
+  if (!installeret.empty() && harVerden(installeret)) return {installeret / "dat", {}};
+
+  std::error_code ukendt;
+  std::string fejl = std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
+                     vis(fs::current_path(ukendt));
+  if (!installeret.empty() && erMappe(installeret)) {
+    fejl += " og heller ikke i den installerede verden " + vis(installeret);
+  }
+  return {{}, fejl + "." + kRaad};
+}
+
+fs::path installeret(const char* argv0, const fs::path& relativtTilProgram) {
+  std::error_code fejl;
+  // Linux names the running program here whatever the command line said; elsewhere the first
+  // argument is the best guess.
+  fs::path program = fs::read_symlink("/proc/self/exe", fejl);
+  if (fejl) {
+    if (argv0 == nullptr || *argv0 == '\0') return {};
+    program = fs::absolute(argv0, fejl);
+    if (fejl) return {};
+  }
+  return (program.parent_path() / relativtTilProgram).lexically_normal();
+}
+
+}  // namespace verdensmappe

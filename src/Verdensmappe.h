@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Where the game finds the world it plays: the folder chosen on the command line, else dat/ in
+// the working directory, else the world installed beside the game.
+namespace verdensmappe {
+
+// The world file every world must have, relative to the folder that holds dat/.
+inline constexpr const char* kVerdensfil = "dat/verden.csv";
+
+struct Fund {
+  // The dat/ folder to read the world from; empty when none was found.
+  std::filesystem::path datMappe;
+  // Which file is missing and where the game looked, in Danish; empty when a world was found.
+  std::string fejl;
+};
+
+// `valgt` is the folder given with --verden (empty when none); `installeret` the folder of the
+// installed world (empty when unknown).
+Fund find(const std::filesystem::path& valgt, const std::filesystem::path& installeret);
+
+// The installed world's folder: `relativtTilProgram` taken from the folder of the running
+// program. Empty when the program's own path cannot be found.
+std::filesystem::path installeret(const char* argv0,
+                                  const std::filesystem::path& relativtTilProgram);
+
+}  // namespace verdensmappe
