@@ -14,6 +14,8 @@ need libgtest-dev has_header gtest/gtest.h
 need libbenchmark-dev has_header benchmark/benchmark.h
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
 need wine64 test -x /usr/lib/wine/wine64
+need clang command -v clang++
+need libclang-rt-14-dev has_package libclang-rt-14-dev
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -42,5 +44,8 @@ build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
 stage "Windows: cross-built, every whole game played under Wine"
 build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+
+stage "Fuzzing: each target for 60 seconds under the sanitizers"
+scripts/fuzz.sh -max_total_time=60
 
 stage "All stages passed in $(($(date +%s) - started)) seconds"
