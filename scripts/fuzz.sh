@@ -8,7 +8,8 @@
 #   FUZZ_SAMTIDIG=1 scripts/fuzz.sh ...  every target at once, one process each
 #   FUZZ_MAPPE=build-kampagne scripts/fuzz.sh ...  another build folder (build-fuzz unless given)
 #
-# Arguments are libFuzzer options for every target (-max_total_time=60 when none are given). Each
+# Arguments are libFuzzer options for every target (-max_total_time=60 when none are given); an
+# input that runs longer than a minute counts as a hang (-timeout=60, unless given). Each
 # target's log is kept in build-fuzz/log/; a crash stops the script, its input saved in
 # build-fuzz/fund/. The last line per target sums up executions, coverage and crashes.
 set -eu
@@ -42,7 +43,7 @@ fuzz() {
   target=$1
   shift
   mkdir -p "$dir/korpus/$target"
-  "$dir/fuzz/$target" -artifact_prefix="$dir/fund/$target-" -print_final_stats=1 "$@" \
+  "$dir/fuzz/$target" -artifact_prefix="$dir/fund/$target-" -print_final_stats=1 -timeout=60 "$@" \
     "$dir/korpus/$target" "$dir/fuzz/korpus/$target" >"$dir/log/$target.log" 2>&1
 }
 

@@ -46,8 +46,7 @@ Vaesen::Vaesen(const Vaesen& v)
 }
 
 int Vaesen::rulLiv() const {
-  int liv = 0;
-  for (int i = 0; i < livsTerninger_; ++i) liv = tal::plus(liv, slaa(8));
+  const int liv = sum(livsTerninger_, 8, [this] { return slaa(8); });
   return tal::plus(liv, plusTilLiv_);
 }
 
