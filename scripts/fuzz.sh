@@ -34,8 +34,10 @@ summary() {
   executions=$(grep -E '^stat::number_of_executed_units' "$2" | awk '{print $2}')
   seconds=$(grep -E 'Done [0-9]+ runs in' "$2" | sed -E 's/.* in ([0-9]+) second.*/\1/')
   coverage=$(echo "$done_line" | grep -oE 'cov: [0-9]+ ft: [0-9]+' || true)
-  crashes=$(find "$dir/fund" -name "$1-*" | wc -l)
-  echo "$1: ${executions:-?} executions in ${seconds:-?} s, $coverage, corpus $(find "$dir/korpus/$1" -type f | wc -l) inputs, $crashes crashes"
+  crashes=$(find "$dir/fund" -name "$1-*" ! -name "$1-slow-unit-*" | wc -l)
+  slow=$(find "$dir/fund" -name "$1-slow-unit-*" | wc -l)
+  echo "$1: ${executions:-?} executions in ${seconds:-?} s, $coverage," \
+    "corpus $(find "$dir/korpus/$1" -type f | wc -l) inputs, $crashes crashes, $slow slow inputs"
 }
 
 # fuzz <target> <libFuzzer options...>: one run, its output in the target's log.
