@@ -12,17 +12,24 @@ need g++ command -v g++
 need make command -v make
 need libgtest-dev has_header gtest/gtest.h
 need libbenchmark-dev has_header benchmark/benchmark.h
+# The Windows build, and Wine that plays it.
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
 need wine64 test -x /usr/lib/wine/wine64
+# The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
+# Line editing at a terminal, and the terminal the terminal tests play in.
+need libedit-dev has_header histedit.h
+need tmux command -v tmux
+# The map's pictures.
+need libgraphviz-dev has_header graphviz/gvc.h
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
 started=$(date +%s)
 
 stage() {
-  printf '\n=== %s\n' "$*"
+  printf '\n=== %s (%s s in)\n' "$*" "$(($(date +%s) - started))"
 }
 
 # build_and_test <build folder> <cmake options...>: builds everything and runs every test there.
@@ -48,4 +55,4 @@ build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 stage "Fuzzing: each target for 60 seconds under the sanitizers"
 scripts/fuzz.sh -max_total_time=60
 
-stage "All stages passed in $(($(date +%s) - started)) seconds"
+stage "All stages passed"

@@ -25,6 +25,8 @@ class Linje {
   // Field k read as a number; 0 when the field is not closed.
   int tal(int k) const;
   int nummer() const { return nummer_; }
+  // The whole line as it stands in the file, without its line break.
+  std::string_view hele() const { return linje_; }
 
  private:
   std::string_view linje_;

@@ -39,6 +39,10 @@ class Felt {
   void vedhaeftFelt(int orientation, Felt* felt);
   Felt* udgang(int i);
   bool sikker() const { return sikker_; }
+  // What stands in the room, for the tools that describe a world to its author.
+  const std::string& hentOversigt() const { return oversigt_; }
+  const std::vector<std::unique_ptr<Vaesen>>& vaesner() const { return monstreIRum; }
+  const std::vector<std::unique_ptr<Npc>>& npcer() const { return NPCerIRum; }
 
   // Items are not owned; they pass between rooms and creatures.
   void indsaetTing(Ting* t);

@@ -132,7 +132,7 @@ void Prompt::indLaes(Ord& ord) {
 
 bool Prompt::laesKomando() {
   std::string linje;
-  if (!konsol::laesLinje(linje)) return false;
+  if (!konsol::laesLinje(linje, konsol::Linjeart::kommando)) return false;
   // The rest of a line too long for the buffer is dropped.
   laengde_ = std::min(linje.size(), komando.size() - 1);
   std::copy_n(linje.begin(), laengde_, komando.begin());

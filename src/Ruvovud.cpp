@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
                  "spille."
               << std::endl;
+    konsol::afslut();
     return 1;
   }
   std::cout << "verden er klar!" << std::endl;
@@ -78,5 +79,6 @@ int main(int argc, char** argv) {
   auto spiller =
       std::make_unique<Spiller>(navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
   Prompt spil(verden.get(), spiller.get());
+  konsol::afslut();
   return 0;
 }

@@ -15,6 +15,15 @@ constexpr int kVaabenSeparatorer = 9;
 constexpr int kNpcSeparatorer = 9;
 constexpr int kMonsterSeparatorer = 14;
 
+// The readers' reports of an ID that names nothing.
+std::string ingenRum(int id) {
+  return "der er intet rum med ID " + std::to_string(id);
+}
+
+std::string ingenMonster(int id) {
+  return "der er intet monster med ID " + std::to_string(id);
+}
+
 constexpr int kRadiusForSpawn = 3;
 constexpr int kLavesteNiveauMedSpawn = 2;
 
@@ -28,7 +37,8 @@ Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::st
               std::move(mFil_), std::move(tingFil_), std::move(NPCFil_), std::move(mLinkFil_),
               std::move(vLinkFil_), std::move(rLinkFil_), std::move(sLinkFil_)}) {}
 
-Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
+Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne, Rapport* rapport)
+    : rapport_(rapport) {
   // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
   // item catalogues the monsters are equipped from, then everything placed into rooms.
   opretV(kilde.hent(navne.verden));
@@ -48,6 +58,10 @@ Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne) {
 
 Verden::~Verden() = default;
 
+void Verden::meld(const Filtekst& fil, int linje, const std::string& tekst) const {
+  if (rapport_ != nullptr) rapport_->fejl(fil.navn, linje, tekst);
+}
+
 std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
   return std::make_unique<Verden>(Datakilde::fraMappe(mappe));
 }
@@ -56,6 +70,7 @@ void Verden::opretV(const Filtekst& fil) {
   struct Link {
     int Index;
     std::array<int, Felt::kRetninger> Retninger;
+    int linje;
   };
   std::vector<Link> l;
   std::cout << std::endl << "Hent:";
@@ -64,7 +79,7 @@ void Verden::opretV(const Filtekst& fil) {
       const int id = linje.tal(0);
       verden_.tilfoej(id,
                       std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0));
-      Link link{id, {}};
+      Link link{id, {}, linje.nummer()};
       for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
       l.push_back(link);
     }
@@ -76,7 +91,13 @@ void Verden::opretV(const Filtekst& fil) {
     std::cout << ".";
     for (int i = 0; i < Felt::kRetninger; ++i) {
       if (l[q].Retninger[i] == 0) continue;
-      if (Felt* maal = verden_.find(l[q].Retninger[i])) verden_[q]->vedhaeftFelt(i, maal);
+      if (Felt* maal = verden_.find(l[q].Retninger[i])) {
+        verden_[q]->vedhaeftFelt(i, maal);
+      } else {
+        meld(fil, l[q].linje,
+             std::string("udgangen mod ") + Felt::kRetningsOrd[i] + " foerer til rum " +
+                 std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke");
+      }
     }
   }
   gFelt = verden_.find(kHimmelId);
@@ -113,9 +134,20 @@ void Verden::indMonstre(const Filtekst& fil) {
     auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
                                             l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
     // An equipment ID that names no catalogue entry leaves the slot empty.
-    if (Ting* v = l.tal(8) != 0 ? vaaben_.find(l.tal(8)) : nullptr) monster->brugTing(v);
-    if (Ting* r = l.tal(3) != 0 ? rustninger_.find(l.tal(3)) : nullptr) monster->brugTing(r);
-    if (Ting* s = l.tal(13) != 0 ? skjold_.find(l.tal(13)) : nullptr) monster->brugTing(s);
+    auto udstyr = [&](int felt, auto& katalog, const char* art) {
+      const int id = l.tal(felt);
+      if (id == 0) return;
+      if (Ting* t = katalog.find(id)) {
+        monster->brugTing(t);
+      } else {
+        meld(fil, l.nummer(),
+             std::string("der er ") + art + " med ID " + std::to_string(id) +
+                 "; monsteret gaar uden");
+      }
+    };
+    udstyr(8, vaaben_, "intet vaaben");
+    udstyr(3, rustninger_, "ingen rustning");
+    udstyr(13, skjold_, "intet skjold");
     monstre_.tilfoej(l.tal(0), std::move(monster));
   });
 }
@@ -124,7 +156,10 @@ void Verden::indTing(const Filtekst& fil) {
   delDatafil(fil.tekst, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(4)) return;
     Felt* felt = verden_.find(l.tal(3));
-    if (felt == nullptr) return;
+    if (felt == nullptr) {
+      meld(fil, l.nummer(), ingenRum(l.tal(3)) + "; tingen ligger ingen steder");
+      return;
+    }
     ting_.push_back(std::make_unique<Ting>(l.tekst(1), l.tekst(2), Ting::kAlmindelig));
     felt->indsaetTing(ting_.back().get());
   });
@@ -140,6 +175,11 @@ void Verden::indNpcer(const Filtekst& fil) {
     Felt* startFelt = monsterFelt != nullptr ? verden_.find(l.tal(1)) : nullptr;
     if (startFelt == nullptr) {
       std::cout << "fejl i npc fil, kontakt udviklerne";
+      meld(fil, l.nummer(),
+           (monster == nullptr       ? ingenMonster(l.tal(2)) + " at holde oeje med"
+            : monsterFelt == nullptr ? ingenRum(l.tal(3)) + " til monsteret"
+                                     : ingenRum(l.tal(1)) + " til personen") +
+               "; personen staar ingen steder");
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
@@ -153,6 +193,9 @@ void Verden::indMonLok(const Filtekst& fil) {
     Felt* felt = monster != nullptr ? verden_.find(l.tal(1)) : nullptr;
     if (felt == nullptr) {
       std::cout << "fejl i mlink fil, kontakt udviklerne";
+      meld(fil, l.nummer(),
+           (monster == nullptr ? ingenMonster(l.tal(0)) : ingenRum(l.tal(1))) +
+               "; linjen placerer intet");
       return;
     }
     felt->indsaetVaesen(monster);
@@ -161,7 +204,7 @@ void Verden::indMonLok(const Filtekst& fil) {
 
 template <typename T>
 void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
-                        const char* fejl, bool nulPlacererIntet) {
+                        const char* fejl, bool nulPlacererIntet, const char* art) {
   delDatafil(fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(2)) return;
     const int tingId = l.tal(0);
@@ -170,6 +213,10 @@ void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>
     T* ting = felt != nullptr ? katalog.find(tingId) : nullptr;
     if (ting == nullptr) {
       std::cout << fejl;
+      meld(fil, l.nummer(),
+           (felt == nullptr ? ingenRum(l.tal(1))
+                            : std::string("der er ") + art + " med ID " + std::to_string(tingId)) +
+               "; linjen placerer intet");
       return;
     }
     felt->indsaetTing(ting);
@@ -178,17 +225,17 @@ void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>
 
 void Verden::vLink(const Filtekst& fil) {
   placerTing(fil, "indsaetter vaaben:", vaaben_, "fejl v. indsaettlese af vaaben, felt ikke fundet",
-             false);
+             false, "intet vaaben");
 }
 
 void Verden::rLink(const Filtekst& fil) {
   placerTing(fil, "indsaetter Rustninger:", rustninger_,
-             "fejl v. indsaettlese af rustninger, felt ikke fundet", true);
+             "fejl v. indsaettlese af rustninger, felt ikke fundet", true, "ingen rustning");
 }
 
 void Verden::sLink(const Filtekst& fil) {
   placerTing(fil, "indsaetter skjold:", skjold_, "fejl v. indsaettlese af skjold, felt ikke fundet",
-             true);
+             true, "intet skjold");
 }
 
 void Verden::flyt(const std::string& retning) {

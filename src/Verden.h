@@ -8,6 +8,7 @@
 #include "Felt.h"
 #include "Katalog.h"
 #include "Npc.h"
+#include "Rapport.h"
 #include "Rustning.h"
 #include "Skjold.h"
 #include "Ting.h"
@@ -39,8 +40,10 @@ class Verden {
   Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
          std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
          std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
-  // The world from the data files `kilde` gives under `navne`.
-  explicit Verden(const Datakilde& kilde, const Datafilnavne& navne = {});
+  // The world from the data files `kilde` gives under `navne`. What the readers cannot use goes to
+  // `rapport` when one is given.
+  explicit Verden(const Datakilde& kilde, const Datafilnavne& navne = {},
+                  Rapport* rapport = nullptr);
   // The world from the eleven data files in `mappe`, under the names the game ships them with.
   static std::unique_ptr<Verden> fraMappe(const std::string& mappe);
   Verden(const Verden&) = delete;
@@ -92,7 +95,8 @@ class Verden {
   void indAcKatalog(const Filtekst& fil, const char* label, Katalog<T>& katalog);
   template <typename T>
   void placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
-                  const char* fejl, bool nulPlacererIntet);
+                  const char* fejl, bool nulPlacererIntet, const char* art);
+  void meld(const Filtekst& fil, int linje, const std::string& tekst) const;
 
   Felt* gFelt = nullptr;
   Katalog<Vaaben> vaaben_;
@@ -104,4 +108,5 @@ class Verden {
   // Plain items belong to no catalogue; the world keeps them alive for the rooms that show them.
   std::vector<std::unique_ptr<Ting>> ting_;
   int spawnkontrol_ = kTikMellemSpawn;
+  Rapport* rapport_ = nullptr;
 };

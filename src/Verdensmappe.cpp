@@ -18,11 +18,18 @@ bool erMappe(const fs::path& sti) {
   return fs::is_directory(sti, fejl);
 }
 
-// The path as the author would recognise it: absolute, without "." and "..".
-std::string vis(const fs::path& sti) {
+// The path as the author would recognise it: absolute, without "." and "..", and without a
+// separator at its end.
+fs::path ren(const fs::path& sti) {
   std::error_code fejl;
-  const fs::path absolut = fs::absolute(sti, fejl);
-  return "\"" + (fejl ? sti : absolut.lexically_normal()).string() + "\"";
+  fs::path absolut = fs::absolute(sti, fejl).lexically_normal();
+  if (fejl) return sti;
+  if (!absolut.has_filename() && absolut.has_relative_path()) absolut = absolut.parent_path();
+  return absolut;
+}
+
+std::string vis(const fs::path& sti) {
+  return "\"" + ren(sti).string() + "\"";
 }
 
 const std::string kRaad =
@@ -31,9 +38,15 @@ const std::string kRaad =
 Fund valgtVerden(const fs::path& valgt) {
   if (!erMappe(valgt)) return {{}, "mappen " + vis(valgt) + " findes ikke."};
   if (!harVerden(valgt)) {
-    return {
-        {},
-        std::string("verdensfilen ") + kVerdensfil + " findes ikke i mappen " + vis(valgt) + "."};
+    std::string fejl =
+        std::string("verdensfilen ") + kVerdensfil + " findes ikke i mappen " + vis(valgt) + ".";
+    // A common slip: naming dat/ itself rather than the folder that holds it.
+    std::error_code ukendt;
+    if (fs::is_regular_file(valgt / "verden.csv", ukendt)) {
+      fejl += "\nMappen ser ud til at vaere selve dat/; giv mappen over den: --verden " +
+              vis(ren(valgt).parent_path());
+    }
+    return {{}, fejl};
   }
   return {valgt / "dat", {}};
 }

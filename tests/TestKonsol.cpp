@@ -3,6 +3,7 @@
 // reports the end of input.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -100,6 +101,11 @@ TEST(Konsol, ForberedRoererIkkeStroemmeneUdenTerminal) {
   std::streambuf* const ud = std::cout.rdbuf();
   std::streambuf* const ind = std::cin.rdbuf();
   konsol::forbered();
+  // The game's signal handling must not outlive this test: Ctrl-C stops the test program.
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+#ifdef SIGHUP
+  std::signal(SIGHUP, SIG_DFL);
+#endif
   EXPECT_EQ(std::cout.rdbuf(), ud);
   EXPECT_EQ(std::cin.rdbuf(), ind);
   test::FangUd fang;

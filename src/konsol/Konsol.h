@@ -4,11 +4,13 @@
 
 // The console layer: everything the game needs from the terminal, in one place. When standard
 // input or output is not a terminal (a script, a pipe, a test), the layer stays out of the way:
-// it clears nothing, pauses for nothing and converts no bytes.
+// it clears nothing, pauses for nothing, lays nothing out and converts no bytes.
 namespace konsol {
 
-// Detects the terminals and, on a UTF-8 terminal, converts the game's Latin-1 bytes on their way
-// out and the player's typing on its way in. Call once, before the first output.
+// Detects the terminals and catches the signals that end the game. On a terminal, what the game
+// writes is laid out for the window as on the 80-column console it was written for, and on a
+// UTF-8 terminal the game's Latin-1 bytes are converted on their way out and the player's typing
+// on its way in. Call once, before the first output.
 void forbered();
 
 // Clears the screen and homes the cursor when standard output is a terminal.
@@ -17,11 +19,24 @@ void ryd();
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
 
+// What a line read is: a command goes into the history the player can call back with the arrow
+// keys, also in later games; an answer (the name, yes or no) does not.
+enum class Linjeart { svar, kommando };
+
 // Reads one line typed by the player, without its line end (a carriage return before it is
-// dropped too, so a script written on Windows reads the same). False at the end of input.
-bool laesLinje(std::string& linje);
+// dropped too, so a script written on Windows reads the same). False at the end of input. At a
+// terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
+bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
 // Makes the layer act as if neither standard input nor output were a terminal.
 void antagIngenTerminal();
+
+// The signal (SIGINT, SIGTERM or SIGHUP) that asked the game to end, or 0. Once one has come,
+// every read reports the end of input and no pause waits, so the game ends by its usual path.
+int modtagetSignal();
+
+// Call when the game is over: writes what is left, gives the terminal back its modes and, when a
+// signal asked the game to end, ends the process as that signal does (it then does not return).
+void afslut();
 
 }  // namespace konsol

@@ -9,9 +9,20 @@ bool indErTerminal();
 bool udErTerminal();
 // True when the terminal shows UTF-8 and the game's Latin-1 bytes must be converted.
 bool terminalBrugerUtf8();
-// Blanks the screen and homes the cursor; `ud` is the stream the game writes to.
+// Blanks the screen and homes the cursor; `ud` writes to the terminal unchanged.
 void rydSkaerm(std::ostream& ud);
-// Blocks until the player presses a key.
+// Blocks until the player presses a key, or until a signal to end the game has come.
 void ventPaaTast();
+// The window's width in columns; 0 when the output is no window the game can lay text out for.
+int vinduesBredde();
+
+// Catches the signals that end the game and remembers the terminal's modes. A caught signal only
+// makes every read report the end of input; `modtagetSignal` tells which came.
+void installerSignaler();
+int modtagetSignal();
+// Gives the terminal back its modes as they were when the game started.
+void genopretTerminal();
+// Ends the process as the signal would have, had the game not caught it.
+[[noreturn]] void afslutMedSignal(int signal);
 
 }  // namespace konsol::platform

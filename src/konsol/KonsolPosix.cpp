@@ -1,14 +1,81 @@
+#include "KonsolPosix.h"
+
 #include <langinfo.h>
+#include <sys/ioctl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <string>
 
 #include "KonsolPlatform.h"
 
+// Signals and the terminal's modes live here and nowhere else. A signal handler only records; the
+// terminal is given back by ordinary code once the read that the signal broke has returned. Only
+// a fatal fault, after which no ordinary code runs, restores the modes in its handler.
 namespace konsol::platform {
+
+namespace {
+
+constexpr std::array kAfslutSignaler = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kFejlSignaler = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+volatile std::sig_atomic_t modtaget = 0;
+volatile std::sig_atomic_t vinduetSkiftet = 1;
+
+termios startTilstand{};
+bool harStartTilstand = false;
+
+// What a fatal fault's handler hands the signal back to, so a sanitizer still reports it.
+std::array<struct sigaction, kFejlSignaler.size()> tidligereFejlHaandtering{};
+
+extern "C" void noterAfslutSignal(int signal) {
+  modtaget = signal;
+}
+
+extern "C" void noterVinduesskift(int) {
+  vinduetSkiftet = 1;
+}
+
+extern "C" void genopretVedFejl(int signal) {
+  // tcsetattr and sigaction may be called in a signal handler.
+  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSANOW, &startTilstand);
+  for (std::size_t i = 0; i < kFejlSignaler.size(); ++i) {
+    if (kFejlSignaler[i] == signal) sigaction(signal, &tidligereFejlHaandtering[i], nullptr);
+  }
+  // A fault happens again when the handler returns; an abort is raised once more.
+  raise(signal);
+}
+
+void haandter(int signal, void (*haandtering)(int), int flag, struct sigaction* tidligere) {
+  struct sigaction ny {};
+  ny.sa_handler = haandtering;
+  sigemptyset(&ny.sa_mask);
+  ny.sa_flags = flag;
+  sigaction(signal, &ny, tidligere);
+}
+
+// A signal the game was started to ignore (nohup, a background job) stays ignored.
+void fangAfslutSignal(int signal) {
+  struct sigaction nu {};
+  sigaction(signal, nullptr, &nu);
+  if (nu.sa_handler != SIG_IGN) haandter(signal, noterAfslutSignal, 0, nullptr);
+}
+
+sigset_t ventendeSignaler() {
+  sigset_t saet;
+  sigemptyset(&saet);
+  for (const int signal : kAfslutSignaler) sigaddset(&saet, signal);
+  sigaddset(&saet, SIGWINCH);
+  return saet;
+}
+
+}  // namespace
 
 bool indErTerminal() {
   return isatty(STDIN_FILENO) == 1;
@@ -41,11 +108,78 @@ void ventPaaTast() {
   raa.c_cc[VMIN] = 1;
   raa.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raa);
-  char tast = 0;
-  [[maybe_unused]] const ssize_t laest = read(STDIN_FILENO, &tast, 1);
+  // A resized window is no key; a signal that ends the game ends the wait.
+  bool klar = false;
+  while (!klar && modtagetSignal() == 0) klar = posix::ventPaaInddata();
+  if (klar) {
+    char tast = 0;
+    [[maybe_unused]] const ssize_t laest = read(STDIN_FILENO, &tast, 1);
+  }
   // A key such as an arrow sends several bytes; the rest must not reach the next command.
   tcflush(STDIN_FILENO, TCIFLUSH);
   tcsetattr(STDIN_FILENO, TCSANOW, &gammel);
 }
 
+int vinduesBredde() {
+  static int bredde = 0;
+  if (vinduetSkiftet != 0) {
+    vinduetSkiftet = 0;
+    winsize stoerrelse{};
+    bredde = ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) == 0 ? stoerrelse.ws_col : 0;
+  }
+  return bredde;
+}
+
+void installerSignaler() {
+  // Without SA_RESTART a read that a signal breaks returns, so the game sees the end of input.
+  for (const int signal : kAfslutSignaler) fangAfslutSignal(signal);
+  if (udErTerminal()) haandter(SIGWINCH, noterVinduesskift, SA_RESTART, nullptr);
+  if (!indErTerminal() || tcgetattr(STDIN_FILENO, &startTilstand) != 0) return;
+  harStartTilstand = true;
+  for (std::size_t i = 0; i < kFejlSignaler.size(); ++i) {
+    haandter(kFejlSignaler[i], genopretVedFejl, SA_RESETHAND, &tidligereFejlHaandtering[i]);
+  }
+}
+
+int modtagetSignal() {
+  return modtaget;
+}
+
+void genopretTerminal() {
+  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSANOW, &startTilstand);
+}
+
+void afslutMedSignal(int signal) {
+  haandter(signal, SIG_DFL, 0, nullptr);
+  sigset_t saet;
+  sigemptyset(&saet);
+  sigaddset(&saet, signal);
+  sigprocmask(SIG_UNBLOCK, &saet, nullptr);
+  raise(signal);
+  // Only reached when the signal's default is to carry on.
+  _exit(128 + signal);
+}
+
 }  // namespace konsol::platform
+
+namespace konsol::posix {
+
+bool ventPaaInddata() {
+  const sigset_t ventende = platform::ventendeSignaler();
+  sigset_t foer;
+  sigprocmask(SIG_BLOCK, &ventende, &foer);
+  bool klar = false;
+  if (platform::modtagetSignal() == 0) {
+    fd_set ind;
+    FD_ZERO(&ind);
+    FD_SET(STDIN_FILENO, &ind);
+    // The signals are let through only while pselect waits, so none is missed in between.
+    const int svar = pselect(STDIN_FILENO + 1, &ind, nullptr, nullptr, nullptr, &foer);
+    // Any failure but a signal is left for the read to report.
+    klar = svar > 0 || (svar < 0 && errno != EINTR);
+  }
+  sigprocmask(SIG_SETMASK, &foer, nullptr);
+  return klar;
+}
+
+}  // namespace konsol::posix

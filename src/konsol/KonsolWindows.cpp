@@ -2,7 +2,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "KonsolPlatform.h"
 
@@ -40,6 +42,35 @@ void rydSkaerm(std::ostream& ud) {
 
 void ventPaaTast() {
   _getch();
+}
+
+int vinduesBredde() {
+  // A row of the window's full width must not wrap before more follows, or the row end after it
+  // would leave an empty row; with virtual terminal processing the console waits, as terminals do.
+  HANDLE konsol = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD tilstand = 0;
+  if (GetConsoleMode(konsol, &tilstand)) {
+    SetConsoleMode(konsol, tilstand | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+  }
+  CONSOLE_SCREEN_BUFFER_INFO csbi;
+  if (!GetConsoleScreenBufferInfo(konsol, &csbi)) return 0;
+  return csbi.srWindow.Right - csbi.srWindow.Left + 1;
+}
+
+// The console's own line input and key pause leave its modes as they were, and Ctrl-C ends the
+// process as it always has.
+void installerSignaler() {}
+
+int modtagetSignal() {
+  return 0;
+}
+
+void genopretTerminal() {}
+
+void afslutMedSignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(3);
 }
 
 }  // namespace konsol::platform

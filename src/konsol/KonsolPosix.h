@@ -1,0 +1,11 @@
+#pragma once
+
+// What the POSIX console offers beyond the common platform calls, for the line editor.
+namespace konsol::posix {
+
+// Waits until standard input has something to read: true. False when a signal came first, a
+// change of the window's size included; `platform::modtagetSignal` tells whether it was one that
+// ends the game. No signal slips in between the look at the signals and the wait.
+bool ventPaaInddata();
+
+}  // namespace konsol::posix

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Line editing and a history of earlier commands for a player at a terminal, where the system
+// offers them; elsewhere lines are read plainly.
+namespace konsol::redigering {
+
+// True when the game was built with line editing.
+bool findes();
+
+// Reads one line at the terminal with editing. `prompt` is the text the cursor's row shows, which
+// the editor draws again; a line read `tilHistorik` can be called back later, in this game and in
+// the next. Typing comes back as Latin-1. False at the end of input (Ctrl-D on an empty line) and
+// when a signal ended the read.
+bool laes(const std::string& prompt, bool tilHistorik, std::string& linje);
+
+}  // namespace konsol::redigering

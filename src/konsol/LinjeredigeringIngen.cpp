@@ -1,0 +1,14 @@
+#include "Linjeredigering.h"
+
+// Built without a line editor: the console layer reads lines plainly.
+namespace konsol::redigering {
+
+bool findes() {
+  return false;
+}
+
+bool laes(const std::string&, bool, std::string&) {
+  return false;
+}
+
+}  // namespace konsol::redigering

@@ -1,0 +1,125 @@
+// The console layer's layout of the game's text for a window: rows as on the 80-column console,
+// broken at blanks, then fitted to a narrower window by words.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Skaerm.h"
+
+namespace {
+
+const std::string kSeparator = ">" + std::string(78, '-') + "<";
+// Sixteen words, 79 characters: one short of a console row.
+std::string seksten(const std::string& ord) {
+  std::string tekst = ord;
+  for (int i = 1; i < 16; ++i) tekst += " " + ord;
+  return tekst;
+}
+
+struct Tilfaelde {
+  const char* navn;
+  std::vector<std::string> bidder;  // written one after another, each shown at once
+  int bredde;
+  std::string forventet;
+};
+
+class SkaermOpstilling : public testing::TestWithParam<Tilfaelde> {};
+
+TEST_P(SkaermOpstilling, GiverRaekkerne) {
+  const Tilfaelde& t = GetParam();
+  konsol::Skaerm skaerm;
+  std::string ud;
+  for (const std::string& bid : t.bidder) ud += skaerm.opstil(bid, t.bredde);
+  EXPECT_EQ(ud, t.forventet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, SkaermOpstilling,
+    testing::Values(
+        Tilfaelde{"UdgangeEfterSeparatorenIEtBredtVindue",
+                  {"\n" + kSeparator + "Udgange  : | nord\n"},
+                  100,
+                  "\n" + kSeparator + "\nUdgange  : | nord\n"},
+        Tilfaelde{
+            "SeparatorenBrydesHaardtIEtSmaltVindue",
+            {kSeparator + "Udgange  : | nord"},
+            60,
+            ">" + std::string(59, '-') + "\n" + std::string(19, '-') + "<\nUdgange  : | nord"},
+        Tilfaelde{"LangLinjeBrydesVedSidsteBlanke",
+                  {seksten("abcd") + " efgh ijkl\n"},
+                  100,
+                  seksten("abcd") + "\nefgh ijkl\n"},
+        Tilfaelde{"KonsolraekkenBrydesIgenEfterOrdISmaltVindue",
+                  {seksten("abcd") + " efgh\n"},
+                  60,
+                  std::string(seksten("abcd"), 0, 59) + "\n" + std::string(seksten("abcd"), 60) +
+                      "\nefgh\n"},
+        Tilfaelde{"LinjePaaPraecisEnRaekkeGiverIngenTomRaekke",
+                  {std::string(80, 'x') + "\nnaeste\n"},
+                  80,
+                  std::string(80, 'x') + "\nnaeste\n"},
+        Tilfaelde{"OrdLaengereEndEnRaekkeBrydesHaardt",
+                  {"kort " + std::string(100, 'y')},
+                  100,
+                  "kort\n" + std::string(80, 'y') + "\n" + std::string(20, 'y')},
+        Tilfaelde{"BlankeVedBruddetForsvinder",
+                  {std::string(78, 'a') + "   bb"},
+                  100,
+                  std::string(78, 'a') + "\nbb"},
+        Tilfaelde{"TegnTaellesIkkeBytes",
+                  {std::string(80, '\xe6') + "\xf8"},
+                  100,
+                  std::string(80, '\xe6') + "\n\xf8"},
+        Tilfaelde{"TabulatorGaarTilNaesteOttende",
+                  {"ab\tc\n12345678\td"},
+                  100,
+                  "ab      c\n12345678        d"},
+        Tilfaelde{"StyretegnVisesSomSpoergsmaalstegn", {"a\x1b[2Jb\rc\x85\x7f"}, 100, "a?[2Jb?c??"},
+        Tilfaelde{"BlankeForMarkoerenVisesStraks",
+                  {"hvad skal navnet vaere: ", "Karl\n"},
+                  100,
+                  "hvad skal navnet vaere: Karl\n"},
+        Tilfaelde{"FortsaettelseEfterVisningBrydesSomEtNytOrd",
+                  {std::string(78, 'a') + " b", "cd"},
+                  100,
+                  std::string(78, 'a') + " b\ncd"},
+        Tilfaelde{"BreddeNulErKonsollensBredde",
+                  {std::string(81, 'z')},
+                  0,
+                  std::string(80, 'z') + "\nz"}),
+    [](const testing::TestParamInfo<Tilfaelde>& info) { return std::string(info.param.navn); });
+
+TEST(Skaerm, AktuelRaekkeErTekstenFraSidsteLinjeskift) {
+  konsol::Skaerm skaerm;
+  skaerm.opstil("\nUdgange  : | nord\n\n10/10>", 60);
+  EXPECT_EQ(skaerm.aktuelRaekke(), "10/10>");
+  skaerm.opstil("Du fornemmer fare", 60);
+  EXPECT_EQ(skaerm.aktuelRaekke(), "10/10>Du fornemmer fare");
+  // A prompt that the window wraps: the cursor's row is the last part.
+  skaerm.opstil(
+      " i omr\xe5"
+      "det, er du sikker paa du vil vile her (Ja/Nej)? ",
+      60);
+  EXPECT_EQ(skaerm.aktuelRaekke(), "vile her (Ja/Nej)? ");
+}
+
+TEST(Skaerm, NyRaekkeBegynderForfraEfterSpillerensLinje) {
+  konsol::Skaerm skaerm;
+  skaerm.opstil(std::string(70, 'p'), 100);
+  skaerm.nyRaekke();
+  EXPECT_EQ(skaerm.aktuelRaekke(), "");
+  // Without the new row these twenty characters would have broken the console's row.
+  EXPECT_EQ(skaerm.opstil(std::string(20, 'q'), 100), std::string(20, 'q'));
+}
+
+TEST(Skaerm, FoelgerEtVindueDerSkifterBredde) {
+  konsol::Skaerm skaerm;
+  EXPECT_EQ(skaerm.opstil("een to tre fire\n", 100), "een to tre fire\n");
+  EXPECT_EQ(skaerm.opstil("een to tre fire\n", 7), "een to\ntre\nfire\n");
+  // A row already longer than the narrowed window ends before the next word.
+  skaerm.opstil("abcdefghij", 100);
+  EXPECT_EQ(skaerm.opstil(" k", 8), "\nk");
+}
+
+}  // namespace

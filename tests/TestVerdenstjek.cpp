@@ -1,0 +1,328 @@
+// The world author's checker: a small clean world gives no report at all; the same world with one
+// fault gives exactly the expected lines and exit status, for every kind of fault it looks for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Hjaelp.h"
+#include "Verdenstjek.h"
+
+namespace {
+
+using Filer = std::map<std::string, std::string>;
+
+// Heaven leads down to the start room and back; the start room leads north to a passage; a person
+// in the start room watches the rat in the passage, where every kind of item lies too.
+const Filer kRen = {
+    {"verden.csv",
+     "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+     "2;Start;b;3;0;0;0;3000;0;1;\n"
+     "3;Gang;b;0;0;2;0;0;0;0;\n"},
+    {"ting-armor.csv", "1;brynje;2;b;\n"},
+    {"ting-skjold.csv", "1;skjold;1;b;\n"},
+    {"ting-vaaben.csv", "1;kniv;1;4;1;0;b;\n"},
+    {"monster.csv", "1;rotte;10;0;0;3;20;1;0;1;6;1;2;0;\n"},
+    {"ting.csv", "1;seddel;b;2;\n"},
+    {"npc.csv", "Ole;2;1;3;hej;tak;farvel;svar;50;\n"},
+    {"mlink.csv", "1;3;\n"},
+    {"vLink.csv", "1;3;\n"},
+    {"rLink.csv", "1;3;\n"},
+    {"sLink.csv", "1;3;\n"},
+    {"level.csv", "0;0;0;0;\n100;0;0;0;\n250;1;3;10;\n"},
+};
+
+// A file of the clean world with one text replaced.
+std::pair<std::string, std::string> aendret(const std::string& fil, const std::string& fra,
+                                            const std::string& til) {
+  std::string tekst = kRen.at(fil);
+  const std::size_t plads = tekst.find(fra);
+  EXPECT_NE(plads, std::string::npos) << fil << ": " << fra;
+  if (plads != std::string::npos) tekst.replace(plads, fra.size(), til);
+  return {fil, tekst};
+}
+
+std::pair<std::string, std::string> tilfoejet(const std::string& fil, const std::string& linjer) {
+  return {fil, kRen.at(fil) + linjer};
+}
+
+std::string nitten(int fra) {
+  std::string linjer;
+  for (int i = fra; i <= 19; ++i) {
+    linjer += std::to_string(i + 10) + ";m" + std::to_string(i) + ";10;0;0;3;20;1;0;" +
+              std::to_string(i) + ";6;1;2;0;\n";
+  }
+  return linjer;
+}
+
+struct Tilfaelde {
+  const char* navn;
+  // Files replaced; a file replaced by "-" is removed.
+  std::vector<std::pair<std::string, std::string>> filer;
+  std::vector<std::string> forventet;
+  int status;
+};
+
+const std::vector<Tilfaelde>& tilfaelde() {
+  static const std::vector<Tilfaelde> alle = {
+      {"en fil der mangler",
+       {{"sLink.csv", "-"}},
+       {"dat/sLink.csv: advarsel: filen findes ikke; spillet laeser den som tom"},
+       0},
+      {"verdensfilen mangler",
+       {{"verden.csv", "-"}},
+       {"dat/verden.csv: fejl: filen findes ikke; uden rum er der intet at spille"},
+       1},
+      {"for faa felter",
+       {tilfoejet("ting.csv", "2;kop;b;\n")},
+       {"dat/ting.csv:2: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; linjen "
+        "springes over"},
+       1},
+      {"tom linje",
+       {tilfoejet("mlink.csv", "\n")},
+       {"dat/mlink.csv:2: advarsel: tom linje; den springes over"},
+       0},
+      {"et talfelt der ikke er et tal",
+       {aendret("vLink.csv", "1;3;", "1x;3;")},
+       {"dat/vLink.csv:1: fejl: felt 1 (vaaben) er \"1x\", som ikke er et tal; spillet laeser 1"},
+       1},
+      {"et tal med blanktegn om",
+       {aendret("vLink.csv", "1;3;", " 1;3;")},
+       {"dat/vLink.csv:1: advarsel: felt 1 (vaaben) har blanktegn om tallet \"1\"; spillet laeser "
+        "1"},
+       0},
+      {"et tomt talfelt",
+       {aendret("ting-vaaben.csv", "1;0;b;", "1;;b;")},
+       {"dat/ting-vaaben.csv:1: advarsel: felt 6 (bonus) er tomt; spillet laeser 0"},
+       0},
+      {"et tal uden for omraadet",
+       {aendret("ting-vaaben.csv", "1;0;b;", "1;99999999999;b;")},
+       {"dat/ting-vaaben.csv:1: fejl: felt 6 (bonus) er \"99999999999\", som er uden for "
+        "heltallenes omraade; spillet laeser 2147483647"},
+       1},
+      {"UTF-8 i stedet for Latin-1",
+       {aendret("ting.csv", "seddel;b;", "seddel;en b\xc3\xa6nk;")},
+       {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6); filerne skal vaere "
+        "Latin-1"},
+       1},
+      {"et kontroltegn",
+       {aendret("npc.csv", "hej;", "h\tej;")},
+       {"dat/npc.csv:1: fejl: kontroltegnet 0x09 staar i linjen; filerne maa kun rumme tekst"},
+       1},
+      {"en byte uden tegn i Latin-1",
+       {aendret("ting.csv", "seddel;b;", "seddel;b\x85;")},
+       {"dat/ting.csv:1: fejl: byten 0x85 er intet tegn i Latin-1"},
+       1},
+      {"blandede linjeslut",
+       {aendret("verden.csv", "3000;Himlen;b;0;0;0;0;0;2;1;\n",
+                "3000;Himlen;b;0;0;0;0;0;2;1;\r\n")},
+       {"dat/verden.csv:2: advarsel: linjen slutter med LF, men linje 1 med CR LF; brug samme "
+        "linjeslut i hele filen"},
+       0},
+      {"tekst efter sidste felt, som en syvende udgang",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;0;0;0;0;", "3;Gang;b;0;0;2;0;0;0;0;2;")},
+       {"dat/verden.csv:3: advarsel: teksten efter felt 10 bruges ikke: \"2;\""},
+       0},
+      {"en udgang til et rum der ikke findes",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;", "3;Gang;b;0;99;2;")},
+       {"dat/verden.csv:3: fejl: udgangen mod ost foerer til rum 99, som ikke findes; udgangen "
+        "bruges ikke"},
+       1},
+      {"en udgang til rummet selv",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;", "3;Gang;b;3;0;2;")},
+       {"dat/verden.csv:3: advarsel: udgangen mod nord foerer til rummet selv; spillet viser og "
+        "bruger den ikke"},
+       0},
+      {"en placering i et rum der ikke findes",
+       {tilfoejet("mlink.csv", "1;99;\n")},
+       {"dat/mlink.csv:2: fejl: der er intet rum med ID 99; linjen placerer intet"},
+       1},
+      {"en placering af en ting der ikke findes",
+       {aendret("rLink.csv", "1;3;", "7;3;")},
+       {"dat/rLink.csv:1: fejl: der er ingen rustning med ID 7; linjen placerer intet"},
+       1},
+      {"en almindelig ting i et rum der ikke findes",
+       {aendret("ting.csv", "b;2;", "b;99;")},
+       {"dat/ting.csv:1: fejl: der er intet rum med ID 99; tingen ligger ingen steder"},
+       1},
+      {"udstyr der ikke findes",
+       {aendret("monster.csv", "1;rotte;10;0;", "1;rotte;10;4;")},
+       {"dat/monster.csv:1: fejl: der er ingen rustning med ID 4; monsteret gaar uden"},
+       1},
+      {"en person i et rum der ikke findes",
+       {tilfoejet("npc.csv", "Per;99;1;3;hej;tak;farvel;svar;50;\n")},
+       {"dat/npc.csv:2: fejl: der er intet rum med ID 99 til personen; personen staar ingen "
+        "steder"},
+       1},
+      {"en person der holder oeje med et monster der ikke findes",
+       {tilfoejet("npc.csv", "Per;2;9;3;hej;tak;farvel;svar;50;\n")},
+       {"dat/npc.csv:2: fejl: der er intet monster med ID 9 at holde oeje med; personen staar "
+        "ingen steder"},
+       1},
+      {"to personer med samme navn",
+       {tilfoejet("npc.csv", "Ole;3;1;3;hej;tak;farvel;svar;50;\n")},
+       {"dat/npc.csv:2: advarsel: navnet \"Ole\" staar ogsaa i linje 1; find og tal naar kun den "
+        "ene"},
+       0},
+      {"et ID der er brugt to gange",
+       {tilfoejet("ting-armor.csv", "1;kappe;1;b;\n")},
+       {"dat/ting-armor.csv:2: fejl: ID 1 er ogsaa brugt i linje 1; spillet finder kun den"},
+       1},
+      {"et rum der ikke kan naas",
+       {tilfoejet("verden.csv", "4;Lukket;b;0;0;0;0;0;0;0;\n")},
+       {"dat/verden.csv:4: fejl: rummet kan ikke naas fra startrummet eller himlen"},
+       1},
+      {"et rum uden vej tilbage",
+       {{"verden.csv",
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+         "2;Start;b;3;0;0;0;3000;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;4;0;\n"
+         "4;Hul;b;0;0;0;0;0;0;0;\n"}},
+       {"dat/verden.csv:3: advarsel: udgangen mod ned foerer til rum 4, men derfra er der ingen "
+        "udgang tilbage",
+        "dat/verden.csv:4: fejl: fra rummet er der ingen vej tilbage til startrummet"},
+       1},
+      {"envejsgange",
+       {{"verden.csv",
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+         "2;Start;b;3;0;0;0;3000;0;1;\n"
+         "3;Gang;b;0;4;2;0;0;0;0;\n"
+         "4;Rundgang;b;0;0;0;0;0;2;0;\n"}},
+       {"dat/verden.csv:3: advarsel: udgangen mod ost foerer til rum 4, men derfra er der ingen "
+        "udgang tilbage",
+        "dat/verden.csv:4: advarsel: udgangen mod ned foerer til rum 2, men derfra er der ingen "
+        "udgang tilbage"},
+       0},
+      {"ingen himmel",
+       {{"verden.csv",
+         "3001;Himlen;b;0;0;0;0;0;2;1;\n"
+         "2;Start;b;3;0;0;0;3001;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"}},
+       {"dat/verden.csv: fejl: intet rum har ID 3000, saa der er ingen himmel; de doede "
+        "genfoedes i startrummet"},
+       1},
+      {"en himmel uden vej tilbage",
+       {{"verden.csv",
+         "3000;Himlen;b;0;0;0;0;0;0;1;\n"
+         "2;Start;b;3;0;0;0;0;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"}},
+       {"dat/verden.csv:1: fejl: fra himlen er der ingen vej tilbage til startrummet"},
+       1},
+      {"for faa rum",
+       {{"verden.csv", "3000;Himlen;b;0;0;0;0;0;0;1;\n"}},
+       {"dat/verden.csv: fejl: verdenen har 1 rum; spillet begynder i det andet rum og kan ikke "
+        "starte",
+        "dat/ting.csv:1: fejl: der er intet rum med ID 2; tingen ligger ingen steder",
+        "dat/npc.csv:1: fejl: der er intet rum med ID 3 til monsteret; personen staar ingen "
+        "steder",
+        "dat/mlink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
+        "dat/vLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
+        "dat/rLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
+        "dat/sLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet"},
+       1},
+      {"et vaaben med en divisor under 1",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;", "1;kniv;1;4;0;")},
+       {"dat/ting-vaaben.csv:1: fejl: divisoren er 0; spillet deler med 1"},
+       1},
+      {"et vaaben med en terning uden oejne",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;1;0;")},
+       {"dat/ting-vaaben.csv:1: fejl: terningen har 0 oejne; den slaar altid 0"},
+       1},
+      {"et monster uden vaaben med en terning uden oejne",
+       {aendret("monster.csv", "6;1;2;0;", "6;0;0;0;")},
+       {"dat/monster.csv:1: fejl: monsteret har intet vaaben, og dets terning uden vaaben har 0 "
+        "oejne; det giver aldrig skade"},
+       1},
+      {"en niveauraekke med en terning uden oejne",
+       {aendret("level.csv", "250;1;3;10;", "250;1;3;0;")},
+       {"dat/level.csv:3: fejl: raekken giver 1 livsterninger med 0 oejne; spillet giver kun "
+        "bonussen"},
+       1},
+      {"en tom niveautabel",
+       {{"level.csv", ""}},
+       {"dat/level.csv: fejl: niveautabellen er tom; spilleren kan ikke stige over niveau 1"},
+       1},
+      {"en niveautabel med mere end 20 raekker",
+       {{"level.csv",
+         [] {
+           std::string raekker = "0;0;0;0;\n";
+           for (int i = 1; i <= 20; ++i) raekker += std::to_string(100 * i) + ";1;3;10;\n";
+           return raekker;
+         }()},
+        tilfoejet("monster.csv", nitten(2))},
+       {"dat/level.csv:21: fejl: niveautabellen har mere end 20 raekker; denne og de foelgende "
+        "bruges ikke"},
+       1},
+      {"en niveautabel der ikke stiger",
+       {aendret("level.csv", "250;", "90;")},
+       {"dat/level.csv:3: fejl: erfaringen 90 er ikke stoerre end i raekken foer (100); "
+        "niveauerne skal kraeve stigende erfaring"},
+       1},
+      {"et niveau uden monstre at sende",
+       {aendret("monster.csv", "0;1;6;1;2;0;", "0;5;6;1;2;0;")},
+       {"dat/level.csv:3: advarsel: paa niveau 2 er der intet monster af niveau -1 til 1 at "
+        "sende; der kommer ingen vandrende monstre"},
+       0},
+  };
+  return alle;
+}
+
+std::vector<std::string> linjer(const tjek::Resultat& r) {
+  std::vector<std::string> ud;
+  for (const tjek::Fund& f : r.fund) ud.push_back(tjek::somLinje(f, "dat/"));
+  return ud;
+}
+
+tjek::Resultat tjekVerden(const Filer& filer) {
+  const test::TempMappe mappe;
+  std::filesystem::create_directory(mappe.sti() / "dat");
+  for (const auto& [navn, tekst] : filer) {
+    if (tekst != "-") mappe.skriv("dat/" + navn, tekst);
+  }
+  return tjek::tjekMappe(mappe.sti());
+}
+
+TEST(Tjek, EnRenVerdenGiverIntet) {
+  const tjek::Resultat r = tjekVerden(kRen);
+  EXPECT_TRUE(r.laeselig);
+  EXPECT_EQ(linjer(r), std::vector<std::string>{});
+  EXPECT_EQ(tjek::udgangsstatus(r, true), 0);
+}
+
+TEST(Tjek, HverFejlGiverSinLinjeOgStatus) {
+  for (const Tilfaelde& t : tilfaelde()) {
+    SCOPED_TRACE(t.navn);
+    Filer filer = kRen;
+    for (const auto& [navn, tekst] : t.filer) filer[navn] = tekst;
+    const tjek::Resultat r = tjekVerden(filer);
+    EXPECT_EQ(linjer(r), t.forventet);
+    EXPECT_EQ(tjek::udgangsstatus(r, false), t.status);
+  }
+}
+
+TEST(Tjek, AdvarslerKanTaelleSomFejl) {
+  Filer filer = kRen;
+  filer.erase("sLink.csv");
+  const tjek::Resultat r = tjekVerden(filer);
+  EXPECT_EQ(tjek::udgangsstatus(r, false), 0);
+  EXPECT_EQ(tjek::udgangsstatus(r, true), 1);
+}
+
+TEST(Tjek, EnMappeUdenDatKanIkkeLaeses) {
+  const test::TempMappe mappe;
+  const tjek::Resultat r = tjek::tjekMappe(mappe.sti());
+  EXPECT_FALSE(r.laeselig);
+  EXPECT_EQ(tjek::udgangsstatus(r, false), 2);
+}
+
+TEST(Tjek, DenSkibedeVerdenErFejlfri) {
+  const tjek::Resultat r = tjek::tjekMappe(std::filesystem::path(RUVOVUD_DAT).parent_path());
+  EXPECT_EQ(linjer(r), std::vector<std::string>{});
+  EXPECT_EQ(tjek::udgangsstatus(r, true), 0);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Datafil.h"
+#include "Verdenstjek.h"
+
+// The layouts of the data files as the game's readers cut them: what each field of a line holds,
+// and the rules a value must keep for the game to do what its author meant.
+namespace tjek {
+
+struct Kolonne {
+  const char* navn;
+  bool tal;
+};
+
+// Reports one problem of the line being checked.
+using Melder = std::function<void(Alvor, const std::string&)>;
+
+struct Filformat {
+  const char* navn;
+  std::vector<Kolonne> felter;
+  // The game cannot do without the file: it is an error when it is missing, and this is why.
+  bool kraevet = false;
+  const char* naarDenMangler = "spillet laeser den som tom";
+  // The first field is an ID that other lines refer to, so it must be unique.
+  bool unikId = false;
+  // The first field is a name the player types, so it had better be unique.
+  bool unikNavn = false;
+  // A line with too few fields keeps its place, its missing fields read as 0 (the level table);
+  // elsewhere such a line builds nothing.
+  bool kortLinjeTaeller = false;
+  // Rules for the values of a complete line.
+  std::function<void(const Linje&, const Melder&)> vaerdier = nullptr;
+};
+
+// Every data file, in the order the game reads them; the level table last.
+const std::vector<Filformat>& filformater();
+
+}  // namespace tjek

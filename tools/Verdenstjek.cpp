@@ -1,0 +1,446 @@
+#include "Verdenstjek.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <system_error>
+#include <utility>
+
+#include "Datafil.h"
+#include "Datakilde.h"
+#include "Felt.h"
+#include "Filformater.h"
+#include "Latin1.h"
+#include "Rapport.h"
+#include "StilleVerden.h"
+#include "Tal.h"
+#include "Verden.h"
+
+namespace tjek {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string talTekst(long long i) {
+  return std::to_string(i);
+}
+
+// A piece of a data file quoted in a message: UTF-8 for the author's terminal, cut when long.
+std::string citat(std::string_view tekst) {
+  constexpr std::size_t kHoejst = 40;
+  const bool lang = tekst.size() > kHoejst;
+  return "\"" + latin1SomUtf8(tekst.substr(0, kHoejst)) + (lang ? "...\"" : "\"");
+}
+
+std::string hex(unsigned char b) {
+  char tekst[8];
+  std::snprintf(tekst, sizeof tekst, "0x%02X", b);
+  return tekst;
+}
+
+std::string_view udenCr(std::string_view linje) {
+  if (!linje.empty() && linje.back() == '\r') linje.remove_suffix(1);
+  return linje;
+}
+
+// Collects the problems, the readers' reports among them.
+class Samler : public Rapport {
+ public:
+  void fejl(const std::string& fil, int linje, const std::string& tekst) override {
+    tilfoej(fil, linje, Alvor::fejl, tekst);
+  }
+  void tilfoej(const std::string& fil, int linje, Alvor alvor, std::string tekst) {
+    fund_.push_back({fil, linje, alvor, std::move(tekst)});
+  }
+
+  // The problems in the order the game reads the files, each file's in line order; problems of
+  // one line in the order they were found.
+  std::vector<Fund> iFilorden() {
+    auto plads = [](const std::string& fil) {
+      const auto& formater = filformater();
+      return std::find_if(formater.begin(), formater.end(),
+                          [&](const Filformat& f) { return fil == f.navn; }) -
+             formater.begin();
+    };
+    std::stable_sort(fund_.begin(), fund_.end(), [&](const Fund& a, const Fund& b) {
+      return std::pair(plads(a.fil), a.linje) < std::pair(plads(b.fil), b.linje);
+    });
+    return std::move(fund_);
+  }
+
+ private:
+  std::vector<Fund> fund_;
+};
+
+// --- The bytes of a file ---
+
+// The length of a UTF-8 sequence starting at `i`, or 0 when there is none.
+std::size_t utf8Laengde(std::string_view l, std::size_t i) {
+  const auto b = static_cast<unsigned char>(l[i]);
+  const std::size_t n = b >= 0xC2 && b <= 0xDF   ? 2
+                        : b >= 0xE0 && b <= 0xEF ? 3
+                        : b >= 0xF0 && b <= 0xF4 ? 4
+                                                 : 0;
+  if (n == 0 || i + n > l.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(l[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+// The first byte of a line that is not Latin-1 text.
+std::string tegnproblem(std::string_view l) {
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const auto b = static_cast<unsigned char>(l[i]);
+    if (b < 0x20 || b == 0x7F) {
+      return "kontroltegnet " + hex(b) + " staar i linjen; filerne maa kun rumme tekst";
+    }
+    if (const std::size_t n = utf8Laengde(l, i)) {
+      std::string bytes;
+      for (std::size_t k = 0; k < n; ++k)
+        bytes += (k ? " " : "") + hex(static_cast<unsigned char>(l[i + k]));
+      return "\"" + std::string(l.substr(i, n)) + "\" er skrevet i UTF-8 (" + bytes +
+             "); filerne skal vaere Latin-1";
+    }
+    if (b >= 0x80 && b < 0xA0) return "byten " + hex(b) + " er intet tegn i Latin-1";
+  }
+  return {};
+}
+
+void tjekTegn(const std::string& fil, std::string_view tekst, Samler& s) {
+  int nummer = 0;
+  std::string foersteSlut;
+  bool blandet = false;
+  while (!tekst.empty()) {
+    ++nummer;
+    const std::size_t lf = tekst.find('\n');
+    const std::string_view linje = tekst.substr(0, lf);
+    if (lf != std::string_view::npos) {
+      const std::string slut = udenCr(linje).size() < linje.size() ? "CR LF" : "LF";
+      if (foersteSlut.empty()) {
+        foersteSlut = slut;
+      } else if (slut != foersteSlut && !blandet) {
+        s.tilfoej(fil, nummer, Alvor::advarsel,
+                  "linjen slutter med " + slut + ", men linje 1 med " + foersteSlut +
+                      "; brug samme linjeslut i hele filen");
+        blandet = true;
+      }
+    }
+    if (const std::string p = tegnproblem(udenCr(linje)); !p.empty()) {
+      s.tilfoej(fil, nummer, Alvor::fejl, p);
+    }
+    tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+  }
+}
+
+// --- The fields of each line ---
+
+std::string_view udenBlanktegn(std::string_view tekst) {
+  const std::size_t fra = tekst.find_first_not_of(" \t");
+  if (fra == std::string_view::npos) return {};
+  return tekst.substr(fra, tekst.find_last_not_of(" \t") - fra + 1);
+}
+
+bool erHeltal(std::string_view tekst) {
+  const std::string_view cifre =
+      tekst.substr(!tekst.empty() && (tekst[0] == '-' || tekst[0] == '+'));
+  return !cifre.empty() &&
+         std::all_of(cifre.begin(), cifre.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a whole number, as written, lies beyond the range of int.
+bool udenforOmraadet(std::string_view heltal) {
+  const bool negativ = heltal[0] == '-';
+  std::string_view cifre = heltal.substr(heltal[0] == '-' || heltal[0] == '+');
+  cifre.remove_prefix(std::min(cifre.find_first_not_of('0'), cifre.size()));
+  if (cifre.size() > 10) return true;
+  const long long vaerdi = cifre.empty() ? 0 : std::stoll(std::string(cifre));
+  return negativ ? -vaerdi < INT_MIN : vaerdi > INT_MAX;
+}
+
+// A number field should hold a whole number and nothing else; the game reads anything else as best
+// it can, and the message says what it reads.
+void tjekTalfelt(int k, const Kolonne& kolonne, std::string_view tekst, const Melder& meld) {
+  const std::string hvilket = "felt " + talTekst(k + 1) + " (" + kolonne.navn + ")";
+  const std::string laest = "; spillet laeser " + talTekst(tal::somHeltal(tekst));
+  const std::string_view kerne = udenBlanktegn(tekst);
+  if (tekst.empty()) {
+    meld(Alvor::advarsel, hvilket + " er tomt" + laest);
+  } else if (!erHeltal(kerne)) {
+    meld(Alvor::fejl, hvilket + " er " + citat(tekst) + ", som ikke er et tal" + laest);
+  } else if (udenforOmraadet(kerne)) {
+    meld(Alvor::fejl,
+         hvilket + " er " + citat(tekst) + ", som er uden for heltallenes omraade" + laest);
+  } else if (kerne.size() != tekst.size()) {
+    meld(Alvor::advarsel, hvilket + " har blanktegn om tallet " + citat(kerne) + laest);
+  }
+}
+
+// Text after the field that closes a layout is never read.
+void tjekRest(const Linje& l, int antal, const Melder& meld) {
+  std::size_t fra = 0;
+  for (int k = 0; k < antal; ++k) fra += l.felt(k).size() + 1;
+  const std::string_view rest = udenCr(l.hele()).substr(std::min(fra, udenCr(l.hele()).size()));
+  if (!rest.empty()) {
+    meld(Alvor::advarsel, "teksten efter felt " + talTekst(antal) + " bruges ikke: " + citat(rest));
+  }
+}
+
+// Checks every line against its layout; returns the numbers of the lines the game builds from.
+std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
+  std::vector<int> fulde;
+  std::map<int, int> ider;
+  std::map<std::string, int> navne;
+  const int antal = static_cast<int>(f.felter.size());
+  delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
+    const Melder meld = [&](Alvor a, const std::string& t) { s.tilfoej(f.navn, l.nummer(), a, t); };
+    if (udenCr(l.hele()).empty()) {
+      if (f.kortLinjeTaeller) {
+        meld(Alvor::fejl, "tom raekke; den laeses som 0 i alle felter");
+      } else {
+        meld(Alvor::advarsel, "tom linje; den springes over");
+      }
+      return;
+    }
+    if (!l.harFelter(antal)) {
+      int har = 0;
+      while (har < antal && l.harFelter(har + 1)) ++har;
+      meld(Alvor::fejl,
+           "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
+               " felter, der hver skal sluttes af ';'; " +
+               (f.kortLinjeTaeller ? "de manglende laeses som 0" : "linjen springes over"));
+      return;
+    }
+    fulde.push_back(l.nummer());
+    for (int k = 0; k < antal; ++k) {
+      if (f.felter[k].tal) tjekTalfelt(k, f.felter[k], l.felt(k), meld);
+    }
+    tjekRest(l, antal, meld);
+    if (f.unikId) {
+      const auto [foerste, ny] = ider.try_emplace(l.tal(0), l.nummer());
+      if (!ny) {
+        meld(Alvor::fejl, std::string(f.felter[0].navn) + " " + talTekst(l.tal(0)) +
+                              " er ogsaa brugt i linje " + talTekst(foerste->second) +
+                              "; spillet finder kun den");
+      }
+    }
+    if (f.unikNavn) {
+      const auto [foerste, ny] = navne.try_emplace(l.tekst(0), l.nummer());
+      if (!ny) {
+        meld(Alvor::advarsel, "navnet " + citat(l.felt(0)) + " staar ogsaa i linje " +
+                                  talTekst(foerste->second) + "; find og tal naar kun den ene");
+      }
+    }
+    if (f.vaerdier) f.vaerdier(l, meld);
+  });
+  return fulde;
+}
+
+// --- The rooms as a map ---
+
+// The rooms reached from `fra` by following the exits, or by following them backwards.
+std::vector<bool> naaede(const std::vector<std::vector<std::size_t>>& veje, std::size_t fra) {
+  std::vector<bool> naaet(veje.size(), false);
+  std::deque<std::size_t> koe{fra};
+  naaet[fra] = true;
+  while (!koe.empty()) {
+    const std::size_t i = koe.front();
+    koe.pop_front();
+    for (const std::size_t j : veje[i]) {
+      if (!naaet[j]) {
+        naaet[j] = true;
+        koe.push_back(j);
+      }
+    }
+  }
+  return naaet;
+}
+
+struct Udgange {
+  // For each room, the rooms its exits lead to, by direction; the room itself where none does.
+  std::vector<std::array<std::size_t, Felt::kRetninger>> mod;
+  std::vector<std::vector<std::size_t>> frem;
+  std::vector<std::vector<std::size_t>> tilbage;
+};
+
+Udgange udgange(const Katalog<Felt>& rum) {
+  std::map<const Felt*, std::size_t> nummer;
+  for (std::size_t i = 0; i < rum.stoerrelse(); ++i) nummer.emplace(rum[i], i);
+  Udgange u{std::vector<std::array<std::size_t, Felt::kRetninger>>(rum.stoerrelse()),
+            std::vector<std::vector<std::size_t>>(rum.stoerrelse()),
+            std::vector<std::vector<std::size_t>>(rum.stoerrelse())};
+  for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      const std::size_t j = nummer.at(rum[i]->udgang(d));
+      u.mod[i][d] = j;
+      if (j == i) continue;
+      u.frem[i].push_back(j);
+      u.tilbage[j].push_back(i);
+    }
+  }
+  return u;
+}
+
+void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
+  const Katalog<Felt>& rum = verden.rum();
+  if (verden.himlen() == nullptr) {
+    s.tilfoej("verden.csv", 0, Alvor::fejl,
+              "intet rum har ID " + talTekst(Verden::kHimmelId) +
+                  ", saa der er ingen himmel; de doede genfoedes i startrummet");
+  }
+  if (verden.startFelt() == nullptr) {
+    s.tilfoej("verden.csv", 0, Alvor::fejl,
+              "verdenen har " + talTekst(rum.stoerrelse()) +
+                  " rum; spillet begynder i det andet rum og kan ikke starte");
+    return;
+  }
+  const Udgange u = udgange(rum);
+  constexpr std::size_t kStart = 1;
+  std::vector<bool> naaet = naaede(u.frem, kStart);
+  std::size_t himmel = rum.stoerrelse();
+  for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
+    if (rum[i] == verden.himlen()) himmel = i;
+  }
+  // The dead wake in heaven, so what heaven leads to is reached too.
+  if (himmel < rum.stoerrelse()) {
+    const std::vector<bool> fraHimlen = naaede(u.frem, himmel);
+    for (std::size_t i = 0; i < naaet.size(); ++i) naaet[i] = naaet[i] || fraHimlen[i];
+  }
+  const std::vector<bool> naarStart = naaede(u.tilbage, kStart);
+
+  for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
+    const int linje = i < rumLinjer.size() ? rumLinjer[i] : 0;
+    if (!naaet[i]) {
+      s.tilfoej("verden.csv", linje, Alvor::fejl,
+                "rummet kan ikke naas fra startrummet" +
+                    std::string(himmel < rum.stoerrelse() ? " eller himlen" : ""));
+    } else if (!naarStart[i]) {
+      s.tilfoej("verden.csv", linje, Alvor::fejl,
+                std::string(i == himmel ? "fra himlen" : "fra rummet") +
+                    " er der ingen vej tilbage til startrummet");
+    }
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      const std::size_t j = u.mod[i][d];
+      if (j == i) continue;
+      if (std::find(u.frem[j].begin(), u.frem[j].end(), i) == u.frem[j].end()) {
+        s.tilfoej("verden.csv", linje, Alvor::advarsel,
+                  std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " foerer til rum " +
+                      talTekst(rum.id(j)) + ", men derfra er der ingen udgang tilbage");
+      }
+    }
+  }
+}
+
+// --- The level table ---
+
+struct Raekke {
+  int linje;
+  int erfaring;
+};
+
+void tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler& s) {
+  constexpr int kRaekker = 20;
+  std::vector<Raekke> raekker;
+  delLinjer(tekst, 4, [&](const Linje& l) {
+    if (static_cast<int>(raekker.size()) == kRaekker) {
+      s.tilfoej("level.csv", l.nummer(), Alvor::fejl,
+                "niveautabellen har mere end " + talTekst(kRaekker) +
+                    " raekker; denne og de foelgende bruges ikke");
+      raekker.push_back({l.nummer(), 0});
+    }
+    if (static_cast<int>(raekker.size()) < kRaekker) raekker.push_back({l.nummer(), l.tal(0)});
+  });
+  raekker.resize(std::min<std::size_t>(raekker.size(), kRaekker));
+  if (raekker.size() < 3) {
+    s.tilfoej("level.csv", 0, Alvor::fejl,
+              std::string(raekker.empty() ? "niveautabellen er tom"
+                                          : "niveautabellen har kun " + talTekst(raekker.size()) +
+                                                (raekker.size() == 1 ? " raekke" : " raekker")) +
+                  "; spilleren kan ikke stige over niveau 1");
+  }
+  for (std::size_t i = 2; i < raekker.size(); ++i) {
+    if (raekker[i].erfaring <= raekker[i - 1].erfaring) {
+      s.tilfoej("level.csv", raekker[i].linje, Alvor::fejl,
+                "erfaringen " + talTekst(raekker[i].erfaring) +
+                    " er ikke stoerre end i raekken foer (" + talTekst(raekker[i - 1].erfaring) +
+                    "); niveauerne skal kraeve stigende erfaring");
+    }
+  }
+  if (monstre == nullptr) return;
+  // A player of level n meets wandering monsters of levels n - 3 to n - 1.
+  for (std::size_t niveau = 2; niveau < raekker.size(); ++niveau) {
+    const int n = static_cast<int>(niveau);
+    bool findes = false;
+    for (std::size_t m = 0; m < monstre->stoerrelse() && !findes; ++m) {
+      const int mn = (*monstre)[m]->hentNiveau();
+      findes = mn >= n - 3 && mn <= n - 1;
+    }
+    if (!findes) {
+      s.tilfoej("level.csv", raekker[niveau].linje, Alvor::advarsel,
+                "paa niveau " + talTekst(n) + " er der intet monster af niveau " + talTekst(n - 3) +
+                    " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre");
+    }
+  }
+}
+
+// --- The whole folder ---
+
+bool kanLaese(const fs::path& mappe) {
+  std::error_code fejl;
+  fs::directory_iterator indhold(mappe, fejl);
+  return !fejl;
+}
+
+}  // namespace
+
+Resultat tjekMappe(const fs::path& mappe) {
+  const fs::path dat = mappe / "dat";
+  if (!kanLaese(dat)) return {};
+  Samler s;
+  std::map<std::string, std::string> tekster;
+  std::vector<int> rumLinjer;
+  for (const Filformat& f : filformater()) {
+    std::error_code fejl;
+    if (!fs::is_regular_file(dat / f.navn, fejl)) {
+      s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel,
+                std::string("filen findes ikke; ") + f.naarDenMangler);
+      continue;
+    }
+    std::string tekst = laesHeleFilen(dat / f.navn);
+    tjekTegn(f.navn, tekst, s);
+    std::vector<int> fulde = tjekLinjer(f, tekst, s);
+    if (std::string(f.navn) == "verden.csv") rumLinjer = std::move(fulde);
+    tekster.emplace(f.navn, std::move(tekst));
+  }
+
+  std::unique_ptr<Verden> verden;
+  if (tekster.count("verden.csv")) {
+    verden = stille([&] {
+      return std::make_unique<Verden>(Datakilde::fraTekster(tekster), Datafilnavne{}, &s);
+    });
+    tjekKort(*verden, rumLinjer, s);
+  }
+  if (const auto level = tekster.find("level.csv"); level != tekster.end()) {
+    tjekNiveauer(level->second, verden ? &verden->monstre() : nullptr, s);
+  }
+  return {true, s.iFilorden()};
+}
+
+int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
+  if (!resultat.laeselig) return 2;
+  for (const Fund& f : resultat.fund) {
+    if (f.alvor == Alvor::fejl || advarslerErFejl) return 1;
+  }
+  return 0;
+}
+
+std::string somLinje(const Fund& fund, const std::string& datMappe) {
+  return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) +
+         ": " + (fund.alvor == Alvor::fejl ? "fejl: " : "advarsel: ") + fund.tekst;
+}
+
+}  // namespace tjek
