@@ -1,6 +1,7 @@
-// How the game scales with the size of its world: loading a square grid of rooms, and the way
-// from one corner to a person in the far corner, for growing grids. Time per room should stay
-// flat; the reported complexity says how it grows.
+// How the game scales with the size of its world: loading a square grid of rooms, the way from
+// one corner to a person in the far corner, and keeping and reading back a whole game, for
+// growing grids. Time per room should stay flat; the reported complexity says how it grows, and
+// loading the same grid is the baseline the saves are compared with.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "Spiller.h"
 #include "Verden.h"
+#include "gem/Spilstand.h"
 
 namespace {
 
@@ -81,6 +84,29 @@ void FindFjernPerson(benchmark::State& state) {
   state.SetComplexityN(static_cast<benchmark::IterationCount>(side) * side);
 }
 
+// The text of a whole game on the grid, as "gem" writes it.
+void GemSpil(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  Stille stille;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(skrivGitter(side).string());
+  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x"));
+  }
+  state.SetComplexityN(static_cast<benchmark::IterationCount>(side) * side);
+}
+
+// That text read and checked, as "hent" reads it.
+void HentSpil(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  Stille stille;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(skrivGitter(side).string());
+  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  const std::string tekst = gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x");
+  for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));
+  state.SetComplexityN(static_cast<benchmark::IterationCount>(side) * side);
+}
+
 }  // namespace
 
 BENCHMARK(IndlaesVerden)
@@ -93,5 +119,9 @@ BENCHMARK(FindFjernPerson)
     ->Range(16, 256)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(GemSpil)->RangeMultiplier(4)->Range(16, 256)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(HentSpil)->RangeMultiplier(4)->Range(16, 256)->Complexity()->Unit(
+    benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -177,6 +177,25 @@ void Felt::tal(const std::string& ord, Vaesen* v) {
             << std::endl;
 }
 
+// --- Keeping a game ---
+
+Felt::Gemt Felt::gem() const {
+  Gemt g{tik_, tingIRum, {}, {}};
+  for (const auto& m : monstreIRum) g.monstre.push_back(m->gem());
+  for (const auto& n : NPCerIRum) g.personer.push_back(n->gem());
+  return g;
+}
+
+void Felt::genopret(const Gemt& g) {
+  tik_ = g.tik;
+  tingIRum = g.ting;
+  monstreIRum.clear();
+  for (const Vaesen::Gemt& m : g.monstre) monstreIRum.push_back(std::make_unique<Vaesen>(m));
+  for (std::size_t i = 0; i < NPCerIRum.size() && i < g.personer.size(); ++i) {
+    NPCerIRum[i]->genopret(g.personer[i]);
+  }
+}
+
 // --- Listings ---
 
 void Felt::udsBeskrivelse() const {

@@ -6,9 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-class Npc;
+#include "Npc.h"
+#include "Vaesen.h"
+
 class Ting;
-class Vaesen;
 
 // One room of the world: its exits, the items lying in it, the monsters and persons standing in
 // it, and the working state of the layer-by-layer room search that starts here.
@@ -28,6 +29,15 @@ class Felt {
   struct formatering {
     int antal = 0;
     std::string navn;
+  };
+
+  // What changes in a room while the game runs: the items lying there, the monsters standing
+  // there, which persons have given their reward. Exits and who watches what are the world's.
+  struct Gemt {
+    int tik = 0;
+    std::vector<Ting*> ting;
+    std::vector<Vaesen::Gemt> monstre;
+    std::vector<Npc::Gemt> personer;
   };
 
   Felt(std::string oversigt, std::string beskrivelse, bool sikker);
@@ -65,6 +75,11 @@ class Felt {
   Npc* findNpc(const std::string& navn) const;
   bool findesNpc(const std::string& navn) const;
   void tal(const std::string& ord, Vaesen* v);
+  std::size_t antalPersoner() const { return NPCerIRum.size(); }
+
+  Gemt gem() const;
+  // The room as kept in `g`, which holds one entry for each person standing here.
+  void genopret(const Gemt& g);
 
   // Listings.
   void udsBeskrivelse() const;

@@ -30,6 +30,8 @@ Resultat tolk(const std::vector<std::string>& argumenter) {
     const std::string& argument = argumenter[i];
     if (argument == "--hjaelp" || argument == "--help" || argument == "-h") {
       r.valg.hjaelp = true;
+    } else if (argument == "--fortsaet") {
+      r.valg.fortsaet = true;
     } else if (erTilvalg(argument, kVerden)) {
       if (!r.valg.verdensMappe.empty()) {
         r.fejl = kVerden + " er givet mere end een gang";
@@ -48,8 +50,9 @@ Resultat tolk(const std::vector<std::string>& argumenter) {
 }
 
 std::string brug() {
-  return "Brug: ruvovud [--verden MAPPE]\n"
+  return "Brug: ruvovud [--verden MAPPE] [--fortsaet]\n"
          "  --verden MAPPE  spil verdenen i MAPPE/dat i stedet for dat/ i arbejdsmappen\n"
+         "  --fortsaet      fortsaet det automatisk gemte spil uden at spoerge\n"
          "  --hjaelp        vis denne tekst\n";
 }
 

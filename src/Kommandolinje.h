@@ -12,6 +12,8 @@ struct Valg {
   std::string verdensMappe;
   // The player asked for the usage text.
   bool hjaelp = false;
+  // Go on with the autosave without being asked.
+  bool fortsaet = false;
 };
 
 struct Resultat {

@@ -9,6 +9,11 @@ class Vaesen;
 // spoken to after the monster is gone.
 class Npc {
  public:
+  // What changes while the game runs; the rest is the person file's.
+  struct Gemt {
+    bool faerdigMedDig = false;
+  };
+
   Npc(std::string navn, std::string besked1, std::string besked2, std::string besked3,
       std::string beskrivelse, int ep);
   Npc(const Npc&) = default;
@@ -18,6 +23,8 @@ class Npc {
   // One conversation with `sp`; `eksisterer` tells whether the watched monster still stands.
   void tal(Vaesen* sp, bool eksisterer);
   std::string hentNavn() const { return navn_; }
+  Gemt gem() const { return {faerdigMedDig_}; }
+  void genopret(const Gemt& g) { faerdigMedDig_ = g.faerdigMedDig; }
 
  private:
   bool faerdigMedDig_ = false;

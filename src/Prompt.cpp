@@ -11,6 +11,7 @@
 #include "Ting.h"
 #include "Vaesen.h"
 #include "Verden.h"
+#include "gem/Gemning.h"
 
 namespace {
 
@@ -53,11 +54,13 @@ void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v
 
 }  // namespace
 
-Prompt::Prompt(Verden* v, Spiller* sP) : v_(v), sP_(sP), komando(antalTegn, '#') {
+Prompt::Prompt(Verden* v, Spiller* sP, gem::Gemmer* gemmer)
+    : v_(v), sP_(sP), gemmer_(gemmer), komando(antalTegn, '#') {
   spilLoekke();
 }
 
 void Prompt::spilLoekke() {
+  if (gemmer_ != nullptr) gemmer_->begynd(*sP_, LEVENDE);
   konsol::ryd();
   v_->aktuelleFelt()->udsBeskrivelse();
   do {
@@ -67,6 +70,7 @@ void Prompt::spilLoekke() {
     indLaes(ord_);
     konsol::ryd();
   } while (fortolk(ord_, v_));
+  if (gemmer_ != nullptr) gemmer_->autogem(*sP_, LEVENDE);
 }
 
 void Prompt::visRummetsIndhold() const {
@@ -218,6 +222,10 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
       terningTest();
     } else if (c == "g") {
       flyt(arg);
+    } else if (c == "gem" && gemmer_ != nullptr) {
+      std::cout << gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
+    } else if (c == "hent" && gemmer_ != nullptr) {
+      std::cout << gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
     }
   } catch (const Besked& b) {
     if (b.tekst == "1") {

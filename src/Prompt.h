@@ -7,6 +7,9 @@
 class Spiller;
 class Vaesen;
 class Verden;
+namespace gem {
+class Gemmer;
+}
 
 // The game loop: shows the room, reads one command line a turn, splits it into words and carries
 // out the command. The constructor runs the whole game and returns when the player quits.
@@ -15,7 +18,8 @@ class Prompt {
   static constexpr int kAntalOrd = 10;
   using Ord = std::array<std::string, kAntalOrd>;
 
-  Prompt(Verden* v, Spiller* sP);
+  // With `gemmer`, "gem" and "hent" keep and bring back games, and the way out keeps the autosave.
+  Prompt(Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
   Prompt(const Prompt&) = delete;
   Prompt& operator=(const Prompt&) = delete;
 
@@ -55,6 +59,7 @@ class Prompt {
 
   Verden* v_;
   Spiller* sP_;
+  gem::Gemmer* gemmer_;
   bool LEVENDE = true;
   int antalTegn = 75;
   int antalOrd = kAntalOrd;

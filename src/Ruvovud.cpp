@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
+#include "gem/Gemning.h"
 
 namespace {
 
@@ -69,16 +71,19 @@ int main(int argc, char** argv) {
   }
   std::cout << "verden er klar!" << std::endl;
 
-  std::cout << std::endl
-            << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
-            << std::flush;
-  std::string navn;
-  konsol::laesLinje(navn);
-  skrivIntroduktion(navn);
+  gem::Gemmer gemmer(*verden, fund.datMappe);
+  std::optional<std::string> navn = gemmer.tilbydFortsaettelse(kommando.valg.fortsaet);
+  if (!navn) {
+    std::cout << std::endl
+              << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
+              << std::flush;
+    konsol::laesLinje(navn.emplace());
+    skrivIntroduktion(*navn);
+  }
 
   auto spiller =
-      std::make_unique<Spiller>(navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
-  Prompt spil(verden.get(), spiller.get());
+      std::make_unique<Spiller>(*navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
+  Prompt spil(verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
   return 0;
 }

@@ -162,3 +162,15 @@ bool Spiller::angrib(Vaesen* maal) {
   }
   return lever;
 }
+
+Spiller::Gemt Spiller::gem() const {
+  return {Vaesen::gem(), navn_, erfaring_, mod_, maxMod_};
+}
+
+void Spiller::genopret(const Gemt& g) {
+  Vaesen::genopret(g);
+  navn_ = g.navn;
+  erfaring_ = g.erfaring;
+  mod_ = g.mod;
+  maxMod_ = g.maxMod;
+}

@@ -12,6 +12,14 @@ class Spiller : public Vaesen {
  public:
   static constexpr int kRaekker = 20;
 
+  // The player's part of a kept game; the level table is the world's and is not kept.
+  struct Gemt : Vaesen::Gemt {
+    std::string navn;
+    int erfaring = 0;
+    int mod = 0;
+    int maxMod = 0;
+  };
+
   // Reads the level table from `levelFil`, pauses the console (the introduction stays on screen
   // until a key is pressed) and applies the level rows up to `niveau`.
   Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
@@ -44,6 +52,10 @@ class Spiller : public Vaesen {
 
   // The player's blow; a kill earns the target's experience and 15 courage.
   bool angrib(Vaesen* maal);
+
+  Gemt gem() const;
+  // The player as kept in `g`; its level must be one the level table has a row for.
+  void genopret(const Gemt& g);
 
  private:
   void plusNiveau() override;

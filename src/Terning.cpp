@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 class Motor : public Terning::Kilde {
  public:
   void saa(std::uint64_t froe) { motor_.seed(froe); }
+  const std::mt19937_64& motor() const { return motor_; }
+  void saetMotor(const std::mt19937_64& m) { motor_ = m; }
   int rul(int oejne) override {
     const auto n = static_cast<std::uint64_t>(oejne);
     const std::uint64_t graense =
@@ -30,6 +34,20 @@ class Motor : public Terning::Kilde {
 
 Motor& motor() {
   static Motor m;
+  return m;
+}
+
+// The engine a text describes, in the standard library's own form of it; nothing when the text
+// holds anything else or anything more.
+std::optional<std::mt19937_64> somMotor(const std::string& tilstand) {
+  // Only plain numbers: the stream would take a sign and wrap a negative value around.
+  if (tilstand.find_first_not_of("0123456789 ") != std::string::npos) return std::nullopt;
+  std::istringstream ind(tilstand);
+  std::mt19937_64 m;
+  ind >> m;
+  if (ind.fail()) return std::nullopt;
+  ind >> std::ws;
+  if (!ind.eof()) return std::nullopt;
   return m;
 }
 
@@ -64,4 +82,20 @@ void Terning::saa(std::uint64_t froe) {
 
 void Terning::brugKilde(Kilde* kilde) {
   aktivKilde() = kilde;
+}
+
+std::string Terning::gemTilstand() {
+  std::ostringstream ud;
+  ud << motor().motor();
+  return ud.str();
+}
+
+bool Terning::erTilstand(const std::string& tilstand) {
+  return somMotor(tilstand).has_value();
+}
+
+bool Terning::genopretTilstand(const std::string& tilstand) {
+  const auto m = somMotor(tilstand);
+  if (m) motor().saetMotor(*m);
+  return m.has_value();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "Tal.h"
 
@@ -49,4 +50,11 @@ class Terning {
   static void saa(std::uint64_t froe);
   // Rolls from `kilde` instead of the engine until called with nullptr; the caller keeps ownership.
   static void brugKilde(Kilde* kilde);
+
+  // The engine's exact position as text, so that a kept game rolls on as it would have.
+  static std::string gemTilstand();
+  // Whether `tilstand` is such a text; genopretTilstand takes one back and changes nothing when
+  // it is not one.
+  static bool erTilstand(const std::string& tilstand);
+  static bool genopretTilstand(const std::string& tilstand);
 };

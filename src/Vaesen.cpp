@@ -45,6 +45,51 @@ Vaesen::Vaesen(const Vaesen& v)
   liv_ = maxLiv_;
 }
 
+Vaesen::Vaesen(const Gemt& g) {
+  genopret(g);
+}
+
+Vaesen::Gemt Vaesen::gem() const {
+  return {.art = art_,
+          .niveau = niveau_,
+          .liv = liv_,
+          .maxLiv = maxLiv_,
+          .thaco = thaco_,
+          .antalAngreb = antalAngreb_,
+          .baseAc = baseAc_,
+          .livsTerninger = livsTerninger_,
+          .plusTilLiv = plusTilLiv_,
+          .ePVaerdi = ePVaerdi_,
+          .uVMinSkade = uVMinSkade_,
+          .uVMaxSkade = uVMaxSkade_,
+          .tik = tik_,
+          .hoejre = vaaben_ ? hoejreHaand_ : nullptr,
+          .krop = rustning_ ? krop_ : nullptr,
+          .venstre = skjold_ ? venstreHaand_ : nullptr};
+}
+
+void Vaesen::genopret(const Gemt& g) {
+  art_ = g.art;
+  niveau_ = g.niveau;
+  liv_ = g.liv;
+  maxLiv_ = g.maxLiv;
+  thaco_ = g.thaco;
+  antalAngreb_ = g.antalAngreb;
+  baseAc_ = g.baseAc;
+  livsTerninger_ = g.livsTerninger;
+  plusTilLiv_ = g.plusTilLiv;
+  ePVaerdi_ = g.ePVaerdi;
+  uVMinSkade_ = g.uVMinSkade;
+  uVMaxSkade_ = g.uVMaxSkade;
+  tik_ = g.tik;
+  vaaben_ = g.hoejre != nullptr;
+  rustning_ = g.krop != nullptr;
+  skjold_ = g.venstre != nullptr;
+  hoejreHaand_ = g.hoejre;
+  krop_ = g.krop;
+  venstreHaand_ = g.venstre;
+}
+
 int Vaesen::rulLiv() const {
   const int liv = sum(livsTerninger_, 8, [this] { return slaa(8); });
   return tal::plus(liv, plusTilLiv_);

@@ -10,11 +10,33 @@ class Ting;
 // (8 eyes each) at construction and again for every copy.
 class Vaesen : private Terning {
  public:
+  // Everything a creature must keep to stand again as it stood. An empty slot holds nullptr.
+  struct Gemt {
+    std::string art;
+    int niveau = 0;
+    int liv = 0;
+    int maxLiv = 0;
+    int thaco = 0;
+    int antalAngreb = 0;
+    int baseAc = 0;
+    int livsTerninger = 0;
+    int plusTilLiv = 0;
+    int ePVaerdi = 0;
+    int uVMinSkade = 0;
+    int uVMaxSkade = 0;
+    int tik = 0;
+    Ting* hoejre = nullptr;
+    Ting* krop = nullptr;
+    Ting* venstre = nullptr;
+  };
+
   Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo, int antalAngreb,
          int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
   // A copy is a new creature of the same kind: it rolls hit points of its own and holds the very
   // same item objects as the original.
   Vaesen(const Vaesen& v);
+  // The creature that was kept in `g`, as it stood: no hit points are rolled.
+  explicit Vaesen(const Gemt& g);
   Vaesen& operator=(const Vaesen&) = delete;
   virtual ~Vaesen() = default;
 
@@ -36,6 +58,7 @@ class Vaesen : private Terning {
   Ting* hentVenstre() const;
   std::string tilstand() const;
   std::string sidsteOrd() const;
+  Gemt gem() const;
 
   void plusLiv(int i);
   void plusmaxLiv(int i);
@@ -52,6 +75,7 @@ class Vaesen : private Terning {
 
  protected:
   void setThaco(int i) { thaco_ = i; }
+  void genopret(const Gemt& g);
   using Terning::slaa;
 
   int tik_ = 0;

@@ -238,6 +238,21 @@ void Verden::sLink(const Filtekst& fil) {
              true, "intet skjold");
 }
 
+Verden::Gemt Verden::gem() const {
+  Gemt g{0, spawnkontrol_, {}};
+  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) {
+    if (verden_[i] == aFelt) g.aktueltRum = i;
+    g.rum.push_back(verden_[i]->gem());
+  }
+  return g;
+}
+
+void Verden::genopret(const Gemt& g) {
+  aFelt = verden_[g.aktueltRum];
+  spawnkontrol_ = g.spawnkontrol;
+  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
+}
+
 void Verden::flyt(const std::string& retning) {
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {

@@ -37,6 +37,14 @@ class Verden {
   static constexpr int kHimmelId = 3000;
   static constexpr int kTikMellemSpawn = 2880;
 
+  // What changes in the world while the game runs. Rooms are known by their place in the world
+  // file's order.
+  struct Gemt {
+    std::size_t aktueltRum = 0;
+    int spawnkontrol = kTikMellemSpawn;
+    std::vector<Felt::Gemt> rum;
+  };
+
   Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
          std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
          std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
@@ -70,6 +78,11 @@ class Verden {
   const Katalog<Skjold>& skjolde() const { return skjold_; }
   const Katalog<Vaesen>& monstre() const { return monstre_; }
   const std::vector<std::unique_ptr<Npc>>& npcer() const { return Npcer; }
+  const std::vector<std::unique_ptr<Ting>>& ting() const { return ting_; }
+
+  Gemt gem() const;
+  // The world as kept in `g`, which holds every room, in order, and a room index among them.
+  void genopret(const Gemt& g);
 
   Felt* aFelt = nullptr;
 

@@ -15,6 +15,7 @@ struct Tilfaelde {
   std::string verdensMappe;
   bool hjaelp;
   std::string fejl;
+  bool fortsaet = false;
 };
 
 const Tilfaelde kTilfaelde[] = {
@@ -30,6 +31,8 @@ const Tilfaelde kTilfaelde[] = {
     {{"--verdener"}, "", false, "ukendt tilvalg \"--verdener\""},
     {{"-x", "--verden", "v"}, "", false, "ukendt tilvalg \"-x\""},
     {{"dat"}, "", false, "uventet argument \"dat\""},
+    {{"--fortsaet", "--verden", "v"}, "v", false, "", true},
+    {{"--fortsaet=ja"}, "", false, "ukendt tilvalg \"--fortsaet=ja\""},
 };
 
 TEST(Kommandolinje, TolkerHvertTilfaelde) {
@@ -42,6 +45,7 @@ TEST(Kommandolinje, TolkerHvertTilfaelde) {
     EXPECT_EQ(r.ok(), t.fejl.empty());
     EXPECT_EQ(r.valg.verdensMappe, t.verdensMappe);
     EXPECT_EQ(r.valg.hjaelp, t.hjaelp);
+    EXPECT_EQ(r.valg.fortsaet, t.fortsaet);
   }
 }
 

@@ -2,7 +2,8 @@
 // hangs nor grows over time: every command word, every direction, names that are in the world
 // and names that are not, answers, empty lines, blank lines and over-long lines, drawn at random
 // from a fixed seed. When a drawn "slut" ends a game, the next line names a new player and a new
-// game begins in the same world.
+// game begins in the same world. Games are saved and restored into a folder of the run's own,
+// removed at the end.
 //
 //   ruvovud-udholdenhed <dat folder> <lines> [seed]
 //
@@ -14,6 +15,7 @@
 // with 100000 lines).
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,6 +25,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -36,6 +39,7 @@
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "gem/Gemning.h"
 
 // The game's output is not read, only counted.
 class Afloeb : public std::streambuf {
@@ -88,7 +92,8 @@ long levendeHeapKiB() {
 }
 
 // What the player might type: the words the game knows, the answers to its question, and words
-// it does not know. The quit word is drawn apart, rarely, so that games grow long.
+// it does not know. The quit word is drawn apart, rarely, so that games grow long, and so are
+// saving and restoring, which write and read whole files.
 const std::vector<std::string> kKommandoord = {
     "u", "h",    "kl?", "find", "zfreadgx", "vbsjjfnyt", "hvil", "tal", "a",  "stat", "se",
     "b", "slaa", "g",   "Ja",   "Nej",      "SLUT",      "G",    "x",   "hj", "kl",   "slutt"};
@@ -185,6 +190,8 @@ class Tilfaeldigt : public std::streambuf {
 
   std::string naesteLinje() {
     if (tal(0, 4999) == 0) return "slut";
+    if (tal(0, 499) == 0) return std::string(tal(0, 1) == 0 ? "gem" : "hent") + " " + et(navne_);
+    if (tal(0, 999) == 0) return tal(0, 1) == 0 ? "gem" : "hent";
     const int slag = tal(0, 99);
     if (slag < 3) return "";
     if (slag < 5) return std::string(static_cast<std::size_t>(tal(1, 120)), ' ');
@@ -210,6 +217,26 @@ bool heapenErFlad(const std::vector<Maaling>& maalinger) {
   if (maalinger.empty() || maalinger.front().heapKiB < 0) return true;
   return maalinger.back().heapKiB <= 2 * maalinger.front().heapKiB + 1024;
 }
+
+// A folder for the run's saves, removed with everything in it when the run ends.
+class Gemmemappe {
+ public:
+  Gemmemappe()
+      : sti_(std::filesystem::temp_directory_path() /
+             ("ruvovud-udholdenhed-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(sti_);
+  }
+  Gemmemappe(const Gemmemappe&) = delete;
+  Gemmemappe& operator=(const Gemmemappe&) = delete;
+  ~Gemmemappe() {
+    std::error_code ignoreret;
+    std::filesystem::remove_all(sti_, ignoreret);
+  }
+  const std::filesystem::path& sti() const { return sti_; }
+
+ private:
+  std::filesystem::path sti_;
+};
 
 std::optional<long> heltal(const char* tekst) {
   long tal = 0;
@@ -243,12 +270,14 @@ int main(int argc, char** argv) {
   Tilfaeldigt ind(navneAf(*verden, mappe), *antal, static_cast<unsigned>(*froe));
   std::streambuf* gammelInd = std::cin.rdbuf(&ind);
 
+  const Gemmemappe gemmemappe;
+  gem::Gemmer gemmer(*verden, mappe, gemmemappe.sti());
   long spil = 0;
   std::string navn;
   while (konsol::laesLinje(navn)) {
     ++spil;
     Spiller spiller(navn, 1, 20, 1, 10, mappe + "/level.csv");
-    Prompt prompt(verden.get(), &spiller);
+    Prompt prompt(verden.get(), &spiller, &gemmer);
   }
 
   std::cin.rdbuf(gammelInd);

@@ -167,6 +167,10 @@ bool laesLinje(std::string& linje, Linjeart art) {
   return true;
 }
 
+bool erTerminal() {
+  return terminaler().ind && terminaler().ud;
+}
+
 void antagIngenTerminal() {
   terminaler() = Terminaler{false, false};
 }

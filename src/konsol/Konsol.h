@@ -28,6 +28,9 @@ enum class Linjeart { svar, kommando };
 // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
 bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
+// True when the player sits at a terminal: standard input and output are both one.
+bool erTerminal();
+
 // Makes the layer act as if neither standard input nor output were a terminal.
 void antagIngenTerminal();
 

@@ -23,6 +23,8 @@ set(ud "${MAPPE}/ud.txt")
 set(fejl "${MAPPE}/fejl.txt")
 # Set here rather than through a shell, so the same run works on every platform.
 set(ENV{RUVOVUD_SEED} "${FROE}")
+# The autosave on the way out goes to the scratch folder, never to the user's own saves.
+set(ENV{RUVOVUD_GEMMER} "${MAPPE}/gemmer")
 execute_process(
   COMMAND ${EMULATOR} "${SPIL}"
   WORKING_DIRECTORY "${MAPPE}"

@@ -22,6 +22,8 @@ if(NOT SKRIPT)
   file(WRITE "${SKRIPT}" "")
 endif()
 set(ENV{RUVOVUD_SEED} 1)
+# The autosave on the way out goes to the scratch folder, never to the user's own saves.
+set(ENV{RUVOVUD_GEMMER} "${MAPPE}/gemmer")
 
 execute_process(
   COMMAND "${SPIL}" ${argumenter}

@@ -158,7 +158,9 @@ case $tilfaelde in
     vent_paa "hjaelp"
     tast slut Enter
     vent_paa "Tak for denne gang"
-    vent 'tast x; sleep 0.2; skaerm | grep -qF "hvad skal navnet"' "the second game"
+    # The first game took time, so the second offers to go on with it; a new game it is.
+    vent 'tast x; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the second game"
+    tast Nej Enter
     # The second game calls back the commands of the first.
     til_prompten
     tast Up
@@ -208,7 +210,7 @@ case $tilfaelde in
   sigterm-i-roer)
     # No terminal at all: a game that reads a pipe ends by the same road.
     mkfifo "$mappe/ind"
-    (cd "$verden" && RUVOVUD_SEED=1 exec "$spil" <"$mappe/ind" >"$mappe/ud" 2>&1) &
+    (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/gemmer" exec "$spil" <"$mappe/ind" >"$mappe/ud" 2>&1) &
     pid=$!
     exec 3>"$mappe/ind"
     printf 'Karl\n' >&3
@@ -219,6 +221,43 @@ case $tilfaelde in
     exec 3>&-
     [ "$status" -eq 143 ] || fejl "exit status $status, expected 143"
     grep -q "Tak for denne gang" "$mappe/ud" || fejl "the game did not end by its usual path"
+    ;;
+  fortsaet)
+    # A game left changed is offered at the next start: Ja takes it up where it was left, Nej
+    # begins a new game and leaves the autosave in place.
+    start 100 '"$SPIL"; "$SPIL"; "$SPIL"'
+    til_prompten
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    # A move, so that time has passed and quitting pauses once.
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "Dit spil er gemt"
+    [ -s "$mappe/data/ruvovud/autogem.gem" ] || fejl "no autosave in the data folder"
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Ja Enter
+    # The level table's pause comes after the closing pause, which is still on the screen.
+    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+    tast x
+    vent_paa "Udgange"
+    tast stat Enter
+    vent_paa "Erfaring   : 500/"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "(Ja/Nej)?"
+    tast Nej Enter
+    vent_paa "hvad skal navnet vaere:"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast x
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
     ;;
   *)
     echo "unknown case: $tilfaelde"

@@ -1,0 +1,92 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "GemPlatform.h"
+
+namespace gem::platform {
+
+namespace {
+
+// A file descriptor closed when it goes out of scope, unless closed before.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int luk() {
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void fejl(const std::string& hvad) {
+  throw std::system_error(errno, std::generic_category(), hvad);
+}
+
+void skrivAlt(int fd, std::string_view indhold) {
+  while (!indhold.empty()) {
+    const ssize_t n = ::write(fd, indhold.data(), indhold.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fejl("write");
+    indhold.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// The new file lies beside the old one, under a name of this process alone, so two games
+// saving at once never write into the same file.
+std::filesystem::path midlertidig(const std::filesystem::path& fil) {
+  static unsigned taeller = 0;
+  std::string navn = ".";
+  navn += fil.filename().string() + "." + std::to_string(::getpid()) + "-" +
+          std::to_string(++taeller) + ".tmp";
+  return fil.parent_path() / navn;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> gemmeMappe() {
+  if (const char* mappe = std::getenv("RUVOVUD_GEMMER"); mappe != nullptr && *mappe != '\0') {
+    return std::filesystem::path(mappe);
+  }
+  // A relative XDG_DATA_HOME is to be ignored.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+    return std::filesystem::path(data) / "ruvovud";
+  }
+  if (const char* hjem = std::getenv("HOME"); hjem != nullptr && *hjem != '\0') {
+    return std::filesystem::path(hjem) / ".local" / "share" / "ruvovud";
+  }
+  return std::nullopt;
+}
+
+void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold) {
+  const std::filesystem::path ny = midlertidig(fil);
+  Fd fd(::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (fd.get() < 0) fejl("open");
+  try {
+    skrivAlt(fd.get(), indhold);
+    if (::fsync(fd.get()) != 0) fejl("fsync");
+    if (fd.luk() != 0) fejl("close");
+    if (::rename(ny.c_str(), fil.c_str()) != 0) fejl("rename");
+  } catch (...) {
+    ::unlink(ny.c_str());
+    throw;
+  }
+  // The rename itself must reach the disk too; a folder that cannot be synced is still renamed in.
+  Fd mappe(::open(fil.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (mappe.get() >= 0) ::fsync(mappe.get());
+}
+
+}  // namespace gem::platform

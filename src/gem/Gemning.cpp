@@ -1,0 +1,239 @@
+#include "Gemning.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "Datakilde.h"
+#include "GemPlatform.h"
+#include "Konsol.h"
+#include "Sha256.h"
+#include "Spiller.h"
+#include "Verden.h"
+
+namespace gem {
+
+namespace {
+
+const char* const kLevelFil = "level.csv";
+constexpr std::size_t kMaxNavn = 40;
+// Far above the save of any world that fits in memory, and a bound on what a stray file can cost.
+constexpr std::uintmax_t kMaxStoerrelse = 256u << 20;
+const char* const kEndelse = ".gem";
+
+bool erTilladtTegn(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  const bool asciiBogstav = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  // The Latin-1 letters: from À to ÿ, without the signs for times and divided by.
+  const bool latin1Bogstav = b >= 0xc0 && b != 0xd7 && b != 0xf7;
+  return asciiBogstav || latin1Bogstav || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == ' ';
+}
+
+// Windows gives these names to devices, with or without an ending; a save may not be called so
+// on any system, so that a save folder can move between systems.
+bool erEnhedsnavn(const std::string& navn) {
+  std::string stort;
+  for (const char c : navn) stort += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  if (stort == "CON" || stort == "PRN" || stort == "AUX" || stort == "NUL") return true;
+  return stort.size() == 4 && (stort.starts_with("COM") || stort.starts_with("LPT")) &&
+         stort[3] >= '1' && stort[3] <= '9';
+}
+
+// The name of a save as the file system sees it: the game's Latin-1 letters in UTF-8.
+std::filesystem::path filnavn(const std::string& navn) {
+  std::u8string utf8;
+  for (const char c : navn + kEndelse) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8 += static_cast<char8_t>(b);
+    } else {
+      utf8 += static_cast<char8_t>(0xc0 | (b >> 6));
+      utf8 += static_cast<char8_t>(0x80 | (b & 0x3f));
+    }
+  }
+  return std::filesystem::path(utf8);
+}
+
+// A message may quote what a file holds; nothing of that may steer the terminal.
+std::string rens(std::string tekst) {
+  for (char& c : tekst) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return tekst;
+}
+
+std::string aarsag(const std::system_error& e) {
+  return e.code().message();
+}
+
+}  // namespace
+
+std::string verdensDigest(const std::filesystem::path& verdensMappe) {
+  const Datakilde kilde = Datakilde::fraMappe(verdensMappe);
+  const Datafilnavne n;
+  // The level table too: a game played on another would not go on as it would have.
+  const std::string* const filer[] = {&n.verden,  &n.rustninger, &n.skjolde, &n.vaaben,
+                                      &n.monstre, &n.ting,       &n.npcer,   &n.mlink,
+                                      &n.vlink,   &n.rlink,      &n.slink};
+  Sha256 s;
+  auto tilfoej = [&s](const std::string& navn, const std::string& indhold) {
+    // Name and length first, so that no bytes can move from one file to the next unnoticed.
+    s.tilfoej(navn);
+    s.tilfoej(std::string_view("\0", 1));
+    s.tilfoej(std::to_string(indhold.size()));
+    s.tilfoej(std::string_view("\0", 1));
+    s.tilfoej(indhold);
+  };
+  for (const std::string* navn : filer) tilfoej(*navn, kilde.tekst(*navn));
+  tilfoej(kLevelFil, kilde.tekst(kLevelFil));
+  return s.hex();
+}
+
+std::string navnetsFejl(const std::string& navn) {
+  if (navn.empty()) return "Navnet er tomt.";
+  if (navn.size() > kMaxNavn) {
+    return "Navnet er for langt; det maa hoejst have " + std::to_string(kMaxNavn) + " tegn.";
+  }
+  for (const char c : navn) {
+    if (!erTilladtTegn(c)) {
+      return "Et navn maa kun have bogstaver, tal, '-', '_' og mellemrum.";
+    }
+  }
+  if (navn.front() == ' ' || navn.back() == ' ') {
+    return "Et navn maa ikke begynde eller slutte med mellemrum.";
+  }
+  if (erEnhedsnavn(navn)) return "Det navn er forbeholdt styresystemet.";
+  return "";
+}
+
+Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe,
+               std::optional<std::filesystem::path> mappe)
+    : verden_(verden), digest_(verdensDigest(verdensMappe)), mappe_(std::move(mappe)) {}
+
+Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe)
+    : Gemmer(verden, verdensMappe, platform::gemmeMappe()) {}
+
+std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) const {
+  const std::string n = navn.empty() ? kStandardNavn : navn;
+  if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  if (!mappe_) {
+    return "Spillet kan ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
+  }
+  try {
+    skriv(n, tekst(spiller, levende));
+  } catch (const std::system_error& e) {
+    return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + rens(aarsag(e)) + ".";
+  }
+  return "Spillet er gemt som \"" + n + "\".";
+}
+
+std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levende) {
+  const std::string n = navn.empty() ? kStandardNavn : navn;
+  if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  const Laesning l = laesFil(n);
+  if (!l.stand) return l.fejl;
+  saetStand(*l.stand, verden_, spiller, levende);
+  return "Spillet \"" + n + "\" er hentet.";
+}
+
+std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
+  const bool spoerg = !udenAtSpoerge && konsol::erTerminal();
+  if (!spoerg && !udenAtSpoerge) return std::nullopt;
+  std::error_code ec;
+  if (!mappe_ || !std::filesystem::exists(fil(kAutogemNavn), ec)) {
+    if (udenAtSpoerge) {
+      std::cout << std::endl
+                << "Der er intet gemt spil at fortsaette; et nyt spil begynder." << std::endl;
+    }
+    return std::nullopt;
+  }
+  Laesning l = laesFil(kAutogemNavn);
+  if (!l.stand) {
+    std::cout << std::endl << l.fejl << " Et nyt spil begynder." << std::endl;
+    return std::nullopt;
+  }
+  const Spiller::Gemt& sp = l.stand->spiller;
+  if (spoerg) {
+    std::cout << std::endl
+              << "Vil du fortsaette dit spil fra sidst, " << sp.navn << " paa niveau " << sp.niveau
+              << " (Ja/Nej)? " << std::flush;
+    std::string svar;
+    if (!konsol::laesLinje(svar) || (svar != "Ja" && svar != "ja" && svar != "J" && svar != "j")) {
+      return std::nullopt;
+    }
+  }
+  std::string navn = sp.navn;
+  fortsaettelse_ = std::move(l.stand);
+  return navn;
+}
+
+void Gemmer::begynd(Spiller& spiller, bool& levende) {
+  if (fortsaettelse_) {
+    saetStand(*fortsaettelse_, verden_, spiller, levende);
+    fortsaettelse_.reset();
+  }
+  begyndelse_ = tekst(spiller, levende);
+}
+
+void Gemmer::autogem(const Spiller& spiller, bool levende) const {
+  const std::string t = tekst(spiller, levende);
+  // A game in which nothing happened must not replace the autosave of one in which much did.
+  if (t == begyndelse_) return;
+  if (!mappe_) {
+    std::cerr << "ruvovud: spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet "
+                 "RUVOVUD_GEMMER."
+              << std::endl;
+    return;
+  }
+  try {
+    skriv(kAutogemNavn, t);
+  } catch (const std::system_error& e) {
+    std::cerr << "ruvovud: spillet kunne ikke gemmes i " << fil(kAutogemNavn).string() << ": "
+              << aarsag(e) << "." << std::endl;
+    return;
+  }
+  if (konsol::erTerminal()) {
+    std::cout << "Dit spil er gemt og kan fortsaettes naeste gang." << std::endl;
+  }
+}
+
+std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {
+  return gem::skriv(tagStand(verden_, spiller, levende), verden_, digest_);
+}
+
+std::filesystem::path Gemmer::fil(const std::string& navn) const {
+  return *mappe_ / filnavn(navn);
+}
+
+Laesning Gemmer::laesFil(const std::string& navn) const {
+  if (!mappe_) return {std::nullopt, "Der er ingen mappe med gemte spil; saet RUVOVUD_GEMMER."};
+  const std::filesystem::path sti = fil(navn);
+  const std::string kanIkke = navn + kEndelse + " kan ikke hentes: ";
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(sti, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return {std::nullopt, "Der er intet gemt spil ved navn \"" + navn + "\"."};
+  }
+  if (ec) return {std::nullopt, kanIkke + rens(ec.message()) + "."};
+  if (!std::filesystem::is_regular_file(status)) {
+    return {std::nullopt, kanIkke + "det er ikke en almindelig fil."};
+  }
+  const std::uintmax_t stoerrelse = std::filesystem::file_size(sti, ec);
+  if (ec || stoerrelse > kMaxStoerrelse) return {std::nullopt, kanIkke + "filen er for stor."};
+  std::ifstream ind(sti, std::ios::binary);
+  if (!ind) return {std::nullopt, kanIkke + "filen kan ikke aabnes."};
+  const std::string indhold{std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
+  Laesning l = laes(indhold, verden_, digest_);
+  if (!l.stand) l.fejl = kanIkke + rens(l.fejl) + ". Intet er aendret.";
+  return l;
+}
+
+void Gemmer::skriv(const std::string& navn, const std::string& indhold) const {
+  std::filesystem::create_directories(*mappe_);
+  platform::skrivAtomisk(fil(navn), indhold);
+}
+
+}  // namespace gem

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Spiller.h"
+#include "Verden.h"
+
+// A whole game as text of our own: versioned, readable, bound to the world it was played in,
+// and read back only when every line of it checks out.
+namespace gem {
+
+// The format this program writes and the only one it reads.
+inline constexpr int kFormat = 1;
+
+// A game as it stood: the world, the player, whether the player lives, and the die.
+struct Spilstand {
+  Verden::Gemt verden;
+  Spiller::Gemt spiller;
+  bool levende = true;
+  std::string terning;
+};
+
+Spilstand tagStand(const Verden& verden, const Spiller& spiller, bool levende);
+// Puts back a state that `laes` accepted for this world.
+void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& levende);
+
+// The text of `stand`, played in `verden` whose data files have the digest `digest`.
+std::string skriv(const Spilstand& stand, const Verden& verden, const std::string& digest);
+
+struct Laesning {
+  // The whole state, or nothing and in `fejl` what is wrong, in Danish.
+  std::optional<Spilstand> stand;
+  std::string fejl;
+};
+
+// Reads a save text for the world `verden` with the digest `digest`. Touches nothing but the
+// text: a save that is cut short, altered, of another format or another world, or holds a value
+// the game cannot hold, gives its reason and no state.
+Laesning laes(std::string_view tekst, const Verden& verden, const std::string& digest);
+
+}  // namespace gem

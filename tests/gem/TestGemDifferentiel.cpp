@@ -1,0 +1,187 @@
+// A game kept and brought back in a fresh process goes on exactly as the game that was never
+// interrupted: for several seeds, a scripted game on the shipped world is played straight
+// through, and again cut after line k, kept by each way a game can be kept, and taken up again
+// in a new process; from the cut on, the two outputs must be the same bytes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../Hjaelp.h"
+#include "Proces.h"
+#include "Verden.h"
+
+namespace {
+
+const std::string kSpil = RUVOVUD_SPIL;
+const std::string kVerdensRod = std::filesystem::path(RUVOVUD_DAT).parent_path().string();
+const std::string kSeparator =
+    "\n>------------------------------------------------------------------------------<";
+
+// A game of `antal` lines for the shipped world: walking, fighting, using and examining the
+// world's items, talking to its persons and asking the way to them, resting and answering the
+// rest question, now and then a gift of experience so that the world's clock runs.
+std::vector<std::string> skript(unsigned froe, int antal) {
+  std::vector<std::string> ting;
+  std::vector<std::string> personer;
+  std::vector<std::string> monstre;
+  {
+    const test::FangUd stille;
+    const auto verden = Verden::fraMappe(RUVOVUD_DAT);
+    for (std::size_t i = 0; i < verden->vaaben().stoerrelse(); ++i) {
+      ting.push_back(verden->vaaben()[i]->hentNavn());
+    }
+    for (std::size_t i = 0; i < verden->rustninger().stoerrelse(); ++i) {
+      ting.push_back(verden->rustninger()[i]->hentNavn());
+    }
+    for (const auto& t : verden->ting()) ting.push_back(t->hentNavn());
+    for (const auto& n : verden->npcer()) personer.push_back(n->hentNavn());
+    for (std::size_t i = 0; i < verden->monstre().stoerrelse(); ++i) {
+      monstre.push_back(verden->monstre()[i]->hentArt());
+    }
+  }
+  std::mt19937 r(froe);
+  auto en = [&r](const std::vector<std::string>& liste) {
+    return liste[std::uniform_int_distribution<std::size_t>(0, liste.size() - 1)(r)];
+  };
+  const std::vector<std::string> retninger = {"nord", "ost", "syd", "vest", "op", "ned"};
+  std::vector<std::string> linjer;
+  while (static_cast<int>(linjer.size()) < antal) {
+    const int valg = std::uniform_int_distribution<int>(0, 99)(r);
+    if (valg < 35) {
+      linjer.push_back("g " + en(retninger));
+    } else if (valg < 55) {
+      linjer.push_back(valg % 2 == 0 ? "a" : "a " + en(monstre));
+    } else if (valg < 65) {
+      linjer.push_back("b " + en(ting));
+    } else if (valg < 68) {
+      linjer.push_back("u " + en(ting));
+    } else if (valg < 75) {
+      linjer.push_back("tal " + en(personer));
+    } else if (valg < 82) {
+      linjer.push_back("hvil");
+      linjer.push_back(valg % 2 == 0 ? "Ja" : "Nej");
+    } else if (valg < 90) {
+      const std::string kig[] = {"se", "stat", "kl?", "find " + en(personer)};
+      linjer.push_back(kig[valg % 4]);
+    } else if (valg < 94) {
+      linjer.push_back("zfreadgx");
+    } else if (valg < 97) {
+      linjer.push_back("vbsjjfnyt");
+    } else {
+      linjer.push_back(valg == 99 ? "slaa" : "g " + en(retninger));
+    }
+  }
+  return linjer;
+}
+
+std::string samlet(const std::vector<std::string>& linjer, std::size_t fra, std::size_t til) {
+  std::string tekst;
+  for (std::size_t i = fra; i < til && i < linjer.size(); ++i) tekst += linjer[i] + "\n";
+  return tekst;
+}
+
+// Where the game read each input line, in order, and whether it read a command there (not the
+// answer to the rest question): the name, then every prompt and question.
+struct Laesning {
+  std::size_t plads;
+  bool kommando;
+};
+std::vector<Laesning> laesninger(const std::string& ud) {
+  std::vector<Laesning> l{{ud.find("vaere: "), false}};
+  static const std::regex kLaes(R"(\n-?[0-9]+/-?[0-9]+>|\(Ja/Nej\)\? )");
+  for (auto it = std::sregex_iterator(ud.begin(), ud.end(), kLaes); it != std::sregex_iterator();
+       ++it) {
+    l.push_back({static_cast<std::size_t>(it->position()), (*it)[0].str()[0] == '\n'});
+  }
+  return l;
+}
+
+struct Maade {
+  const char* navn;
+  // Ends the first process after the cut: a command line, or nothing for the end of input, or
+  // a signal while the game waits for the next line.
+  const char* gem;
+  int signal;
+  // Begins the second: the arguments and the first line, or no line when the game goes on by
+  // itself.
+  std::vector<std::string> argumenter;
+  const char* hent;
+  // Where the going on begins in the second process's output: after this text.
+  const char* efter;
+};
+
+const Maade kMaader[] = {
+    {"gem og hent", "gem\n", 0, {}, "hent\n", "Spillet \"spil\" er hentet."},
+    {"gem NAVN og hent NAVN", "gem midt i\n", 0, {}, "hent midt i\n", "er hentet."},
+    {"slut og hent autogem", "slut\n", 0, {}, "hent autogem\n", "er hentet."},
+    {"inputtets slut og --fortsaet", "", 0, {"--fortsaet"}, "", "verden er klar!"},
+    {"SIGTERM og --fortsaet", "", SIGTERM, {"--fortsaet"}, "", "verden er klar!"},
+    {"SIGHUP og hent autogem", "", SIGHUP, {}, "hent autogem\n", "er hentet."},
+};
+
+// Plays `ind` and, when the game waits for line `k`, ends it with `signal`, which it must die of.
+void afbryd(const std::vector<std::string>& spil, const std::string& ind, std::size_t k, int signal,
+            const test::Miljoe& miljoe) {
+  test::Proces p(spil, miljoe);
+  p.skriv(ind);
+  ASSERT_TRUE(p.laesTil([k](const std::string& ud) { return laesninger(ud).size() > k + 1; }));
+  // The prompt is written just before the read begins.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(p.afslut(signal).signal, signal);
+}
+
+class Differentiel : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Differentiel, EtGemtSpilFortsaetterSomDetUafbrudte) {
+  const unsigned froe = GetParam();
+  const std::vector<std::string> linjer = skript(froe, 300);
+  const test::TempMappe mappe;
+  const test::Miljoe miljoe = {{"RUVOVUD_SEED", std::to_string(froe)},
+                               {"RUVOVUD_GEMMER", (mappe.sti() / "uafbrudt").string()}};
+  const std::vector<std::string> spil = {kSpil, "--verden", kVerdensRod};
+  const std::string uafbrudt =
+      test::koer(spil, "Ole\n" + samlet(linjer, 0, linjer.size()), miljoe).ud;
+  const std::vector<Laesning> l = laesninger(uafbrudt);
+  ASSERT_EQ(l.size(), linjer.size() + 2) << "every line read, then the end of input";
+  ASSERT_NE(uafbrudt.find("Tillykke du er steget"), std::string::npos) << "the game levels up";
+
+  for (const std::size_t maal : {60u, 150u, 260u}) {
+    // The first command read at or after the aimed-at line; linjer[k] is read at l[k + 1].
+    std::size_t k = maal;
+    while (!l[k + 1].kommando) ++k;
+    const std::string fra = uafbrudt.substr(uafbrudt.rfind(kSeparator, l[k + 1].plads));
+    for (const Maade& m : kMaader) {
+      SCOPED_TRACE(std::string(m.navn) + ", cut before line " + std::to_string(k));
+      const test::Miljoe egetMiljoe = {miljoe[0],
+                                       {"RUVOVUD_GEMMER", (mappe.sti() / m.navn).string()}};
+      const std::string foerste = "Ole\n" + samlet(linjer, 0, k) + m.gem;
+      if (m.signal != 0) {
+        afbryd(spil, foerste, k, m.signal, egetMiljoe);
+      } else {
+        test::koer(spil, foerste, egetMiljoe);
+      }
+      std::vector<std::string> igen = spil;
+      igen.insert(igen.end(), m.argumenter.begin(), m.argumenter.end());
+      const std::string navn = m.argumenter.empty() ? "Ole\n" : "";
+      const std::string ud =
+          test::koer(igen, navn + m.hent + samlet(linjer, k, linjer.size()), egetMiljoe).ud;
+      const std::size_t hentet = ud.find(m.efter);
+      ASSERT_NE(hentet, std::string::npos) << ud.substr(0, 2000);
+      const std::string fortsat = ud.substr(ud.find(kSeparator, hentet));
+      ASSERT_EQ(fortsat.size(), fra.size());
+      ASSERT_TRUE(fortsat == fra);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Froe, Differentiel, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace

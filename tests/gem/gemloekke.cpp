@@ -1,0 +1,39 @@
+// Keeps one game in the save "loekke" over and over, a minute of game time further each time,
+// until it is killed: the program the test of the atomic write kills at random moments.
+//
+//   ruvovud-gemloekke <folder holding dat/> <save folder>
+//
+// Goes on from the save when there is one, so that the game time in the save only grows.
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "Konsol.h"
+#include "Spiller.h"
+#include "Verden.h"
+#include "gem/Gemning.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "brug: " << argv[0] << " <mappe med dat/> <gemmemappe>\n";
+    return 2;
+  }
+  konsol::antagIngenTerminal();
+  std::ostringstream stille;
+  std::cout.rdbuf(stille.rdbuf());
+  const std::string dat = std::string(argv[1]) + "/dat";
+  auto verden = Verden::fraMappe(dat);
+  Spiller spiller("Ole", 1, 20, 1, 10, dat + "/level.csv");
+  gem::Gemmer gemmer(*verden, dat, std::filesystem::path(argv[2]));
+  bool levende = true;
+  gemmer.hent("loekke", spiller, levende);
+  while (true) {
+    spiller.tik();
+    const std::string svar = gemmer.gem("loekke", spiller, levende);
+    if (svar != "Spillet er gemt som \"loekke\".") {
+      std::cerr << svar << "\n";
+      return 1;
+    }
+  }
+}
