@@ -42,8 +42,34 @@ build_and_test() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 1200 -j "$jobs"
 }
 
+# The browser stage: the game compiled to WebAssembly and played in headless Chromium, screen by
+# screen against the native game in tmux. Skipped, with a message, only when Emscripten or
+# Chromium cannot be installed here.
+browser_stage() {
+  needed=""
+  need emscripten command -v emcc
+  need chromium command -v chromium
+  # The page's font, so the screenshot looks the same everywhere.
+  need fonts-dejavu-core test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+  need npm command -v npm
+  need python3 command -v python3
+  if ! (install_needed); then
+    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm and python3"
+    return 0
+  fi
+  # The pinned npm packages, installed again whenever the lockfile is newer than the install.
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && npm ci --no-audit --no-fund)
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
+  cmake --build build-web -j "$jobs"
+  node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
+}
+
 stage "Plain build: every test"
 build_and_test build-tests
+
+stage "Browser: the WebAssembly game in headless Chromium against the native game"
+browser_stage
 
 stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON

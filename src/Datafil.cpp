@@ -6,12 +6,20 @@
 #include "Datakilde.h"
 #include "Tal.h"
 
-Linje::Linje(std::string_view tekst, int kapacitet, int nummer) : linje_(tekst), nummer_(nummer) {
+Linje::Linje(std::string_view tekst, int kapacitet, int nummer) : nummer_(nummer) {
+  klip(tekst, 0, kapacitet);
+}
+
+std::size_t Linje::klip(std::string_view tekst, std::size_t start, int kapacitet) {
+  // One pass over the bytes finds both the separators and the end of the line.
   const int plads = std::clamp(kapacitet, 0, kMaksSeparatorer);
-  for (std::size_t i = linje_.find(';'); i != std::string_view::npos && antal_ < plads;
-       i = linje_.find(';', i + 1)) {
-    separatorer_[antal_++] = i;
+  antal_ = 0;
+  std::size_t i = start;
+  for (; i < tekst.size() && tekst[i] != '\n'; ++i) {
+    if (tekst[i] == ';' && antal_ < plads) separatorer_[antal_++] = i - start;
   }
+  linje_ = tekst.substr(start, i - start);
+  return i;
 }
 
 bool Linje::harFelter(int antal) const {
@@ -29,11 +37,11 @@ int Linje::tal(int k) const {
 }
 
 void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haandter) {
-  int nummer = 0;
-  while (!tekst.empty()) {
-    const std::size_t slut = std::min(tekst.find('\n'), tekst.size());
-    haandter(Linje(tekst.substr(0, slut), kapacitet, ++nummer));
-    tekst.remove_prefix(std::min(slut + 1, tekst.size()));
+  Linje linje({}, 0);
+  for (std::size_t start = 0; start < tekst.size();) {
+    ++linje.nummer_;
+    start = linje.klip(tekst, start, kapacitet) + 1;
+    haandter(linje);
   }
 }
 
@@ -41,11 +49,16 @@ void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& ha
   delLinjer(laesHeleFilen(sti), kapacitet, haandter);
 }
 
+void skrivPrik() {
+  // Straight into the stream's buffer: one dot per line adds up on a world of a million lines.
+  if (std::streambuf* ud = std::cout.rdbuf()) ud->sputc('.');
+}
+
 void delDatafil(std::string_view tekst, const std::string& label, int kapacitet,
                 const Linjehaandterer& haandter) {
   std::cout << std::endl << label;
   delLinjer(tekst, kapacitet, [&](const Linje& linje) {
-    std::cout << ".";
+    skrivPrik();
     haandter(linje);
   });
 }

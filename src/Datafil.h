@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+class Linje;
+using Linjehaandterer = std::function<void(const Linje&)>;
+
 // One line of a semicolon-separated data file, cut where it lies: the line is a view into the
 // text of its file, which must outlive it. A field counts as present only when the ';' that closes
 // it was recorded; the separator table keeps at most `kapacitet` positions.
@@ -14,7 +17,8 @@ class Linje {
   // The largest separator table a reader may ask for.
   static constexpr int kMaksSeparatorer = 16;
 
-  // `nummer` is the line's number in its file, counted from 1.
+  // The line is `tekst` up to its first line break, if any. `nummer` is the line's number in its
+  // file, counted from 1.
   Linje(std::string_view tekst, int kapacitet, int nummer = 0);
 
   // True when the fields 0 to antal - 1 are all closed by their ';'.
@@ -29,13 +33,15 @@ class Linje {
   std::string_view hele() const { return linje_; }
 
  private:
+  // Cuts the line that begins at `start` in `tekst`; returns where the line ends.
+  std::size_t klip(std::string_view tekst, std::size_t start, int kapacitet);
+  friend void delLinjer(std::string_view, int, const Linjehaandterer&);
+
   std::string_view linje_;
   std::array<std::size_t, kMaksSeparatorer> separatorer_{};
   int antal_ = 0;
   int nummer_;
 };
-
-using Linjehaandterer = std::function<void(const Linje&)>;
 
 // Cuts `tekst` into lines and hands each to `haandter`, numbered from 1. A last line without a
 // line break is still a line; the final line break gives no extra one.
@@ -43,6 +49,9 @@ void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haa
 
 // As delLinjer over the whole file at `sti`. A missing file reads as empty.
 void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter);
+
+// One dot of the loading progress on standard output.
+void skrivPrik();
 
 // As delLinjer, with the loading progress on standard output: a line end and the label first,
 // then one dot per line, written before the line is handled.

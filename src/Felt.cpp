@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "Besked.h"
@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int kMinutterPrLag = 20;
 constexpr int kMaxAngribere = 3;
+// Above this danger the player is asked before resting.
+constexpr int kFareUdenSpoergsmaal = 14;
 
 bool gyldigRetning(int i) {
   return static_cast<unsigned>(i) < Felt::kRetninger;
@@ -231,190 +232,20 @@ void Felt::udsTing() const {
   udsGrupperet("Ting     :", navne);
 }
 
-// --- The room search ---
+// --- Resting ---
 
-void Felt::init() {
-  buffer.push_back({this, this});
-}
-
-void Felt::underSoegBuffer() {
-  for (const ss& element : buffer) soegteFelter.try_emplace(element.f, element.udg);
-}
-
-void Felt::nyBuffer() {
-  if (buffer.empty()) return;
-  std::vector<ss> kandidater;
-  for (const ss& e : buffer) {
-    for (int d = 0; d < kRetninger; ++d) {
-      Felt* n = e.f->udgang(d);
-      if (n != e.f) kandidater.push_back({n, e.f});
-    }
-  }
-  buffer.clear();
-  for (const ss& k : kandidater) {
-    if (!underSoegt(k)) buffer.push_back(k);
-  }
-}
-
-void Felt::gaaEtLagUd() {
-  underSoegBuffer();
-  nyBuffer();
-}
-
-bool Felt::underSoegt(const ss& element) const {
-  return soegteFelter.count(element.f) != 0;
-}
-
-void Felt::flush() {
-  buffer.clear();
-  soegteFelter.clear();
-}
-
-int Felt::retningTil(const Felt* maal) const {
-  for (int d = 0; d < kRetninger; ++d) {
-    if (udgange[d] == maal) return d;
-  }
-  return -1;
-}
-
-void Felt::rekonstruer() const {
-  std::vector<int> vejen;
-  if (slutFelt.f != this) {
-    vejen.push_back(slutFelt.udg->retningTil(slutFelt.f));
-    ss aktuel = slutFelt;
-    while (aktuel.udg != this) {
-      aktuel = {aktuel.udg, soegteFelter.at(aktuel.udg)};
-      vejen.push_back(aktuel.udg->retningTil(aktuel.f));
-    }
-  }
-  udskriv(std::move(vejen));
-}
-
-void Felt::udskriv(std::vector<int> vejen) {
-  while (!vejen.empty()) {
-    const int r = vejen.back();
-    if (gyldigRetning(r)) {
-      std::cout << "-> " << kRetningsOrd[r] << " ";
-    } else {
-      std::cout << " ! faret vild ";
-    }
-    vejen.pop_back();
-  }
-}
-
-Felt::Lag Felt::naesteLag(const Lag& lag) const {
-  auto nyeNaboer = [this](const ss& e, auto&& haandter) {
-    for (Felt* n : e.f->udgange) {
-      if (n != e.f && soegteFelter.count(n) == 0) haandter(n);
-    }
-  };
-  Lag ny;
-  std::unordered_set<const Felt*> iLaget;
-  for (const ss& e : lag.foerste) {
-    nyeNaboer(e, [&](Felt* n) {
-      if (iLaget.insert(n).second) ny.foerste.push_back({n, e.f});
-    });
-  }
-  // The later a room's last way in comes in its layer, the later its ways out come in the next;
-  // a neighbour's last way in is the latest of those that lead to it.
-  std::unordered_map<const Felt*, std::pair<std::size_t, Felt*>> sidsteVej;
-  std::size_t plads = 0;
-  for (const ss& e : lag.sidste) {
-    nyeNaboer(e, [&](Felt* n) { sidsteVej[n] = {plads++, e.f}; });
-  }
-  for (const ss& e : ny.foerste) ny.sidste.push_back({e.f, sidsteVej[e.f].second});
-  std::sort(ny.sidste.begin(), ny.sidste.end(), [&sidsteVej](const ss& a, const ss& b) {
-    return sidsteVej[a.f].first < sidsteVej[b.f].first;
-  });
-  return ny;
-}
-
-bool Felt::find(const std::string& ord) {
-  // Each layer holds a room once, however many ways lead into it: a route depends only on the
-  // first and the last way in, and keeping every way makes the layers of a grid grow
-  // exponentially.
-  Lag lag{{{this, this}}, {{this, this}}};
-  dybde = 0;
-  bool fundet = false;
-  while (!fundet && !lag.foerste.empty()) {
-    ++dybde;
-    for (const ss& e : lag.foerste) soegteFelter.try_emplace(e.f, e.udg);
-    // Of several matches the one whose way in comes last in the layer wins.
-    for (const ss& e : lag.sidste) {
-      if (e.f->findesNpc(ord)) {
-        slutFelt = e;
-        fundet = true;
-      }
-    }
-    if (!fundet) lag = naesteLag(lag);
-  }
-
-  if (fundet) {
-    int minutter = kMinutterPrLag * dybde;
-    // Strict tests: 60 minutes stay 60 and 1440 minutes are 23 hours and 60 minutes.
-    const int dage = (minutter - 1) / 1440;
-    minutter -= dage * 1440;
-    const int timer = (minutter - 1) / 60;
-    minutter -= timer * 60;
-    std::cout << "for at komme til hurtigst til " << ord
-              << ", skal du gaa foelgende vej:" << std::endl;
-    std::cout << "det vil tage dig minimun ";
-    if (dage != 0) std::cout << dage << " dage ";
-    if (timer != 0) std::cout << timer << " timer og ";
-    std::cout << minutter << "min at komme til din destination" << std::endl;
-    rekonstruer();
-  } else {
-    std::cout << "hmm, er du sikker paa at der findes en person i spillet med det navn ? eller "
-                 "proever du at snyde ??";
-  }
-  flush();
-  return fundet;
-}
-
-int Felt::antalLagMedVaesner() const {
-  return static_cast<int>(
-      std::count_if(buffer.begin(), buffer.end(), [](const ss& e) { return e.f->erDerVaesner(); }));
-}
-
-bool Felt::hvil(Vaesen* v) {
-  bool spawn = false;
-  init();
+bool Felt::hvil(Vaesen* v, int fare) {
   if (sikker_) {
     std::cout << "Du hviler p\xe5 et sikker sted." << std::endl;
-    spawn = v->hvil(0);
-  } else {
-    int sand = 1;
-    gaaEtLagUd();
-    sand += 10 * antalLagMedVaesner();
-    gaaEtLagUd();
-    sand += 5 * antalLagMedVaesner();
-    if (sand > 14) {
-      std::cout << "Du fornemmer fare i omr\xe5"
-                   "det, er du sikker paa du vil vile her (Ja/Nej)? "
-                << std::flush;
-      std::string svar = " ";
-      konsol::laesLinje(svar);
-      if (svar == "Ja") {
-        spawn = v->hvil(sand);
-      } else {
-        std::cout << "du er vist lidt af en kylling, men ok, fair nok";
-      }
-    } else {
-      spawn = v->hvil(sand);
-    }
+    return v->hvil(0);
   }
-  flush();
-  return spawn;
-}
-
-std::vector<Felt*> Felt::felterIndenForRadius(int r) {
-  std::vector<Felt*> felter;
-  init();
-  for (dybde = 0; dybde < r;) {
-    ++dybde;
-    gaaEtLagUd();
-    for (const ss& e : buffer) felter.push_back(e.f);
-  }
-  flush();
-  return felter;
+  if (fare <= kFareUdenSpoergsmaal) return v->hvil(fare);
+  std::cout << "Du fornemmer fare i omr\xe5"
+               "det, er du sikker paa du vil vile her (Ja/Nej)? "
+            << std::flush;
+  std::string svar = " ";
+  konsol::laesLinje(svar);
+  if (svar == "Ja") return v->hvil(fare);
+  std::cout << "du er vist lidt af en kylling, men ok, fair nok";
+  return false;
 }

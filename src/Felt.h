@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Npc.h"
@@ -12,7 +11,7 @@
 class Ting;
 
 // One room of the world: its exits, the items lying in it, the monsters and persons standing in
-// it, and the working state of the layer-by-layer room search that starts here.
+// it.
 class Felt {
  public:
   static constexpr int kRetninger = 6;
@@ -20,11 +19,6 @@ class Felt {
   static constexpr std::array<const char*, kRetninger> kRetningsOrd = {"nord", "ost", "syd",
                                                                        "vest", "op",  "ned"};
 
-  // One entry of the room search: a room and the room it was reached from.
-  struct ss {
-    Felt* f = nullptr;
-    Felt* udg = nullptr;
-  };
   // One line of a grouped listing: how many objects share the name.
   struct formatering {
     int antal = 0;
@@ -49,6 +43,9 @@ class Felt {
   void vedhaeftFelt(int orientation, Felt* felt);
   Felt* udgang(int i);
   bool sikker() const { return sikker_; }
+  // The room's number in its world, in load order; -1 until it is numbered.
+  int nummer() const { return nummer_; }
+  void nummerer(int nummer) { nummer_ = nummer; }
   // What stands in the room, for the tools that describe a world to its author.
   const std::string& hentOversigt() const { return oversigt_; }
   const std::vector<std::unique_ptr<Vaesen>>& vaesner() const { return monstreIRum; }
@@ -74,6 +71,7 @@ class Felt {
   void indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v);
   Npc* findNpc(const std::string& navn) const;
   bool findesNpc(const std::string& navn) const;
+  bool harPersoner() const { return !NPCerIRum.empty(); }
   void tal(const std::string& ord, Vaesen* v);
   std::size_t antalPersoner() const { return NPCerIRum.size(); }
 
@@ -89,46 +87,13 @@ class Felt {
   void udsVaesen() const;
   void udsTing() const;
 
-  // Route finding: prints the shortest way to the person named `ord`; returns whether found.
-  bool find(const std::string& ord);
-  // `v` rests here, weighing the monsters one and two rooms away. Returns whether the rest was
-  // disturbed; false when the player declines.
-  bool hvil(Vaesen* v);
-  // The rooms 1 to r steps away, nearest layer first, once for every way they were reached.
-  std::vector<Felt*> felterIndenForRadius(int r);
+  // `v` rests here. `fare` weighs the monsters around; a safe room ignores it. Returns whether
+  // the rest was disturbed; false when the player declines.
+  bool hvil(Vaesen* v, int fare);
 
  private:
-  // One layer of the route search: its rooms once each, in the order of their first way in and
-  // in the order of their last way in, each with the room that way came from.
-  struct Lag {
-    std::vector<ss> foerste;
-    std::vector<ss> sidste;
-  };
-  Lag naesteLag(const Lag& lag) const;
-
-  // The layer-by-layer search behind resting and the nearby rooms: every way into a room is an
-  // entry of its layer, which is affordable because the game looks at most three layers deep.
-  void init();
-  void underSoegBuffer();
-  void nyBuffer();
-  // Marks the current layer examined and makes the next one current.
-  void gaaEtLagUd();
-  bool underSoegt(const ss& element) const;
-  void flush();
-  void rekonstruer() const;
-  static void udskriv(std::vector<int> vejen);
-  int retningTil(const Felt* maal) const;
-  int antalLagMedVaesner() const;
-
-  // Search state; empty between searches.
-  std::vector<ss> buffer;
-  // Every room examined so far, with the room of its first way in: the only way in that a route
-  // ever follows back.
-  std::unordered_map<const Felt*, Felt*> soegteFelter;
-  ss slutFelt;
-  int dybde = 0;
-
   bool sikker_;
+  int nummer_ = -1;
   int tik_ = 0;
   std::vector<Ting*> tingIRum;
   std::vector<std::unique_ptr<Vaesen>> monstreIRum;

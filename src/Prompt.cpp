@@ -326,7 +326,7 @@ void Prompt::tal(std::string navn) {
 }
 
 void Prompt::find(std::string navn) {
-  v_->aktuelleFelt()->find(navn);
+  v_->find(navn);
 }
 
 void Prompt::hvil(Vaesen* v) {

@@ -52,6 +52,10 @@ Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne, Rapport* rappo
   vLink(kilde.hent(navne.vlink));
   rLink(kilde.hent(navne.rlink));
   sLink(kilde.hent(navne.slink));
+  std::vector<Felt*> rum(verden_.stoerrelse());
+  for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
+  soegning_ = std::make_unique<Rutesoegning>(
+      Rumnet(std::move(rum), std::move(udgange_), std::move(rumMedPersoner_)));
   std::cout << std::endl;
   spawnkontrol_ = kTikMellemSpawn;
 }
@@ -67,8 +71,9 @@ std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
 }
 
 void Verden::opretV(const Filtekst& fil) {
+  // The exit IDs of every room and the line it stands on, kept until all rooms are read: an exit
+  // may name a later room.
   struct Link {
-    int Index;
     std::array<int, Felt::kRetninger> Retninger;
     int linje;
   };
@@ -76,28 +81,32 @@ void Verden::opretV(const Filtekst& fil) {
   std::cout << std::endl << "Hent:";
   delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
     if (linje.harFelter(10)) {
-      const int id = linje.tal(0);
-      verden_.tilfoej(id,
-                      std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0));
-      Link link{id, {}, linje.nummer()};
+      auto felt = std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0);
+      felt->nummerer(static_cast<int>(verden_.stoerrelse()));
+      verden_.tilfoej(linje.tal(0), std::move(felt));
+      Link& link = l.emplace_back();
       for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
-      l.push_back(link);
+      link.linje = linje.nummer();
     }
-    std::cout << ".";
+    skrivPrik();
   });
 
   std::cout << std::endl << "Link:";
+  udgange_.resize(l.size());
   for (std::size_t q = 0; q < l.size(); ++q) {
-    std::cout << ".";
+    skrivPrik();
+    udgange_[q].fill(static_cast<int>(q));
     for (int i = 0; i < Felt::kRetninger; ++i) {
       if (l[q].Retninger[i] == 0) continue;
-      if (Felt* maal = verden_.find(l[q].Retninger[i])) {
-        verden_[q]->vedhaeftFelt(i, maal);
-      } else {
+      const std::ptrdiff_t t = verden_.plads(l[q].Retninger[i]);
+      if (t < 0) {
         meld(fil, l[q].linje,
              std::string("udgangen mod ") + Felt::kRetningsOrd[i] + " foerer til rum " +
                  std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke");
+        continue;
       }
+      verden_[q]->vedhaeftFelt(i, verden_[t]);
+      udgange_[q][i] = static_cast<int>(t);
     }
   }
   gFelt = verden_.find(kHimmelId);
@@ -183,6 +192,7 @@ void Verden::indNpcer(const Filtekst& fil) {
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
+    rumMedPersoner_.push_back(startFelt->nummer());
   });
 }
 
@@ -261,8 +271,14 @@ void Verden::flyt(const std::string& retning) {
   aFelt = aFelt->udgang(r);
 }
 
+bool Verden::find(const std::string& navn) {
+  const Rutesoegning::Rute& rute = soegning_->find(aFelt, navn);
+  skrivVejvisning(navn, rute);
+  return rute.fundet;
+}
+
 bool Verden::hvil(Vaesen* v) {
-  if (!aFelt->hvil(v)) return false;
+  if (!aFelt->hvil(v, soegning_->fare(aFelt))) return false;
   if (v->hentNiveau() == 1) {
     std::cout << "du er beskyttet af guderne" << std::endl;
     return false;
@@ -279,7 +295,7 @@ void Verden::tik(int i) {
   spawnkontrol_ = kTikMellemSpawn;
   Vaesen* vt = findTilfaeldigtVaesen(i);
   if (vt == nullptr) return;
-  const std::vector<Felt*> felter = aFelt->felterIndenForRadius(kRadiusForSpawn);
+  const std::vector<Felt*> felter = soegning_->felterIndenForRadius(aFelt, kRadiusForSpawn);
   if (!felter.empty()) spawn(felter.front(), vt);
 }
 

@@ -10,6 +10,7 @@
 #include "Npc.h"
 #include "Rapport.h"
 #include "Rustning.h"
+#include "Rutesoegning.h"
 #include "Skjold.h"
 #include "Ting.h"
 #include "Vaaben.h"
@@ -64,6 +65,8 @@ class Verden {
   // The second room of the world file, where the game starts; nullptr when there is none.
   Felt* startFelt() const { return verden_.stoerrelse() >= 2 ? verden_[1] : nullptr; }
 
+  // Prints the shortest way from the current room to a person named `navn`; true when found.
+  bool find(const std::string& navn);
   // Moves the player through the exit the direction word names.
   void flyt(const std::string& retning);
   // The player `v` rests in the current room; true when a wandering monster was placed there.
@@ -122,4 +125,10 @@ class Verden {
   std::vector<std::unique_ptr<Ting>> ting_;
   int spawnkontrol_ = kTikMellemSpawn;
   Rapport* rapport_ = nullptr;
+  // The rooms' exits by number and the rooms persons stand in, from loading until the route
+  // search takes them over.
+  std::vector<Rumnet::Udgange> udgange_;
+  std::vector<int> rumMedPersoner_;
+  // Over the rooms as loaded; made once the readers are done.
+  std::unique_ptr<Rutesoegning> soegning_;
 };

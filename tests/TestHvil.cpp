@@ -7,6 +7,7 @@
 
 #include "Felt.h"
 #include "Hjaelp.h"
+#include "Rutesoegning.h"
 #include "Verdensbygger.h"
 
 namespace {
@@ -29,10 +30,15 @@ struct Hvile {
 };
 
 Hvile hvil(Felt* f, Optager& v, const std::string& input) {
+  const int fare = test::soegningFra(f).fare(f);
   test::GivInd ind(input);
   test::FangUd ud;
-  const bool r = f->hvil(&v);
+  const bool r = f->hvil(&v, fare);
   return {r, ud.tekst()};
+}
+
+std::vector<Felt*> felterIndenForRadius(Felt* f, int r) {
+  return test::soegningFra(f).felterIndenForRadius(f, r);
 }
 
 TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
@@ -189,9 +195,10 @@ TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
     Kort k;
     Felt* s = farligtRum(k);
     Optager spiller(1, true);
+    const int fare = test::soegningFra(s).fare(s);
     test::GivInd ind(t.input);
     test::FangUd ud;
-    const bool r = s->hvil(&spiller);
+    const bool r = s->hvil(&spiller, fare);
     std::string naeste;
     std::getline(std::cin, naeste);
 
@@ -233,7 +240,7 @@ TEST(FelterIndenForRadius, LagForLagUdenStartrummet) {
       {-1, {}}, {0, {}}, {1, {n}}, {2, {n, a, b}}, {3, {n, a, b, c}}, {10, {n, a, b, c}},
   };
   for (const auto& t : tilfaelde) {
-    EXPECT_EQ(d->felterIndenForRadius(t.r), t.felter) << t.r;
+    EXPECT_EQ(felterIndenForRadius(d, t.r), t.felter) << t.r;
   }
 }
 
@@ -245,7 +252,7 @@ TEST(FelterIndenForRadius, RumNaaetAdFlereVejeOptraederFlereGange) {
   Kort::link(f[1], kNord, f[3]);
   Kort::link(f[2], kNord, f[3]);
   Kort::link(f[0], kSyd, f[2]);
-  EXPECT_EQ(f[0]->felterIndenForRadius(2),
+  EXPECT_EQ(felterIndenForRadius(f[0], 2),
             (std::vector<Felt*>{f[1], f[2], f[2], f[3], f[3], f[3]}));
 }
 
@@ -257,24 +264,26 @@ TEST(Soegetilstand, HvileOgRadiusEfterladerIntetTilNaesteSoegning) {
   Kort::monster(f[2]);
   k.person(f[3], "Bo");
 
+  // One search, used again and again: each answer is the same as the first.
+  Rutesoegning soegning = test::soegningFra(f[0]);
   const auto find = [&] {
     test::FangUd ud;
-    f[0]->find("Bo");
+    skrivVejvisning("Bo", soegning.find(f[0], "Bo"));
     return ud.tekst();
   };
   const std::string foer = find();
   ASSERT_NE(foer.find("-> nord -> nord -> nord "), std::string::npos) << foer;
 
-  const std::vector<Felt*> felter = f[0]->felterIndenForRadius(2);
+  const std::vector<Felt*> felter = soegning.felterIndenForRadius(f[0], 2);
+  EXPECT_EQ(felter, (std::vector<Felt*>{f[1], f[2]}));
   EXPECT_EQ(find(), foer);
-  EXPECT_EQ(f[0]->felterIndenForRadius(2), felter);
-
-  Optager spiller;
-  EXPECT_EQ(hvil(f[0], spiller, "Ja\n").tekst, kSpoergsmaal);
-  EXPECT_EQ(hvil(f[0], spiller, "Ja\n").tekst, kSpoergsmaal);
-  EXPECT_EQ(spiller.farer, (std::vector<int>{16, 16}));
+  EXPECT_EQ(soegning.felterIndenForRadius(f[0], 2), felter);
+  EXPECT_EQ(soegning.fare(f[0]), 16);
+  EXPECT_EQ(soegning.fare(f[0]), 16);
   EXPECT_EQ(find(), foer);
-  EXPECT_EQ(f[0]->felterIndenForRadius(2), felter);
+  EXPECT_EQ(soegning.felterIndenForRadius(f[0], 2), felter);
+  EXPECT_FALSE(soegning.find(f[3], "Ukendt").fundet);
+  EXPECT_EQ(find(), foer);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Felt.h"
 #include "Hjaelp.h"
+#include "Rutesoegning.h"
 #include "Verdensbygger.h"
 
 namespace {
@@ -32,9 +33,11 @@ struct Svar {
 };
 
 Svar find(Felt* fra, const std::string& navn) {
+  Rutesoegning soegning = test::soegningFra(fra);
   test::FangUd ud;
-  const bool f = fra->find(navn);
-  return {f, ud.tekst()};
+  const Rutesoegning::Rute& rute = soegning.find(fra, navn);
+  skrivVejvisning(navn, rute);
+  return {rute.fundet, ud.tekst()};
 }
 
 TEST(Rute, TidOgRuteAfhaengerAfAfstanden) {

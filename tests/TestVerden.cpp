@@ -199,4 +199,38 @@ TEST(VerdenFlyt, RetningsordSkalStaveNoejagtigt) {
   }
 }
 
+TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
+  Verdensfiler f;
+  // Room 2 is the start; 2 nord 3, 3 nord 4, and 4 back syd to 3.
+  f.verden = rumLinje(1) + rumLinje(2, {3}) + rumLinje(3, {4}) + rumLinje(4, {0, 0, 3});
+  f.monstre = test::monsterLinje(9, "Ork", 1);
+  // Bo stands twice in room 4, Al in the start room; Ib's room does not exist, so Ib stands
+  // nowhere.
+  f.npcer = test::npcLinje("Bo", 4, 9, 1) + test::npcLinje("Al", 2, 9, 1) +
+            test::npcLinje("Bo", 4, 9, 1) + test::npcLinje("Ib", 99, 9, 1);
+  const auto b = bygVerden(f);
+  Verden& v = *b.verden;
+  const auto find = [&v](const std::string& navn) {
+    test::FangUd ud;
+    const bool fundet = v.find(navn);
+    return std::to_string(fundet) + ud.tekst();
+  };
+  const std::string kVej = "1for at komme til hurtigst til ";
+  const std::string kTid = "det vil tage dig minimun ";
+  const std::string kIkke =
+      "0hmm, er du sikker paa at der findes en person i spillet med det navn ? eller proever du "
+      "at snyde ??";
+  EXPECT_EQ(find("Bo"), kVej + "Bo, skal du gaa foelgende vej:\n" + kTid +
+                            "60min at komme til din destination\n-> nord -> nord ");
+  EXPECT_EQ(find("Al"), kVej + "Al, skal du gaa foelgende vej:\n" + kTid +
+                            "20min at komme til din destination\n");
+  EXPECT_EQ(find("Ib"), kIkke);
+  v.flyt("nord");
+  v.flyt("nord");
+  EXPECT_EQ(find("Bo"), kVej + "Bo, skal du gaa foelgende vej:\n" + kTid +
+                            "20min at komme til din destination\n");
+  // Exits are one-way: from room 4 the start room is out of reach.
+  EXPECT_EQ(find("Al"), kIkke);
+}
+
 }  // namespace

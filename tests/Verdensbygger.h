@@ -3,6 +3,7 @@
 // Small worlds for the tests: the eleven data files of a world written to a temporary folder and
 // loaded, and rooms linked by hand for the tests of a single room and its search.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Felt.h"
 #include "Hjaelp.h"
 #include "Npc.h"
+#include "Rutesoegning.h"
 #include "Vaesen.h"
 #include "Verden.h"
 
@@ -97,6 +99,19 @@ inline std::string monsterLinje(int id, const std::string& art, int niveau, int 
 inline std::string npcLinje(const std::string& navn, int start, int monster, int monsterRum) {
   return navn + ";" + std::to_string(start) + ";" + std::to_string(monster) + ";" +
          std::to_string(monsterRum) + ";hej;tak;farvel;svar;50;\n";
+}
+
+// The route search over the rooms reachable from `start`, numbered in the order a search by
+// exits meets them.
+inline Rutesoegning soegningFra(Felt* start) {
+  std::vector<Felt*> rum{start};
+  for (std::size_t i = 0; i < rum.size(); ++i) {
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      Felt* n = rum[i]->udgang(d);
+      if (std::find(rum.begin(), rum.end(), n) == rum.end()) rum.push_back(n);
+    }
+  }
+  return Rutesoegning(Rumnet(rum));
 }
 
 // What a reader wrote after its label, up to the next line end.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Felt.h"
-#include "Latin1.h"
 #include "Npc.h"
+#include "Tegnsaet.h"
 #include "Vaesen.h"
 #include "Verden.h"
 
@@ -25,7 +25,7 @@ constexpr int kOp = 4;
 // A text for a quoted DOT string, from the data file's Latin-1.
 std::string citat(std::string_view tekst) {
   std::string ud = "\"";
-  for (const char c : latin1SomUtf8(tekst)) {
+  for (const char c : konsol::tegnsaet::latin1TilUtf8(tekst)) {
     if (c == '"' || c == '\\') ud += '\\';
     ud += c;
   }

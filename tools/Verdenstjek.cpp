@@ -13,10 +13,10 @@
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Filformater.h"
-#include "Latin1.h"
 #include "Rapport.h"
 #include "StilleVerden.h"
 #include "Tal.h"
+#include "Tegnsaet.h"
 #include "Verden.h"
 
 namespace tjek {
@@ -33,7 +33,7 @@ std::string talTekst(long long i) {
 std::string citat(std::string_view tekst) {
   constexpr std::size_t kHoejst = 40;
   const bool lang = tekst.size() > kHoejst;
-  return "\"" + latin1SomUtf8(tekst.substr(0, kHoejst)) + (lang ? "...\"" : "\"");
+  return "\"" + konsol::tegnsaet::latin1TilUtf8(tekst.substr(0, kHoejst)) + (lang ? "...\"" : "\"");
 }
 
 std::string hex(unsigned char b) {

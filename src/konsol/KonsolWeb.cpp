@@ -1,0 +1,52 @@
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "KonsolPlatform.h"
+
+// In the browser the game runs in a terminal on the page (web/side.js): output reaches it through
+// standard output, and a key press is awaited through Asyncify, so the game's blocking read stays
+// blocking while the page goes on. There are no signals and no terminal modes to give back.
+
+EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
+EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
+
+namespace konsol::platform {
+
+bool indErTerminal() {
+  return true;
+}
+
+bool udErTerminal() {
+  return true;
+}
+
+bool terminalBrugerUtf8() {
+  return true;
+}
+
+void rydSkaerm(std::ostream& ud) {
+  ud << "\x1b[2J\x1b[H" << std::flush;
+}
+
+void ventPaaTast() {
+  ventPaaSidensTast();
+}
+
+int vinduesBredde() {
+  return sidensKolonner();
+}
+
+void installerSignaler() {}
+
+int modtagetSignal() {
+  return 0;
+}
+
+void genopretTerminal() {}
+
+void afslutMedSignal(int signal) {
+  std::_Exit(128 + signal);
+}
+
+}  // namespace konsol::platform

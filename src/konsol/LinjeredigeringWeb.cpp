@@ -1,0 +1,34 @@
+#include <emscripten.h>
+
+#include <string>
+
+#include "Linjeredigering.h"
+
+// The page edits the line and keeps the history (web/side.js); the game waits for the finished
+// line through Asyncify.
+
+// Writes the player's next line as Latin-1 into `buf` of `max` bytes; the length, or -1 at the
+// end of input. The prompt, `promptLaengde` Latin-1 bytes, is shown again when the player drops
+// a line. (web/forbindelse.js)
+EM_ASYNC_JS(int, ventPaaSidensLinje,
+            (const char* prompt, int promptLaengde, int tilHistorik, char* buf, int max), {
+              return await Module.side.laesLinjeInd(prompt, promptLaengde, tilHistorik, buf, max);
+            });
+
+namespace konsol::redigering {
+
+bool findes() {
+  return true;
+}
+
+// The prompt is already on the page's screen; the page edits what follows it.
+bool laes(const std::string& prompt, bool tilHistorik, std::string& linje) {
+  constexpr int kMest = 4096;
+  linje.resize(kMest);
+  const int laengde = ventPaaSidensLinje(prompt.data(), static_cast<int>(prompt.size()),
+                                         tilHistorik ? 1 : 0, linje.data(), kMest);
+  linje.resize(laengde < 0 ? 0 : static_cast<std::size_t>(laengde));
+  return laengde >= 0;
+}
+
+}  // namespace konsol::redigering
