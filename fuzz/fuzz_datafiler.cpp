@@ -1,38 +1,44 @@
 // Loads a world whose eleven data files come from the fuzzer: the input is cut at every byte 0xFF
-// into the files, in reading order. Loading must never crash, whatever the files hold.
+// into the files, in reading order. The files are held in memory, so runs are bound by the
+// readers alone and copies of the target never share anything. Loading must never crash, whatever
+// the files hold.
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "Datakilde.h"
 #include "Verden.h"
 
 namespace {
 
-const std::filesystem::path kMappe = std::filesystem::temp_directory_path() / "ruvovud-fuzz-data";
-constexpr std::array<const char*, 11> kFiler = {
-    "verden.csv", "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv", "monster.csv", "ting.csv",
-    "npc.csv",    "mlink.csv",      "vLink.csv",       "rLink.csv",       "sLink.csv"};
+// The order of the parts of an input; the seed corpus is joined in the same order.
+std::map<std::string, std::string> delIFiler(std::string_view input) {
+  const Datafilnavne navne;
+  std::map<std::string, std::string> filer;
+  for (const std::string* navn :
+       {&navne.verden, &navne.rustninger, &navne.skjolde, &navne.vaaben, &navne.monstre,
+        &navne.ting, &navne.npcer, &navne.mlink, &navne.vlink, &navne.rlink, &navne.slink}) {
+    const std::size_t slut = std::min(input.find('\xff'), input.size());
+    filer[*navn] = std::string(input.substr(0, slut));
+    input.remove_prefix(std::min(slut + 1, input.size()));
+  }
+  return filer;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::filesystem::create_directories(kMappe);
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  std::size_t start = 0;
-  for (const char* fil : kFiler) {
-    const std::size_t slut = std::min(input.find('\xff', start), input.size());
-    std::ofstream(kMappe / fil, std::ios::binary) << input.substr(start, slut - start);
-    start = std::min(slut + 1, input.size());
-  }
+  const auto kilde =
+      Datakilde::fraTekster(delIFiler(std::string_view(reinterpret_cast<const char*>(data), size)));
   std::ostringstream ud;
   std::streambuf* gammel = std::cout.rdbuf(ud.rdbuf());
-  { const auto verden = Verden::fraMappe(kMappe.string()); }
+  { const Verden verden(kilde); }
   std::cout.rdbuf(gammel);
   return 0;
 }

@@ -1,14 +1,20 @@
 // Plays one game on a small fixed world with the fuzzer's bytes as everything the player types:
-// the name and then command lines, until the input ends (which quits the game).
+// the name and then command lines, until the input ends (which quits the game). The world is
+// built afresh from memory for every input; only the level table is a file, in a folder of this
+// process's own that it removes when it ends.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "Datakilde.h"
 #include "Konsol.h"
 #include "Prompt.h"
 #include "Spiller.h"
@@ -17,42 +23,65 @@
 
 namespace {
 
-const std::filesystem::path kMappe = std::filesystem::temp_directory_path() / "ruvovud-fuzz-spil";
-
-void skriv(const std::string& navn, const std::string& indhold) {
-  std::ofstream(kMappe / navn, std::ios::binary) << indhold;
+const Datakilde& verdensfiler() {
+  static const Datakilde kilde = Datakilde::fraTekster({
+      {"verden.csv",
+       "3000;Himlen;Lyst.;0;0;1;0;0;0;1;\n"
+       "1;Torv;Et torv.;2;0;0;0;0;0;1;\n"
+       "2;Skov;M\xf8rk skov.;4;1;1;0;2;0;0;\n"
+       "4;Hule;En hule.;0;0;2;0;0;0;0;\n"},
+      {"ting-vaaben.csv", "1;Sv\xe6rd;2;6;1;0;Skarpt.;\n2;Kniv;1;4;0;-1;Sl\xf8v.;\n"},
+      {"ting-armor.csv", "1;Brynje;3;Tung.;\n"},
+      {"ting-skjold.csv", "1;Skjold;1;Rundt.;\n"},
+      {"monster.csv",
+       "1;Trold;8;1;2;1;19;1;1;1;30;1;3;1;\n"
+       "2;Rotte;10;0;1;0;20;1;0;0;5;1;2;0;\n"
+       "3;Drage;2;0;6;6;12;1;2;3;400;1;8;0;\n"},
+      {"ting.csv", "1;skilt;Der st\xe5r noget.;1;\n"},
+      {"npc.csv",
+       "Ole;1;1;2;Dr\xe6"
+       "b trolden.;Tak.;Hej igen.;En mand.;100;\n"},
+      {"mlink.csv", "2;2;\n3;4;\n2;4;\n"},
+      {"vLink.csv", "2;1;\n1;4;\n"},
+      {"rLink.csv", "1;2;\n"},
+      {"sLink.csv", "1;1;\n"},
+  });
+  return kilde;
 }
 
-std::string sti(const char* navn) {
-  return (kMappe / navn).string();
+// The level table's file, in a folder named after this process.
+class Niveaufil {
+ public:
+  Niveaufil()
+      : mappe_(std::filesystem::temp_directory_path() /
+               ("ruvovud-fuzz-spil-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(mappe_);
+    std::ofstream(sti(), std::ios::binary)
+        << "0;0;0;0;\n100;1;2;6;\n300;1;2;6;\n700;2;1;6;\n1500;2;1;8;\n";
+  }
+  Niveaufil(const Niveaufil&) = delete;
+  Niveaufil& operator=(const Niveaufil&) = delete;
+  ~Niveaufil() {
+    std::error_code ignoreret;
+    std::filesystem::remove_all(mappe_, ignoreret);
+  }
+  std::string sti() const { return (mappe_ / "level.csv").string(); }
+
+ private:
+  std::filesystem::path mappe_;
+};
+
+// Made on first use and removed when the process ends normally.
+const Niveaufil& niveaufil() {
+  static const Niveaufil fil;
+  return fil;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::filesystem::create_directories(kMappe);
-  skriv("verden.csv",
-        "3000;Himlen;Lyst.;0;0;1;0;0;0;1;\n"
-        "1;Torv;Et torv.;2;0;0;0;0;0;1;\n"
-        "2;Skov;M\xf8rk skov.;4;1;1;0;2;0;0;\n"
-        "4;Hule;En hule.;0;0;2;0;0;0;0;\n");
-  skriv("ting-vaaben.csv", "1;Sv\xe6rd;2;6;1;0;Skarpt.;\n2;Kniv;1;4;0;-1;Sl\xf8v.;\n");
-  skriv("ting-armor.csv", "1;Brynje;3;Tung.;\n");
-  skriv("ting-skjold.csv", "1;Skjold;1;Rundt.;\n");
-  skriv("monster.csv",
-        "1;Trold;8;1;2;1;19;1;1;1;30;1;3;1;\n"
-        "2;Rotte;10;0;1;0;20;1;0;0;5;1;2;0;\n"
-        "3;Drage;2;0;6;6;12;1;2;3;400;1;8;0;\n");
-  skriv("ting.csv", "1;skilt;Der st\xe5r noget.;1;\n");
-  skriv("npc.csv",
-        "Ole;1;1;2;Dr\xe6"
-        "b trolden.;Tak.;Hej igen.;En mand.;100;\n");
-  skriv("mlink.csv", "2;2;\n3;4;\n2;4;\n");
-  skriv("vLink.csv", "2;1;\n1;4;\n");
-  skriv("rLink.csv", "1;2;\n");
-  skriv("sLink.csv", "1;1;\n");
-  skriv("level.csv", "0;0;0;0;\n100;1;2;6;\n300;1;2;6;\n700;2;1;6;\n1500;2;1;8;\n");
   konsol::antagIngenTerminal();
+  niveaufil();
   return 0;
 }
 
@@ -64,11 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::streambuf* gammelInd = std::cin.rdbuf(ind.rdbuf());
   std::cin.clear();
   {
-    const auto verden = Verden::fraMappe(kMappe.string());
+    Verden verden(verdensfiler());
     std::string navn;
     konsol::laesLinje(navn);
-    Spiller spiller(navn, 1, 20, 1, 10, sti("level.csv"));
-    Prompt spil(verden.get(), &spiller);
+    Spiller spiller(navn, 1, 20, 1, 10, niveaufil().sti());
+    Prompt spil(&verden, &spiller);
   }
   std::cout.rdbuf(gammelUd);
   std::cin.rdbuf(gammelInd);

@@ -24,6 +24,11 @@ has_header() {
   [ -f "/usr/include/$1" ]
 }
 
+# Succeeds when a Debian package is installed.
+has_package() {
+  dpkg-query -W -f '${Status}' "$1" 2>/dev/null | grep -q 'ok installed'
+}
+
 install_needed() {
   [ -n "$needed" ] || return 0
   if ! command -v apt-get >/dev/null 2>&1; then

@@ -11,6 +11,13 @@ need cmake command -v cmake
 need g++ command -v g++
 need make command -v make
 need libgtest-dev has_header gtest/gtest.h
+need libbenchmark-dev has_header benchmark/benchmark.h
+# The Windows build, and Wine that plays it.
+need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
+need wine64 test -x /usr/lib/wine/wine64
+# The fuzz targets.
+need clang command -v clang++
+need libclang-rt-14-dev has_package libclang-rt-14-dev
 # Line editing at a terminal, and the terminal the terminal tests play in.
 need libedit-dev has_header histedit.h
 need tmux command -v tmux
@@ -22,7 +29,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 started=$(date +%s)
 
 stage() {
-  printf '\n=== %s\n' "$*"
+  printf '\n=== %s (%s s in)\n' "$*" "$(($(date +%s) - started))"
 }
 
 # build_and_test <build folder> <cmake options...>: builds everything and runs every test there.
@@ -67,4 +74,11 @@ browser_stage
 stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
 
-stage "All stages passed in $(($(date +%s) - started)) seconds"
+stage "Windows: cross-built, every whole game played under Wine"
+build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+
+stage "Fuzzing: each target for 60 seconds under the sanitizers"
+scripts/fuzz.sh -max_total_time=60
+
+stage "All stages passed"

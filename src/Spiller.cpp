@@ -63,11 +63,11 @@ void Spiller::stigLevel(int i) {
     plusLiv(10);
     return;
   }
-  int liv = 0;
-  for (int j = 0; j < antalLivsTerninger_[i]; ++j) {
-    for (int ryst = 0; ryst < 3; ++ryst) slaa(antalOejne_[i]);
-    liv = tal::plus(liv, slaa(antalOejne_[i]));
-  }
+  const int oejne = antalOejne_[i];
+  const int liv = ::Terning::sum(antalLivsTerninger_[i], oejne, [this, oejne] {
+    for (int ryst = 0; ryst < 3; ++ryst) slaa(oejne);
+    return slaa(oejne);
+  });
   const int h = tal::plus(liv, bonusTilLivsPoint_[i]);
   plusmaxLiv(h);
   plusLiv(h);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
+
+#include "Tal.h"
 
 // The die. Every random number of the game is one roll, and all dice draw from one program-wide
 // source, so a fixed seed replays a whole game.
@@ -23,6 +27,23 @@ class Terning {
   // One roll from 1 to oejne, each value equally likely. A die with fewer than one eye has no
   // face to show: it gives 0 and draws nothing.
   int slaa(int oejne) const;
+
+  // The sum of `antal` rolls of a die with `oejne` eyes, each made by `rul` (which may shake the
+  // die first). A vast number of dice, a slip in a data file, would freeze the game at every roll:
+  // past the first kRulledeTerninger dice the rest count their mean, (oejne + 1) / 2 each, which
+  // the sum of so many dice is as good as. The sum stops at the limits of int.
+  static constexpr int kRulledeTerninger = 10000;
+  template <typename Rul>
+  static int sum(int antal, int oejne, Rul rul) {
+    const int rullede = std::min(antal, kRulledeTerninger);
+    int s = 0;
+    for (int i = 0; i < rullede; ++i) s = tal::plus(s, rul());
+    if (antal > rullede && oejne >= 1) {
+      const long long resten = (static_cast<long long>(antal - rullede) * (oejne + 1LL)) / 2;
+      s = tal::plus(s, static_cast<int>(std::min<long long>(resten, INT_MAX)));
+    }
+    return s;
+  }
 
   // Seeds the program-wide engine from RUVOVUD_SEED when that holds a number, else from the clock.
   static void saaFraMiljoe();

@@ -9,8 +9,7 @@ Vaaben::Vaaben(std::string navn, std::string beskrivelse, const int* skade)
       skade_{skade[0], skade[1], skade[2], skade[3]} {}
 
 int Vaaben::hentSkade() {
-  int r = 0;
-  for (int i = 0; i < antal(); ++i) r = tal::plus(r, slaa(oejne()));
+  int r = sum(antal(), oejne(), [this] { return slaa(oejne()); });
   r /= divisor();
   // The floor of 1 comes before the bonus, so a negative bonus may still bring a blow below 1.
   if (r == 0) r = 1;

@@ -91,8 +91,7 @@ void Vaesen::genopret(const Gemt& g) {
 }
 
 int Vaesen::rulLiv() const {
-  int liv = 0;
-  for (int i = 0; i < livsTerninger_; ++i) liv = tal::plus(liv, slaa(8));
+  const int liv = sum(livsTerninger_, 8, [this] { return slaa(8); });
   return tal::plus(liv, plusTilLiv_);
 }
 
@@ -129,7 +128,8 @@ int Vaesen::hentAcMod() const {
 
 std::string Vaesen::tilstand() const {
   // Without maximum hit points there is no share to speak of; such a creature is as good as dead.
-  if (maxLiv_ <= 0) return "naesten doed";
+  // A negative maximum still divides, and its share is taken as it comes out.
+  if (maxLiv_ == 0) return "naesten doed";
   const long long p = static_cast<long long>(liv_) * 100 / maxLiv_;
   if (p >= 90) return "udskadt";
   if (p >= 60) return "skadet";

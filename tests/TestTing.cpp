@@ -100,6 +100,15 @@ TEST(Vaaben, ToTerningerMedSeksOejneHoldesIndenFor2Til12) {
   EXPECT_EQ(set.size(), 11u);
 }
 
+TEST(Vaaben, UtalligeTerningerRullesIkkeEnForEn) {
+  // The first 10000 dice are rolled, the four more count 3.5 each.
+  test::FastTerning fast;
+  fast.tilfoej(6, 10000);
+  auto v = vaaben(10004, 6, 1, 0);
+  EXPECT_EQ(v.hentSkade(), 60000 + 14);
+  EXPECT_EQ(fast.tilbage(), 0u);
+}
+
 TEST(Vaaben, NulTerningerSlaarEtPlusBonusUdenAtRulle) {
   test::FastTerning fast;
   auto v = vaaben(0, 6, 1, 3);

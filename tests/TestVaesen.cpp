@@ -80,6 +80,17 @@ TEST(Vaesen, StoreLivsvaerdierMaettes) {
   EXPECT_EQ(lav.hentMaxLiv(), INT_MIN);
 }
 
+TEST(Vaesen, UtalligeTerningerRullesIkkeEnForEn) {
+  // The first 10000 dice are rolled, every further die counts 4.5.
+  test::FastTerning terning;
+  terning.tilfoej(8, 10000);
+  const Vaesen v("Kaempe", 1, 10002, 0, 20, 1, 10, 0, 1, 2);
+  EXPECT_EQ(terning.tilbage(), 0u);
+  EXPECT_EQ(v.hentMaxLiv(), 80000 + 9);
+  terning.tilfoej(1, 10000);
+  EXPECT_EQ(Vaesen("Kaempe", 1, INT_MAX, 0, 20, 1, 10, 0, 1, 2).hentMaxLiv(), INT_MAX);
+}
+
 // ---- Copies ------------------------------------------------------------------------------------
 
 TEST(Vaesen, KopiSlaarNytLivOgOriginalenBeholderSit) {
@@ -199,12 +210,17 @@ TEST(Vaesen, TilstandAfkorterProcentenModNul) {
 
 TEST(Vaesen, TilstandUdenMaksimaltLivErNaestenDoed) {
   EXPECT_EQ(fast(0)->tilstand(), "naesten doed");
-  EXPECT_EQ(fast(-5)->tilstand(), "naesten doed");
   auto v = fast(10);
   v->plusmaxLiv(-10);
   ASSERT_EQ(v->hentMaxLiv(), 0);
   ASSERT_EQ(v->hentLiv(), 10);
   EXPECT_EQ(v->tilstand(), "naesten doed");
+}
+
+TEST(Vaesen, TilstandVedNegativtMaksimumFoelgerBroeken) {
+  // -3 of -3 is 100 %, -10 of -3 is 333 %: the share of two negatives is positive.
+  EXPECT_EQ(tilstandVed(-3, -3), "udskadt");
+  EXPECT_EQ(tilstandVed(-10, -3), "udskadt");
 }
 
 TEST(Vaesen, TilstandVedStoreTalLoeberIkkeOver) {

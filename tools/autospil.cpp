@@ -6,7 +6,9 @@
 //   ruvovud-autospil <ruvovud executable> <first seed> <last seed> [max commands]
 //
 // Run it in the folder that holds the world's dat/. The exit status is 0 when every seed completed
-// every task, 1 otherwise, so a test can require that the world plays through.
+// every task, 1 otherwise (also when the world cannot be loaded, the seeds or the limit are no
+// numbers or the range is empty, or the game cannot be run), so a test can require that the world
+// plays through. No seed gets more than the given number of commands.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +17,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -38,7 +43,11 @@ class Spil {
   Spil(const std::string& program, unsigned seed) {
     int ind[2];
     int ud[2];
-    if (pipe(ind) != 0 || pipe(ud) != 0) throw std::runtime_error("pipe");
+    // Closed by a successful exec; a failed one sends its errno through it instead.
+    int execFejl[2];
+    if (pipe(ind) != 0 || pipe(ud) != 0 || pipe2(execFejl, O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe");
+    }
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
@@ -46,24 +55,35 @@ class Spil {
       dup2(ud[1], STDOUT_FILENO);
       close(ind[1]);
       close(ud[0]);
+      close(execFejl[0]);
       const std::string froe = std::to_string(seed);
       setenv("RUVOVUD_SEED", froe.c_str(), 1);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      const int fejl = errno;
+      [[maybe_unused]] const ssize_t skrevet = write(execFejl[1], &fejl, sizeof fejl);
       _exit(127);
     }
     close(ind[0]);
     close(ud[1]);
+    close(execFejl[1]);
     til_ = ind[1];
     fra_ = ud[0];
+    int fejl = 0;
+    const ssize_t n = read(execFejl[0], &fejl, sizeof fejl);
+    close(execFejl[0]);
+    if (n == static_cast<ssize_t>(sizeof fejl)) {
+      lukOgVent();
+      throw KanIkkeKoere("cannot run " + program + ": " + std::strerror(fejl));
+    }
   }
   Spil(const Spil&) = delete;
   Spil& operator=(const Spil&) = delete;
-  ~Spil() {
-    close(til_);
-    close(fra_);
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+  ~Spil() { lukOgVent(); }
+
+  // The program could not be started at all: no seed can do better.
+  struct KanIkkeKoere : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
 
   // Sends one line and returns everything the game writes until it waits for input again.
   std::string send(const std::string& linje) {
@@ -97,6 +117,13 @@ class Spil {
     const std::size_t skraa = sidste.find('/');
     if (skraa == std::string::npos) return false;
     return sidste.find_first_not_of("-0123456789/") == std::string::npos;
+  }
+
+  void lukOgVent() {
+    close(til_);
+    close(fra_);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
   }
 
   pid_t pid_;
@@ -184,9 +211,13 @@ class Robot {
     spil_.laesTilVenter();
     laes(spil_.send("Robot"));
     her_ = kort_.verden->startFelt();
-    for (const Opgave& o : kort_.opgaver) {
-      if (!loesOpgave(o)) break;
-      ++resultat_.opgaver;
+    try {
+      for (const Opgave& o : kort_.opgaver) {
+        if (!loesOpgave(o)) break;
+        ++resultat_.opgaver;
+      }
+    } catch (const TidenErGaaet&) {
+      // The limit is reached in the middle of a task, which stays undone.
     }
     return resultat_;
   }
@@ -282,7 +313,11 @@ class Robot {
     return true;
   }
 
+  struct TidenErGaaet {};
+
+  // Every command passes here, so the limit holds exactly wherever the robot is in its plan.
   std::string kommando(const std::string& linje) {
+    if (!tid()) throw TidenErGaaet{};
     ++resultat_.kommandoer;
     if (logbog_) std::clog << linje << "\n";
     std::string svar = spil_.send(linje);
@@ -363,31 +398,64 @@ class Robot {
   std::map<std::string, int> niveauAf_;
 };
 
+// A whole decimal number, or nothing when the text is anything else.
+std::optional<int> heltal(const char* tekst) {
+  int tal = 0;
+  const char* slut = tekst + std::strlen(tekst);
+  const auto [p, fejl] = std::from_chars(tekst, slut, tal);
+  if (fejl != std::errc() || p != slut || p == tekst) return std::nullopt;
+  return tal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
+  if (argc < 4 || argc > 5) {
     std::cerr << "brug: " << argv[0]
               << " <ruvovud> <foerste seed> <sidste seed> [max kommandoer]\n";
     return 2;
   }
   const std::string program = argv[1];
-  const unsigned foerste = static_cast<unsigned>(std::atoi(argv[2]));
-  const unsigned sidste = static_cast<unsigned>(std::atoi(argv[3]));
-  const int maxKommandoer = argc > 4 ? std::atoi(argv[4]) : 20000;
+  const auto foerste = heltal(argv[2]);
+  const auto sidste = heltal(argv[3]);
+  const auto maxKommandoer = argc > 4 ? heltal(argv[4]) : std::optional<int>(20000);
+  if (!foerste || !sidste || *foerste < 0 || *sidste < *foerste) {
+    std::cerr << argv[0] << ": the seeds must be numbers from 0 up, the first no greater than the "
+              << "last (got " << argv[2] << " to " << argv[3] << ")\n";
+    return 1;
+  }
+  if (!maxKommandoer || *maxKommandoer < 0) {
+    std::cerr << argv[0] << ": the command limit must be a number from 0 up (got " << argv[4]
+              << ")\n";
+    return 1;
+  }
   signal(SIGPIPE, SIG_IGN);
 
-  Kort kort = laesKort();
+  Kort kort;
+  try {
+    kort = laesKort();
+  } catch (const std::exception& fejl) {
+    std::cerr << argv[0] << ": the world in dat/ cannot be loaded: " << fejl.what() << "\n";
+    return 1;
+  }
+  if (kort.verden->startFelt() == nullptr) {
+    std::cerr << argv[0] << ": the world in dat/ cannot be loaded: it has no start room\n";
+    return 1;
+  }
   bool alleGennemfoert = true;
   std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
             << "|---:|---:|---:|---:|---:|---:|\n";
-  for (unsigned seed = foerste; seed <= sidste; ++seed) {
-    Spil spil(program, seed);
+  for (long long seed = *foerste; seed <= *sidste; ++seed) {
     Resultat r;
     try {
-      r = Robot(kort, spil, maxKommandoer).spil();
+      Spil spil(program, static_cast<unsigned>(seed));
+      r = Robot(kort, spil, *maxKommandoer).spil();
+    } catch (const Spil::KanIkkeKoere& fejl) {
+      std::cerr << argv[0] << ": " << fejl.what() << "\n";
+      return 1;
     } catch (const std::exception& fejl) {
       std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
+      alleGennemfoert = false;
     }
     if (static_cast<std::size_t>(r.opgaver) != kort.opgaver.size()) alleGennemfoert = false;
     std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald

@@ -7,7 +7,7 @@
 # comes from SKRIPT; standard output must equal FORVENTET byte for byte. Standard error must be
 # empty when STATUS is 0 (a sanitizer report lands there) and must say something otherwise.
 # With -DCRLF_TIL_LF=ON each CR LF of the output counts as LF: a Windows build writes its line
-# ends in text mode.
+# ends in text mode. -DEMULATOR=<program> runs the game through it (Wine for a Windows build).
 
 foreach(param SPIL DAT SKRIPT FORVENTET FROE STATUS MAPPE)
   if(NOT DEFINED ${param})
@@ -26,7 +26,7 @@ set(ENV{RUVOVUD_SEED} "${FROE}")
 # The autosave on the way out goes to the scratch folder, never to the user's own saves.
 set(ENV{RUVOVUD_GEMMER} "${MAPPE}/gemmer")
 execute_process(
-  COMMAND "${SPIL}"
+  COMMAND ${EMULATOR} "${SPIL}"
   WORKING_DIRECTORY "${MAPPE}"
   INPUT_FILE "${SKRIPT}"
   OUTPUT_FILE "${ud}"

@@ -1,0 +1,20 @@
+# Runs one command and checks its exit status, and optionally that its output matches a pattern.
+#
+#   cmake -DKOMMANDO=<program;arguments> -DMAPPE=<working folder> -DSTATUS=<exit status>
+#         [-DUDDATA=<regular expression>] -P forventStatus.cmake
+#
+# ctest's WILL_FAIL would also pass a crash; this passes only the exact status.
+
+execute_process(
+  COMMAND ${KOMMANDO}
+  WORKING_DIRECTORY "${MAPPE}"
+  OUTPUT_VARIABLE ud
+  ERROR_VARIABLE fejl
+  RESULT_VARIABLE status
+  TIMEOUT 300)
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status: expected ${STATUS}, got ${status}\n${ud}\n${fejl}")
+endif()
+if(DEFINED UDDATA AND NOT ud MATCHES "${UDDATA}")
+  message(FATAL_ERROR "standard output does not match ${UDDATA}:\n${ud}")
+endif()
