@@ -40,9 +40,9 @@ Resultat tolk(const std::vector<std::string>& argumenter) {
         if (r.valg.verdensMappe.empty()) r.fejl = kVerden + " skal efterfoelges af en mappe";
       }
     } else if (!argument.empty() && argument[0] == '-') {
-      r.fejl = "ukendt tilvalg \"" + argument + "\"";
+      r.ignoreret.push_back("ukendt tilvalg \"" + argument + "\" ignoreres");
     } else {
-      r.fejl = "uventet argument \"" + argument + "\"";
+      r.ignoreret.push_back("argumentet \"" + argument + "\" ignoreres");
     }
   }
   if (!r.ok()) r.valg = {};

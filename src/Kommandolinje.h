@@ -4,7 +4,8 @@
 #include <vector>
 
 // The game's command line, read without touching the world: the arguments in, the chosen options
-// or a message for the player out.
+// or a message for the player out. The game has always ignored its arguments, so one it does not
+// know is still passed over, only no longer in silence.
 namespace kommandolinje {
 
 struct Valg {
@@ -20,6 +21,8 @@ struct Resultat {
   Valg valg;
   // Why the command line cannot be used, in Danish; empty when it can.
   std::string fejl;
+  // The arguments passed over, each as a Danish note for the player.
+  std::vector<std::string> ignoreret;
   bool ok() const { return fejl.empty(); }
 };
 

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     std::cerr << "ruvovud: " << kommando.fejl << "\n" << kommandolinje::brug();
     return 2;
   }
+  for (const std::string& note : kommando.ignoreret) std::cerr << "ruvovud: " << note << std::endl;
   if (kommando.valg.hjaelp) {
     std::cout << kommandolinje::brug();
     return 0;

@@ -1,5 +1,5 @@
-// The game's command line: every way of naming the world folder, and a clear message for every
-// command line that cannot be used.
+// The game's command line: every way of naming the world folder, a clear message for every
+// command line that cannot be used, and a note for every argument passed over.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ struct Tilfaelde {
   bool hjaelp;
   std::string fejl;
   bool fortsaet = false;
+  std::vector<std::string> ignoreret = {};
 };
 
 const Tilfaelde kTilfaelde[] = {
@@ -28,11 +29,15 @@ const Tilfaelde kTilfaelde[] = {
     {{"--verden"}, "", false, "--verden skal efterfoelges af en mappe"},
     {{"--verden="}, "", false, "--verden skal efterfoelges af en mappe"},
     {{"--verden", "a", "--verden", "b"}, "", false, "--verden er givet mere end een gang"},
-    {{"--verdener"}, "", false, "ukendt tilvalg \"--verdener\""},
-    {{"-x", "--verden", "v"}, "", false, "ukendt tilvalg \"-x\""},
-    {{"dat"}, "", false, "uventet argument \"dat\""},
+    {{"--verdener"}, "", false, "", false, {"ukendt tilvalg \"--verdener\" ignoreres"}},
+    {{"-x", "--verden", "v", "dat"},
+     "v",
+     false,
+     "",
+     false,
+     {"ukendt tilvalg \"-x\" ignoreres", "argumentet \"dat\" ignoreres"}},
     {{"--fortsaet", "--verden", "v"}, "v", false, "", true},
-    {{"--fortsaet=ja"}, "", false, "ukendt tilvalg \"--fortsaet=ja\""},
+    {{"--fortsaet=ja"}, "", false, "", false, {"ukendt tilvalg \"--fortsaet=ja\" ignoreres"}},
 };
 
 TEST(Kommandolinje, TolkerHvertTilfaelde) {
@@ -46,6 +51,7 @@ TEST(Kommandolinje, TolkerHvertTilfaelde) {
     EXPECT_EQ(r.valg.verdensMappe, t.verdensMappe);
     EXPECT_EQ(r.valg.hjaelp, t.hjaelp);
     EXPECT_EQ(r.valg.fortsaet, t.fortsaet);
+    EXPECT_EQ(r.ignoreret, t.ignoreret);
   }
 }
 
