@@ -40,12 +40,26 @@ summary() {
     "corpus $(find "$dir/korpus/$1" -type f | wc -l) inputs, $crashes crashes, $slow slow inputs"
 }
 
-# fuzz <target> <libFuzzer options...>: one run, its output in the target's log.
+# limits <target>: the longest input worth trying on a target, where libFuzzer's own choice is
+# poor. A game's input grows to 4 KiB by default, hundreds of commands that mostly replay the same
+# code over a longer game (the soak's work) at a sixth of the rate; the shipped world, 43 KiB,
+# would make that the length for every mutated world, where 4 KiB holds every kind of line.
+limits() {
+  case $1 in
+    fuzz_spil) echo -max_len=512 ;;
+    fuzz_datafiler) echo -max_len=4096 ;;
+  esac
+}
+
+# fuzz <target> <libFuzzer options...>: one run, its output in the target's log. Options given
+# to the script come last, so they override the target's limits.
 fuzz() {
   target=$1
   shift
   mkdir -p "$dir/korpus/$target"
-  "$dir/fuzz/$target" -artifact_prefix="$dir/fund/$target-" -print_final_stats=1 -timeout=60 "$@" \
+  # shellcheck disable=SC2046
+  "$dir/fuzz/$target" -artifact_prefix="$dir/fund/$target-" -print_final_stats=1 -timeout=60 \
+    $(limits "$target") "$@" \
     "$dir/korpus/$target" "$dir/fuzz/korpus/$target" >"$dir/log/$target.log" 2>&1
 }
 
