@@ -4,6 +4,7 @@
 #
 #   scripts/fuzz.sh                      each target for 60 seconds (the test command does this)
 #   nice scripts/fuzz.sh -runs=10000000  a campaign: ten million executions of each target
+#                                        (docs/robustness.md has the figures of the last one)
 #   FUZZ_MAAL=fuzz_spil scripts/fuzz.sh  one target only
 #   FUZZ_SAMTIDIG=1 scripts/fuzz.sh ...  every target at once, one process each
 #   FUZZ_MAPPE=build-kampagne scripts/fuzz.sh ...  another build folder (build-fuzz unless given)
@@ -21,6 +22,11 @@ install_needed
 
 [ $# -gt 0 ] || set -- -max_total_time=60
 dir=${FUZZ_MAPPE:-build-fuzz}
+# AddressSanitizer by default records a stack at every allocation and holds 256 MiB of freed memory
+# back. A fuzzer finds the same faults without the stacks and with 16 MiB, far more than one input
+# frees, and the game target runs at least a fifth faster. A found input run again by hand gives
+# the report with every stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS-malloc_context_size=0:quarantine_size_mb=16}"
 CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVOVUD_FUZZ=ON \
   -DRUVOVUD_SANITIZE=ON -DRUVOVUD_TESTS=OFF >/dev/null
 targets=${FUZZ_MAAL:-$(cat "$dir/fuzz/maal.txt")}
