@@ -247,7 +247,7 @@ bool Felt::hvil(Vaesen* v, int fare) {
                "det, er du sikker paa du vil vile her (Ja/Nej)? "
             << std::flush;
   std::string svar = " ";
-  konsol::laesLinje(svar);
+  konsol::laesLinje(svar, konsol::Linjeart::jaNej);
   if (svar == "Ja") return v->hvil(fare);
   std::cout << "du er vist lidt af en kylling, men ok, fair nok";
   return false;

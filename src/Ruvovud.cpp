@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     std::cout << std::endl
               << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
               << std::flush;
-    konsol::laesLinje(navn.emplace());
+    konsol::laesLinje(navn.emplace(), konsol::Linjeart::navn);
     skrivIntroduktion(*navn);
   }
 

@@ -26,11 +26,13 @@ Module.preRun.push(() => {
 });
 
 // Waits for the player's next line and writes it as Latin-1 into the game's buffer `buf` of `max`
-// bytes; the length, or -1 at the end of input. A line `tilHistorik` goes into the history. The
-// prompt is the Latin-1 text before the cursor, at `prompt`.
-Module.side.laesLinjeInd = async (prompt, promptLaengde, tilHistorik, buf, max) => {
+// bytes; the length, or -1 at the end of input. `art` is the kind of line the game asks for, as
+// the numbers of `konsol::Linjeart` (LINJEART below); a command goes into the history. The prompt
+// is the Latin-1 text before the cursor, at `prompt`.
+const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
+Module.side.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
   const foran = String.fromCharCode(...HEAPU8.subarray(prompt, prompt + promptLaengde));
-  const linje = await Module.side.laesLinje(foran, tilHistorik !== 0);
+  const linje = await Module.side.laesLinje(foran, LINJEART[art] === 'kommando');
   if (linje === null) return -1;
   const tegn = [...linje].slice(0, max);
   tegn.forEach((t, i) => {

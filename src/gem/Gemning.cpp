@@ -161,7 +161,8 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
               << "Vil du fortsaette dit spil fra sidst, " << sp.navn << " paa niveau " << sp.niveau
               << " (Ja/Nej)? " << std::flush;
     std::string svar;
-    if (!konsol::laesLinje(svar) || (svar != "Ja" && svar != "ja" && svar != "J" && svar != "j")) {
+    if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej) ||
+        (svar != "Ja" && svar != "ja" && svar != "J" && svar != "j")) {
       return std::nullopt;
     }
   }

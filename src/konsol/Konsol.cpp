@@ -157,9 +157,9 @@ void pause() {
 bool laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   std::cout.flush();
-  const bool laest = redigererLinjer() ? redigering::laes(udskrift->skaerm().aktuelRaekke(),
-                                                          art == Linjeart::kommando, linje)
-                                       : laesUredigeret(linje);
+  const bool laest = redigererLinjer()
+                         ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art, linje)
+                         : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
   // The player's line end moved the cursor to the start of a new row.
   if (terminaler().ind && udskrift != nullptr) udskrift->skaerm().nyRaekke();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Konsol.h"
+
 // Line editing and a history of earlier commands for a player at a terminal, where the system
 // offers them; elsewhere lines are read plainly.
 namespace konsol::redigering {
@@ -10,9 +12,9 @@ namespace konsol::redigering {
 bool findes();
 
 // Reads one line at the terminal with editing. `prompt` is the text the cursor's row shows, which
-// the editor draws again; a line read `tilHistorik` can be called back later, in this game and in
-// the next. Typing comes back as Latin-1. False at the end of input (Ctrl-D on an empty line) and
+// the editor draws again; a command (`art`) can be called back later, in this game and in the
+// next. Typing comes back as Latin-1. False at the end of input (Ctrl-D on an empty line) and
 // when a signal ended the read.
-bool laes(const std::string& prompt, bool tilHistorik, std::string& linje);
+bool laes(const std::string& prompt, Linjeart art, std::string& linje);
 
 }  // namespace konsol::redigering

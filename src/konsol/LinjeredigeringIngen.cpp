@@ -7,7 +7,7 @@ bool findes() {
   return false;
 }
 
-bool laes(const std::string&, bool, std::string&) {
+bool laes(const std::string&, Linjeart, std::string&) {
   return false;
 }
 

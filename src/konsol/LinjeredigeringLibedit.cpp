@@ -179,7 +179,7 @@ bool findes() {
   return true;
 }
 
-bool laes(const std::string& prompt, bool tilHistorik, std::string& linje) {
+bool laes(const std::string& prompt, Linjeart art, std::string& linje) {
   Editor& e = editor();
   e.prompt = bred(prompt);
   // The editor draws its prompt from the start of the row, over what the game wrote there.
@@ -192,7 +192,7 @@ bool laes(const std::string& prompt, bool tilHistorik, std::string& linje) {
   }
   if (svar == nullptr || antal <= 0) return false;
   linje = somLatin1(svar, antal);
-  if (tilHistorik && !linje.empty()) {
+  if (art == Linjeart::kommando && !linje.empty()) {
     e.fil.tilfoej(linje);
     tilfoejTilEditorensHistorik(e.historik, linje);
   }

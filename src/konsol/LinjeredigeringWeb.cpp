@@ -8,12 +8,12 @@
 // line through Asyncify.
 
 // Writes the player's next line as Latin-1 into `buf` of `max` bytes; the length, or -1 at the
-// end of input. The prompt, `promptLaengde` Latin-1 bytes, is shown again when the player drops
-// a line. (web/forbindelse.js)
+// end of input. `art` is the kind of line asked for, a `Linjeart` as a number, so the page can
+// show the question in its own way. The prompt, `promptLaengde` Latin-1 bytes, is shown again when
+// the player drops a line. (web/forbindelse.js)
 EM_ASYNC_JS(int, ventPaaSidensLinje,
-            (const char* prompt, int promptLaengde, int tilHistorik, char* buf, int max), {
-              return await Module.side.laesLinjeInd(prompt, promptLaengde, tilHistorik, buf, max);
-            });
+            (const char* prompt, int promptLaengde, int art, char* buf, int max),
+            { return await Module.side.laesLinjeInd(prompt, promptLaengde, art, buf, max); });
 
 namespace konsol::redigering {
 
@@ -22,11 +22,11 @@ bool findes() {
 }
 
 // The prompt is already on the page's screen; the page edits what follows it.
-bool laes(const std::string& prompt, bool tilHistorik, std::string& linje) {
+bool laes(const std::string& prompt, Linjeart art, std::string& linje) {
   constexpr int kMest = 4096;
   linje.resize(kMest);
   const int laengde = ventPaaSidensLinje(prompt.data(), static_cast<int>(prompt.size()),
-                                         tilHistorik ? 1 : 0, linje.data(), kMest);
+                                         static_cast<int>(art), linje.data(), kMest);
   linje.resize(laengde < 0 ? 0 : static_cast<std::size_t>(laengde));
   return laengde >= 0;
 }
