@@ -192,9 +192,14 @@
     haendelse.preventDefault();
     handling();
   });
-  knapper.fortsaet.addEventListener('click', () => side.tast('\r'));
+  // A button hides once it is used; the field takes the focus, ready for the next question.
+  knapper.fortsaet.addEventListener('click', () => {
+    felt.focus();
+    side.tast('\r');
+  });
   for (const svar of ['ja', 'nej']) {
     knapper[svar].addEventListener('click', () => {
+      felt.focus();
       felt.value = knapper[svar].textContent;
       send();
     });
@@ -240,5 +245,6 @@
     window.scrollTo(0, document.documentElement.scrollHeight);
   }
 
-  window.ruvovudLaesevisning = {vist, felt};
+  // `raekker` tells the test how many rows the newest screen has had, as a terminal counts them.
+  window.ruvovudLaesevisning = {vist, felt, raekker: () => tekst.skaerm.length};
 })();
