@@ -523,6 +523,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     efterTrin,
     async slut(status) {
       if (status !== 0) throw new Error(`${hvor}: the game ended with status ${status}`);
+    },
+    kraevAlleSkaerme() {
       if (naesteSkaerm !== skaerme.length) {
         throw new Error(`${hvor}: ${naesteSkaerm} screens of the native game's ${skaerme.length}`);
       }
@@ -567,6 +569,7 @@ async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
   const spiller = laeseSpiller(side, adresse, skaerme, {telefon});
   await spiller.start();
   const trin = await spil(spiller);
+  spiller.kraevAlleSkaerme();
   if (telefon) await kraevValgHuskes(side, adresse);
   const hvor = telefon ? 'on a phone' : 'on a desktop';
   console.log(`browser test: ${trin} steps in the reading view ${hvor} show the native game's text`);
