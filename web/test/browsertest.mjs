@@ -76,12 +76,13 @@ async function startBrowser() {
 
 // A tab of its own, with nothing kept from another (no saves, no history), on a desktop screen or
 // on the phone, in a dark or light scheme.
-async function nySide(browser, {telefon = false, farver}) {
+async function nySide(browser, {telefon = false, farver, mindreBevaegelse = false}) {
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
   if (telefon) await side.emulate(TELEFON);
   else await side.setViewport({width: 1000, height: 640});
-  await side.emulateMediaFeatures([{name: 'prefers-color-scheme', value: farver}]);
+  await side.emulateMediaFeatures([{name: 'prefers-color-scheme', value: farver},
+    {name: 'prefers-reduced-motion', value: mindreBevaegelse ? 'reduce' : 'no-preference'}]);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   await side.evaluateOnNewDocument(lytTilLoggen);
   return side;
@@ -97,6 +98,34 @@ async function aabnSide(side, adresse, igen = false, visning = null) {
 }
 
 const vistVisning = (side) => side.evaluate(() => document.body.dataset.visning);
+
+// Where the focus goes, Tab by Tab, from where the player types: `ud` for out of the page, from
+// where it comes back at the top.
+async function fokusRaekkefoelge(side, antal) {
+  await side.evaluate(() => {
+    if (document.body.dataset.visning === 'konsol') window.ruvovudSide.terminal.focus();
+    else document.getElementById('kommando').focus();
+  });
+  const raekkefoelge = [];
+  for (let i = 0; i < antal; ++i) {
+    await side.keyboard.press('Tab');
+    raekkefoelge.push(await side.evaluate(() => {
+      const e = document.activeElement;
+      if (!e || e === document.body) return 'ud';
+      return e.closest('#terminal') ? 'terminal' : e.id || `${e.name}=${e.value}`;
+    }));
+  }
+  return raekkefoelge.join(' ');
+}
+
+async function kraevFokusRaekkefoelge(side, hvor, antal, forventet) {
+  const raekkefoelge = await fokusRaekkefoelge(side, antal);
+  if (raekkefoelge !== forventet) {
+    throw new Error(`${hvor}: Tab goes ${raekkefoelge}, not ${forventet}`);
+  }
+}
+
+const blinker = (side) => side.evaluate(() => window.ruvovudSide.terminal.options.cursorBlink);
 
 function sidensSkaerm(side) {
   return side.evaluate(() => {
@@ -374,7 +403,8 @@ async function spil(spiller) {
       await spiller.trin(linje);
       ++trin;
       const slut = await spiller.side.evaluate(() => window.ruvovudSide.tilstand.slut);
-      if (slut === null) await spiller.efterTrin(`step ${trin} (${linje ?? 'a key at the pause'})`, linje);
+      const hvad = `step ${trin} (${linje ?? 'a key at the pause'})`;
+      if (slut === null) await spiller.efterTrin(hvad, linje);
       else await spiller.slut(slut);
     }
   }
@@ -491,6 +521,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   async function visTerminalen(hvad) {
     await side.click('input[value="konsol"]');
     if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
+    if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
     const {raekker} = await sidensSkaerm(side);
     const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
     if (naesteSkaerm > 0 && !udenBlanke(raekker.join('')).endsWith(native)) {
@@ -508,6 +539,10 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async start() {
       if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
+      await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
+      await side.focus('#kommando');
+      const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
+      if (parseFloat(ring) < 2) throw new Error(`${hvor}: a focus ring of ${ring}`);
       await efterTrin('the start', null);
       await axe(side, `${hvor}, at the name prompt`);
       if (telefon) {
@@ -564,7 +599,8 @@ async function kraevValgHuskes(side, adresse) {
 }
 
 async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
-  const side = await nySide(browser, {telefon, farver: telefon ? 'light' : 'dark'});
+  const side = await nySide(browser,
+      {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
   await aabnSide(side, adresse, false, telefon ? null : 'laes');
   const spiller = laeseSpiller(side, adresse, skaerme, {telefon});
   await spiller.start();
@@ -572,7 +608,8 @@ async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
   spiller.kraevAlleSkaerme();
   if (telefon) await kraevValgHuskes(side, adresse);
   const hvor = telefon ? 'on a phone' : 'on a desktop';
-  console.log(`browser test: ${trin} steps in the reading view ${hvor} show the native game's text`);
+  console.log(`browser test: ${trin} steps in the reading view ${hvor} show the native game's ` +
+      'text');
 }
 
 async function koer() {
@@ -585,6 +622,10 @@ async function koer() {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
+  // Tab leaves the terminal: the game, which has no use for it, never gets it.
+  await kraevFokusRaekkefoelge(side, 'the terminal view', 3, 'ud visning=konsol terminal');
+  if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
   startSpilITmux(raekker);
   const skaerme = [await sammenlign(side, 'the start')];

@@ -41,10 +41,10 @@ test('the output becomes screens of rows as a terminal shows them', async (t) =>
 test('Danish letters split between two writes arrive whole', () => {
   const tekst = new Skaermtekst();
   const afkoder = new TextDecoder('utf-8');
-  const bytes = new TextEncoder().encode('G\u00e5s \u00f8l');
+  const bytes = new TextEncoder().encode('Gås øl');
   tekst.skriv(afkoder.decode(bytes.subarray(0, 2), {stream: true}));
   tekst.skriv(afkoder.decode(bytes.subarray(2), {stream: true}));
-  assert.equal(tekst.raekke.tekst, 'G\u00e5s \u00f8l');
+  assert.equal(tekst.raekke.tekst, 'Gås øl');
 });
 
 const raekker = (...tekster) => tekster.map((tekst) => ({tekst, ekko: null}));
@@ -52,9 +52,9 @@ const somTekst = (ud) => ud.map((l) => `${l.art}|${l.tekst}${l.ekko === null ? '
 
 test('rows broken for 80 columns become the game\'s lines again', async (t) => {
   const rum = [
-    'Rum: Krostuen i Den Gyldne G\u00e5s. Lave, sodede bj\u00e6lker, en knitrende ild i kaminen',
-    'og duften af \u00f8l og stegt fl\u00e6sk. K\u00f8kkenet ligger mod \u00f8st, d\u00f8ren mod syd g\u00e5r ud',
-    'til torvet, og trappen f\u00f8rer op til kamrene.',
+    'Rum: Krostuen i Den Gyldne Gås. Lave, sodede bjælker, en knitrende ild i kaminen',
+    'og duften af øl og stegt flæsk. Køkkenet ligger mod øst, døren mod syd går ud',
+    'til torvet, og trappen fører op til kamrene.',
   ];
   const tilfaelde = [
     ['a room described in one line, broken at blanks', [...rum, SKILLE],
