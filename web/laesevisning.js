@@ -83,10 +83,6 @@
     const e = element('div', 'tur', [overskrift]);
     log.append(e);
     viste.push({e, linjer: [], elementer: []});
-    if (viste.length > MEST_SKAERME) {
-      viste.shift().e.remove();
-      tekst.skaerme.shift();
-    }
     return e;
   }
 
@@ -98,7 +94,11 @@
     for (let i = foerste; i < tekst.skaerme.length; ++i) {
       if (i === viste.length) ny = nySkaerm();
       const skaerm = viste[i];
-      linjer(tekst.skaerme[i]).forEach((linje, j) => {
+      const nu = linjer(tekst.skaerme[i]);
+      // A row that joined the line before once the rest of it came takes its element along.
+      for (const e of skaerm.elementer.splice(nu.length)) e.remove();
+      skaerm.linjer.length = Math.min(skaerm.linjer.length, nu.length);
+      nu.forEach((linje, j) => {
         const foer = skaerm.linjer[j];
         if (foer && sammeLinje(foer, linje)) return;
         if (!foer) {
@@ -108,6 +108,10 @@
         vis(skaerm.elementer[j], linje, foer);
         skaerm.linjer[j] = linje;
       });
+    }
+    while (viste.length > MEST_SKAERME) {
+      viste.shift().e.remove();
+      tekst.skaerme.shift();
     }
     return ny;
   }
