@@ -116,9 +116,11 @@
     return ny;
   }
 
-  function rul(nySkaerm) {
+  // The newest screen since the player last answered: the page shows it from its top.
+  let nyeste = null;
+  function rul() {
     if (document.body.dataset.visning !== 'laes') return;
-    if (nySkaerm) nySkaerm.scrollIntoView({block: 'start'});
+    if (nyeste) nyeste.scrollIntoView({block: 'start'});
     else window.scrollTo(0, document.documentElement.scrollHeight);
   }
 
@@ -212,17 +214,21 @@
   side.iagttag({
     udskrift(bytes) {
       tekst.skriv(afkoder.decode(bytes, {stream: true}));
-      rul(opdater());
+      nyeste = opdater() ?? nyeste;
+      rul();
     },
     venter({slags, art, plads}) {
       venter = slags;
+      // The field's label may take more rows now; the text above it stays in sight.
       if (slags === 'tast') {
-        etiket.textContent = 'Tryk Enter eller Fortsæt for at fortsætte';
+        etiket.textContent = 'Tryk Enter for at fortsætte';
         visKnapper('fortsaet');
+        rul();
         return;
       }
       etiket.textContent = ETIKETTER[art]();
       visKnapper(...(art === 'jaNej' ? ['ja', 'nej'] : []));
+      rul();
       felt.maxLength = plads;
       if (felt.value !== '') overfoer();
       if (sendesNaarDerSpoerges) {
@@ -232,11 +238,13 @@
     },
     svar(slags, linje) {
       venter = null;
+      nyeste = null;
       if (slags === 'linje' && linje !== null) tekst.ekko(linje);
     },
     slut() {
       venter = null;
-      rul(opdater());
+      nyeste = opdater() ?? nyeste;
+      rul();
       etiket.textContent = 'Spillet er slut';
       felt.readOnly = true;
       visKnapper();
