@@ -331,6 +331,25 @@ function feltet(knude) {
   return null;
 }
 
+// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds.
+async function kraevFeltetTager(side, hvor) {
+  const plads = await side.evaluate(() => 79 - window.ruvovudSide.terminal.buffer.active.cursorX);
+  const tilfaelde = [['Å€s✓e', 'Åse'], ['x'.repeat(plads + 5), 'x'.repeat(plads)]];
+  for (const [skrevet, taget] of tilfaelde) {
+    await side.keyboard.type(skrevet);
+    const [felt, linje] = await side.evaluate(() =>
+      [document.getElementById('kommando').value, window.ruvovudSide.linjeTekst()]);
+    await side.$eval('#kommando', (e) => {
+      e.value = '';
+      e.dispatchEvent(new Event('input'));
+    });
+    if (felt !== taget || linje !== taget) {
+      throw new Error(`${hvor}: "${skrevet}" typed gives "${felt}" in the field, "${linje}" ` +
+          'in the line');
+    }
+  }
+}
+
 async function kraevFeltNavn(side, hvad, passer) {
   const {felt} = await tilgaengeligt(side);
   if (!felt || !passer(felt.name)) {
@@ -513,6 +532,10 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     if (rum && !tekst.includes(rum.replace(/\s+/gu, ' ').trim())) {
       throw new Error(`${hvor} after ${hvad}: the accessibility tree lacks "${rum}":\n${tekst}`);
     }
+    // The separator and the frames of boxes are drawn, not read out.
+    if (/[-*]{5}/u.test(tekst)) {
+      throw new Error(`${hvor} after ${hvad}: a screen reader reads drawn lines:\n${tekst}`);
+    }
     if (felt?.name !== 'Kommando') {
       throw new Error(`${hvor} after ${hvad}: the command field is named "${felt?.name}"`);
     }
@@ -541,6 +564,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
       await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
       await side.focus('#kommando');
+      await kraevFeltetTager(side, hvor);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
       if (parseFloat(ring) < 2) throw new Error(`${hvor}: a focus ring of ${ring}`);
       await efterTrin('the start', null);
@@ -551,9 +575,15 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       }
     },
     async trin(linje) {
-      await tastTrin(side, linje, () => (telefon ?
-        naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet')) :
-        tastPaaSiden(side, [{tast: 'Enter'}])));
+      // On the phone a yes or no is the button's, where the question has them.
+      const knap = {Ja: '#ja', Nej: '#nej'}[linje];
+      const synlig = knap && await side.$eval(knap, (e) => !e.hidden);
+      if (telefon && synlig) await naarSpilletSpoergerIgen(side, () => side.tap(knap));
+      else {
+        await tastTrin(side, linje, () => (telefon ?
+          naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet')) :
+          tastPaaSiden(side, [{tast: 'Enter'}])));
+      }
     },
     efterTrin,
     async slut(status) {
