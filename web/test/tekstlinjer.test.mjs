@@ -78,6 +78,12 @@ test('rows broken for 80 columns become the game\'s lines again', async (t) => {
     ['boksTitel|***** hjaelp *****', 'boksLinje|* u <Ting>   undersoeger en ting.  *',
       'boksLinje|*                   *', 'boksKant|*****']],
     ['empty rows stay', ['a', '', 'b'], ['prosa|a', 'tom|', 'prosa|b']],
+    ['a next word that would have fitted on the row means the game ended the line',
+      [`${'ord '.repeat(18)}ab`, 'fem12 mere'],
+      [`prosa|${'ord '.repeat(18)}ab`, 'prosa|fem12 mere']],
+    ['a next word one too long for the row means the layout broke it',
+      [`${'ord '.repeat(18)}abc`, 'fem12 mere'],
+      [`prosa|${'ord '.repeat(18)}abc fem12 mere`]],
   ];
   for (const [hvad, ind, forventet] of tilfaelde) {
     await t.test(hvad, () => assert.deepEqual(somTekst(linjer(raekker(...ind))), forventet));
