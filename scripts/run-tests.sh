@@ -63,6 +63,7 @@ browser_stage() {
   node --test web/test/*.test.mjs
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
+  node web/test/sidetest.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
 }
 
