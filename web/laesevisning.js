@@ -170,7 +170,6 @@
   }
 
   function bladIHistorik(tast) {
-    overfoer();
     side.tast(tast);
     felt.value = side.linjeTekst();
     felt.setSelectionRange(felt.value.length, felt.value.length);
