@@ -218,16 +218,13 @@
     },
     venter({slags, art, plads}) {
       venter = slags;
+      const tast = slags === 'tast';
+      const etiketten = tast ? () => 'Tryk Enter for at fortsætte' : ETIKETTER[art] ?? spoergsmaal;
+      etiket.textContent = etiketten();
+      visKnapper(...(tast ? ['fortsaet'] : art === 'jaNej' ? ['ja', 'nej'] : []));
       // The field's label may take more rows now; the text above it stays in sight.
-      if (slags === 'tast') {
-        etiket.textContent = 'Tryk Enter for at fortsætte';
-        visKnapper('fortsaet');
-        rul();
-        return;
-      }
-      etiket.textContent = ETIKETTER[art]();
-      visKnapper(...(art === 'jaNej' ? ['ja', 'nej'] : []));
       rul();
+      if (tast) return;
       felt.maxLength = plads;
       if (felt.value !== '') overfoer();
       if (sendesNaarDerSpoerges) {
