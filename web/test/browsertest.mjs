@@ -606,12 +606,19 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     forskel: (a, b) => `kept:\n${a.tekst}\nnow:\n${b.tekst}`,
     async foto() {
       await axe(side, `${hvor}, in the game`);
+      // No blinking caret, so the same game gives the same picture.
+      await side.$eval('#kommando', (e) => {
+        e.style.caretColor = 'transparent';
+      });
       if (skaermbillede && telefon) await fotoAfTelefon(side, 'telefon');
       else if (skaermbillede) await side.screenshot({path: billede('laesevisning')});
       if (!telefon) return;
       await visTerminalen('in the game');
       if (skaermbillede) await fotoAfTelefon(side, 'telefon-terminal');
       await visLaesevisningen();
+      await side.$eval('#kommando', (e) => {
+        e.style.caretColor = '';
+      });
     },
   };
 }
