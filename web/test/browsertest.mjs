@@ -607,18 +607,18 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async foto() {
       await axe(side, `${hvor}, in the game`);
       // No blinking caret, so the same game gives the same picture.
-      await side.$eval('#kommando', (e) => {
-        e.style.caretColor = 'transparent';
-      });
+      const markoer = (farve) => side.$eval('#kommando', (e, f) => {
+        e.style.caretColor = f;
+      }, farve);
+      await markoer('transparent');
       if (skaermbillede && telefon) await fotoAfTelefon(side, 'telefon');
       else if (skaermbillede) await side.screenshot({path: billede('laesevisning')});
-      if (!telefon) return;
-      await visTerminalen('in the game');
-      if (skaermbillede) await fotoAfTelefon(side, 'telefon-terminal');
-      await visLaesevisningen();
-      await side.$eval('#kommando', (e) => {
-        e.style.caretColor = '';
-      });
+      if (telefon) {
+        await visTerminalen('in the game');
+        if (skaermbillede) await fotoAfTelefon(side, 'telefon-terminal');
+        await visLaesevisningen();
+      }
+      await markoer('');
     },
   };
 }
