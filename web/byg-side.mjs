@@ -4,7 +4,7 @@
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
-import {readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
@@ -65,21 +65,31 @@ async function lavServiceWorker(side) {
   console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
 }
 
+// A compressed copy is as old as its file or younger; an older one, or one whose file is gone, is
+// stale. Only the files changed since the last build are compressed again, which at brotli's
+// highest quality takes seconds for the game and the terminal.
+const erFrisk = (kopi, fil) => existsSync(fil) && statSync(kopi).mtimeMs >= statSync(fil).mtimeMs;
+
+function pak(fil) {
+  const indhold = readFileSync(fil);
+  const gz = gzipSync(indhold, {level: 9});
+  const br = brotliCompressSync(indhold, {
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_SIZE_HINT]: indhold.length,
+    },
+  });
+  // A copy that does not shrink would only cost the server a choice.
+  if (gz.length < indhold.length) writeFileSync(`${fil}.gz`, gz);
+  if (br.length < indhold.length) writeFileSync(`${fil}.br`, br);
+}
+
 function pakSammen(side) {
-  for (const navn of readdirSync(side).filter((n) => PAKKET.test(n))) rmSync(path.join(side, navn));
-  for (const navn of readdirSync(side).filter((n) => PAKBAR.test(n))) {
-    const fil = path.join(side, navn);
-    const indhold = readFileSync(fil);
-    const gz = gzipSync(indhold, {level: 9});
-    const br = brotliCompressSync(indhold, {
-      params: {
-        [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
-        [constants.BROTLI_PARAM_SIZE_HINT]: indhold.length,
-      },
-    });
-    // A copy that does not shrink would only cost the server a choice.
-    if (gz.length < indhold.length) writeFileSync(`${fil}.gz`, gz);
-    if (br.length < indhold.length) writeFileSync(`${fil}.br`, br);
+  for (const kopi of readdirSync(side).filter((n) => PAKKET.test(n)).map((n) => path.join(side, n))) {
+    if (!erFrisk(kopi, kopi.replace(PAKKET, ''))) rmSync(kopi);
+  }
+  for (const fil of readdirSync(side).filter((n) => PAKBAR.test(n)).map((n) => path.join(side, n))) {
+    if (!existsSync(`${fil}.gz`) && !existsSync(`${fil}.br`)) pak(fil);
   }
 }
 

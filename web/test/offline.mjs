@@ -32,7 +32,7 @@ const LANGSOM_4G = {offline: false, latency: 562.5, downloadThroughput: 1474560 
 const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-offline-'));
 // A copy, so that the test can build a new version of the page over it.
 const sideMappe = path.join(midlertidig, 'side');
-cpSync(byggetSide, sideMappe, {recursive: true});
+cpSync(byggetSide, sideMappe, {recursive: true, preserveTimestamps: true});
 const oprydning = [];
 
 function fejlHvis(betingelse, besked) {
