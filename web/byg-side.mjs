@@ -84,11 +84,14 @@ function pak(fil) {
   if (br.length < indhold.length) writeFileSync(`${fil}.br`, br);
 }
 
+const filerI = (side, moenster) =>
+  readdirSync(side).filter((navn) => moenster.test(navn)).map((navn) => path.join(side, navn));
+
 function pakSammen(side) {
-  for (const kopi of readdirSync(side).filter((n) => PAKKET.test(n)).map((n) => path.join(side, n))) {
+  for (const kopi of filerI(side, PAKKET)) {
     if (!erFrisk(kopi, kopi.replace(PAKKET, ''))) rmSync(kopi);
   }
-  for (const fil of readdirSync(side).filter((n) => PAKBAR.test(n)).map((n) => path.join(side, n))) {
+  for (const fil of filerI(side, PAKBAR)) {
     if (!existsSync(`${fil}.gz`) && !existsSync(`${fil}.br`)) pak(fil);
   }
 }

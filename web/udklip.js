@@ -1,7 +1,6 @@
 // Copy and paste in the terminal as in a desktop terminal. Ctrl+C copies marked text (with none it
 // breaks off the line, as before) and Ctrl+Shift+C copies; Ctrl+V pastes into the line being
-// typed, where the same letters count as when typed. A line break pasted becomes a space, so a
-// paste never sends a command by itself.
+// typed, where the same letters count as when typed, and a line end ends the line as Enter does.
 'use strict';
 
 (() => {
@@ -27,15 +26,16 @@
     return !erGenvej(haendelse, 'v');
   });
 
-  // Pasted text as one line of keys; control characters would act as editing keys.
-  const somLinje = (tekst) =>
-    tekst.replace(/\r\n|[\r\n\t\v\f]/g, ' ').replace(/[\x00-\x1f\x7f-\x9f]/g, '');
+  // Pasted text as typed keys: a line end is Enter and a tab a space; any other control character
+  // is left out, where it would act as an editing key.
+  const somTaster = (tekst) => tekst.replace(/\r\n?|\n/g, '\r').replace(/\t/g, ' ')
+      .replace(/[\x00-\x0c\x0e-\x1f\x7f-\x9f]/g, '');
 
-  // Caught on the way down, before xterm's own handler, which would send line breaks as Enter.
+  // Caught on the way down, before xterm's own handler, which would hand on control characters.
   terminal.element.addEventListener('paste', (haendelse) => {
     haendelse.preventDefault();
     haendelse.stopPropagation();
-    const linje = somLinje(haendelse.clipboardData?.getData('text/plain') ?? '');
-    if (linje) terminal.input(linje);
+    const taster = somTaster(haendelse.clipboardData?.getData('text/plain') ?? '');
+    if (taster) terminal.input(taster);
   }, {capture: true});
 })();

@@ -143,9 +143,10 @@ async function koldIndlaesning(browser, adresse, netvaerk, stille) {
     await cdp.send('Network.enable');
     if (netvaerk) await cdp.send('Network.emulateNetworkConditions', netvaerk);
     const svar = new Map();
-    cdp.on('Network.responseReceived', ({requestId, response}) => svar.set(requestId,
-        {url: response.url, type: response.mimeType, kodning: response.headers['Content-Encoding'] ??
-          response.headers['content-encoding'], bytes: 0}));
+    cdp.on('Network.responseReceived', ({requestId, response}) => {
+      const kodning = response.headers['Content-Encoding'] ?? response.headers['content-encoding'];
+      svar.set(requestId, {url: response.url, type: response.mimeType, kodning, bytes: 0});
+    });
     cdp.on('Network.loadingFinished', ({requestId, encodedDataLength}) => {
       if (svar.has(requestId)) svar.get(requestId).bytes = encodedDataLength;
     });
@@ -279,18 +280,28 @@ async function tjekKopier(side) {
       `Ctrl+C without marked text did not break off the line:\n${nu.raekker.join('\n')}`);
 }
 
-// Pastes into the line being typed; letters beyond Latin-1 are left out as when typed, and a line
-// break becomes a space rather than sending the line.
-async function tjekIndsaet(side) {
-  await side.evaluate(() => navigator.clipboard.writeText('Mette\r\nvon\tHolm\u20ac!'));
-  const foer = await tilstand(side);
+async function indsaet(side, tekst) {
+  await side.evaluate((t) => navigator.clipboard.writeText(t), tekst);
   await tryk(side, ['Control'], 'v', {commands: ['Paste']});
+}
+
+// Pastes into the line being typed: letters beyond Latin-1 are left out as when typed, a tab is a
+// space, other control characters are no editing keys, and a line end ends the line.
+async function tjekIndsaet(side) {
+  const foer = await tilstand(side);
+  await indsaet(side, 'Mette\x15\tvon Holm\u20ac!');
   await naarDetSker(side, raekkeMed, 'Mette von Holm!');
   const nu = await tilstand(side);
   fejlHvis(!tekstForMarkoeren(nu).endsWith('Mette von Holm!') || nu.laesninger !== foer.laesninger,
       `Ctrl+V did not paste into the line: "${nu.markoerRaekke}"`);
   await spil(side, '', 'Kammeret');
-  await spil(side, 'stat', 'Navn       : Mette von Holm!');
+  const efterNavn = (await tilstand(side)).laesninger;
+  await indsaet(side, 'stat\r\n');
+  await side.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n,
+      {timeout: VENT_MS}, efterNavn);
+  await naarDetSker(side, raekkeMed, 'Navn       : Mette von Holm!');
+  fejlHvis(!(await side.evaluate(raekkeMed, 'Navn       : Mette von Holm!')),
+      'a pasted line with its line end did not reach the game as a command');
 }
 
 // Swipes over the terminal of a phone on its side: down brings back earlier rows, up goes forward
@@ -309,7 +320,9 @@ async function tjekStryg(side) {
   const stryg = async (raekker) => {
     const laengde = (raekker + Math.sign(raekker) / 2) * maal.raekke;
     await side.touchscreen.touchStart(maal.x, maal.y);
-    for (let i = 1; i <= 10; ++i) await side.touchscreen.touchMove(maal.x, maal.y + laengde * i / 10);
+    for (let i = 1; i <= 10; ++i) {
+      await side.touchscreen.touchMove(maal.x, maal.y + laengde * i / 10);
+    }
     await side.touchscreen.touchEnd();
     return side.evaluate(() => window.ruvovudSide.terminal.buffer.active.viewportY);
   };
@@ -362,7 +375,8 @@ async function koer() {
 
   const kold = await koldIndlaesning(browser, server.adresse, null, false);
   console.log(`offline test: cold load: ${kold.filer} files, ${kold.bytes} bytes ` +
-      `(${kold.kodninger}), loading sign painted ${Math.round(kold.skilt)} ms, first prompt ${Math.round(kold.prompt)} ms`);
+      `(${kold.kodninger}), loading sign painted ${Math.round(kold.skilt)} ms, ` +
+      `first prompt ${Math.round(kold.prompt)} ms`);
   const langsom = await koldIndlaesning(browser, server.adresse, LANGSOM_4G, true);
   console.log(`offline test: cold load on slow 4G: loading sign painted ` +
       `${Math.round(langsom.skilt)} ms, first prompt ${Math.round(langsom.prompt)} ms`);
