@@ -65,10 +65,11 @@ async function lavServiceWorker(side) {
   console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
 }
 
-// A compressed copy is as old as its file or younger; an older one, or one whose file is gone, is
-// stale. Only the files changed since the last build are compressed again, which at brotli's
-// highest quality takes seconds for the game and the terminal.
-const erFrisk = (kopi, fil) => existsSync(fil) && statSync(kopi).mtimeMs >= statSync(fil).mtimeMs;
+// A compressed copy is as old as its file or younger; an older one, or one whose file is gone or
+// is no longer compressed, is stale. Only the files changed since the last build are compressed
+// again, which at brotli's highest quality takes seconds for the game and the terminal.
+const erFrisk = (kopi, fil) =>
+  PAKBAR.test(fil) && existsSync(fil) && statSync(kopi).mtimeMs >= statSync(fil).mtimeMs;
 
 function pak(fil) {
   const indhold = readFileSync(fil);

@@ -397,7 +397,10 @@ async function koer() {
   await tjekStryg(side);
   await tjekNyUdgave(side, server.adresse);
 
+  // Only what the service worker keeps may be used: the browser's cache could be gone by now.
   server.stop();
+  const cdp = await side.createCDPSession();
+  await cdp.send('Network.clearBrowserCache');
   await side.setOfflineMode(true);
   const offline = await tjekOffline(side);
   console.log(`offline test: reload with no network and no server: first prompt ` +
