@@ -145,7 +145,11 @@ async function koldIndlaesning(browser, adresse, netvaerk, stille) {
     const svar = new Map();
     cdp.on('Network.responseReceived', ({requestId, response}) => {
       const kodning = response.headers['Content-Encoding'] ?? response.headers['content-encoding'];
-      svar.set(requestId, {url: response.url, type: response.mimeType, kodning, bytes: 0});
+      svar.set(requestId,
+          {url: response.url, type: response.mimeType, kodning, bytes: 0, filbytes: 0});
+    });
+    cdp.on('Network.dataReceived', ({requestId, dataLength}) => {
+      if (svar.has(requestId)) svar.get(requestId).filbytes += dataLength;
     });
     cdp.on('Network.loadingFinished', ({requestId, encodedDataLength}) => {
       if (svar.has(requestId)) svar.get(requestId).bytes = encodedDataLength;
@@ -167,9 +171,10 @@ async function koldIndlaesning(browser, adresse, netvaerk, stille) {
     const ukomprimeret = filer.filter((f) => !f.kodning && f.type !== 'image/png');
     fejlHvis(ukomprimeret.length > 0,
         `sent uncompressed: ${ukomprimeret.map((f) => f.url).join(', ')}`);
-    const bytes = filer.reduce((sum, f) => sum + f.bytes, 0);
+    const sum = (hvad) => filer.reduce((i_alt, f) => i_alt + f[hvad], 0);
     const kodninger = [...new Set(filer.map((f) => f.kodning))].join('/');
-    return {filer: filer.length, bytes, kodninger, skilt: skilt.malet, prompt: foersteLaesning};
+    return {filer: filer.length, bytes: sum('bytes'), filbytes: sum('filbytes'), kodninger,
+      skilt: skilt.malet, prompt: foersteLaesning};
   } finally {
     await kontekst.close();
   }
@@ -375,8 +380,9 @@ async function koer() {
 
   const kold = await koldIndlaesning(browser, server.adresse, null, false);
   console.log(`offline test: cold load: ${kold.filer} files, ${kold.bytes} bytes ` +
-      `(${kold.kodninger}), loading sign painted ${Math.round(kold.skilt)} ms, ` +
-      `first prompt ${Math.round(kold.prompt)} ms`);
+      `(${kold.kodninger}) for ${kold.filbytes} bytes of files ` +
+      `(${(kold.bytes / kold.filbytes).toFixed(2)}), loading sign painted ` +
+      `${Math.round(kold.skilt)} ms, first prompt ${Math.round(kold.prompt)} ms`);
   const langsom = await koldIndlaesning(browser, server.adresse, LANGSOM_4G, true);
   console.log(`offline test: cold load on slow 4G: loading sign painted ` +
       `${Math.round(langsom.skilt)} ms, first prompt ${Math.round(langsom.prompt)} ms`);
