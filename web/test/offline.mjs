@@ -91,6 +91,15 @@ async function nySide(kontekst) {
 
 // --- Playing ---
 
+// Waits as puppeteer does, and says what did not happen.
+async function ventEllers(side, hvad, besked, ...argumenter) {
+  try {
+    await side.waitForFunction(hvad, {timeout: VENT_MS}, ...argumenter);
+  } catch (fejl) {
+    throw new Error(`${besked} (${fejl.message})`);
+  }
+}
+
 const tilstand = (side) => side.evaluate(() => {
   const {tilstand: t, terminal} = window.ruvovudSide;
   const buffer = terminal.buffer.active;
@@ -103,7 +112,8 @@ const tilstand = (side) => side.evaluate(() => {
 });
 
 async function ventPaaSpillet(side) {
-  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  await ventEllers(side, () => window.ruvovudSide?.tilstand.venter,
+      'the game did not ask for anything');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   return tilstand(side);
 }
@@ -114,8 +124,8 @@ async function spil(side, linje, forventet) {
   await side.keyboard.type(linje);
   await side.keyboard.press('Enter');
   for (let n = foer; ;) {
-    await side.waitForFunction((k) => window.ruvovudSide.tilstand.laesninger > k,
-        {timeout: VENT_MS}, n);
+    await ventEllers(side, (k) => window.ruvovudSide.tilstand.laesninger > k,
+        `the game did not answer "${linje}"`, n);
     const nu = await tilstand(side);
     if (nu.venter !== 'tast') {
       const skaerm = nu.raekker.join('\n');
@@ -216,8 +226,8 @@ async function tjekManifest(side) {
 }
 
 async function ventPaaServiceWorker(side) {
-  await side.waitForFunction(() => navigator.serviceWorker.controller !== null,
-      {timeout: VENT_MS});
+  await ventEllers(side, () => navigator.serviceWorker.controller !== null,
+      'no service worker took charge of the page');
   const cdp = await side.createCDPSession();
   const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
   fejlHvis(installabilityErrors.length > 0,
@@ -302,8 +312,8 @@ async function tjekIndsaet(side) {
   await spil(side, '', 'Kammeret');
   const efterNavn = (await tilstand(side)).laesninger;
   await indsaet(side, 'stat\r\n');
-  await side.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n,
-      {timeout: VENT_MS}, efterNavn);
+  await ventEllers(side, (n) => window.ruvovudSide.tilstand.laesninger > n,
+      'a pasted line with its line end was not sent', efterNavn);
   await naarDetSker(side, raekkeMed, 'Navn       : Mette von Holm!');
   fejlHvis(!(await side.evaluate(raekkeMed, 'Navn       : Mette von Holm!')),
       'a pasted line with its line end did not reach the game as a command');
@@ -349,8 +359,8 @@ async function tjekNyUdgave(side, adresse) {
       .replace('<head>', '<head>\n  <meta name="ruvovud-udgave" content="ny">'));
   execFileSync(process.execPath, [path.join(WEB, 'byg-side.mjs'), sideMappe], {stdio: 'ignore'});
   await side.goto(`${adresse}?seed=7`);
-  await side.waitForFunction(() => document.querySelector('meta[name="ruvovud-udgave"]'),
-      {timeout: VENT_MS});
+  await ventEllers(side, () => document.querySelector('meta[name="ruvovud-udgave"]'),
+      'the new build did not replace the old one at the next load');
   await ventPaaSpillet(side);
 }
 
