@@ -15,11 +15,6 @@
 
 namespace {
 
-// The installed world's folder, relative to the installed program; set by the build.
-#ifndef RUVOVUD_INSTALLERET_VERDEN
-#define RUVOVUD_INSTALLERET_VERDEN "../share/ruvovud"
-#endif
-
 void skrivIntroduktion(const std::string& navn) {
   std::cout << std::endl
             << std::endl
@@ -50,8 +45,7 @@ int main(int argc, char** argv) {
     std::cout << kommandolinje::brug();
     return 0;
   }
-  const verdensmappe::Fund fund = verdensmappe::find(
-      kommando.valg.verdensMappe, verdensmappe::installeret(argv[0], RUVOVUD_INSTALLERET_VERDEN));
+  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
     std::cerr << "ruvovud: " << fund.fejl << std::endl;
     return 1;
