@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Indledning.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
 #include "Prompt.h"
@@ -12,26 +13,6 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "gem/Gemning.h"
-
-namespace {
-
-void skrivIntroduktion(const std::string& navn) {
-  std::cout << std::endl
-            << std::endl
-            << "Velkomme " << navn << " vi haaber at du vil faa en god oplevers!" << std::endl
-            << std::endl
-            << "Du er ikke saa klar i hovedet, det sidste som du kan huske" << std::endl
-            << "er at du hoere en stemme sige." << std::endl
-            << "er det ikke ham som er paa vej ud for at finde prinsessen?" << std::endl
-            << "Jo det er ham!" << std::endl
-            << "- hoerer du en anden sige" << std::endl
-            << "- En lille Hobgoblin stille sig foran dig og spoerger:" << std::endl
-            << "hvad er dit navn?" << std::endl
-            << "- Og lige til som du skal at svare bliver al ting sort." << std::endl
-            << std::endl;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =
@@ -73,7 +54,7 @@ int main(int argc, char** argv) {
               << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
               << std::flush;
     konsol::laesLinje(navn.emplace(), konsol::Linjeart::navn);
-    skrivIntroduktion(*navn);
+    indledning::skriv(*navn, fund.datMappe);
   }
 
   auto spiller =

@@ -298,6 +298,12 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "1\", som ikke er et tal; "
         "spillet laeser 0"},
        1},
+      {"UTF-8 i verdenens egen indledning",
+       {{"indledning.txt", "Du v\xc3\xa5gner.\n"}},
+       {"dat/indledning.txt:1: fejl: \"\xc3\xa5\" er skrevet i UTF-8 (0xC3 0xA5); filerne skal "
+        "vaere "
+        "Latin-1"},
+       1},
       {"himlen paa anden linje, saa spillet begynder i himlen",
        {{"verden.csv", kHimmelIStart}},
        {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
@@ -410,20 +416,29 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
   };
   Filer himmelIStart = kRen;
   himmelIStart["verden.csv"] = kHimmelIStart;
+  Filer medIndledning = kRen;
+  medIndledning["indledning.txt"] = "Du v\xe5gner.\n";
   const std::vector<Oversigt> alle = {
       {"den rene verden",
        kRen,
        {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
         "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
-        "niveauer: 1 til 2; niveau 2 naas ved 100 EP"}},
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
       {"himlen som startrum",
        himmelIStart,
        {"startrum: rum 3000 \"Himlen\" (verden.csv:2) - det er himlen",
         "himmel:   rum 3000 \"Himlen\" (verden.csv:2)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
         "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
-        "niveauer: 1 til 2; niveau 2 naas ved 100 EP"}},
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
+      {"en verden med sin egen indledning",
+       medIndledning,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP",
+        "indledning: verdenens egen (indledning.txt)"}},
   };
   for (const Oversigt& o : alle) {
     SCOPED_TRACE(o.navn);
@@ -436,7 +451,7 @@ TEST(Tjek, OversigtenOverDenSkibedeVerden) {
   ASSERT_GE(r.oversigt.size(), 4u);
   EXPECT_EQ(r.oversigt[0], "startrum: rum 101 \"Kammeret p\xC3\xA5 kroen\" (verden.csv:2)");
   EXPECT_EQ(r.oversigt[1], "himmel:   rum 3000 \"Himlen\" (verden.csv:1)");
-  EXPECT_EQ(r.oversigt.back(), "niveauer: 1 til 19; niveau 19 naas ved 75000 EP");
+  EXPECT_EQ(r.oversigt.end()[-2], "niveauer: 1 til 19; niveau 19 naas ved 75000 EP");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Filformater.h"
+#include "Indledning.h"
 #include "Rapport.h"
 #include "StilleVerden.h"
 #include "Tal.h"
@@ -453,6 +454,12 @@ Resultat tjekMappe(const fs::path& mappe) {
     tekster.emplace(f.navn, std::move(tekst));
   }
 
+  // A world's own opening is shown as it stands, so its bytes must be Latin-1 text too.
+  const fs::path indledning = dat / indledning::kFilnavn;
+  std::error_code ukendt;
+  const bool egenIndledning = fs::is_regular_file(indledning, ukendt);
+  if (egenIndledning) tjekTegn(indledning::kFilnavn, laesHeleFilen(indledning), s);
+
   std::unique_ptr<Verden> verden;
   if (tekster.count("verden.csv")) {
     verden = stille([&] {
@@ -464,7 +471,11 @@ Resultat tjekMappe(const fs::path& mappe) {
   if (const auto level = tekster.find("level.csv"); level != tekster.end()) {
     erfaringer = tjekNiveauer(level->second, verden ? &verden->monstre() : nullptr, s);
   }
-  return {true, s.iFilorden(), oversigt(verden.get(), rumLinjer, erfaringer)};
+  std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
+  linjer.push_back(std::string("indledning: ") +
+                   (egenIndledning ? "verdenens egen (" + std::string(indledning::kFilnavn) + ")"
+                                   : "spillets egen"));
+  return {true, s.iFilorden(), std::move(linjer)};
 }
 
 int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
