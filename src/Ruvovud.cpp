@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Datakilde.h"
+#include "Fejltaeller.h"
 #include "Indledning.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
@@ -13,6 +16,20 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "gem/Gemning.h"
+
+namespace {
+
+// After the loader's own messages, which name no file or line, the author learns where to look.
+void henvisTilTjek(int antal, const verdensmappe::Fund& fund) {
+  const std::filesystem::path mappe = fund.datMappe.parent_path();
+  std::cout << std::flush;
+  std::cerr << "ruvovud: " << antal << (antal == 1 ? " problem" : " problemer")
+            << " i datafilerne; se fil og linje med: ruvovud-tjek"
+            << (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\"")
+            << std::endl;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =
@@ -35,7 +52,10 @@ int main(int argc, char** argv) {
   konsol::forbered();
   Terning::saaFraMiljoe();
 
-  auto verden = Verden::fraMappe(fund.datMappe.string());
+  Fejltaeller problemer;
+  auto verden = std::make_unique<Verden>(Datakilde::fraMappe(fund.datMappe.string()),
+                                         Datafilnavne{}, &problemer);
+  if (problemer.antal() > 0 && konsol::erTerminal()) henvisTilTjek(problemer.antal(), fund);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
