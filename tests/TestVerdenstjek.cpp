@@ -248,6 +248,10 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/level.csv:3: fejl: raekken giver 1 livsterning med 0 oejne; spillet giver kun "
         "bonussen"},
        1},
+      {"niveau 1's raekke med en terning uden oejne: den slaas aldrig",
+       {aendret("level.csv", "100;0;0;0;", "100;1;3;0;")},
+       {},
+       0},
       {"en niveauraekke uden sit sidste ';', saa oejnene mangler",
        {aendret("level.csv", "250;1;3;10;", "250;1;3;")},
        {"dat/level.csv:3: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; de "
@@ -265,6 +269,19 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/ting-vaaben.csv:1: fejl: med bonussen -10 kan et slag give -9 i skade; skade under 0 "
         "heler den, der rammes, ud over dens fulde liv"},
        1},
+      {"et vaaben hvis mindste slag er 0: det heler ikke",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-1;")},
+       {},
+       0},
+      {"et vaaben hvis mindste slag, efter divisoren, er under 0",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-2;")},
+       {"dat/ting-vaaben.csv:1: fejl: med bonussen -2 kan et slag give -1 i skade; skade under 0 "
+        "heler den, der rammes, ud over dens fulde liv"},
+       1},
+      {"et vaaben med lige saa mange terninger, som spillet slaar",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;10000;4;")},
+       {},
+       0},
       {"et vaaben med flere terninger end spillet slaar",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;20000;4;")},
        {"dat/ting-vaaben.csv:1: advarsel: 20000 terninger er flere end de 10000, spillet slaar; "
@@ -275,6 +292,15 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/monster.csv:1: advarsel: mindste skade uden vaaben (5) er stoerre end den stoerste "
         "(2); spillet slaar 1 til 2"},
        0},
+      {"et monster hvis mindste og stoerste skade er ens",
+       {aendret("monster.csv", "6;1;2;0;", "6;2;2;0;")},
+       {},
+       0},
+      {"et monster med hoejst 0 liv",
+       {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;0;")},
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv 0 har monsteret hoejst 0 liv; "
+        "det doer ved det foerste slag, der rammer"},
+       1},
       {"et monster uden liv",
        {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;-3;")},
        {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret hoejst -3 liv; "
@@ -284,6 +310,10 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;5;")},
        {"dat/ting-armor.csv:1: advarsel: AC-modifikationen er +5; en lavere AC beskytter bedre, "
         "saa en rustning boer have en negativ modifikation"},
+       0},
+      {"en rustning der ikke aendrer AC",
+       {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;0;")},
+       {},
        0},
       {"et skjold der goer AC hoejere",
        {aendret("ting-skjold.csv", "1;skjold;-1;", "1;skjold;1;")},
@@ -416,6 +446,8 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
   };
   Filer himmelIStart = kRen;
   himmelIStart["verden.csv"] = kHimmelIStart;
+  Filer toRaekker = kRen;
+  toRaekker["level.csv"] = "0;0;0;0;\n100;0;0;0;\n";
   Filer medIndledning = kRen;
   medIndledning["indledning.txt"] = "Du v\xe5gner.\n";
   const std::vector<Oversigt> alle = {
@@ -432,6 +464,12 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
         "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
         "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
+      {"en niveautabel med kun to raekker",
+       toRaekker,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"", "niveauer: kun niveau 1",
+        "indledning: spillets egen"}},
       {"en verden med sin egen indledning",
        medIndledning,
        {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
