@@ -53,7 +53,8 @@ std::string citat(std::string_view tekst) {
 }
 
 std::string knude(std::size_t i) {
-  return "r" + std::to_string(i);
+  std::string navn = "r";
+  return navn += std::to_string(i);
 }
 
 struct Udgang {
@@ -230,7 +231,7 @@ void skrivRum(std::ostringstream& ud, const Rumtegning& r, std::size_t i) {
   std::string label = ombryd(std::to_string(verden.rum().id(i)) + ": " + felt->hentOversigt());
   if (!maerker.empty()) label += "\n" + maerker;
   auto tilfoej = [&label](const char* overskrift, const std::string& liste) {
-    if (!liste.empty()) label += "\n" + ombryd(overskrift + liste);
+    if (!liste.empty()) label.append("\n").append(ombryd(overskrift + liste));
   };
   tilfoej("Personer: ", optalt(felt->npcer(), [](const auto& n) { return n->hentNavn(); }));
   tilfoej("Monstre: ", optalt(felt->vaesner(), [](const auto& v) { return v->hentArt(); }));
