@@ -143,19 +143,21 @@ case $tilfaelde in
       echo "built without libedit: no history to test"
       exit 77
     fi
+    # The help box's top border; the line for an unknown word names "hjaelp" too.
+    hjaelpeboks="* hjaelp *"
     start 100 '"$SPIL"; "$SPIL"'
     til_prompten
     tast h Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     tast zzz Enter
-    vent_til_vaek "hjaelp"
+    vent_til_vaek "$hjaelpeboks"
     # Typed in UTF-8, the name reaches the game as one Latin-1 byte a letter and comes back whole.
     tast "tal Søren" Enter
     vent_paa "$(printf 'hej S\370ren.')"
     tast Up Up Up
     vent_paa_prompt h
     tast Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     tast slut Enter
     vent_paa "Tak for denne gang"
     # The first game took time, so the second offers to go on with it; a new game it is.
@@ -166,7 +168,7 @@ case $tilfaelde in
     tast Up
     vent_paa_prompt slut
     tast Up Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     historik="$mappe/data/ruvovud/historik"
     grep -qx zzz "$historik" || fejl "the history file lacks the commands"
     grep -qx "tal Søren" "$historik" || fejl "the history file should hold UTF-8"
