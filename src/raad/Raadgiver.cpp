@@ -29,12 +29,11 @@ const char* const kUkendt = "Det ord kender spillet ikke; skriv hjaelp for at se
 
 // No row is wider than 60 columns, so the help reads the same in a narrow window.
 const char* const kAlleKommandoer[] = {
-    "Alle kommandoer (<> skriver du selv, [] kan du udelade):",
+    "Alle kommandoer (<> skriver du selv, [] kan udelades):",
     "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
-    "se [monster]   se p\xe5 et monster (alene: det f\xf8rste i rummet)",
-    "a [monster]    angrib et monster (alene: det f\xf8rste)",
-    "b <ting>       brug en ting; v\xe5"
-    "ben, rustning, skjold tages op",
+    "se [monster]   se p\xe5 et monster (alene: rummets f\xf8rste)",
+    "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
+    "b <ting>       brug en ting; tag v\xe5""ben, rustning, skjold",
     "u <ting>       unders\xf8g en ting",
     "tal <person>   tal med en person i rummet, fx tal Jens",
     "find <person>  f\xe5 vejen til en person, fx find Jens",
@@ -42,8 +41,8 @@ const char* const kAlleKommandoer[] = {
     "stat           dit liv, dit mod, din erfaring og dit udstyr",
     "kl?            dato og klokkesl\xe6t",
     "gem [navn]     gem spillet    hent [navn]  hent et gemt spil",
-    "h              spillets gamle hj\xe6lp      slut  afslut spillet",
-    "Navne skrives med store og sm\xe5 bogstaver, som rummet viser dem."};
+    "h              den gamle hj\xe6lp           slut  afslut",
+    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser."};
 
 template <typename T>
 std::vector<std::string> navnePaa(const std::vector<T>& ting, std::string (*navn)(const T&)) {
