@@ -84,8 +84,7 @@ struct Haendelse {
   std::string forventet;
 };
 
-const std::string kUkendt =
-    "Det ord kender spillet ikke; skriv hjaelp for at se alle kommandoer.\n";
+const std::string kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.\n";
 
 const Ting kKniv("kniv", "", Ting::kVaaben);
 const Ting kDolk("dolk", "", Ting::kVaaben);

@@ -25,7 +25,7 @@ const std::vector<std::string> kKommandoer = {"u",    "a",   "b",    "g",   "h",
                                               "hvil", "se",  "stat", "tal", "find",
                                               "slut", "gem", "hent", "kl?", "hjaelp"};
 
-const char* const kUkendt = "Det ord kender spillet ikke; skriv hjaelp for at se alle kommandoer.";
+const char* const kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.";
 
 // No row is wider than 60 columns, so the help reads the same in a narrow window.
 const char* const kAlleKommandoer[] = {
@@ -33,7 +33,8 @@ const char* const kAlleKommandoer[] = {
     "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
     "se [monster]   se p\xe5 et monster (alene: rummets f\xf8rste)",
     "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
-    "b <ting>       brug en ting; tag v\xe5""ben, rustning, skjold",
+    "b <ting>       brug en ting; tag v\xe5"
+    "ben, rustning, skjold",
     "u <ting>       unders\xf8g en ting",
     "tal <person>   tal med en person i rummet, fx tal Jens",
     "find <person>  f\xe5 vejen til en person, fx find Jens",
