@@ -33,9 +33,7 @@ Terminaler& terminaler() {
 // to the terminal, converted to UTF-8 where the terminal wants that.
 class Skaermudskrift : public std::streambuf {
  public:
-  // With `bladrer`, a player at the keyboard reads one screenful at a time.
-  Skaermudskrift(std::streambuf* terminal, bool utf8, bool bladrer)
-      : terminal_(terminal), utf8_(utf8), bladrer_(bladrer) {}
+  Skaermudskrift(std::streambuf* terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
 
   Skaerm& skaerm() { return skaerm_; }
   // All that is shown has been read.
@@ -67,9 +65,10 @@ class Skaermudskrift : public std::streambuf {
   }
 
  private:
-  // The height to page at; 0, never, once a signal has asked the game to end.
-  int sidehoejde() const {
-    return bladrer_ && platform::modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
+  // The height to page at: a player at the keyboard reads one screenful at a time. 0, never,
+  // without one, or once a signal has asked the game to end.
+  static int sidehoejde() {
+    return terminaler().ind && platform::modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
   }
   bool skriv(std::string_view tekst) {
     std::string ud(tekst);
@@ -90,7 +89,6 @@ class Skaermudskrift : public std::streambuf {
 
   std::streambuf* terminal_;
   bool utf8_;
-  bool bladrer_;
   Skaerm skaerm_;
   Sidedeler sidedeler_;
   std::string venter_;
@@ -158,7 +156,7 @@ void forbered() {
   tidligereAfslutning = std::set_terminate(genopretOgAfbryd);
   const bool utf8 = (terminaler().ud || terminaler().ind) && platform::terminalBrugerUtf8();
   if (terminaler().ud) {
-    udskrift = new Skaermudskrift(std::cout.rdbuf(), utf8, terminaler().ind);
+    udskrift = new Skaermudskrift(std::cout.rdbuf(), utf8);
     std::cout.rdbuf(udskrift);
   }
   if (terminaler().ind && utf8 && !redigererLinjer()) {
