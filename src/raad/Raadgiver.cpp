@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "Felt.h"
@@ -103,6 +104,17 @@ void skrivForslag(const std::string& forslag) {
   std::cout << "Mente du: " << forslag << "?" << std::endl;
 }
 
+// The row of the help that shows how `kommando` is used.
+void skrivBrug(const std::string& kommando) {
+  const std::string start = kommando + " ";
+  for (const char* linje : kAlleKommandoer) {
+    if (std::string_view(linje).starts_with(start)) {
+      std::cout << linje << std::endl;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool erHjaelpeord(const std::string& ord) {
@@ -152,6 +164,11 @@ void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) c
 void Raadgiver::foreslaa(const std::string& kommando, const std::string& argument,
                          const std::vector<std::string>& navne) const {
   if (!tilskuer_) return;
+  if (argument == "<") {
+    konsol::begyndRaekke();
+    skrivBrug(kommando);
+    return;
+  }
   const auto navn = naermeste(argument, navne);
   if (!navn) return;
   konsol::begyndRaekke();

@@ -52,7 +52,8 @@ class Raadgiver {
   void hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const;
 
  private:
-  // Shows "Mente du: <kommando> <navn>?" for the one of `navne` close to `argument`.
+  // Shows "Mente du: <kommando> <navn>?" for the one of `navne` close to `argument`, or with no
+  // argument ("<") how the command is used.
   void foreslaa(const std::string& kommando, const std::string& argument,
                 const std::vector<std::string>& navne) const;
   bool tilskuer_;
