@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Almindelig, SkriverDanskeBogstaverUdOgGoerAltSmaat) {
   EXPECT_EQ(raad::almindelig("\xc6\xd8\xc5 \xe6\xf8\xe5 AbC \xc9t"), "aeoeaa aeoeaa abc \xe9t");
+  EXPECT_EQ(raad::almindelig("ABCDEFGHIJKLMNOPQRSTUVWXYZ @[`{"), "abcdefghijklmnopqrstuvwxyz @[`{");
 }
 
 TEST(Afstand, TaellerRettelserOpTilLoftet) {
@@ -121,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Haendelse{"FejlstavetKommandoBeholderResten",
                   [](auto& r, auto& v) { ukendt(r, v, "fnd", "Bodil"); },
                   kUkendt + "Mente du: find Bodil?\n"},
+        Haendelse{"FejlstavetKommandoAlene", [](auto& r, auto& v) { ukendt(r, v, "hvli", "<"); },
+                  kUkendt + "Mente du: hvil?\n"},
         Haendelse{"PersonensNavnAlene", [](auto& r, auto& v) { ukendt(r, v, "jens", "<"); },
                   kUkendt + "Mente du: tal Jens?\n"},
         Haendelse{"UdgangAlene", [](auto& r, auto& v) { ukendt(r, v, "nrod", "<"); },

@@ -154,6 +154,18 @@ raad() {
   vent_paa "skriv hjaelp for at se alle kommandoer"
   tast "find jens" Enter
   vent_paa "Mente du: find Jens?"
+  # An empty line is no unknown word.
+  tast Enter
+  vent_til_vaek "Mente du: find Jens?"
+  vent_paa_prompt ""
+  ! skaerm | grep -qF "Ukendt ord" || fejl "an empty line was answered as an unknown word"
+  tast "tal jens" Enter
+  vent_paa "Mente du: tal Jens?"
+  tast "tal Jens" Enter
+  vent_paa "Hej, fremmede!"
+  ! skaerm | grep -qF "Mente du" || fejl "a person found was given a suggestion"
+  tast "g Nord" Enter
+  vent_paa "Mente du: g nord?"
   tast hjaelp Enter
   vent_paa "Alle kommandoer"
   vent_paa_prompt ""
