@@ -16,6 +16,10 @@ void forbered();
 // Clears the screen and homes the cursor when standard output is a terminal.
 void ryd();
 
+// At a terminal, ends the row the cursor stands on unless nothing is written on it yet, so that
+// what follows begins a row of its own.
+void begyndRaekke();
+
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
 

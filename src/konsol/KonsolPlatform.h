@@ -15,6 +15,8 @@ void rydSkaerm(std::ostream& ud);
 void ventPaaTast();
 // The window's width in columns; 0 when the output is no window the game can lay text out for.
 int vinduesBredde();
+// The window's height in rows; 0 when unknown.
+int vinduesHoejde();
 
 // Catches the signals that end the game and remembers the terminal's modes. A caught signal only
 // makes every read report the end of input; `modtagetSignal` tells which came.

@@ -120,14 +120,26 @@ void ventPaaTast() {
   tcsetattr(STDIN_FILENO, TCSANOW, &gammel);
 }
 
-int vinduesBredde() {
-  static int bredde = 0;
+namespace {
+
+// The window's size, asked anew only after it changed.
+const winsize& vinduet() {
+  static winsize stoerrelse{};
   if (vinduetSkiftet != 0) {
     vinduetSkiftet = 0;
-    winsize stoerrelse{};
-    bredde = ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) == 0 ? stoerrelse.ws_col : 0;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) != 0) stoerrelse = winsize{};
   }
-  return bredde;
+  return stoerrelse;
+}
+
+}  // namespace
+
+int vinduesBredde() {
+  return vinduet().ws_col;
+}
+
+int vinduesHoejde() {
+  return vinduet().ws_row;
 }
 
 void installerSignaler() {

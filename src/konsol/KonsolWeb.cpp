@@ -10,6 +10,7 @@
 
 EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
 EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
+EM_JS(int, sidensRaekker, (), { return Module.side.terminal.rows; });
 
 namespace konsol::platform {
 
@@ -35,6 +36,10 @@ void ventPaaTast() {
 
 int vinduesBredde() {
   return sidensKolonner();
+}
+
+int vinduesHoejde() {
+  return sidensRaekker();
 }
 
 void installerSignaler() {}

@@ -57,6 +57,12 @@ int vinduesBredde() {
   return csbi.srWindow.Right - csbi.srWindow.Left + 1;
 }
 
+int vinduesHoejde() {
+  CONSOLE_SCREEN_BUFFER_INFO csbi;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &csbi)) return 0;
+  return csbi.srWindow.Bottom - csbi.srWindow.Top + 1;
+}
+
 // The console's own line input and key pause leave its modes as they were, and Ctrl-C ends the
 // process as it always has.
 void installerSignaler() {}
