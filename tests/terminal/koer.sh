@@ -236,7 +236,7 @@ case $tilfaelde in
     vent_paa "Tak for denne gang"
     tast x
     vent_paa "Dit spil er gemt"
-    [ -s "$mappe/data/ruvovud/autogem.gem" ] || fejl "no autosave in the data folder"
+    [ -s "$mappe/data/ruvovud/autogem-Karl.gem" ] || fejl "no autosave in the data folder"
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
     tast Ja Enter
     # The level table's pause comes after the closing pause, which is still on the screen.
