@@ -276,7 +276,8 @@ TEST(Gemmer, EnMappeDerIkkeKanSkrivesIGiverBesked) {
   const std::string foer = spil.stand();
   const gem::Gemmer iEnFil(*spil.verden, kDat, std::filesystem::path(fil) / "gemmer");
   const std::string svar = iEnFil.gem("", *spil.spiller, spil.levende);
-  EXPECT_EQ(svar.rfind("Spillet kunne ikke gemmes i spil.gem: ", 0), 0u) << svar;
+  EXPECT_EQ(svar,
+            "Spillet kunne ikke gemmes i spil.gem: en del af stien er en fil og ikke en mappe.");
   const gem::Gemmer ingenMappe(*spil.verden, kDat, std::nullopt);
   EXPECT_NE(ingenMappe.gem("", *spil.spiller, spil.levende).find("RUVOVUD_GEMMER"),
             std::string::npos);

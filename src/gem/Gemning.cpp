@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Datakilde.h"
+#include "Fejlaarsag.h"
 #include "GemPlatform.h"
 #include "Konsol.h"
 #include "Sha256.h"
@@ -57,7 +58,7 @@ std::string rens(std::string tekst) {
 }
 
 std::string aarsag(const std::system_error& e) {
-  return e.code().message();
+  return fejlaarsag(e.code());
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool le
   try {
     skriv(n, tekst(spiller, levende));
   } catch (const std::system_error& e) {
-    return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + rens(aarsag(e)) + ".";
+    return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + aarsag(e) + ".";
   }
   return "Spillet er gemt som \"" + n + "\".";
 }
@@ -201,7 +202,7 @@ void Gemmer::autogem(const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
   if (t == begyndelse_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
-    std::cerr << "ruvovud: " << *fejl << std::endl;
+    konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
   if (konsol::erTerminal()) {
@@ -217,7 +218,7 @@ void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
   std::string t = tekst(spiller, levende);
   if (t == begyndelse_ || t == sidstAutogemt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
-    if (!autogemFejlVist_) std::cerr << "ruvovud: " << *fejl << std::endl;
+    if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
@@ -233,7 +234,7 @@ std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
   try {
     skriv(navn, indhold);
   } catch (const std::system_error& e) {
-    return "spillet kunne ikke gemmes i " + fil(navn).string() + ": " + aarsag(e) + ".";
+    return "spillet kunne ikke gemmes i " + rens(fil(navn).string()) + ": " + aarsag(e) + ".";
   }
   return std::nullopt;
 }
@@ -290,7 +291,7 @@ Laesning Gemmer::laesFil(const std::string& navn) const {
   if (status.type() == std::filesystem::file_type::not_found) {
     return {std::nullopt, "Der er intet gemt spil ved navn \"" + navn + "\"."};
   }
-  if (ec) return {std::nullopt, kanIkke + rens(ec.message()) + "."};
+  if (ec) return {std::nullopt, kanIkke + fejlaarsag(ec) + "."};
   if (!std::filesystem::is_regular_file(status)) {
     return {std::nullopt, kanIkke + "det er ikke en almindelig fil."};
   }

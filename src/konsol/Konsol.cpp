@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <streambuf>
+#include <string_view>
 
 #include "KonsolPlatform.h"
 #include "Linjeredigering.h"
@@ -34,6 +35,11 @@ class Skaermudskrift : public std::streambuf {
 
   Skaerm& skaerm() { return skaerm_; }
   std::streambuf* terminal() const { return terminal_; }
+  // `tekst` laid out for the window and converted for the terminal, ready to be written.
+  std::string opstil(std::string_view tekst) {
+    std::string raekker = skaerm_.opstil(tekst, platform::vinduesBredde());
+    return utf8_ ? tegnsaet::latin1TilUtf8(raekker) : raekker;
+  }
 
  protected:
   int_type overflow(int_type tegn) override {
@@ -48,9 +54,8 @@ class Skaermudskrift : public std::streambuf {
   }
   int sync() override {
     if (!venter_.empty()) {
-      std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
+      const std::string raekker = opstil(venter_);
       venter_.clear();
-      if (utf8_) raekker = tegnsaet::latin1TilUtf8(raekker);
       const auto antal = static_cast<std::streamsize>(raekker.size());
       if (terminal_->sputn(raekker.data(), antal) != antal) return -1;
     }
@@ -165,6 +170,17 @@ bool laesLinje(std::string& linje, Linjeart art) {
   if (terminaler().ind && udskrift != nullptr) udskrift->skaerm().nyRaekke();
   if (!linje.empty() && linje.back() == '\r') linje.pop_back();
   return true;
+}
+
+void skrivFejl(const std::string& linje) {
+  std::cout.flush();
+  if (udskrift == nullptr || !platform::fejlErTerminal()) {
+    std::cerr << linje << std::endl;
+    return;
+  }
+  // A message that began mid-row would break where the row's text left off.
+  const std::string ny = udskrift->skaerm().aktuelRaekke().empty() ? "" : "\n";
+  std::cerr << udskrift->opstil(ny + linje + "\n") << std::flush;
 }
 
 bool erTerminal() {

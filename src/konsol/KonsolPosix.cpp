@@ -85,6 +85,10 @@ bool udErTerminal() {
   return isatty(STDOUT_FILENO) == 1;
 }
 
+bool fejlErTerminal() {
+  return isatty(STDERR_FILENO) == 1;
+}
+
 bool terminalBrugerUtf8() {
   // Only the character type is taken from the environment, and only long enough to ask for the
   // codeset; the game itself runs in the "C" locale.
