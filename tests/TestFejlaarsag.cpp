@@ -16,10 +16,17 @@ TEST(Fejlaarsag, GrundenSigesPaaDansk) {
   } tilfaelde[] = {
       {std::make_error_code(std::errc::no_such_file_or_directory),
        "mappen eller filen findes ikke"},
+#ifdef _WIN32
+      {std::error_code(3, std::system_category()), "mappen eller filen findes ikke"},
+      {std::error_code(5, std::system_category()), "du har ikke adgang til den"},
+      {std::error_code(112, std::system_category()), "disken er fuld"},
+#else
       {std::error_code(ENOENT, std::system_category()), "mappen eller filen findes ikke"},
+      {std::error_code(ENOSPC, std::system_category()), "disken er fuld"},
+#endif
       {std::error_code(EACCES, std::generic_category()), "du har ikke adgang til den"},
       {std::error_code(EPERM, std::generic_category()), "du har ikke adgang til den"},
-      {std::error_code(ENOSPC, std::system_category()), "disken er fuld"},
+      {std::error_code(ENOSPC, std::generic_category()), "disken er fuld"},
       {std::error_code(EROFS, std::generic_category()), "drevet kan kun laeses, ikke skrives paa"},
       {std::error_code(ENOTDIR, std::generic_category()),
        "en del af stien er en fil og ikke en mappe"},
