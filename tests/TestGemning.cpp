@@ -388,6 +388,52 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   EXPECT_EQ(laesFil(s.fil("autogem.gem")), gammel);
 }
 
+// The autosave follows the game: going on, or "hent" of an autosave, keeps writing that file; a
+// "hent" of another character's save gives that character an autosave of its own. Only autosaves
+// are offered, not the player's own saves.
+TEST(Gemmer, AutogemmetFoelgerSpillet) {
+  MedGemmer s;
+  const test::FangUd stille;
+  const std::filesystem::path mappe = s.fil("");
+  const std::filesystem::path karls = s.fil("autogem-Karl.gem");
+  auto antalFiler = [&mappe] {
+    return std::distance(std::filesystem::directory_iterator(mappe), {});
+  };
+  bool levende = true;
+  Spiller spilleren("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  {
+    gem::Gemmer foerste(*s.verden, kDat, mappe);
+    foerste.begynd(spilleren, levende);
+    spilleren.tildelErf(5);
+    foerste.autogem(spilleren, levende);
+  }
+  ASSERT_TRUE(std::filesystem::exists(karls));
+  gem::Gemmer gemmer(*s.verden, kDat, mappe);
+  ASSERT_EQ(gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+  std::filesystem::last_write_time(
+      karls, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+  ASSERT_EQ(gemmer.tilbydFortsaettelse(true), "Karl") << "a newer save of the player's own";
+  gemmer.begynd(spilleren, levende);
+  spilleren.tildelErf(1);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_EQ(antalFiler(), 2);
+
+  const std::string karlsSpil = laesFil(karls);
+  ASSERT_EQ(gemmer.hent("ole", spilleren, levende), "Spillet \"ole\" er hentet.");
+  spilleren.tildelErf(1);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_TRUE(
+      std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))));
+  EXPECT_EQ(laesFil(karls), karlsSpil) << "Ole's game went into Karl's autosave";
+
+  ASSERT_EQ(gemmer.hent("autogem-Karl", spilleren, levende), "Spillet \"autogem-Karl\" er hentet.");
+  spilleren.tildelErf(2);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_EQ(antalFiler(), 3);
+  EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
+}
+
 #ifndef _WIN32
 TEST(Gemmer, MappenFindesSomMiljoeetSiger) {
   const struct {
