@@ -324,7 +324,9 @@ case $tilfaelde in
     ;;
   gemmefejl-60)
     # A save folder that cannot be made: the messages are Danish and break between words.
-    start 60 'RUVOVUD_GEMMER=/proc/ruvovud-findes-ikke "$SPIL"'
+    # Ended by SIGTERM, which leaves the game's last row unended, so the autosave's message has to
+    # begin a row of its own.
+    start 60 'RUVOVUD_GEMMER=/proc/ruvovud-findes-ikke "$SPIL" </dev/tty & echo $! > "'"$mappe"'/pid"; wait $!'
     til_prompten
     tast gem Enter
     vent_paa "findes ikke."
@@ -332,8 +334,9 @@ case $tilfaelde in
       "Spillet kunne ikke gemmes i spil.gem: mappen eller filen findes ikke." ] ||
       fejl "the message of \"gem\" is not broken between words"
     tast "g nord" Enter
-    tast slut Enter
-    tast_til_slut
+    vent_paa "nord | syd"
+    kill -TERM "$(cat "$mappe/pid")"
+    forvent_status 143
     [ "$(samlet_besked "^ruvovud: ")" = "ruvovud: spillet kunne ikke gemmes i \
 /proc/ruvovud-findes-ikke/autogem-Karl.gem: mappen eller filen findes ikke." ] ||
       fejl "the autosave's message is not broken between words"
@@ -342,11 +345,13 @@ case $tilfaelde in
     kun_med_redigering
     start 100 '"$SPIL"'
     til_prompten
-    tast "gaa mod nord"
+    tast "gaa mod nord" Left Left
     vent_paa_prompt "gaa mod nord"
     tmx resize-window -t spil -x 70
-    # The editor hears of the new width before the next key: Ctrl-U then empties the row.
+    # The editor hears of the new width and draws the row again, once, before the next key.
     sleep 0.3
+    vent '[ "$(skaerm | grep -v "^$" | tail -n 1)" = "10/10>gaa mod nord" ]' \
+      "the prompt's row to be \"10/10>gaa mod nord\" alone"
     tast C-u
     vent_til_vaek "gaa mod"
     tast sta
@@ -365,9 +370,10 @@ case $tilfaelde in
     vent_paa_prompt sta
     tast C-z
     vent_paa "stoppet med 148"
-    # Back in the foreground, the half-typed line is drawn again and editing goes on.
+    # Back in the foreground, the half-typed line is drawn again and the editor has the keys again:
+    # Ctrl-U empties its line, where a terminal left in the shell's modes would not hand it over.
     vent_paa_prompt sta
-    tast t Enter
+    tast C-u stat Enter
     vent_paa "Erfaring"
     tast slut Enter
     tast_til_slut
