@@ -121,7 +121,8 @@ std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool le
   const std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
   if (autogemte::erAutogem(n)) {
-    return "Navne der begynder med \"autogem\" er de automatisk gemte spils; vaelg et andet.";
+    return "Navnet \"autogem\" og navne, der begynder med \"autogem-\", er forbeholdt de "
+           "automatisk gemte spil; vaelg et andet.";
   }
   if (!mappe_) {
     return "Spillet kan ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
