@@ -39,6 +39,10 @@ class Skaermudskrift : public std::streambuf {
   // All that is shown has been read.
   void laest() { sidedeler_.laest(); }
   std::streambuf* terminal() const { return terminal_; }
+  // `tekst` laid out for the window and converted for the terminal, ready to be written.
+  std::string opstil(std::string_view tekst) {
+    return tilTerminal(skaerm_.opstil(tekst, platform::vinduesBredde()));
+  }
 
  protected:
   int_type overflow(int_type tegn) override {
@@ -70,9 +74,11 @@ class Skaermudskrift : public std::streambuf {
   static int sidehoejde() {
     return terminaler().ind && platform::modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
   }
+  std::string tilTerminal(std::string_view tekst) const {
+    return utf8_ ? tegnsaet::latin1TilUtf8(tekst) : std::string(tekst);
+  }
   bool skriv(std::string_view tekst) {
-    std::string ud(tekst);
-    if (utf8_) ud = tegnsaet::latin1TilUtf8(ud);
+    const std::string ud = tilTerminal(tekst);
     const auto antal = static_cast<std::streamsize>(ud.size());
     return terminal_->sputn(ud.data(), antal) == antal;
   }
@@ -206,6 +212,17 @@ bool laesLinje(std::string& linje, Linjeart art) {
   }
   if (!linje.empty() && linje.back() == '\r') linje.pop_back();
   return true;
+}
+
+void skrivFejl(const std::string& linje) {
+  std::cout.flush();
+  if (udskrift == nullptr || !platform::fejlErTerminal()) {
+    std::cerr << linje << std::endl;
+    return;
+  }
+  // A message that began mid-row would break where the row's text left off.
+  const std::string ny = udskrift->skaerm().aktuelRaekke().empty() ? "" : "\n";
+  std::cerr << udskrift->opstil(ny + linje + "\n") << std::flush;
 }
 
 bool erTerminal() {

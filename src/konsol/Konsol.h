@@ -38,6 +38,11 @@ enum class Linjeart {
 // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
 bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
+// Writes `linje` and a line end to standard error. Where standard error shows in the game's
+// window it is laid out as the game's text, on a row of its own, so it breaks between words;
+// elsewhere it is written as it is.
+void skrivFejl(const std::string& linje);
+
 // True when the player sits at a terminal: standard input and output are both one.
 bool erTerminal();
 

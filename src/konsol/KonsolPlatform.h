@@ -7,6 +7,8 @@ namespace konsol::platform {
 
 bool indErTerminal();
 bool udErTerminal();
+// True when standard error shows in the same kind of window as standard output.
+bool fejlErTerminal();
 // True when the terminal shows UTF-8 and the game's Latin-1 bytes must be converted.
 bool terminalBrugerUtf8();
 // Blanks the screen and homes the cursor; `ud` writes to the terminal unchanged.

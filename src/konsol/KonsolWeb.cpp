@@ -22,6 +22,11 @@ bool udErTerminal() {
   return true;
 }
 
+// The page shows standard error in its terminal too (web/forbindelse.js).
+bool fejlErTerminal() {
+  return true;
+}
+
 bool terminalBrugerUtf8() {
   return true;
 }

@@ -18,6 +18,10 @@ bool udErTerminal() {
   return _isatty(_fileno(stdout)) != 0;
 }
 
+bool fejlErTerminal() {
+  return _isatty(_fileno(stderr)) != 0;
+}
+
 bool terminalBrugerUtf8() {
   // The console is switched to the game's own code page, so no byte needs converting.
   SetConsoleOutputCP(1252);

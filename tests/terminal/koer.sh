@@ -195,6 +195,24 @@ raad() {
   forvent_status 0
 }
 
+# The rows from the first that `fra` (an awk pattern) matches to the first after it that ends in a
+# full stop, joined by blanks: the message they show, when it was broken between words only.
+samlet_besked() {
+  skaerm | awk -v fra="$1" '$0 ~ fra { med = 1 } med { print } med && /\.$/ { exit }' | paste -s -d ' '
+}
+
+# The player's sheet as `stat` shows it, the last one on the screen.
+stat_blok() {
+  skaerm | awk '/^Navn       :/ { blok = "" } { blok = blok $0 "\n" } /^venstre h/ { sidst = blok } END { printf "%s", sidst }'
+}
+
+kun_med_redigering() {
+  if [ "$redigering" != ja ]; then
+    echo "built without libedit: no line editor to test"
+    exit 77
+  fi
+}
+
 case $tilfaelde in
   raad-80) verden=$(dirname "$verden")/raadverden && raad 80 ;;
   raad-60) verden=$(dirname "$verden")/raadverden && raad 60 ;;
@@ -317,7 +335,7 @@ case $tilfaelde in
     vent_paa "Tak for denne gang"
     tast x
     vent_paa "Dit spil er gemt"
-    [ -s "$mappe/data/ruvovud/autogem.gem" ] || fejl "no autosave in the data folder"
+    [ -s "$mappe/data/ruvovud/autogem-Karl.gem" ] || fejl "no autosave in the data folder"
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
     tast Ja Enter
     # The level table's pause comes after the closing pause, which is still on the screen.
@@ -339,6 +357,109 @@ case $tilfaelde in
     tast slut Enter
     tast_til_slut
     forvent_status 0
+    ;;
+  nej-bevarer-spillet)
+    # Declining to go on and playing another character keeps the first one's game: both are
+    # offered at the next start, newest first, and the first comes back exactly as it was.
+    start 100 '"$SPIL"; "$SPIL"; "$SPIL"'
+    til_prompten
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    tast "g nord" Enter
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-foer"
+    grep -q "^Navn       : Karl" "$mappe/stat-foer" || fejl "no sheet for Karl"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Nej Enter
+    vent_paa "hvad skal navnet vaere:"
+    tast Ole Enter
+    vent_paa "Tryk p"
+    tast x
+    vent_paa "Udgange"
+    tast "g nord" Enter
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "1. Ole paa niveau 1"
+    vent_paa "2. Karl paa niveau 1"
+    for navn in Karl Ole; do
+      [ -s "$mappe/data/ruvovud/autogem-$navn.gem" ] || fejl "no autosave for $navn"
+    done
+    tast 2 Enter
+    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+    tast x
+    vent_paa "Udgange"
+    tmx clear-history -t spil
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-efter"
+    cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
+      fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  gemmefejl-60)
+    # A save folder that cannot be made: the messages are Danish and break between words.
+    # Ended by SIGTERM, which leaves the game's last row unended, so the autosave's message has to
+    # begin a row of its own.
+    start 60 'RUVOVUD_GEMMER=/proc/ruvovud-findes-ikke "$SPIL" </dev/tty & echo $! > "'"$mappe"'/pid"; wait $!'
+    til_prompten
+    tast gem Enter
+    vent_paa "findes ikke."
+    [ "$(samlet_besked "Spillet kunne" | sed 's/^.*>//')" = \
+      "Spillet kunne ikke gemmes i spil.gem: mappen eller filen findes ikke." ] ||
+      fejl "the message of \"gem\" is not broken between words"
+    tast "g nord" Enter
+    vent_paa "nord | syd"
+    kill -TERM "$(cat "$mappe/pid")"
+    forvent_status 143
+    [ "$(samlet_besked "^ruvovud: ")" = "ruvovud: spillet kunne ikke gemmes i \
+/proc/ruvovud-findes-ikke/autogem-Karl.gem: mappen eller filen findes ikke." ] ||
+      fejl "the autosave's message is not broken between words"
+    ;;
+  redigering-efter-resize)
+    kun_med_redigering
+    start 100 '"$SPIL"'
+    til_prompten
+    tast "gaa mod nord" Left Left
+    vent_paa_prompt "gaa mod nord"
+    tmx resize-window -t spil -x 70
+    # The editor hears of the new width and draws the row again, once, before the next key.
+    sleep 0.3
+    vent '[ "$(skaerm | grep -v "^$" | tail -n 1)" = "10/10>gaa mod nord" ]' \
+      "the prompt's row to be \"10/10>gaa mod nord\" alone"
+    tast C-u
+    vent_til_vaek "gaa mod"
+    tast sta
+    vent_paa_prompt sta
+    tast t Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    ;;
+  redigering-efter-ctrl-z)
+    kun_med_redigering
+    # A shell with job control, which brings the stopped game back as "fg" would.
+    start 100 'set -m; "$SPIL"; echo "stoppet med $?"; fg'
+    til_prompten
+    tast sta
+    vent_paa_prompt sta
+    tast C-z
+    vent_paa "stoppet med 148"
+    # Back in the foreground, the half-typed line is drawn again and the editor has the keys again:
+    # Ctrl-U empties its line, where a terminal left in the shell's modes would not hand it over.
+    vent_paa_prompt sta
+    tast C-u stat Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    forvent_terminal_genoprettet
     ;;
   *)
     echo "unknown case: $tilfaelde"
