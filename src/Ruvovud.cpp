@@ -12,6 +12,7 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "gem/Gemning.h"
+#include "gem/Verdensaftryk.h"
 
 namespace {
 
@@ -60,7 +61,13 @@ int main(int argc, char** argv) {
   konsol::forbered();
   Terning::saaFraMiljoe();
 
-  auto verden = Verden::fraMappe(fund.datMappe.string());
+  // The saves' digest of the world is taken from the very bytes the loader reads.
+  Datakilde kilde = Datakilde::fraMappe(fund.datMappe);
+  gem::Verdensaftryk aftryk;
+  kilde.lyt([&aftryk](const std::string& fil, std::string_view tekst) {
+    aftryk.tilfoej(fil, tekst);
+  });
+  auto verden = std::make_unique<Verden>(kilde);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
@@ -72,7 +79,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "verden er klar!" << std::endl;
 
-  gem::Gemmer gemmer(*verden, fund.datMappe);
+  const Filtekst levelTabel = kilde.hent(gem::kLevelFil);
+  gem::Gemmer gemmer(*verden, gem::Verdensdigest{aftryk.hex()});
   std::optional<std::string> navn = gemmer.tilbydFortsaettelse(kommando.valg.fortsaet);
   if (!navn) {
     std::cout << std::endl
@@ -82,8 +90,7 @@ int main(int argc, char** argv) {
     skrivIntroduktion(*navn);
   }
 
-  auto spiller =
-      std::make_unique<Spiller>(*navn, 1, 20, 1, 10, (fund.datMappe / "level.csv").string());
+  auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
   Prompt spil(verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
   return 0;

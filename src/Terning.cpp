@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "Aendringsmaerke.h"
+
 namespace {
 
 // Unbiased rolls from a Mersenne twister: the mapping onto 1..n is our own, so a seed gives the
@@ -60,6 +62,8 @@ Terning::Kilde*& aktivKilde() {
 
 int Terning::slaa(int oejne) const {
   if (oejne < 1) return 0;
+  // The die's position is kept with a game.
+  Aendringsmaerke::flyt();
   Kilde* kilde = aktivKilde();
   return kilde != nullptr ? kilde->rul(oejne) : motor().rul(oejne);
 }
@@ -77,6 +81,7 @@ void Terning::saaFraMiljoe() {
 }
 
 void Terning::saa(std::uint64_t froe) {
+  Aendringsmaerke::flyt();
   motor().saa(froe);
 }
 
@@ -96,6 +101,9 @@ bool Terning::erTilstand(const std::string& tilstand) {
 
 bool Terning::genopretTilstand(const std::string& tilstand) {
   const auto m = somMotor(tilstand);
-  if (m) motor().saetMotor(*m);
+  if (m) {
+    motor().saetMotor(*m);
+    Aendringsmaerke::flyt();
+  }
   return m.has_value();
 }

@@ -10,6 +10,7 @@
 #include "GemPlatform.h"
 #include "Konsol.h"
 #include "Sha256.h"
+#include "Verdensaftryk.h"
 #include "Spiller.h"
 #include "Verden.h"
 
@@ -17,7 +18,6 @@ namespace gem {
 
 namespace {
 
-const char* const kLevelFil = "level.csv";
 constexpr std::size_t kMaxNavn = 40;
 // Far above the save of any world that fits in memory, and a bound on what a stray file can cost.
 constexpr std::uintmax_t kMaxStoerrelse = 256u << 20;
@@ -78,18 +78,10 @@ std::string verdensDigest(const std::filesystem::path& verdensMappe) {
   const std::string* const filer[] = {&n.verden,  &n.rustninger, &n.skjolde, &n.vaaben,
                                       &n.monstre, &n.ting,       &n.npcer,   &n.mlink,
                                       &n.vlink,   &n.rlink,      &n.slink};
-  Sha256 s;
-  auto tilfoej = [&s](const std::string& navn, const std::string& indhold) {
-    // Name and length first, so that no bytes can move from one file to the next unnoticed.
-    s.tilfoej(navn);
-    s.tilfoej(std::string_view("\0", 1));
-    s.tilfoej(std::to_string(indhold.size()));
-    s.tilfoej(std::string_view("\0", 1));
-    s.tilfoej(indhold);
-  };
-  for (const std::string* navn : filer) tilfoej(*navn, kilde.tekst(*navn));
-  tilfoej(kLevelFil, kilde.tekst(kLevelFil));
-  return s.hex();
+  Verdensaftryk aftryk;
+  for (const std::string* navn : filer) aftryk.tilfoej(*navn, kilde.tekst(*navn));
+  aftryk.tilfoej(kLevelFil, kilde.tekst(kLevelFil));
+  return aftryk.hex();
 }
 
 std::string navnetsFejl(const std::string& navn) {
@@ -109,12 +101,15 @@ std::string navnetsFejl(const std::string& navn) {
   return "";
 }
 
+Gemmer::Gemmer(Verden& verden, Verdensdigest digest, std::optional<std::filesystem::path> mappe)
+    : verden_(verden), digest_(std::move(digest.hex)), mappe_(std::move(mappe)) {}
+
+Gemmer::Gemmer(Verden& verden, Verdensdigest digest)
+    : Gemmer(verden, std::move(digest), platform::gemmeMappe()) {}
+
 Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe,
                std::optional<std::filesystem::path> mappe)
-    : verden_(verden), digest_(verdensDigest(verdensMappe)), mappe_(std::move(mappe)) {}
-
-Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe)
-    : Gemmer(verden, verdensMappe, platform::gemmeMappe()) {}
+    : Gemmer(verden, Verdensdigest{verdensDigest(verdensMappe)}, std::move(mappe)) {}
 
 std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) const {
   const std::string n = navn.empty() ? kStandardNavn : navn;
@@ -136,6 +131,8 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   const Laesning l = laesFil(n);
   if (!l.stand) return l.fejl;
   saetStand(*l.stand, verden_, spiller, levende);
+  // The game now stands as that file holds it; the autosave need not be written again for it.
+  if (n == kAutogemNavn) sidstAutogemt_ = Aendringsmaerke::nu();
   return "Spillet \"" + n + "\" er hentet.";
 }
 
@@ -176,14 +173,13 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     saetStand(*fortsaettelse_, verden_, spiller, levende);
     fortsaettelse_.reset();
   }
-  begyndelse_ = tekst(spiller, levende);
+  begyndt_ = Aendringsmaerke::nu();
 }
 
 void Gemmer::autogem(const Spiller& spiller, bool levende) const {
-  const std::string t = tekst(spiller, levende);
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  if (t == begyndelse_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
+  if (Aendringsmaerke::nu() == begyndt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(tekst(spiller, levende))) {
     std::cerr << "ruvovud: " << *fejl << std::endl;
     return;
   }
@@ -197,14 +193,14 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  std::string t = tekst(spiller, levende);
-  if (t == begyndelse_ || t == sidstAutogemt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
+  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(tekst(spiller, levende))) {
     if (!autogemFejlVist_) std::cerr << "ruvovud: " << *fejl << std::endl;
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = std::move(t);
+  sidstAutogemt_ = nu;
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const std::string& indhold) const {
