@@ -20,6 +20,17 @@ constexpr std::uint32_t drej(std::uint32_t x, int n) {
   return (x >> n) | (x << (32 - n));
 }
 
+// One round. The eight working variables are named where they stand instead of shifted along: the
+// rounds are written out eight at a time with the names turned, so that no value is moved.
+inline void runde(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d,
+                  std::uint32_t e, std::uint32_t f, std::uint32_t g, std::uint32_t& h,
+                  std::uint32_t kw) {
+  const std::uint32_t t1 = h + (drej(e, 6) ^ drej(e, 11) ^ drej(e, 25)) + (g ^ (e & (f ^ g))) + kw;
+  const std::uint32_t t2 = (drej(a, 2) ^ drej(a, 13) ^ drej(a, 22)) + ((a & b) | (c & (a | b)));
+  d += t1;
+  h = t1 + t2;
+}
+
 }  // namespace
 
 Sha256::Sha256()
@@ -72,7 +83,7 @@ std::string Sha256::hex() {
 }
 
 void Sha256::blok(const unsigned char* data) {
-  std::array<std::uint32_t, 64> w{};
+  std::uint32_t w[64];
   for (int i = 0; i < 16; ++i) {
     w[i] = static_cast<std::uint32_t>(data[4 * i]) << 24 |
            static_cast<std::uint32_t>(data[4 * i + 1]) << 16 |
@@ -83,23 +94,26 @@ void Sha256::blok(const unsigned char* data) {
     const std::uint32_t s1 = drej(w[i - 2], 17) ^ drej(w[i - 2], 19) ^ (w[i - 2] >> 10);
     w[i] = w[i - 16] + s0 + w[i - 7] + s1;
   }
-  auto [a, b, c, d, e, f, g, h] = h_;
-  for (int i = 0; i < 64; ++i) {
-    const std::uint32_t t1 =
-        h + (drej(e, 6) ^ drej(e, 11) ^ drej(e, 25)) + ((e & f) ^ (~e & g)) + kK[i] + w[i];
-    const std::uint32_t t2 =
-        (drej(a, 2) ^ drej(a, 13) ^ drej(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-    h = g;
-    g = f;
-    f = e;
-    e = d + t1;
-    d = c;
-    c = b;
-    b = a;
-    a = t1 + t2;
+  std::uint32_t a = h_[0], b = h_[1], c = h_[2], d = h_[3];
+  std::uint32_t e = h_[4], f = h_[5], g = h_[6], h = h_[7];
+  for (int i = 0; i < 64; i += 8) {
+    runde(a, b, c, d, e, f, g, h, kK[i] + w[i]);
+    runde(h, a, b, c, d, e, f, g, kK[i + 1] + w[i + 1]);
+    runde(g, h, a, b, c, d, e, f, kK[i + 2] + w[i + 2]);
+    runde(f, g, h, a, b, c, d, e, kK[i + 3] + w[i + 3]);
+    runde(e, f, g, h, a, b, c, d, kK[i + 4] + w[i + 4]);
+    runde(d, e, f, g, h, a, b, c, kK[i + 5] + w[i + 5]);
+    runde(c, d, e, f, g, h, a, b, kK[i + 6] + w[i + 6]);
+    runde(b, c, d, e, f, g, h, a, kK[i + 7] + w[i + 7]);
   }
-  const std::array<std::uint32_t, 8> runde = {a, b, c, d, e, f, g, h};
-  for (int i = 0; i < 8; ++i) h_[i] += runde[i];
+  h_[0] += a;
+  h_[1] += b;
+  h_[2] += c;
+  h_[3] += d;
+  h_[4] += e;
+  h_[5] += f;
+  h_[6] += g;
+  h_[7] += h;
 }
 
 std::string sha256(std::string_view data) {
