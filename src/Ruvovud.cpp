@@ -64,9 +64,8 @@ int main(int argc, char** argv) {
   // The saves' digest of the world is taken from the very bytes the loader reads.
   Datakilde kilde = Datakilde::fraMappe(fund.datMappe);
   gem::Verdensaftryk aftryk;
-  kilde.lyt([&aftryk](const std::string& fil, std::string_view tekst) {
-    aftryk.tilfoej(fil, tekst);
-  });
+  kilde.lyt(
+      [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
   auto verden = std::make_unique<Verden>(kilde);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;

@@ -10,9 +10,9 @@
 #include "GemPlatform.h"
 #include "Konsol.h"
 #include "Sha256.h"
-#include "Verdensaftryk.h"
 #include "Spiller.h"
 #include "Verden.h"
+#include "Verdensaftryk.h"
 
 namespace gem {
 
