@@ -183,7 +183,7 @@ void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
   const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x"));
+    benchmark::DoNotOptimize(gem::skriv(*verden, spiller, true, "x"));
   }
 }
 
@@ -192,7 +192,7 @@ void HentSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
   const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
-  const std::string tekst = gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x");
+  const std::string tekst = gem::skriv(*verden, spiller, true, "x");
   for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));
 }
 

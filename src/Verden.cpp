@@ -249,15 +249,6 @@ void Verden::sLink(const Filtekst& fil) {
              true, "intet skjold");
 }
 
-Verden::Gemt Verden::gem() const {
-  Gemt g{0, spawnkontrol_, {}};
-  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) {
-    if (verden_[i] == aFelt) g.aktueltRum = i;
-    g.rum.push_back(verden_[i]->gem());
-  }
-  return g;
-}
-
 void Verden::genopret(const Gemt& g) {
   Aendringsmaerke::flyt();
   aFelt = verden_[g.aktueltRum];

@@ -44,9 +44,7 @@ struct Spil {
     }
   }
   // The whole state as text; equal texts are equal games.
-  std::string stand() const {
-    return gem::skriv(gem::tagStand(*verden, *spiller, levende), *verden, kAndenVerden);
-  }
+  std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
   std::unique_ptr<Verden> verden;
   std::unique_ptr<Spiller> spiller;
   bool levende = true;
@@ -160,8 +158,7 @@ TEST(Terning, TilstandenGivesTilbageOgRullerSomFoer) {
 TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
   Terning::saa(3);
   const Spil spillet(kEventyr);
-  const std::string tekst =
-      gem::skriv(gem::tagStand(*spillet.verden, *spillet.spiller, false), *spillet.verden, "d");
+  const std::string tekst = gem::skriv(*spillet.verden, *spillet.spiller, false, "d");
   Terning::saa(99);
   Spil nyt;
   const gem::Laesning l = gem::laes(tekst, *nyt.verden, "d");
@@ -178,8 +175,7 @@ TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
 TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
   Terning::saa(3);
   const Spil spil(kEventyr);
-  const std::string god =
-      gem::skriv(gem::tagStand(*spil.verden, *spil.spiller, true), *spil.verden, "d");
+  const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   ASSERT_TRUE(gem::laes(god, *spil.verden, "d").stand);
   auto vend = [&god](std::size_t i) {
     std::string t = god;
@@ -234,8 +230,7 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
 TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
   Terning::saa(3);
   const Spil spil(kEventyr);
-  const std::string god =
-      gem::skriv(gem::tagStand(*spil.verden, *spil.spiller, true), *spil.verden, "d");
+  const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   const std::string antalRum = std::to_string(spil.verden->rum().stoerrelse());
   const std::string spillerensNiveau = "(\nspiller [^\n]*\nvaesen niveau=)[0-9]+";
   const struct {
@@ -306,8 +301,7 @@ TEST(Gemmer, EnDaarligFilNaevnesOgRoeresIkke) {
   const std::string god = laesFil(s.fil("spil.gem"));
   std::string vendt = god;
   vendt[god.size() / 2] ^= 1;
-  const std::string andenVerden =
-      gem::skriv(gem::tagStand(*s.verden, *s.spiller, true), *s.verden, kAndenVerden);
+  const std::string andenVerden = gem::skriv(*s.verden, *s.spiller, true, kAndenVerden);
   const struct {
     const char* navn;
     std::string indhold;

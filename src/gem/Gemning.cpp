@@ -216,7 +216,7 @@ std::optional<std::string> Gemmer::skrivAutogem(const std::string& indhold) cons
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {
-  return gem::skriv(tagStand(verden_, spiller, levende), verden_, digest_);
+  return gem::skriv(verden_, spiller, levende, digest_);
 }
 
 std::filesystem::path Gemmer::fil(const std::string& navn) const {
