@@ -79,16 +79,45 @@ double median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The medians of one command over the repetitions.
+// One command's measurements over the repetitions, in the order they were taken.
 struct Raekke {
-  std::vector<double> cpu;
-  std::vector<double> peak;
-  void tilfoej(const Maaling& m) {
-    cpu.push_back(m.cpuSekunder);
-    peak.push_back(m.peakMiB);
+  std::vector<Maaling> maalinger;
+  double ms() const {
+    return median(hver([](const Maaling& m) { return m.cpuSekunder; })) * 1000;
   }
-  double ms() const { return median(cpu) * 1000; }
-  double mib() const { return median(peak); }
+  double mib() const {
+    return median(hver([](const Maaling& m) { return m.peakMiB; }));
+  }
+  // The median of the ratios run by run to `grund`, taken in turn with this one: a drift in the
+  // machine's speed moves both sides of each ratio alike.
+  double cpuForhold(const Raekke& grund) const {
+    return median(forhold(grund, [](const Maaling& m) { return m.cpuSekunder; }));
+  }
+  double peakForhold(const Raekke& grund) const {
+    return median(forhold(grund, [](const Maaling& m) { return m.peakMiB; }));
+  }
+  // The median run by run of what this one costs beyond `grund`, as a share of `grund`.
+  double merForhold(const Raekke& grund) const {
+    std::vector<double> f = forhold(grund, [](const Maaling& m) { return m.cpuSekunder; });
+    for (double& x : f) x -= 1;
+    return median(f);
+  }
+
+ private:
+  template <typename Vaerdi>
+  std::vector<double> hver(Vaerdi vaerdi) const {
+    std::vector<double> v;
+    for (const Maaling& m : maalinger) v.push_back(vaerdi(m));
+    return v;
+  }
+  template <typename Vaerdi>
+  std::vector<double> forhold(const Raekke& grund, Vaerdi vaerdi) const {
+    std::vector<double> v;
+    for (std::size_t i = 0; i < maalinger.size(); ++i) {
+      v.push_back(vaerdi(maalinger[i]) / vaerdi(grund.maalinger[i]));
+    }
+    return v;
+  }
 };
 
 std::string tal(double v, int decimaler) {
@@ -102,6 +131,12 @@ std::filesystem::path skrivInd(const std::filesystem::path& mappe, const std::st
   const std::filesystem::path sti = mappe / navn;
   std::ofstream(sti, std::ios::binary) << tekst;
   return sti;
+}
+
+// The rooms of the world in `rod`: the lines of its world file.
+long antalRum(const std::filesystem::path& rod) {
+  const std::string tekst = gitter::laesFil(rod / "dat" / "verden.csv");
+  return static_cast<long>(std::count(tekst.begin(), tekst.end(), '\n'));
 }
 
 // One line of the table: the world in `rod` (the folder over dat/), measured `gentagelser` times.
@@ -119,19 +154,19 @@ void maal(const std::string& navn, const std::filesystem::path& rod, int gentage
   Raekke laes, start, medGem, medHent;
   koer(spil, gem, miljoe);
   for (int i = 0; i < gentagelser; ++i) {
-    laes.tilfoej(koer({kLaesOgKlip, rod.string()}, slut, miljoe));
-    start.tilfoej(koer(spil, slut, miljoe));
-    medGem.tilfoej(koer(spil, gem, miljoe));
-    medHent.tilfoej(koer(spil, hent, miljoe));
+    laes.maalinger.push_back(koer({kLaesOgKlip, rod.string()}, slut, miljoe));
+    start.maalinger.push_back(koer(spil, slut, miljoe));
+    medGem.maalinger.push_back(koer(spil, gem, miljoe));
+    medHent.maalinger.push_back(koer(spil, hent, miljoe));
   }
   const double gemBytes = static_cast<double>(std::filesystem::file_size(tmp / "gemmer/spil.gem"));
   std::filesystem::remove_all(tmp);
-  const double ekstraGem = medGem.ms() - start.ms(), ekstraHent = medHent.ms() - start.ms();
   std::cout << "| " << navn << " | " << tal(laes.ms(), 0) << " | " << tal(start.ms(), 0) << " | "
-            << tal(start.ms() / laes.ms(), 2) << " | " << tal(laes.mib(), 1) << " | "
-            << tal(start.mib(), 1) << " | " << tal(start.mib() / laes.mib(), 2) << " | "
-            << tal(ekstraGem, 0) << " | " << tal(ekstraGem / start.ms(), 2) << " | "
-            << tal(ekstraHent, 0) << " | " << tal(ekstraHent / start.ms(), 2) << " | "
+            << tal(start.cpuForhold(laes), 2) << " | " << tal(laes.mib(), 1) << " | "
+            << tal(start.mib(), 1) << " | " << tal(start.peakForhold(laes), 2) << " | "
+            << tal(medGem.ms() - start.ms(), 0) << " | " << tal(medGem.merForhold(start), 2)
+            << " | " << tal(medHent.ms() - start.ms(), 0) << " | "
+            << tal(medHent.merForhold(start), 2) << " | "
             << tal(std::max(medGem.mib(), medHent.mib()), 1) << " | "
             << tal(gemBytes / static_cast<double>(rum), 0) << " |" << std::endl;
 }
@@ -149,14 +184,15 @@ int main(int argc, char** argv) {
     }
   }
   std::cout << "Medians of " << gentagelser
-            << " runs of each whole process (CPU time, user + system, in ms; peak resident "
-               "memory in MiB):\n"
+            << " runs of each whole process, taken in turn (CPU time, user + system, in ms; peak "
+               "resident memory in MiB). Ratios are medians of the ratios run by run; gem and "
+               "hent are what a start, that command and quit cost beyond a start and quit:\n"
             << "| world | read+cut | start+quit | ratio | read+cut peak | start+quit peak | ratio "
                "| gem | gem/start+quit | hent | hent/start+quit | peak with gem or hent | "
                "save bytes/room |\n"
             << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   try {
-    maal("shipped", kVerdensRod, gentagelser, 0);
+    maal("shipped", kVerdensRod, gentagelser, antalRum(kVerdensRod));
     for (const gitter::Gitter& g : gitter::kGitre) {
       if (!valgte.empty() && std::find(valgte.begin(), valgte.end(), g.rum()) == valgte.end()) {
         continue;

@@ -92,5 +92,8 @@ int main(int argc, char** argv) {
   auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
   Prompt spil(verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
+  // The system takes the world back with the process. Taking a large world down object by object
+  // first would cost a sixth of starting and quitting; held here, it is still reachable, not lost.
+  [[maybe_unused]] static const Verden* const efterladt = verden.release();
   return 0;
 }
