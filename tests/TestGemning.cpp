@@ -171,6 +171,47 @@ TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
   EXPECT_EQ(nyt.spiller->hentNiveau(), spillet.spiller->hentNiveau());
 }
 
+// What a game holds comes back as it was, seen through the world itself and not through the text
+// of a save: which persons have given their reward, the world's clock, the room the player stands
+// in, the items and monsters of every room.
+TEST(Spilstand, HverDelAfSpilletKommerTilbage) {
+  Terning::saa(3);
+  const Spil spillet(kEventyr);
+  Verden& v = *spillet.verden;
+  int person = 0;
+  for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
+    for (const auto& p : v.rum()[i]->npcer()) p->genopret({person++ % 2 == 0});
+  }
+  ASSERT_GT(person, 1);
+  for (int t = 0; t < 17; ++t) v.tik(5);
+  const std::string tekst = gem::skriv(v, *spillet.spiller, true, "d");
+  Spil nyt;
+  const gem::Laesning l = gem::laes(tekst, *nyt.verden, "d");
+  ASSERT_TRUE(l.stand) << l.fejl;
+  gem::saetStand(*l.stand, *nyt.verden, *nyt.spiller, nyt.levende);
+  EXPECT_EQ(nyt.verden->hentSpawnkontrol(), v.hentSpawnkontrol());
+  EXPECT_NE(nyt.verden->hentSpawnkontrol(), Verden::kTikMellemSpawn);
+  EXPECT_EQ(nyt.verden->aktuelleFelt()->nummer(), v.aktuelleFelt()->nummer());
+  for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
+    const Felt::Gemt foer = v.rum()[i]->gem();
+    const Felt::Gemt efter = nyt.verden->rum()[i]->gem();
+    ASSERT_EQ(efter.personer.size(), foer.personer.size()) << "room " << i;
+    for (std::size_t p = 0; p < foer.personer.size(); ++p) {
+      EXPECT_EQ(efter.personer[p].faerdigMedDig, foer.personer[p].faerdigMedDig) << "room " << i;
+    }
+    EXPECT_EQ(efter.tik, foer.tik) << "room " << i;
+    ASSERT_EQ(efter.ting.size(), foer.ting.size()) << "room " << i;
+    for (std::size_t t = 0; t < foer.ting.size(); ++t) {
+      EXPECT_EQ(efter.ting[t]->hentNavn(), foer.ting[t]->hentNavn()) << "room " << i;
+    }
+    ASSERT_EQ(efter.monstre.size(), foer.monstre.size()) << "room " << i;
+    for (std::size_t m = 0; m < foer.monstre.size(); ++m) {
+      EXPECT_EQ(efter.monstre[m].art, foer.monstre[m].art) << "room " << i;
+      EXPECT_EQ(efter.monstre[m].liv, foer.monstre[m].liv) << "room " << i;
+    }
+  }
+}
+
 // Every way a save can be wrong is refused with its reason, and nothing is read from it.
 TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
   Terning::saa(3);
@@ -232,6 +273,7 @@ TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
   const Spil spil(kEventyr);
   const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   const std::string antalRum = std::to_string(spil.verden->rum().stoerrelse());
+  auto antal = [](const auto& katalog) { return std::to_string(katalog.stoerrelse()); };
   const std::string spillerensNiveau = "(\nspiller [^\n]*\nvaesen niveau=)[0-9]+";
   const struct {
     const char* navn;
@@ -252,6 +294,17 @@ TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
        "'aktuelt-rum'"},
       {"verdensur over hoejst", "verdensur [0-9]+", "verdensur 2881", "'verdensur'"},
       {"vaaben uden for kataloget", "hoejre=-", "hoejre=v999", "ingen ting 'v999'"},
+      {"vaaben lige efter det sidste", "hoejre=-", "hoejre=v" + antal(spil.verden->vaaben()),
+       "ingen ting 'v"},
+      {"rustning lige efter den sidste", "krop=-", "krop=r" + antal(spil.verden->rustninger()),
+       "ingen ting 'r"},
+      {"skjold lige efter det sidste", "venstre=-", "venstre=s" + antal(spil.verden->skjolde()),
+       "ingen ting 's"},
+      {"ting lige efter den sidste", "ting=t6",
+       "ting=t" + std::to_string(spil.verden->ting().size()), "ingen ting 't"},
+      {"ting med et nul foran", "ting=t6", "ting=t06", "ingen ting 't06'"},
+      {"tegn 0x1f", "navn=Ole", "navn=\x1fOle", "ulovligt tegn"},
+      {"tegn 0x7f", "navn=Ole", "navn=\x7fOle", "ulovligt tegn"},
       {"ting af ukendt slags", "ting=t6", "ting=x6", "ingen ting 'x6'"},
       {"person hverken 0 eller 1", "personer=0\n", "personer=2\n", "'personer'"},
       {"rum i forkert orden", "rum nr=3 ", "rum nr=4 ", "her skulle rum nr 3 staa"},
@@ -440,6 +493,27 @@ TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {
     ++filer;
   }
   EXPECT_EQ(filer, 12);
+}
+
+// The digest tells worlds apart even where their files' bytes run together alike: bytes can
+// neither move from one file to the next nor pose as the next file's name.
+TEST(Verdensaftryk, FilernesGraenserTaeller) {
+  const std::string somNavn = std::string("ting-armor.csv") + '\0' + '\0';
+  const struct {
+    const char* navn;
+    std::string verden1, armor1, verden2, armor2;
+  } tilfaelde[] = {
+      {"bytes flyttet til naeste fil", "1;a;", "2;b;", "1;a;2;", "b;"},
+      {"bytes der ligner naeste fils navn", "1;a;", somNavn + "2;b;", "1;a;" + somNavn, "2;b;"},
+  };
+  for (const auto& t : tilfaelde) {
+    gem::Verdensaftryk en, to;
+    en.tilfoej("verden.csv", t.verden1);
+    en.tilfoej("ting-armor.csv", t.armor1);
+    to.tilfoej("verden.csv", t.verden2);
+    to.tilfoej("ting-armor.csv", t.armor2);
+    EXPECT_NE(en.hex(), to.hex()) << t.navn;
+  }
 }
 
 // The digest the game takes from the bytes as the loader reads them, every file once, is the
