@@ -20,9 +20,9 @@ inline constexpr Gitter kGitre[] = {{40, 25}, {100, 100}, {250, 400}, {400, 500}
 
 // The eleven data files and the level table, in the order the game reads them.
 inline constexpr std::array<const char*, 12> kFilnavne = {
-    "verden.csv", "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv",
-    "monster.csv", "ting.csv",      "npc.csv",         "mlink.csv",
-    "vLink.csv",   "rLink.csv",     "sLink.csv",       "level.csv"};
+    "verden.csv",  "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv",
+    "monster.csv", "ting.csv",       "npc.csv",         "mlink.csv",
+    "vLink.csv",   "rLink.csv",      "sLink.csv",       "level.csv"};
 
 // A grid of rooms with passages both ways, heaven first and the start room (the second line) in a
 // corner, a person in the opposite corner. Every room has an item and a description; every second
