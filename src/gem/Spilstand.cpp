@@ -154,9 +154,7 @@ class Skriver {
     tal(" erfaring=", g.erfaring);
     tal(" mod=", g.mod);
     tal(" maxmod=", g.maxMod);
-    tekst_ += " navn=";
-    undslip(tekst_, g.navn);
-    tekst_ += '\n';
+    sidste(" navn=", g.navn);
     vaesen(g);
   }
 
@@ -193,6 +191,12 @@ class Skriver {
     tekst_ += foran;
     skrivTal(tekst_, v);
   }
+  // The last value of a line: a string, which may hold blanks.
+  void sidste(std::string_view foran, std::string_view s) {
+    tekst_ += foran;
+    undslip(tekst_, s);
+    tekst_ += '\n';
+  }
   void ting(std::string_view foran, const Ting* t) {
     tekst_ += foran;
     ting_.skrivNavn(tekst_, t);
@@ -215,9 +219,7 @@ class Skriver {
     ting(" hoejre=", g.hoejre);
     ting(" krop=", g.krop);
     ting(" venstre=", g.venstre);
-    tekst_ += " art=";
-    undslip(tekst_, g.art);
-    tekst_ += '\n';
+    sidste(" art=", g.art);
   }
 
   TingRegister ting_;
