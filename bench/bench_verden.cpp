@@ -27,73 +27,17 @@
 #include <malloc.h>
 #endif
 
+#include "Gitter.h"
 #include "Spiller.h"
 #include "Verden.h"
 #include "gem/Spilstand.h"
 
 namespace {
 
-// Part of the cache folder's name: change it whenever the generated files change.
-constexpr int kGitterUdgave = 1;
 constexpr int kGentagelser = 5;
 
-struct Gitter {
-  int bredde;
-  int hoejde;
-  int rum() const { return bredde * hoejde; }
-};
-
-constexpr Gitter kGitre[] = {{40, 25}, {100, 100}, {250, 400}, {400, 500}, {1000, 1000}};
-
-const std::array<const char*, 11> kFilnavne = {
-    "verden.csv", "ting-armor.csv", "ting-skjold.csv", "ting-vaaben.csv", "monster.csv", "ting.csv",
-    "npc.csv",    "mlink.csv",      "vLink.csv",       "rLink.csv",       "sLink.csv"};
-
-// A grid of rooms with passages both ways, heaven first and the start room (the second line) in a
-// corner, a person in the opposite corner. Every room has an item and a description; every second
-// room a monster, every third a weapon and an armour, every sixth a shield. Written once per set
-// of parameters and kept in the system's temporary folder.
-std::filesystem::path skrivGitter(const Gitter& g) {
-  const std::filesystem::path mappe = std::filesystem::temp_directory_path() /
-                                      ("ruvovud-bench-v" + std::to_string(kGitterUdgave) + "-" +
-                                       std::to_string(g.bredde) + "x" + std::to_string(g.hoejde));
-  if (std::filesystem::exists(mappe / "faerdig")) return mappe;
-  std::filesystem::create_directories(mappe);
-  auto id = [&g](int x, int y) { return 1 + y * g.bredde + x; };
-  auto fil = [&mappe](const char* navn) { return std::ofstream(mappe / navn, std::ios::binary); };
-  {
-    std::ofstream verden = fil("verden.csv");
-    std::ofstream ting = fil("ting.csv");
-    std::ofstream mlink = fil("mlink.csv");
-    std::ofstream vlink = fil("vLink.csv");
-    std::ofstream rlink = fil("rLink.csv");
-    std::ofstream slink = fil("sLink.csv");
-    verden << "3000;Himlen;Lyst og stille.;0;0;0;0;0;" << id(0, 0) << ";1;\n";
-    for (int y = 0; y < g.hoejde; ++y) {
-      for (int x = 0; x < g.bredde; ++x) {
-        const int i = id(x, y);
-        verden << i << ";Rum " << x << "," << y << ";En stille gang med fugtige stenvaegge og "
-               << "et svagt lys fra nord.;" << (y > 0 ? id(x, y - 1) : 0) << ";"
-               << (x + 1 < g.bredde ? id(x + 1, y) : 0) << ";"
-               << (y + 1 < g.hoejde ? id(x, y + 1) : 0) << ";" << (x > 0 ? id(x - 1, y) : 0)
-               << ";0;0;" << (i % 7 == 0 ? 1 : 0) << ";\n";
-        ting << i << ";Sten;En graa sten.;" << i << ";\n";
-        if (i % 2 == 0) mlink << "1;" << i << ";\n";
-        if (i % 3 == 0) vlink << "1;" << i << ";\n";
-        if (i % 3 == 1) rlink << "1;" << i << ";\n";
-        if (i % 6 == 2) slink << "1;" << i << ";\n";
-      }
-    }
-  }
-  fil("ting-armor.csv") << "1;Brynje;2;tung;\n";
-  fil("ting-skjold.csv") << "1;Skjold;1;rundt;\n";
-  fil("ting-vaaben.csv") << "1;Kniv;1;4;1;0;kort;\n";
-  fil("monster.csv") << "1;Rotte;7;0;0;4;19;1;0;1;10;1;4;0;\n";
-  const int hjoerne = id(g.bredde - 1, g.hoejde - 1);
-  fil("npc.csv") << "Ole;" << hjoerne << ";1;" << hjoerne << ";a;b;c;d;10;\n";
-  fil("faerdig");
-  return mappe;
-}
+using gitter::Gitter;
+using gitter::kGitre;
 
 // Standard output as a buffered stream that goes nowhere: the game's progress dots cost what
 // they cost, without a terminal's speed in the figures.
@@ -125,35 +69,12 @@ class Stille {
 
 // ---- Baseline: read the eleven files whole and cut every line into fields -----------------------
 
-std::string laesFil(const std::filesystem::path& sti) {
-  std::ifstream ind(sti, std::ios::binary);
-  std::string tekst;
-  tekst.resize(std::filesystem::file_size(sti));
-  ind.read(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-  return tekst;
-}
-
-// Every field read as a number and measured as text, so that nothing can be left out.
-std::uint64_t klipFelter(std::string_view tekst) {
-  std::uint64_t sum = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < tekst.size(); ++i) {
-    const char c = tekst[i];
-    if (c != ';' && c != '\n') continue;
-    int tal = 0;
-    for (std::size_t j = start; j < i && tekst[j] >= '0' && tekst[j] <= '9'; ++j) {
-      tal = tal * 10 + (tekst[j] - '0');
-    }
-    sum += static_cast<std::uint64_t>(tal) + (i - start);
-    start = i + 1;
-  }
-  return sum;
-}
-
 void LaesOgKlip(benchmark::State& state, std::filesystem::path mappe) {
   for (auto _ : state) {
     std::uint64_t sum = 0;
-    for (const char* navn : kFilnavne) sum += klipFelter(laesFil(mappe / navn));
+    for (const char* navn : gitter::kFilnavne) {
+      sum += gitter::klip(gitter::laesFil(mappe / navn), [](std::string_view) {});
+    }
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -167,7 +88,7 @@ struct Naboer {
 };
 
 Naboer naboerFraFil(const std::filesystem::path& mappe, const Gitter& g) {
-  const std::string tekst = laesFil(mappe / "verden.csv");
+  const std::string tekst = gitter::laesFil(mappe / "verden.csv");
   std::vector<std::array<int, 7>> linjer;
   std::unordered_map<int, int> indeks;
   std::size_t start = 0;
@@ -262,7 +183,7 @@ void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
   const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x"));
+    benchmark::DoNotOptimize(gem::skriv(*verden, spiller, true, "x"));
   }
 }
 
@@ -271,7 +192,7 @@ void HentSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
   const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
-  const std::string tekst = gem::skriv(gem::tagStand(*verden, spiller, true), *verden, "x");
+  const std::string tekst = gem::skriv(*verden, spiller, true, "x");
   for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));
 }
 
@@ -331,7 +252,7 @@ void skrivTabel(const Medianer& m) {
 
 int main(int argc, char** argv) {
   for (const Gitter& g : kGitre) {
-    const std::filesystem::path mappe = skrivGitter(g);
+    const std::filesystem::path mappe = gitter::skriv(g) / "dat";
     for (auto* b : {benchmark::RegisterBenchmark(navn("LaesOgKlip", g).c_str(), LaesOgKlip, mappe),
                     benchmark::RegisterBenchmark(navn("Indlaes", g).c_str(), Indlaes, mappe),
                     benchmark::RegisterBenchmark(navn("SimpelBfs", g).c_str(), SimpelBfs, mappe, g),

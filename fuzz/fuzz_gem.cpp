@@ -63,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!l.stand) return 0;
   bool levende = true;
   gem::saetStand(*l.stand, *s.verden, *s.spiller, levende);
-  const std::string igen =
-      gem::skriv(gem::tagStand(*s.verden, *s.spiller, levende), *s.verden, "x");
+  const std::string igen = gem::skriv(*s.verden, *s.spiller, levende, "x");
   if (!gem::laes(igen, *s.verden, "x").stand) std::abort();
   return 0;
 }

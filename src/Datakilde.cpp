@@ -17,9 +17,14 @@ Datakilde Datakilde::fraTekster(std::map<std::string, std::string> tekster) {
 }
 
 std::string Datakilde::tekst(const std::string& navn) const {
-  if (mappe_) return laesHeleFilen(*mappe_ / navn);
-  const auto fil = tekster_.find(navn);
-  return fil == tekster_.end() ? std::string() : fil->second;
+  std::string tekst;
+  if (mappe_) {
+    tekst = laesHeleFilen(*mappe_ / navn);
+  } else if (const auto fil = tekster_.find(navn); fil != tekster_.end()) {
+    tekst = fil->second;
+  }
+  if (lytter_) lytter_(navn, tekst);
+  return tekst;
 }
 
 std::string laesHeleFilen(const std::filesystem::path& sti) {

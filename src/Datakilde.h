@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // One data file: the name it was asked for by and its whole text.
 struct Filtekst {
@@ -26,9 +29,15 @@ class Datakilde {
   std::string tekst(const std::string& navn) const;
   Filtekst hent(const std::string& navn) const { return {navn, tekst(navn)}; }
 
+  // `lytter` is shown every file as it is read, by name and whole text, so that what else is
+  // made of the files (the saves' digest of the world) needs no second read of them.
+  using Lytter = std::function<void(const std::string& navn, std::string_view tekst)>;
+  void lyt(Lytter lytter) { lytter_ = std::move(lytter); }
+
  private:
   std::optional<std::filesystem::path> mappe_;
   std::map<std::string, std::string> tekster_;
+  Lytter lytter_;
 };
 
 // The whole text of the file at `sti`; empty when it is missing or cannot be read.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Aendringsmaerke.h"
 #include "Besked.h"
 #include "Konsol.h"
 #include "Npc.h"
@@ -83,6 +84,7 @@ Felt* Felt::udgang(int i) {
 // --- Items ---
 
 void Felt::indsaetTing(Ting* t) {
+  Aendringsmaerke::flyt();
   // The smallest block malloc hands out holds three pointers anyway, and a room is often given
   // two or three items while the world loads: room for three at once saves two reallocations.
   if (tingIRum.empty()) tingIRum.reserve(3);
@@ -90,6 +92,7 @@ void Felt::indsaetTing(Ting* t) {
 }
 
 void Felt::fjernTing(Ting* t) {
+  Aendringsmaerke::flyt();
   const auto plads = std::find(tingIRum.begin(), tingIRum.end(), t);
   if (plads != tingIRum.end()) tingIRum.erase(plads);
 }
@@ -105,10 +108,12 @@ Ting* Felt::findTing(const std::string& navn) const {
 // --- Monsters ---
 
 void Felt::indsaetVaesen(Vaesen* v) {
+  Aendringsmaerke::flyt();
   monstreIRum.push_back(std::make_unique<Vaesen>(*v));
 }
 
 void Felt::fjernVaesen(Vaesen* v) {
+  Aendringsmaerke::flyt();
   const auto plads = std::find_if(monstreIRum.begin(), monstreIRum.end(),
                                   [v](const std::unique_ptr<Vaesen>& m) { return m.get() == v; });
   if (plads != monstreIRum.end()) monstreIRum.erase(plads);
@@ -136,6 +141,7 @@ void Felt::draebMon(Vaesen* v) {
 }
 
 bool Felt::tik(Vaesen* v) {
+  Aendringsmaerke::flyt();
   ++tik_;
   bool overlever = true;
   const std::size_t angribere = std::min<std::size_t>(monstreIRum.size(), kMaxAngribere);
@@ -148,6 +154,7 @@ bool Felt::tik(Vaesen* v) {
 // --- Persons ---
 
 void Felt::indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v) {
+  Aendringsmaerke::flyt();
   auto vagt = std::make_unique<Vaesen>(*_v);
   NPCerIRum.push_back(std::make_unique<Npc>(*_n));
   FeltetDetMonsterStaarISomNpcenHolderOejeMed.push_back(_f);
@@ -191,6 +198,7 @@ Felt::Gemt Felt::gem() const {
 }
 
 void Felt::genopret(const Gemt& g) {
+  Aendringsmaerke::flyt();
   tik_ = g.tik;
   tingIRum = g.ting;
   monstreIRum.clear();

@@ -20,5 +20,6 @@ void Npc::tal(Vaesen* sp, bool eksisterer) {
   if (!eksisterer && !faerdigMedDig_) {
     sp->tildelErf(ep_);
     faerdigMedDig_ = true;
+    Aendringsmaerke::flyt();
   }
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Aendringsmaerke.h"
+
 class Vaesen;
 
 // A person who keeps an eye on one monster and rewards the player once, the first time they are
@@ -24,7 +26,10 @@ class Npc {
   void tal(Vaesen* sp, bool eksisterer);
   std::string hentNavn() const { return navn_; }
   Gemt gem() const { return {faerdigMedDig_}; }
-  void genopret(const Gemt& g) { faerdigMedDig_ = g.faerdigMedDig; }
+  void genopret(const Gemt& g) {
+    faerdigMedDig_ = g.faerdigMedDig;
+    Aendringsmaerke::flyt();
+  }
 
  private:
   bool faerdigMedDig_ = false;

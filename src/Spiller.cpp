@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Aendringsmaerke.h"
 #include "Datafil.h"
 #include "Konsol.h"
 #include "Tal.h"
@@ -34,16 +35,21 @@ void skrivDel(int antal, const char* ental, const char* flertal) {
 
 Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
                  const std::string& levelFil)
+    : Spiller(std::move(navn), niveau, THACo, antalAngreb, baseAc,
+              Filtekst{levelFil, laesHeleFilen(levelFil)}) {}
+
+Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
+                 const Filtekst& levelTabel)
     : Vaesen("Menneske", niveau, 0, 0, THACo, antalAngreb, baseAc, 0, 1, 2),
       navn_(std::move(navn)) {
-  laesLevelFil(levelFil);
+  laesLevelTabel(levelTabel.tekst);
   konsol::pause();
   for (int i = 0; i < std::min(niveau, kRaekker); ++i) stigLevel(i);
 }
 
-void Spiller::laesLevelFil(const std::string& levelFil) {
+void Spiller::laesLevelTabel(std::string_view tekst) {
   int linie = 0;
-  laesLinjer(levelFil, 4, [&](const Linje& l) {
+  delLinjer(tekst, 4, [&](const Linje& l) {
     if (linie >= kRaekker) return;
     xpTabel_[linie] = l.tal(0);
     antalLivsTerninger_[linie] = l.tal(1);
@@ -75,6 +81,7 @@ void Spiller::stigLevel(int i) {
 }
 
 void Spiller::tildelErf(int i) {
+  Aendringsmaerke::flyt();
   erfaring_ = tal::plus(erfaring_, i);
   std::cout << "du faar : " << i << " EP" << std::endl;
   if (niveau_ < _maxNiveau && erfaring_ >= xpTabel_[niveau_]) {
@@ -85,6 +92,7 @@ void Spiller::tildelErf(int i) {
 }
 
 void Spiller::fradelErf(int i) {
+  Aendringsmaerke::flyt();
   erfaring_ = tal::minus(erfaring_, i);
 }
 
@@ -93,6 +101,7 @@ int Spiller::hentErfaringTilSidsteNiveau() const {
 }
 
 void Spiller::plusNiveau() {
+  Aendringsmaerke::flyt();
   ++niveau_;
 }
 
@@ -105,6 +114,7 @@ int Spiller::hentMaxSkade() const {
 }
 
 bool Spiller::hvil(int sand) {
+  Aendringsmaerke::flyt();
   bool spawn = false;
   int tidgaet = 0;
   int p = 0;
@@ -126,6 +136,7 @@ bool Spiller::hvil(int sand) {
 }
 
 void Spiller::flytTik() {
+  Aendringsmaerke::flyt();
   --mod_;
   tik_ = tal::plus(tik_, 19);
 }
@@ -155,6 +166,7 @@ void Spiller::slutUdsTik() const {
 }
 
 bool Spiller::angrib(Vaesen* maal) {
+  Aendringsmaerke::flyt();
   const bool lever = Vaesen::angrib(maal);
   if (!lever) {
     tildelErf(maal->hentEP());
@@ -168,6 +180,7 @@ Spiller::Gemt Spiller::gem() const {
 }
 
 void Spiller::genopret(const Gemt& g) {
+  Aendringsmaerke::flyt();
   Vaesen::genopret(g);
   navn_ = g.navn;
   erfaring_ = g.erfaring;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Datakilde.h"
 #include "Tal.h"
 #include "Vaesen.h"
 
@@ -24,6 +25,9 @@ class Spiller : public Vaesen {
   // until a key is pressed) and applies the level rows up to `niveau`.
   Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
           const std::string& levelFil = "dat/level.csv");
+  // The same with the level table's text, read already.
+  Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
+          const Filtekst& levelTabel);
 
   std::string hentNavn() const { return navn_; }
   void tildelErf(int i) override;
@@ -33,8 +37,14 @@ class Spiller : public Vaesen {
   int hentErfaringTilSidsteNiveau() const;
   int hentMaxNiveau() const { return _maxNiveau; }
 
-  void setLiv(int i) { liv_ = i; }
-  void setMod(int i) { mod_ = i; }
+  void setLiv(int i) {
+    liv_ = i;
+    Aendringsmaerke::flyt();
+  }
+  void setMod(int i) {
+    mod_ = i;
+    Aendringsmaerke::flyt();
+  }
   int hentMod() const { return mod_; }
   int hentMaxMod() const { return maxMod_; }
   int hentMinSkade() const;
@@ -44,7 +54,10 @@ class Spiller : public Vaesen {
   // Returns whether the rest was disturbed.
   bool hvil(int sand) override;
 
-  void tik() { tik_ = tal::plus(tik_, 1); }
+  void tik() {
+    tik_ = tal::plus(tik_, 1);
+    Aendringsmaerke::flyt();
+  }
   void flytTik();
   int hentTik() const { return tik_; }
   void udsTik() const;
@@ -60,7 +73,7 @@ class Spiller : public Vaesen {
  private:
   void plusNiveau() override;
   std::string alias() const override { return navn_; }
-  void laesLevelFil(const std::string& levelFil);
+  void laesLevelTabel(std::string_view tekst);
   void stigLevel(int i);
 
   std::string navn_;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "Aendringsmaerke.h"
+
 namespace {
 
 // Unbiased rolls from a Mersenne twister: the mapping onto 1..n is our own, so a seed gives the
@@ -76,6 +78,8 @@ Terning::Kilde*& aktivKilde() {
 
 int Terning::slaa(int oejne) const {
   if (oejne < 1) return 0;
+  // The die's position is kept with a game.
+  Aendringsmaerke::flyt();
   Kilde* kilde = aktivKilde();
   return kilde != nullptr ? kilde->rul(oejne) : motor().rul(oejne);
 }
@@ -89,6 +93,7 @@ void Terning::saaFraMiljoe() {
 }
 
 void Terning::saa(std::uint64_t froe) {
+  Aendringsmaerke::flyt();
   motor().saa(froe);
 }
 
@@ -108,6 +113,9 @@ bool Terning::erTilstand(const std::string& tilstand) {
 
 bool Terning::genopretTilstand(const std::string& tilstand) {
   const auto m = somMotor(tilstand);
-  if (m) motor().saetMotor(*m);
+  if (m) {
+    motor().saetMotor(*m);
+    Aendringsmaerke::flyt();
+  }
   return m.has_value();
 }

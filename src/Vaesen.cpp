@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Aendringsmaerke.h"
 #include "Besked.h"
 #include "Tal.h"
 #include "Ting.h"
@@ -69,6 +70,7 @@ Vaesen::Gemt Vaesen::gem() const {
 }
 
 void Vaesen::genopret(const Gemt& g) {
+  Aendringsmaerke::flyt();
   art_ = g.art;
   niveau_ = g.niveau;
   liv_ = g.liv;
@@ -143,15 +145,18 @@ std::string Vaesen::sidsteOrd() const {
 }
 
 void Vaesen::plusLiv(int i) {
+  Aendringsmaerke::flyt();
   liv_ = tal::plus(liv_, i);
   if (liv_ > maxLiv_) liv_ = maxLiv_;
 }
 
 void Vaesen::plusmaxLiv(int i) {
+  Aendringsmaerke::flyt();
   maxLiv_ = tal::plus(maxLiv_, i);
 }
 
 void Vaesen::brugTing(Ting* t) {
+  Aendringsmaerke::flyt();
   switch (t->hentType()) {
     case Ting::kAlmindelig:
       std::cout << t->hentBeskrivelse();
@@ -178,11 +183,13 @@ bool Vaesen::angrib(Vaesen* maal) {
 }
 
 bool Vaesen::tik(Vaesen* v) {
+  Aendringsmaerke::flyt();
   ++tik_;
   return angrib(v);
 }
 
 bool Vaesen::forsvar(Vaesen* v) {
+  Aendringsmaerke::flyt();
   bool forsvarer = true;
   const int thaco = thaco_ - slaa(20);
   int skade = v->vaaben_ ? v->hoejreHaand_->hentSkade() : v->slaa(v->uVMaxSkade_);

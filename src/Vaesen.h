@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Aendringsmaerke.h"
 #include "Terning.h"
 
 class Ting;
@@ -74,7 +75,10 @@ class Vaesen : private Terning {
   bool skjold_ = false;
 
  protected:
-  void setThaco(int i) { thaco_ = i; }
+  void setThaco(int i) {
+    thaco_ = i;
+    Aendringsmaerke::flyt();
+  }
   void genopret(const Gemt& g);
   using Terning::slaa;
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Aendringsmaerke.h"
 #include "Datafil.h"
 
 namespace {
@@ -248,22 +249,15 @@ void Verden::sLink(const Filtekst& fil) {
              true, "intet skjold");
 }
 
-Verden::Gemt Verden::gem() const {
-  Gemt g{0, spawnkontrol_, {}};
-  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) {
-    if (verden_[i] == aFelt) g.aktueltRum = i;
-    g.rum.push_back(verden_[i]->gem());
-  }
-  return g;
-}
-
 void Verden::genopret(const Gemt& g) {
+  Aendringsmaerke::flyt();
   aFelt = verden_[g.aktueltRum];
   spawnkontrol_ = g.spawnkontrol;
   for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
 }
 
 void Verden::flyt(const std::string& retning) {
+  Aendringsmaerke::flyt();
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
     if (retning == Felt::kRetningsOrd[d]) r = d;
@@ -291,6 +285,7 @@ bool Verden::hvil(Vaesen* v) {
 
 void Verden::tik(int i) {
   if (i < kLavesteNiveauMedSpawn) return;
+  Aendringsmaerke::flyt();
   if (--spawnkontrol_ > 0) return;
   spawnkontrol_ = kTikMellemSpawn;
   Vaesen* vt = findTilfaeldigtVaesen(i);

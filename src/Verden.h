@@ -83,7 +83,6 @@ class Verden {
   const std::vector<std::unique_ptr<Npc>>& npcer() const { return Npcer; }
   const std::vector<std::unique_ptr<Ting>>& ting() const { return ting_; }
 
-  Gemt gem() const;
   // The world as kept in `g`, which holds every room, in order, and a room index among them.
   void genopret(const Gemt& g);
 

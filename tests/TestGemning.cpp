@@ -9,18 +9,23 @@
 #include <iostream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "Aendringsmaerke.h"
+#include "Datakilde.h"
 #include "Hjaelp.h"
 #include "Prompt.h"
 #include "Spiller.h"
+#include "Spilskript.h"
 #include "Terning.h"
 #include "Verden.h"
 #include "gem/GemPlatform.h"
 #include "gem/Gemning.h"
 #include "gem/Sha256.h"
 #include "gem/Spilstand.h"
+#include "gem/Verdensaftryk.h"
 
 namespace {
 
@@ -40,9 +45,7 @@ struct Spil {
     }
   }
   // The whole state as text; equal texts are equal games.
-  std::string stand() const {
-    return gem::skriv(gem::tagStand(*verden, *spiller, levende), *verden, kAndenVerden);
-  }
+  std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
   std::unique_ptr<Verden> verden;
   std::unique_ptr<Spiller> spiller;
   bool levende = true;
@@ -91,6 +94,53 @@ TEST(Sha256, KendteVaerdier) {
   }
 }
 
+// Every length where the padding changes shape: the length field just fits in the last block,
+// just does not, and a block ends exactly; by the processor's instructions and in plain C++, fed
+// whole and in pieces of every awkward size. The digests are sha256sum's.
+TEST(Sha256, KendteVaerdierVedHverGraenseForUdfyldningen) {
+  const struct {
+    std::size_t laengde;
+    const char* digest;
+  } tilfaelde[] = {
+      {0, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {1, "ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb"},
+      {55, "595615dbe4f0f407ae397d08b4c2cb870cb9b0e11937416f950c5160acf9c005"},
+      {56, "784f623b787495078e93ff28a25b581df0584055a7e71d8cd90c454716b92f51"},
+      {57, "808f0738aa4401bdee842e5a15a7baad5809f976d8eb6f9bd2683cebd2e8d671"},
+      {63, "5ca3e1ef5207490eac01a795e5cc94d59582a5118bf9534665c8668d87aa647c"},
+      {64, "2fcd5a0d60e4c941381fcc4e00a4bf8be422c3ddfafb93c809e8d1e2bfffae8e"},
+      {65, "1b3cd1877ab2f2f19f7be001722554f336cb799df0329de0bb4c118dc6abc06d"},
+      {119, "faef67da856d6fd9c8d12f9ed0a4fefd3cf0ce085ab43e2907418d457e3c354b"},
+      {120, "c9512b08619c19fbb503c7da6b46ef20301e5f7a7a5f43989182398536f5c5c8"},
+      {121, "6ce395ba6c616565668116ef1d4ab2894dd21b9c3e11e42ec5f57f77417fd623"},
+      {127, "1b9907986f18ddc2b37e18be502d82d69d6e18bb9dff9e16f2aceea7d88cb933"},
+      {128, "6c05be2c4268843ae47e68e611277ce62c02153f2f4d2e1e2a1a4b44f766cf74"},
+      {129, "cd6bba8374324cbcc0c296b94f35299c0b9820393116358ac3afaf091a4955a5"},
+      {183, "b4dceb783020a62e3fee96958a264958e5d50a4f61c0e18bee3f10d893ab7a51"},
+      {184, "ce9e016b02b4cf47fc1ec992d7313f3742acfa73ed9579cc401e771aaaf242eb"},
+      {191, "4cdc042c98c6039f9cfdd0a825a147058188ca335a49c7a419471d9cbb9a2432"},
+      {192, "eee1a2a1711428afc76321fec31493800051942c325e7179f91135dbe9ca9805"},
+      {1000, "915e53a44c18b19bb06ba5b3f5fcaf1dc4651e8404c63425cfc6174e74659d87"},
+  };
+  for (const auto& t : tilfaelde) {
+    std::string data;
+    for (std::size_t i = 0; i < t.laengde; ++i) data += static_cast<char>('a' + i % 26);
+    for (const gem::Sha256::Maade maade :
+         {gem::Sha256::Maade::hurtigst, gem::Sha256::Maade::portabel}) {
+      for (const std::size_t stykke : {data.size() + 1, std::size_t{1}, std::size_t{63},
+                                       std::size_t{64}, std::size_t{65}, std::size_t{130}}) {
+        gem::Sha256 s(maade);
+        for (std::size_t i = 0; i < data.size(); i += stykke) {
+          s.tilfoej(std::string_view(data).substr(i, stykke));
+        }
+        EXPECT_EQ(s.hex(), t.digest)
+            << t.laengde << " bytes in pieces of " << stykke
+            << (maade == gem::Sha256::Maade::portabel ? ", plain C++" : "");
+      }
+    }
+  }
+}
+
 TEST(Terning, TilstandenGivesTilbageOgRullerSomFoer) {
   Terning::saa(11);
   const Terning t;
@@ -109,8 +159,7 @@ TEST(Terning, TilstandenGivesTilbageOgRullerSomFoer) {
 TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
   Terning::saa(3);
   const Spil spillet(kEventyr);
-  const std::string tekst =
-      gem::skriv(gem::tagStand(*spillet.verden, *spillet.spiller, false), *spillet.verden, "d");
+  const std::string tekst = gem::skriv(*spillet.verden, *spillet.spiller, false, "d");
   Terning::saa(99);
   Spil nyt;
   const gem::Laesning l = gem::laes(tekst, *nyt.verden, "d");
@@ -123,12 +172,52 @@ TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
   EXPECT_EQ(nyt.spiller->hentNiveau(), spillet.spiller->hentNiveau());
 }
 
+// What a game holds comes back as it was, seen through the world itself and not through the text
+// of a save: which persons have given their reward, the world's clock, the room the player stands
+// in, the items and monsters of every room.
+TEST(Spilstand, HverDelAfSpilletKommerTilbage) {
+  Terning::saa(3);
+  const Spil spillet(kEventyr);
+  Verden& v = *spillet.verden;
+  int person = 0;
+  for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
+    for (const auto& p : v.rum()[i]->npcer()) p->genopret({person++ % 2 == 0});
+  }
+  ASSERT_GT(person, 1);
+  for (int t = 0; t < 17; ++t) v.tik(5);
+  const std::string tekst = gem::skriv(v, *spillet.spiller, true, "d");
+  Spil nyt;
+  const gem::Laesning l = gem::laes(tekst, *nyt.verden, "d");
+  ASSERT_TRUE(l.stand) << l.fejl;
+  gem::saetStand(*l.stand, *nyt.verden, *nyt.spiller, nyt.levende);
+  EXPECT_EQ(nyt.verden->hentSpawnkontrol(), v.hentSpawnkontrol());
+  EXPECT_NE(nyt.verden->hentSpawnkontrol(), Verden::kTikMellemSpawn);
+  EXPECT_EQ(nyt.verden->aktuelleFelt()->nummer(), v.aktuelleFelt()->nummer());
+  for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
+    const Felt::Gemt foer = v.rum()[i]->gem();
+    const Felt::Gemt efter = nyt.verden->rum()[i]->gem();
+    ASSERT_EQ(efter.personer.size(), foer.personer.size()) << "room " << i;
+    for (std::size_t p = 0; p < foer.personer.size(); ++p) {
+      EXPECT_EQ(efter.personer[p].faerdigMedDig, foer.personer[p].faerdigMedDig) << "room " << i;
+    }
+    EXPECT_EQ(efter.tik, foer.tik) << "room " << i;
+    ASSERT_EQ(efter.ting.size(), foer.ting.size()) << "room " << i;
+    for (std::size_t t = 0; t < foer.ting.size(); ++t) {
+      EXPECT_EQ(efter.ting[t]->hentNavn(), foer.ting[t]->hentNavn()) << "room " << i;
+    }
+    ASSERT_EQ(efter.monstre.size(), foer.monstre.size()) << "room " << i;
+    for (std::size_t m = 0; m < foer.monstre.size(); ++m) {
+      EXPECT_EQ(efter.monstre[m].art, foer.monstre[m].art) << "room " << i;
+      EXPECT_EQ(efter.monstre[m].liv, foer.monstre[m].liv) << "room " << i;
+    }
+  }
+}
+
 // Every way a save can be wrong is refused with its reason, and nothing is read from it.
 TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
   Terning::saa(3);
   const Spil spil(kEventyr);
-  const std::string god =
-      gem::skriv(gem::tagStand(*spil.verden, *spil.spiller, true), *spil.verden, "d");
+  const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   ASSERT_TRUE(gem::laes(god, *spil.verden, "d").stand);
   auto vend = [&god](std::size_t i) {
     std::string t = god;
@@ -177,6 +266,58 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
   EXPECT_NE(anden.fejl.find("anden verden"), std::string::npos) << anden.fejl;
 }
 
+// Every value the game cannot hold is refused with its reason, however well the file is signed:
+// a level the level table has no row for, a negative clock, a room, an item or a person flag
+// past what the world has.
+TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
+  Terning::saa(3);
+  const Spil spil(kEventyr);
+  const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
+  const std::string antalRum = std::to_string(spil.verden->rum().stoerrelse());
+  auto antal = [](const auto& katalog) { return std::to_string(katalog.stoerrelse()); };
+  const std::string spillerensNiveau = "(\nspiller [^\n]*\nvaesen niveau=)[0-9]+";
+  const struct {
+    const char* navn;
+    std::string fra;
+    std::string til;
+    const char* grund;
+  } tilfaelde[] = {
+      {"spiller paa niveau 0", spillerensNiveau, "$010",
+       "spillerens niveau skal vaere fra 1 til 19"},
+      {"spiller paa niveau -1", spillerensNiveau, "$01-1", "spillerens niveau"},
+      {"spiller paa niveau 20", spillerensNiveau, "$0120", "spillerens niveau"},
+      {"spillerens tid negativ", "(\nspiller [^\n]*\nvaesen [^\n]* tik=)[0-9]+", "$01-1",
+       "'tik' skal vaere et tal fra 0"},
+      {"et monsters tid negativ", "(\nrum [^\n]*\nvaesen [^\n]* tik=)[0-9]+", "$01-1",
+       "'tik' skal vaere et tal fra 0"},
+      {"aktuelt rum negativt", "aktuelt-rum [0-9]+", "aktuelt-rum -1", "'aktuelt-rum'"},
+      {"aktuelt rum lige efter det sidste", "aktuelt-rum [0-9]+", "aktuelt-rum " + antalRum,
+       "'aktuelt-rum'"},
+      {"verdensur over hoejst", "verdensur [0-9]+", "verdensur 2881", "'verdensur'"},
+      {"vaaben uden for kataloget", "hoejre=-", "hoejre=v999", "ingen ting 'v999'"},
+      {"vaaben lige efter det sidste", "hoejre=-", "hoejre=v" + antal(spil.verden->vaaben()),
+       "ingen ting 'v"},
+      {"rustning lige efter den sidste", "krop=-", "krop=r" + antal(spil.verden->rustninger()),
+       "ingen ting 'r"},
+      {"skjold lige efter det sidste", "venstre=-", "venstre=s" + antal(spil.verden->skjolde()),
+       "ingen ting 's"},
+      {"ting lige efter den sidste", "ting=t6",
+       "ting=t" + std::to_string(spil.verden->ting().size()), "ingen ting 't"},
+      {"ting med et nul foran", "ting=t6", "ting=t06", "ingen ting 't06'"},
+      {"tegn 0x1f", "navn=Ole", "navn=\x1fOle", "ulovligt tegn"},
+      {"tegn 0x7f", "navn=Ole", "navn=\x7fOle", "ulovligt tegn"},
+      {"ting af ukendt slags", "ting=t6", "ting=x6", "ingen ting 'x6'"},
+      {"person hverken 0 eller 1", "personer=0\n", "personer=2\n", "'personer'"},
+      {"rum i forkert orden", "rum nr=3 ", "rum nr=4 ", "her skulle rum nr 3 staa"},
+      {"erfaring uden for int", " erfaring=[0-9]+", " erfaring=2147483648", "'erfaring'"},
+  };
+  for (const auto& t : tilfaelde) {
+    const gem::Laesning l = gem::laes(signer(erstat(god, t.fra, t.til)), *spil.verden, "d");
+    EXPECT_FALSE(l.stand) << t.navn;
+    EXPECT_NE(l.fejl.find(t.grund), std::string::npos) << t.navn << ": " << l.fejl;
+  }
+}
+
 // A Gemmer over a fresh folder, for a game of the shipped world.
 struct MedGemmer : Spil {
   explicit MedGemmer(const std::string& kommandoer = kEventyr) : Spil(kommandoer) {}
@@ -214,8 +355,7 @@ TEST(Gemmer, EnDaarligFilNaevnesOgRoeresIkke) {
   const std::string god = laesFil(s.fil("spil.gem"));
   std::string vendt = god;
   vendt[god.size() / 2] ^= 1;
-  const std::string andenVerden =
-      gem::skriv(gem::tagStand(*s.verden, *s.spiller, true), *s.verden, kAndenVerden);
+  const std::string andenVerden = gem::skriv(*s.verden, *s.spiller, true, kAndenVerden);
   const struct {
     const char* navn;
     std::string indhold;
@@ -343,10 +483,10 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   const std::string digest = gem::verdensDigest(kDat);
   Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
   karl.tildelErf(5);
-  const std::string gammel = gem::skriv(gem::tagStand(*s.verden, karl, true), *s.verden, digest);
+  const std::string gammel = gem::skriv(*s.verden, karl, true, digest);
   std::ofstream(s.fil("autogem.gem"), std::ios::binary) << gammel;
   std::ofstream(s.fil("autogem-Fremmed.gem"), std::ios::binary)
-      << gem::skriv(gem::tagStand(*s.verden, karl, true), *s.verden, kAndenVerden);
+      << gem::skriv(*s.verden, karl, true, kAndenVerden);
   const auto nu = std::filesystem::file_time_type::clock::now();
   std::filesystem::last_write_time(s.fil("autogem.gem"), nu - std::chrono::hours(3));
 
@@ -432,6 +572,101 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   gemmer.autogem(spilleren, levende);
   EXPECT_EQ(antalFiler(), 3);
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
+}
+
+// The world's digest covers every file the world is made of: a save is refused by a world that
+// differs from its own in any one file, the level table too.
+TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {
+  MedGemmer s;
+  ASSERT_EQ(s.gemmer.gem("", *s.spiller, s.levende), "Spillet er gemt som \"spil\".");
+  const std::string foer = s.stand();
+  int filer = 0;
+  for (const auto& fil : std::filesystem::directory_iterator(kDat)) {
+    const std::string navn = fil.path().filename().string();
+    const test::TempMappe anden;
+    for (const auto& kopi : std::filesystem::directory_iterator(kDat)) {
+      std::filesystem::copy_file(kopi.path(), anden.sti() / kopi.path().filename());
+    }
+    std::string tekst = laesFil(fil.path());
+    const std::size_t ciffer = tekst.find_first_of("0123456789");
+    ASSERT_NE(ciffer, std::string::npos) << navn;
+    tekst[ciffer] = tekst[ciffer] == '9' ? '0' : static_cast<char>(tekst[ciffer] + 1);
+    anden.skriv(navn, tekst);
+    gem::Gemmer iDenAnden(*s.verden, anden.sti(), s.mappe.sti() / "gemmer");
+    const std::string svar = iDenAnden.hent("", *s.spiller, s.levende);
+    EXPECT_NE(svar.find("anden verden"), std::string::npos) << navn << ": " << svar;
+    EXPECT_EQ(s.stand(), foer) << navn;
+    ++filer;
+  }
+  EXPECT_EQ(filer, 12);
+}
+
+// The digest tells worlds apart even where their files' bytes run together alike: bytes can
+// neither move from one file to the next nor pose as the next file's name.
+TEST(Verdensaftryk, FilernesGraenserTaeller) {
+  const std::string somNavn = std::string("ting-armor.csv") + '\0' + '\0';
+  const struct {
+    const char* navn;
+    std::string verden1, armor1, verden2, armor2;
+  } tilfaelde[] = {
+      {"bytes flyttet til naeste fil", "1;a;", "2;b;", "1;a;2;", "b;"},
+      {"bytes der ligner naeste fils navn", "1;a;", somNavn + "2;b;", "1;a;" + somNavn, "2;b;"},
+  };
+  for (const auto& t : tilfaelde) {
+    gem::Verdensaftryk en, to;
+    en.tilfoej("verden.csv", t.verden1);
+    en.tilfoej("ting-armor.csv", t.armor1);
+    to.tilfoej("verden.csv", t.verden2);
+    to.tilfoej("ting-armor.csv", t.armor2);
+    EXPECT_NE(en.hex(), to.hex()) << t.navn;
+  }
+}
+
+// The digest the game takes from the bytes as the loader reads them, every file once, is the
+// digest of the files: saves of one stay saves of the other.
+TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
+  Datakilde kilde = Datakilde::fraMappe(kDat);
+  gem::Verdensaftryk aftryk;
+  std::vector<std::string> laest;
+  kilde.lyt([&](const std::string& navn, std::string_view tekst) {
+    aftryk.tilfoej(navn, tekst);
+    laest.push_back(navn);
+  });
+  {
+    const test::FangUd stille;
+    const Verden verden(kilde);
+  }
+  kilde.hent(gem::kLevelFil);
+  EXPECT_EQ(laest.size(), 12u);
+  EXPECT_EQ(std::set<std::string>(laest.begin(), laest.end()).size(), 12u) << "each file once";
+  EXPECT_EQ(aftryk.hex(), gem::verdensDigest(kDat));
+}
+
+// The change mark moves with every change a save holds, so that asking it is as good as writing
+// the game out and comparing: random games on the shipped world, a command at a time, and
+// whenever the game's text changed, the mark moved.
+TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
+  for (const unsigned froe : {1u, 2u}) {
+    Terning::saa(froe);
+    Spil spil;
+    const std::vector<std::string> linjer = test::spilskript(froe, 300);
+    int aendrede = 0;
+    for (std::size_t i = 0; i < linjer.size(); ++i) {
+      std::string ind = linjer[i] + "\n";
+      if (linjer[i] == "hvil" && i + 1 < linjer.size()) ind += linjer[++i] + "\n";
+      const std::string foer = spil.stand();
+      const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
+      {
+        const test::FangUd stille;
+        const test::GivInd givInd(ind);
+        Prompt tur(spil.verden.get(), spil.spiller.get());
+      }
+      if (spil.stand() == foer) continue;
+      ++aendrede;
+      EXPECT_NE(Aendringsmaerke::nu(), maerke) << "seed " << froe << ", line " << i << ": " << ind;
+    }
+    EXPECT_GT(aendrede, 100) << "the games must change the world in many ways";
+  }
 }
 
 #ifndef _WIN32

@@ -13,12 +13,12 @@
 #include "Sha256.h"
 #include "Spiller.h"
 #include "Verden.h"
+#include "Verdensaftryk.h"
 
 namespace gem {
 
 namespace {
 
-const char* const kLevelFil = "level.csv";
 constexpr std::size_t kMaxNavn = 40;
 // Far above the save of any world that fits in memory, and a bound on what a stray file can cost.
 constexpr std::uintmax_t kMaxStoerrelse = 256u << 20;
@@ -70,18 +70,10 @@ std::string verdensDigest(const std::filesystem::path& verdensMappe) {
   const std::string* const filer[] = {&n.verden,  &n.rustninger, &n.skjolde, &n.vaaben,
                                       &n.monstre, &n.ting,       &n.npcer,   &n.mlink,
                                       &n.vlink,   &n.rlink,      &n.slink};
-  Sha256 s;
-  auto tilfoej = [&s](const std::string& navn, const std::string& indhold) {
-    // Name and length first, so that no bytes can move from one file to the next unnoticed.
-    s.tilfoej(navn);
-    s.tilfoej(std::string_view("\0", 1));
-    s.tilfoej(std::to_string(indhold.size()));
-    s.tilfoej(std::string_view("\0", 1));
-    s.tilfoej(indhold);
-  };
-  for (const std::string* navn : filer) tilfoej(*navn, kilde.tekst(*navn));
-  tilfoej(kLevelFil, kilde.tekst(kLevelFil));
-  return s.hex();
+  Verdensaftryk aftryk;
+  for (const std::string* navn : filer) aftryk.tilfoej(*navn, kilde.tekst(*navn));
+  aftryk.tilfoej(kLevelFil, kilde.tekst(kLevelFil));
+  return aftryk.hex();
 }
 
 bool kanStaaINavn(char c) {
@@ -110,12 +102,15 @@ std::string navnetsFejl(const std::string& navn) {
   return "";
 }
 
+Gemmer::Gemmer(Verden& verden, Verdensdigest digest, std::optional<std::filesystem::path> mappe)
+    : verden_(verden), digest_(std::move(digest.hex)), mappe_(std::move(mappe)) {}
+
+Gemmer::Gemmer(Verden& verden, Verdensdigest digest)
+    : Gemmer(verden, std::move(digest), platform::gemmeMappe()) {}
+
 Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe,
                std::optional<std::filesystem::path> mappe)
-    : verden_(verden), digest_(verdensDigest(verdensMappe)), mappe_(std::move(mappe)) {}
-
-Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe)
-    : Gemmer(verden, verdensMappe, platform::gemmeMappe()) {}
+    : Gemmer(verden, Verdensdigest{verdensDigest(verdensMappe)}, std::move(mappe)) {}
 
 std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) const {
   const std::string n = navn.empty() ? kStandardNavn : navn;
@@ -150,6 +145,8 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   if (autogemte::erAutogem(n)) {
     autogem_ = n;
     autogemFor_ = spiller.hentNavn();
+    // The game now stands as that file holds it; the autosave need not be written again for it.
+    sidstAutogemt_ = Aendringsmaerke::nu();
   }
   return "Spillet \"" + n + "\" er hentet.";
 }
@@ -195,14 +192,13 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     saetStand(*fortsaettelse_, verden_, spiller, levende);
     fortsaettelse_.reset();
   }
-  begyndelse_ = tekst(spiller, levende);
+  begyndt_ = Aendringsmaerke::nu();
 }
 
 void Gemmer::autogem(const Spiller& spiller, bool levende) {
-  const std::string t = tekst(spiller, levende);
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  if (t == begyndelse_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
+  if (Aendringsmaerke::nu() == begyndt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
@@ -216,14 +212,14 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  std::string t = tekst(spiller, levende);
-  if (t == begyndelse_ || t == sidstAutogemt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
+  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = std::move(t);
+  sidstAutogemt_ = nu;
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
@@ -276,7 +272,7 @@ Gemmer::Autogemte Gemmer::kendteAutogem() const {
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {
-  return gem::skriv(tagStand(verden_, spiller, levende), verden_, digest_);
+  return gem::skriv(verden_, spiller, levende, digest_);
 }
 
 std::filesystem::path Gemmer::fil(const std::string& navn) const {

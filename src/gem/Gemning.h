@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Aendringsmaerke.h"
 #include "Autogemte.h"
 #include "Spilstand.h"
 
@@ -16,8 +17,17 @@ namespace gem {
 // The name "gem" and "hent" use when the player gives none.
 inline const std::string kStandardNavn = "spil";
 
-// The digest of the data files in `verdensMappe`, the level table included: it names the world
-// a save belongs to. A missing file counts as an empty one, as the readers take it.
+// The name of the level table in a world's folder.
+inline const std::string kLevelFil = "level.csv";
+
+// The digest of a world's files that names the world a save belongs to, as 64 hex digits.
+struct Verdensdigest {
+  std::string hex;
+};
+
+// The digest of the data files in `verdensMappe`, the level table included, read for it. A
+// missing file counts as an empty one, as the readers take it. The game itself takes the digest
+// while it loads the world, with a Verdensaftryk, and reads nothing twice.
 std::string verdensDigest(const std::filesystem::path& verdensMappe);
 
 // True when `c` may stand in a save's name: a letter, a digit, '-', '_' or a blank.
@@ -31,11 +41,13 @@ std::string navnetsFejl(const std::string& navn);
 // autosave on the way out, and the offer at the start to go on with it.
 class Gemmer {
  public:
-  // Saves go to `mappe`, or nowhere when it is empty; `verdensMappe` holds the world's files.
+  // Saves go to `mappe`, or nowhere when it is empty; `digest` names the world.
+  Gemmer(Verden& verden, Verdensdigest digest, std::optional<std::filesystem::path> mappe);
+  // Saves go to the folder the environment names.
+  explicit Gemmer(Verden& verden, Verdensdigest digest);
+  // The world's digest read from its files in `verdensMappe`.
   Gemmer(Verden& verden, const std::filesystem::path& verdensMappe,
          std::optional<std::filesystem::path> mappe);
-  // Saves go to the folder the environment names.
-  Gemmer(Verden& verden, const std::filesystem::path& verdensMappe);
 
   // "gem NAVN" and "hent NAVN"; an empty name is the standard name. Each returns the one line
   // the player is shown. A "hent" that fails changes nothing. The autosaves' names are not for
@@ -51,16 +63,18 @@ class Gemmer {
   std::optional<std::string> tilbydFortsaettelse(bool udenAtSpoerge);
   // Called as the game loop begins.
   void begynd(Spiller& spiller, bool& levende);
-  // Called on the way out: keeps the game in the autosave, unless it stands as it began. Writes
-  // nothing to standard output off a terminal; a failure goes to standard error. The autosave is
-  // the one the game went on from, else a new one for the character: never another game's.
+  // Called on the way out: keeps the game in the autosave, unless nothing has changed since it
+  // began; whether it has is asked of the change mark, and an unchanged game is neither written
+  // nor compared. Writes nothing to standard output off a terminal; a failure goes to standard
+  // error. The autosave is the one the game went on from, else a new one for the character: never
+  // another game's.
   void autogem(const Spiller& spiller, bool levende);
   // Called as each turn's command line is about to be read, when the game stands whole. Where
   // the player can end the game without a word it hears of (a browser's tab), the autosave is
   // kept up to date here, after every command that changed the game, and not only on the way out.
   void turBegynder(const Spiller& spiller, bool levende);
-  // Keeps the game in the autosave without a word, unless it stands as it began or as it was last
-  // kept. A failure goes to standard error the first time only, not every turn.
+  // Keeps the game in the autosave without a word, unless nothing has changed since it began or
+  // since it was last kept. A failure goes to standard error the first time only, not every turn.
   void autogemStille(const Spiller& spiller, bool levende);
 
  private:
@@ -88,8 +102,9 @@ class Gemmer {
   std::string digest_;
   std::optional<std::filesystem::path> mappe_;
   std::optional<Spilstand> fortsaettelse_;
-  std::string begyndelse_;
-  std::string sidstAutogemt_;
+  // The change mark as the game began, and as it stood when the autosave last held the game.
+  Aendringsmaerke::Vaerdi begyndt_ = 0;
+  std::optional<Aendringsmaerke::Vaerdi> sidstAutogemt_;
   bool autogemFejlVist_ = false;
   std::optional<std::string> autogem_;
   // The character `autogem_` was chosen for; a "hent" of another's game chooses anew.

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#define RUVOVUD_SHA_NI 1
+#endif
+
 namespace gem {
 
 namespace {
@@ -20,11 +26,118 @@ constexpr std::uint32_t drej(std::uint32_t x, int n) {
   return (x >> n) | (x << (32 - n));
 }
 
+// One round. The eight working variables are named where they stand instead of shifted along: the
+// rounds are written out eight at a time with the names turned, so that no value is moved.
+inline void runde(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d,
+                  std::uint32_t e, std::uint32_t f, std::uint32_t g, std::uint32_t& h,
+                  std::uint32_t kw) {
+  const std::uint32_t t1 = h + (drej(e, 6) ^ drej(e, 11) ^ drej(e, 25)) + (g ^ (e & (f ^ g))) + kw;
+  const std::uint32_t t2 = (drej(a, 2) ^ drej(a, 13) ^ drej(a, 22)) + ((a & b) | (c & (a | b)));
+  d += t1;
+  h = t1 + t2;
+}
+
+void blokPortabelt(std::uint32_t* tilstand, const unsigned char* data) {
+  std::uint32_t w[64];
+  for (int i = 0; i < 16; ++i) {
+    w[i] = static_cast<std::uint32_t>(data[4 * i]) << 24 |
+           static_cast<std::uint32_t>(data[4 * i + 1]) << 16 |
+           static_cast<std::uint32_t>(data[4 * i + 2]) << 8 | data[4 * i + 3];
+  }
+  for (int i = 16; i < 64; ++i) {
+    const std::uint32_t s0 = drej(w[i - 15], 7) ^ drej(w[i - 15], 18) ^ (w[i - 15] >> 3);
+    const std::uint32_t s1 = drej(w[i - 2], 17) ^ drej(w[i - 2], 19) ^ (w[i - 2] >> 10);
+    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+  }
+  std::uint32_t a = tilstand[0], b = tilstand[1], c = tilstand[2], d = tilstand[3];
+  std::uint32_t e = tilstand[4], f = tilstand[5], g = tilstand[6], h = tilstand[7];
+  for (int i = 0; i < 64; i += 8) {
+    runde(a, b, c, d, e, f, g, h, kK[i] + w[i]);
+    runde(h, a, b, c, d, e, f, g, kK[i + 1] + w[i + 1]);
+    runde(g, h, a, b, c, d, e, f, kK[i + 2] + w[i + 2]);
+    runde(f, g, h, a, b, c, d, e, kK[i + 3] + w[i + 3]);
+    runde(e, f, g, h, a, b, c, d, kK[i + 4] + w[i + 4]);
+    runde(d, e, f, g, h, a, b, c, kK[i + 5] + w[i + 5]);
+    runde(c, d, e, f, g, h, a, b, kK[i + 6] + w[i + 6]);
+    runde(b, c, d, e, f, g, h, a, kK[i + 7] + w[i + 7]);
+  }
+  tilstand[0] += a;
+  tilstand[1] += b;
+  tilstand[2] += c;
+  tilstand[3] += d;
+  tilstand[4] += e;
+  tilstand[5] += f;
+  tilstand[6] += g;
+  tilstand[7] += h;
+}
+
+void blokkePortabelt(std::uint32_t* h, const unsigned char* data, std::size_t antal) {
+  for (std::size_t i = 0; i < antal; ++i) blokPortabelt(h, data + 64 * i);
+}
+
+#ifdef RUVOVUD_SHA_NI
+// The processor's SHA instructions: two rounds an instruction, and the message schedule four
+// words at a time. The state is kept in the order the instructions want it, ABEF and CDGH.
+__attribute__((target("sha,sse4.1,ssse3"))) void blokkeMedShaNi(std::uint32_t* h,
+                                                                const unsigned char* data,
+                                                                std::size_t antal) {
+  const __m128i bytevending = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+  const __m128i dcba =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h)), 0xb1);
+  const __m128i efgh =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + 4)), 0x1b);
+  __m128i abef = _mm_alignr_epi8(dcba, efgh, 8);
+  __m128i cdgh = _mm_blend_epi16(efgh, dcba, 0xf0);
+  for (std::size_t blok = 0; blok < antal; ++blok, data += 64) {
+    const __m128i abefFoer = abef, cdghFoer = cdgh;
+    __m128i m[4];
+    for (int i = 0; i < 4; ++i) {
+      m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)),
+                              bytevending);
+    }
+    for (int g = 0; g < 16; ++g) {
+      __m128i& nu = m[g % 4];
+      __m128i& forrige = m[(g + 3) % 4];
+      __m128i& naeste = m[(g + 1) % 4];
+      __m128i kw = _mm_add_epi32(nu, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kK[4 * g])));
+      cdgh = _mm_sha256rnds2_epu32(cdgh, abef, kw);
+      if (g >= 3 && g <= 14) {
+        naeste = _mm_add_epi32(naeste, _mm_alignr_epi8(nu, forrige, 4));
+        naeste = _mm_sha256msg2_epu32(naeste, nu);
+      }
+      kw = _mm_shuffle_epi32(kw, 0x0e);
+      abef = _mm_sha256rnds2_epu32(abef, cdgh, kw);
+      if (g >= 1 && g <= 12) forrige = _mm_sha256msg1_epu32(forrige, nu);
+    }
+    abef = _mm_add_epi32(abef, abefFoer);
+    cdgh = _mm_add_epi32(cdgh, cdghFoer);
+  }
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(h), _mm_blend_epi16(feba, dchg, 0xf0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool harShaNi() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  const bool sha = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29)) != 0;
+  const bool sse41 = __get_cpuid(1, &a, &b, &c, &d) && (c & (1u << 19)) != 0;
+  return sha && sse41;
+}
+#endif
+
 }  // namespace
 
-Sha256::Sha256()
-    : h_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-         0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
+Sha256::Sha256(Maade maade)
+    : blokke_(blokkePortabelt), h_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                   0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {
+#ifdef RUVOVUD_SHA_NI
+  static const bool kMedShaNi = harShaNi();
+  if (maade == Maade::hurtigst && kMedShaNi) blokke_ = blokkeMedShaNi;
+#else
+  static_cast<void>(maade);
+#endif
+}
 
 void Sha256::tilfoej(std::string_view data) {
   laengde_ += data.size();
@@ -33,9 +146,10 @@ void Sha256::tilfoej(std::string_view data) {
   // Whole blocks are hashed where they lie; only the pieces between them go through the buffer.
   while (n > 0) {
     if (iBuffer_ == 0 && n >= buffer_.size()) {
-      blok(p);
-      p += buffer_.size();
-      n -= buffer_.size();
+      const std::size_t antal = n / buffer_.size();
+      blokke_(h_.data(), p, antal);
+      p += antal * buffer_.size();
+      n -= antal * buffer_.size();
       continue;
     }
     const std::size_t del = std::min(n, buffer_.size() - iBuffer_);
@@ -44,7 +158,7 @@ void Sha256::tilfoej(std::string_view data) {
     p += del;
     n -= del;
     if (iBuffer_ == buffer_.size()) {
-      blok(buffer_.data());
+      blokke_(h_.data(), buffer_.data(), 1);
       iBuffer_ = 0;
     }
   }
@@ -56,12 +170,12 @@ std::string Sha256::hex() {
   buffer_[iBuffer_++] = 0x80;
   if (iBuffer_ > 56) {
     while (iBuffer_ < 64) buffer_[iBuffer_++] = 0;
-    blok(buffer_.data());
+    blokke_(h_.data(), buffer_.data(), 1);
     iBuffer_ = 0;
   }
   while (iBuffer_ < 56) buffer_[iBuffer_++] = 0;
   for (int i = 7; i >= 0; --i) buffer_[iBuffer_++] = static_cast<unsigned char>(bits >> (8 * i));
-  blok(buffer_.data());
+  blokke_(h_.data(), buffer_.data(), 1);
 
   static const char kCifre[] = "0123456789abcdef";
   std::string ud;
@@ -69,37 +183,6 @@ std::string Sha256::hex() {
     for (int i = 28; i >= 0; i -= 4) ud += kCifre[(ord >> i) & 0xf];
   }
   return ud;
-}
-
-void Sha256::blok(const unsigned char* data) {
-  std::array<std::uint32_t, 64> w{};
-  for (int i = 0; i < 16; ++i) {
-    w[i] = static_cast<std::uint32_t>(data[4 * i]) << 24 |
-           static_cast<std::uint32_t>(data[4 * i + 1]) << 16 |
-           static_cast<std::uint32_t>(data[4 * i + 2]) << 8 | data[4 * i + 3];
-  }
-  for (int i = 16; i < 64; ++i) {
-    const std::uint32_t s0 = drej(w[i - 15], 7) ^ drej(w[i - 15], 18) ^ (w[i - 15] >> 3);
-    const std::uint32_t s1 = drej(w[i - 2], 17) ^ drej(w[i - 2], 19) ^ (w[i - 2] >> 10);
-    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-  }
-  auto [a, b, c, d, e, f, g, h] = h_;
-  for (int i = 0; i < 64; ++i) {
-    const std::uint32_t t1 =
-        h + (drej(e, 6) ^ drej(e, 11) ^ drej(e, 25)) + ((e & f) ^ (~e & g)) + kK[i] + w[i];
-    const std::uint32_t t2 =
-        (drej(a, 2) ^ drej(a, 13) ^ drej(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-    h = g;
-    g = f;
-    f = e;
-    e = d + t1;
-    d = c;
-    c = b;
-    b = a;
-    a = t1 + t2;
-  }
-  const std::array<std::uint32_t, 8> runde = {a, b, c, d, e, f, g, h};
-  for (int i = 0; i < 8; ++i) h_[i] += runde[i];
 }
 
 std::string sha256(std::string_view data) {

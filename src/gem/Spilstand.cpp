@@ -26,9 +26,8 @@ struct LaesFejl {
 
 // Strings are written as printable ASCII, so that no editor or line-end conversion can change
 // them unnoticed: a backslash and every other byte go as \xHH.
-std::string undslip(std::string_view s) {
+void undslip(std::string& ud, std::string_view s) {
   static const char kCifre[] = "0123456789abcdef";
-  std::string ud;
   for (const char c : s) {
     const auto b = static_cast<unsigned char>(c);
     if (b >= 0x20 && b < 0x7f && c != '\\') {
@@ -39,7 +38,6 @@ std::string undslip(std::string_view s) {
       ud += kCifre[b & 0xf];
     }
   }
-  return ud;
 }
 
 // A name from the save, quoted in a message.
@@ -56,82 +54,172 @@ int hexCiffer(char c) {
   return -1;
 }
 
-// Knows every item of a world by a short name: its kind and its place in the kind's catalogue,
-// "v3" for the fourth weapon, "r", "s" and "t" for armour, shields and plain items.
+// Appends the number `v` in decimal.
+void skrivTal(std::string& ud, long long v) {
+  char cifre[24];
+  const auto [slut, fejl] = std::to_chars(cifre, cifre + sizeof cifre, v);
+  ud.append(cifre, static_cast<std::size_t>(slut - cifre));
+}
+
+// Every item of a world by a short name: its kind and its place in the kind's catalogue, "v3"
+// for the fourth weapon, "r", "s" and "t" for armour, shields and plain items.
 class TingRegister {
  public:
-  explicit TingRegister(const Verden& v) {
-    tilfoej('v', v.vaaben());
-    tilfoej('r', v.rustninger());
-    tilfoej('s', v.skjolde());
-    for (std::size_t i = 0; i < v.ting().size(); ++i) tilfoej('t', i, v.ting()[i].get());
+  explicit TingRegister(const Verden& v) : verden_(v) {}
+
+  // Appends the name of `t`, or "-" for none.
+  void skrivNavn(std::string& ud, const Ting* t) {
+    if (t == nullptr) {
+      ud += kIngenTing;
+      return;
+    }
+    if (koder_.empty()) byg();
+    const std::uint64_t kode = koder_.at(t);
+    ud += kSlags[kode % 4];
+    skrivTal(ud, static_cast<long long>(kode / 4));
   }
 
-  std::string navn(const Ting* t) const {
-    if (t == nullptr) return std::string(kIngenTing);
-    return navne_.at(t);
-  }
-  // The item of that name, or nullptr.
+  // The item of that name, or nullptr. A place is written without leading zeros or sign.
   Ting* find(std::string_view navn) const {
-    const auto plads = ting_.find(std::string(navn));
-    return plads == ting_.end() ? nullptr : plads->second;
+    if (navn.size() < 2 || (navn[1] == '0' && navn.size() > 2)) return nullptr;
+    std::size_t i = 0;
+    const char* const tal = navn.data() + 1;
+    const auto [slut, fejl] = std::from_chars(tal, navn.data() + navn.size(), i);
+    if (fejl != std::errc() || slut != navn.data() + navn.size()) return nullptr;
+    switch (navn[0]) {
+      case 'v':
+        return i < verden_.vaaben().stoerrelse() ? verden_.vaaben()[i] : nullptr;
+      case 'r':
+        return i < verden_.rustninger().stoerrelse() ? verden_.rustninger()[i] : nullptr;
+      case 's':
+        return i < verden_.skjolde().stoerrelse() ? verden_.skjolde()[i] : nullptr;
+      case 't':
+        return i < verden_.ting().size() ? verden_.ting()[i].get() : nullptr;
+      default:
+        return nullptr;
+    }
   }
 
  private:
-  template <typename T>
-  void tilfoej(char slags, const Katalog<T>& katalog) {
-    for (std::size_t i = 0; i < katalog.stoerrelse(); ++i) tilfoej(slags, i, katalog[i]);
+  static constexpr std::string_view kSlags = "vrst";
+
+  // Built at the first item written: a save of a world with nothing in it needs none.
+  void byg() {
+    koder_.reserve(verden_.vaaben().stoerrelse() + verden_.rustninger().stoerrelse() +
+                   verden_.skjolde().stoerrelse() + verden_.ting().size());
+    tilfoej(0, verden_.vaaben());
+    tilfoej(1, verden_.rustninger());
+    tilfoej(2, verden_.skjolde());
+    for (std::size_t i = 0; i < verden_.ting().size(); ++i) {
+      koder_.emplace(verden_.ting()[i].get(), 4 * i + 3);
+    }
   }
-  void tilfoej(char slags, std::size_t i, Ting* t) {
-    const std::string navn = slags + std::to_string(i);
-    navne_.emplace(t, navn);
-    ting_.emplace(navn, t);
+  template <typename T>
+  void tilfoej(std::uint64_t slags, const Katalog<T>& katalog) {
+    for (std::size_t i = 0; i < katalog.stoerrelse(); ++i)
+      koder_.emplace(katalog[i], 4 * i + slags);
   }
 
-  std::unordered_map<const Ting*, std::string> navne_;
-  std::unordered_map<std::string, Ting*> ting_;
+  const Verden& verden_;
+  // Place times four plus the kind's number in kSlags.
+  std::unordered_map<const Ting*, std::uint64_t> koder_;
 };
 
 // --- Writing ---
 
+// The text of a save, written straight into one string: each value goes where it belongs
+// without a string of its own.
 class Skriver {
  public:
-  explicit Skriver(const Verden& v) : ting_(v) {}
-
-  void linje(const std::string& noegle, const std::string& vaerdi) {
-    tekst_ += noegle + " " + vaerdi + "\n";
+  explicit Skriver(const Verden& v) : ting_(v) {
+    // About what a room takes, so that the text seldom moves as it grows.
+    tekst_.reserve(256 + 128 * v.rum().stoerrelse());
   }
 
-  void vaesen(const Vaesen::Gemt& g) {
-    linje("vaesen", "niveau=" + tal(g.niveau) + " liv=" + tal(g.liv) + " maxliv=" + tal(g.maxLiv) +
-                        " thac0=" + tal(g.thaco) + " angreb=" + tal(g.antalAngreb) +
-                        " ac=" + tal(g.baseAc) + " terninger=" + tal(g.livsTerninger) +
-                        " plusliv=" + tal(g.plusTilLiv) + " ep=" + tal(g.ePVaerdi) +
-                        " skademin=" + tal(g.uVMinSkade) + " skademax=" + tal(g.uVMaxSkade) +
-                        " tik=" + tal(g.tik) + " hoejre=" + ting_.navn(g.hoejre) +
-                        " krop=" + ting_.navn(g.krop) + " venstre=" + ting_.navn(g.venstre) +
-                        " art=" + undslip(g.art));
+  void linje(std::string_view noegle, std::string_view vaerdi) {
+    tekst_ += noegle;
+    tekst_ += ' ';
+    tekst_ += vaerdi;
+    tekst_ += '\n';
+  }
+  void linje(std::string_view noegle, long long vaerdi) {
+    tekst_ += noegle;
+    tekst_ += ' ';
+    skrivTal(tekst_, vaerdi);
+    tekst_ += '\n';
+  }
+
+  void spiller(const Spiller::Gemt& g) {
+    tekst_ += "spiller";
+    tal(" erfaring=", g.erfaring);
+    tal(" mod=", g.mod);
+    tal(" maxmod=", g.maxMod);
+    sidste(" navn=", g.navn);
+    vaesen(g);
   }
 
   void rum(std::size_t nr, const Felt::Gemt& g) {
-    std::vector<std::string> ting;
-    for (const Ting* t : g.ting) ting.push_back(ting_.navn(t));
-    std::vector<std::string> personer;
-    for (const Npc::Gemt& p : g.personer) personer.push_back(p.faerdigMedDig ? "1" : "0");
-    linje("rum", "nr=" + std::to_string(nr) + " tik=" + tal(g.tik) + " ting=" + liste(ting) +
-                     " personer=" + liste(personer));
+    tekst_ += "rum";
+    tal(" nr=", static_cast<long long>(nr));
+    tal(" tik=", g.tik);
+    tekst_ += " ting=";
+    if (g.ting.empty()) tekst_ += kIngenTing;
+    for (std::size_t i = 0; i < g.ting.size(); ++i) {
+      if (i > 0) tekst_ += ',';
+      ting_.skrivNavn(tekst_, g.ting[i]);
+    }
+    tekst_ += " personer=";
+    if (g.personer.empty()) tekst_ += kIngenTing;
+    for (std::size_t i = 0; i < g.personer.size(); ++i) {
+      if (i > 0) tekst_ += ',';
+      tekst_ += g.personer[i].faerdigMedDig ? '1' : '0';
+    }
+    tekst_ += '\n';
     for (const Vaesen::Gemt& m : g.monstre) vaesen(m);
   }
 
-  std::string afslut() { return tekst_ + kKontrol + sha256(tekst_) + "\n"; }
+  std::string afslut() {
+    const std::string sum = sha256(tekst_);
+    tekst_ += kKontrol;
+    tekst_ += sum;
+    tekst_ += '\n';
+    return std::move(tekst_);
+  }
 
  private:
-  static std::string tal(int i) { return std::to_string(i); }
-  static std::string liste(const std::vector<std::string>& dele) {
-    if (dele.empty()) return std::string(kIngenTing);
-    std::string ud = dele.front();
-    for (std::size_t i = 1; i < dele.size(); ++i) ud += "," + dele[i];
-    return ud;
+  void tal(std::string_view foran, long long v) {
+    tekst_ += foran;
+    skrivTal(tekst_, v);
+  }
+  // The last value of a line: a string, which may hold blanks.
+  void sidste(std::string_view foran, std::string_view s) {
+    tekst_ += foran;
+    undslip(tekst_, s);
+    tekst_ += '\n';
+  }
+  void ting(std::string_view foran, const Ting* t) {
+    tekst_ += foran;
+    ting_.skrivNavn(tekst_, t);
+  }
+
+  void vaesen(const Vaesen::Gemt& g) {
+    tekst_ += "vaesen";
+    tal(" niveau=", g.niveau);
+    tal(" liv=", g.liv);
+    tal(" maxliv=", g.maxLiv);
+    tal(" thac0=", g.thaco);
+    tal(" angreb=", g.antalAngreb);
+    tal(" ac=", g.baseAc);
+    tal(" terninger=", g.livsTerninger);
+    tal(" plusliv=", g.plusTilLiv);
+    tal(" ep=", g.ePVaerdi);
+    tal(" skademin=", g.uVMinSkade);
+    tal(" skademax=", g.uVMaxSkade);
+    tal(" tik=", g.tik);
+    ting(" hoejre=", g.hoejre);
+    ting(" krop=", g.krop);
+    ting(" venstre=", g.venstre);
+    sidste(" art=", g.art);
   }
 
   TingRegister ting_;
@@ -140,26 +228,23 @@ class Skriver {
 
 // --- Reading ---
 
-// The lines of a save's body, taken one at a time, each named by its first word.
+// The lines of a save's body, taken one at a time from the front, each named by its first word.
 class Linjer {
  public:
-  explicit Linjer(std::string_view krop) {
-    for (std::size_t start = 0; start < krop.size();) {
-      const std::size_t slut = std::min(krop.find('\n', start), krop.size());
-      linjer_.push_back(krop.substr(start, slut - start));
-      start = slut + 1;
-    }
-  }
+  explicit Linjer(std::string_view krop) : rest_(krop) {}
 
-  bool flere() const { return i_ < linjer_.size(); }
+  bool flere() const { return !rest_.empty(); }
   bool naesteEr(std::string_view noegle) const {
-    return flere() && linjer_[i_].substr(0, linjer_[i_].find(' ')) == noegle;
+    return flere() && rest_.substr(0, noegle.size() + 1) == std::string(noegle) + " ";
   }
 
   // The next line, which must be named `noegle`; returns what follows the name and a blank.
   std::string_view naeste(std::string_view noegle) {
-    if (!flere()) fejl("linjen " + citat(noegle) + " mangler", linjer_.size() + 1);
-    const std::string_view linje = linjer_[i_++];
+    if (!flere()) fejl("linjen " + citat(noegle) + " mangler", nummer_ + 1);
+    const std::size_t slut = std::min(rest_.find('\n'), rest_.size());
+    const std::string_view linje = rest_.substr(0, slut);
+    rest_.remove_prefix(std::min(slut + 1, rest_.size()));
+    ++nummer_;
     for (const char c : linje) {
       if (c < 0x20 || c > 0x7e) fejl("ulovligt tegn i linjen");
     }
@@ -170,15 +255,16 @@ class Linjer {
     return linje.substr(blank + 1);
   }
 
-  [[noreturn]] void fejl(const std::string& hvad) const { fejl(hvad, i_); }
+  // The reason, on the line last taken.
+  [[noreturn]] void fejl(const std::string& hvad) const { fejl(hvad, nummer_); }
   // The first line of the file is line 1, and the body starts on the file's first line.
   [[noreturn]] static void fejl(const std::string& hvad, std::size_t linje) {
     throw LaesFejl{"linje " + std::to_string(linje) + ": " + hvad};
   }
 
  private:
-  std::vector<std::string_view> linjer_;
-  std::size_t i_ = 0;
+  std::string_view rest_;
+  std::size_t nummer_ = 0;
 };
 
 // A number from min to max; anything else, a value out of range too, is refused.
@@ -194,37 +280,36 @@ long long tal(const Linjer& linjer, std::string_view hvad, std::string_view teks
   return v;
 }
 
-// A line's values in the order of `noegler`, each written "noegle=vaerdi" and parted by one blank;
-// the last value runs to the end of the line, so it may hold blanks.
+// A line's values, each written "noegle=vaerdi" and parted by one blank, taken in the order they
+// are written; the last value runs to the end of the line, so it may hold blanks.
 class Felter {
  public:
-  Felter(Linjer& linjer, std::string_view rest, std::initializer_list<std::string_view> noegler)
-      : linjer_(linjer) {
-    std::size_t i = 0;
-    for (const std::string_view noegle : noegler) {
-      const bool sidste = ++i == noegler.size();
-      if (rest.substr(0, noegle.size() + 1) != std::string(noegle) + "=") {
-        linjer_.fejl(citat(std::string(noegle) + "=") + " mangler");
-      }
-      rest.remove_prefix(noegle.size() + 1);
-      const std::size_t blank = sidste ? std::string_view::npos : rest.find(' ');
-      if (!sidste && blank == std::string_view::npos) {
-        linjer_.fejl("linjen slutter foer " + citat(std::string(*(noegler.begin() + i)) + "="));
-      }
-      vaerdier_.emplace(noegle, rest.substr(0, blank));
-      if (!sidste) rest.remove_prefix(blank + 1);
+  Felter(Linjer& linjer, std::string_view rest) : linjer_(linjer), rest_(rest) {}
+
+  // The next value, which must be named `noegle`.
+  std::string_view vaerdi(std::string_view noegle) {
+    std::string_view v = navngivet(noegle);
+    const std::size_t blank = v.find(' ');
+    if (blank == std::string_view::npos) {
+      linjer_.fejl("linjen slutter efter " + citat(std::string(noegle) + "="));
     }
+    rest_.remove_prefix(blank + 1);
+    return v.substr(0, blank);
+  }
+  // The last value of the line, named `noegle`.
+  std::string_view sidste(std::string_view noegle) {
+    const std::string_view v = navngivet(noegle);
+    rest_ = {};
+    return v;
   }
 
-  int heltal(std::string_view noegle, long long min = INT_MIN, long long max = INT_MAX) const {
+  int heltal(std::string_view noegle, long long min = INT_MIN, long long max = INT_MAX) {
     return static_cast<int>(tal(linjer_, noegle, vaerdi(noegle), min, max));
   }
-  std::string_view vaerdi(std::string_view noegle) const {
-    return vaerdier_.at(std::string(noegle));
-  }
 
-  std::string streng(std::string_view noegle) const {
-    const std::string_view s = vaerdi(noegle);
+  // The last value of the line, as it was before it was written as printable ASCII.
+  std::string streng(std::string_view noegle) {
+    const std::string_view s = sidste(noegle);
     std::string ud;
     for (std::size_t i = 0; i < s.size(); ++i) {
       if (s[i] != '\\') {
@@ -241,18 +326,28 @@ class Felter {
   }
 
  private:
+  // The rest of the line after "noegle=", which must come next.
+  std::string_view navngivet(std::string_view noegle) {
+    if (rest_.size() <= noegle.size() || rest_.substr(0, noegle.size()) != noegle ||
+        rest_[noegle.size()] != '=') {
+      linjer_.fejl(citat(std::string(noegle) + "=") + " mangler");
+    }
+    rest_.remove_prefix(noegle.size() + 1);
+    return rest_;
+  }
+
   Linjer& linjer_;
-  std::unordered_map<std::string, std::string_view> vaerdier_;
+  std::string_view rest_;
 };
 
-// The parts of a list written "a,b,c", or "-" for none.
-std::vector<std::string_view> dele(std::string_view liste) {
-  std::vector<std::string_view> ud;
-  if (liste == kIngenTing) return ud;
+// Hands each part of a list written "a,b,c" to `del`; "-" is a list of none.
+template <typename Del>
+void hverDel(std::string_view liste, Del del) {
+  if (liste == kIngenTing) return;
   while (true) {
     const std::size_t komma = liste.find(',');
-    ud.push_back(liste.substr(0, komma));
-    if (komma == std::string_view::npos) return ud;
+    del(liste.substr(0, komma));
+    if (komma == std::string_view::npos) return;
     liste.remove_prefix(komma + 1);
   }
 }
@@ -286,7 +381,7 @@ class Laeser {
 
  private:
   Spiller::Gemt spiller() {
-    const Felter f(linjer_, linjer_.naeste("spiller"), {"erfaring", "mod", "maxmod", "navn"});
+    Felter f(linjer_, linjer_.naeste("spiller"));
     Spiller::Gemt g;
     g.erfaring = f.heltal("erfaring");
     g.mod = f.heltal("mod");
@@ -302,9 +397,7 @@ class Laeser {
   }
 
   Vaesen::Gemt vaesen() {
-    const Felter f(linjer_, linjer_.naeste("vaesen"),
-                   {"niveau", "liv", "maxliv", "thac0", "angreb", "ac", "terninger", "plusliv",
-                    "ep", "skademin", "skademax", "tik", "hoejre", "krop", "venstre", "art"});
+    Felter f(linjer_, linjer_.naeste("vaesen"));
     Vaesen::Gemt g;
     g.niveau = f.heltal("niveau");
     g.liv = f.heltal("liv");
@@ -326,7 +419,7 @@ class Laeser {
   }
 
   // The item in a slot, which only ever holds its own kind of item; nullptr for an empty slot.
-  Ting* udstyr(const Felter& f, std::string_view slot, int type) {
+  Ting* udstyr(Felter& f, std::string_view slot, int type) {
     const std::string_view navn = f.vaerdi(slot);
     if (navn == kIngenTing) return nullptr;
     Ting* t = ting(navn);
@@ -341,16 +434,16 @@ class Laeser {
   }
 
   Felt::Gemt rum(std::size_t nr) {
-    const Felter f(linjer_, linjer_.naeste("rum"), {"nr", "tik", "ting", "personer"});
+    Felter f(linjer_, linjer_.naeste("rum"));
     if (static_cast<std::size_t>(f.heltal("nr", 0)) != nr) {
       linjer_.fejl("her skulle rum nr " + std::to_string(nr) + " staa");
     }
     Felt::Gemt g;
     g.tik = f.heltal("tik", 0);
-    for (const std::string_view navn : dele(f.vaerdi("ting"))) g.ting.push_back(ting(navn));
-    for (const std::string_view p : dele(f.vaerdi("personer"))) {
+    hverDel(f.vaerdi("ting"), [&](std::string_view navn) { g.ting.push_back(ting(navn)); });
+    hverDel(f.sidste("personer"), [&](std::string_view p) {
       g.personer.push_back({tal(linjer_, "personer", p, 0, 1) == 1});
-    }
+    });
     if (g.personer.size() != verden_.rum()[nr]->antalPersoner()) {
       linjer_.fejl("rummet har " + std::to_string(verden_.rum()[nr]->antalPersoner()) +
                    " personer, ikke " + std::to_string(g.personer.size()));
@@ -405,10 +498,6 @@ std::string_view tjekRamme(std::string_view tekst, const std::string& digest) {
 
 }  // namespace
 
-Spilstand tagStand(const Verden& verden, const Spiller& spiller, bool levende) {
-  return {verden.gem(), spiller.gem(), levende, Terning::gemTilstand()};
-}
-
 void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& levende) {
   Terning::genopretTilstand(stand.terning);
   verden.genopret(stand.verden);
@@ -416,20 +505,20 @@ void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& l
   levende = stand.levende;
 }
 
-std::string skriv(const Spilstand& stand, const Verden& verden, const std::string& digest) {
+std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
+                  const std::string& digest) {
   Skriver s(verden);
   s.linje("ruvovud", "gemt spil");
-  s.linje("format", std::to_string(kFormat));
+  s.linje("format", kFormat);
   s.linje("verden", digest);
-  s.linje("levende", stand.levende ? "1" : "0");
-  s.linje("verdensur", std::to_string(stand.verden.spawnkontrol));
-  s.linje("aktuelt-rum", std::to_string(stand.verden.aktueltRum));
-  s.linje("terning", stand.terning);
-  const Spiller::Gemt& sp = stand.spiller;
-  s.linje("spiller", "erfaring=" + std::to_string(sp.erfaring) + " mod=" + std::to_string(sp.mod) +
-                         " maxmod=" + std::to_string(sp.maxMod) + " navn=" + undslip(sp.navn));
-  s.vaesen(sp);
-  for (std::size_t nr = 0; nr < stand.verden.rum.size(); ++nr) s.rum(nr, stand.verden.rum[nr]);
+  s.linje("levende", levende ? 1 : 0);
+  s.linje("verdensur", verden.hentSpawnkontrol());
+  const Felt* aktuelt = verden.aktuelleFelt();
+  s.linje("aktuelt-rum", aktuelt != nullptr ? aktuelt->nummer() : 0);
+  s.linje("terning", Terning::gemTilstand());
+  s.spiller(spiller.gem());
+  // Room by room from the world itself: the game is never copied whole on its way to the text.
+  for (std::size_t nr = 0; nr < verden.rum().stoerrelse(); ++nr) s.rum(nr, verden.rum()[nr]->gem());
   return s.afslut();
 }
 

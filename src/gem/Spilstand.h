@@ -22,12 +22,13 @@ struct Spilstand {
   std::string terning;
 };
 
-Spilstand tagStand(const Verden& verden, const Spiller& spiller, bool levende);
 // Puts back a state that `laes` accepted for this world.
 void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& levende);
 
-// The text of `stand`, played in `verden` whose data files have the digest `digest`.
-std::string skriv(const Spilstand& stand, const Verden& verden, const std::string& digest);
+// The text of the game as it stands: `verden`, whose files have the digest `digest`, `spiller`,
+// whether the player lives, and the die.
+std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
+                  const std::string& digest);
 
 struct Laesning {
   // The whole state, or nothing and in `fejl` what is wrong, in Danish.

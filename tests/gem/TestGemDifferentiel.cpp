@@ -8,15 +8,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../Hjaelp.h"
+#include "../Spilskript.h"
 #include "Proces.h"
-#include "Verden.h"
 
 namespace {
 
@@ -24,63 +23,6 @@ const std::string kSpil = RUVOVUD_SPIL;
 const std::string kVerdensRod = std::filesystem::path(RUVOVUD_DAT).parent_path().string();
 const std::string kSeparator =
     "\n>------------------------------------------------------------------------------<";
-
-// A game of `antal` lines for the shipped world: walking, fighting, using and examining the
-// world's items, talking to its persons and asking the way to them, resting and answering the
-// rest question, now and then a gift of experience so that the world's clock runs.
-std::vector<std::string> skript(unsigned froe, int antal) {
-  std::vector<std::string> ting;
-  std::vector<std::string> personer;
-  std::vector<std::string> monstre;
-  {
-    const test::FangUd stille;
-    const auto verden = Verden::fraMappe(RUVOVUD_DAT);
-    for (std::size_t i = 0; i < verden->vaaben().stoerrelse(); ++i) {
-      ting.push_back(verden->vaaben()[i]->hentNavn());
-    }
-    for (std::size_t i = 0; i < verden->rustninger().stoerrelse(); ++i) {
-      ting.push_back(verden->rustninger()[i]->hentNavn());
-    }
-    for (const auto& t : verden->ting()) ting.push_back(t->hentNavn());
-    for (const auto& n : verden->npcer()) personer.push_back(n->hentNavn());
-    for (std::size_t i = 0; i < verden->monstre().stoerrelse(); ++i) {
-      monstre.push_back(verden->monstre()[i]->hentArt());
-    }
-  }
-  std::mt19937 r(froe);
-  auto en = [&r](const std::vector<std::string>& liste) {
-    return liste[std::uniform_int_distribution<std::size_t>(0, liste.size() - 1)(r)];
-  };
-  const std::vector<std::string> retninger = {"nord", "ost", "syd", "vest", "op", "ned"};
-  std::vector<std::string> linjer;
-  while (static_cast<int>(linjer.size()) < antal) {
-    const int valg = std::uniform_int_distribution<int>(0, 99)(r);
-    if (valg < 35) {
-      linjer.push_back("g " + en(retninger));
-    } else if (valg < 55) {
-      linjer.push_back(valg % 2 == 0 ? "a" : "a " + en(monstre));
-    } else if (valg < 65) {
-      linjer.push_back("b " + en(ting));
-    } else if (valg < 68) {
-      linjer.push_back("u " + en(ting));
-    } else if (valg < 75) {
-      linjer.push_back("tal " + en(personer));
-    } else if (valg < 82) {
-      linjer.push_back("hvil");
-      linjer.push_back(valg % 2 == 0 ? "Ja" : "Nej");
-    } else if (valg < 90) {
-      const std::string kig[] = {"se", "stat", "kl?", "find " + en(personer)};
-      linjer.push_back(kig[valg % 4]);
-    } else if (valg < 94) {
-      linjer.push_back("zfreadgx");
-    } else if (valg < 97) {
-      linjer.push_back("vbsjjfnyt");
-    } else {
-      linjer.push_back(valg == 99 ? "slaa" : "g " + en(retninger));
-    }
-  }
-  return linjer;
-}
 
 std::string samlet(const std::vector<std::string>& linjer, std::size_t fra, std::size_t til) {
   std::string tekst;
@@ -142,7 +84,7 @@ class Differentiel : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(Differentiel, EtGemtSpilFortsaetterSomDetUafbrudte) {
   const unsigned froe = GetParam();
-  const std::vector<std::string> linjer = skript(froe, 300);
+  const std::vector<std::string> linjer = test::spilskript(froe, 300);
   const test::TempMappe mappe;
   const test::Miljoe miljoe = {{"RUVOVUD_SEED", std::to_string(froe)},
                                {"RUVOVUD_GEMMER", (mappe.sti() / "uafbrudt").string()}};
