@@ -291,8 +291,14 @@
     fortael('slut', status);
   }
 
+  // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
+  // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
+  function sidehoejde() {
+    return document.body.dataset.visning === 'laes' ? 0 : terminal.rows;
+  }
+
   // forbindelse.js adds gemIBrowseren, which writes the save folder through to IndexedDB.
   const side = {skriv, meddel, laesLinje, ventPaaTast, spilSlut, terminal, tilstand, tast,
-    linjeTekst, tilpasVindue, iagttag: (iagttager) => iagttagere.push(iagttager)};
+    linjeTekst, tilpasVindue, sidehoejde, iagttag: (iagttager) => iagttagere.push(iagttager)};
   window.ruvovudSide = side;
 })();

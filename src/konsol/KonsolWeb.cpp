@@ -10,7 +10,8 @@
 
 EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
 EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
-EM_JS(int, sidensRaekker, (), { return Module.side.terminal.rows; });
+// The rows to page at, 0 for never: the page knows whether its view scrolls by itself.
+EM_JS(int, sidensRaekker, (), { return Module.side.sidehoejde(); });
 
 namespace konsol::platform {
 

@@ -598,7 +598,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       await aabnSide(side, adresse, true);
       annonceret = '';
       await efterTrin(`the reload after step ${trin}`, null);
-      await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => navn.includes('(Ja/Nej)?'));
+      await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => /fortsaette\b.*\?$/u.test(navn));
     },
     skaerm: () => laesevisningen(side),
     viser: (skaerm, tekst) => skaerm.tekst.includes(tekst),

@@ -115,11 +115,20 @@ const tilstand = (side) => side.evaluate(() => {
     raekker, markoerRaekke: raekker[buffer.cursorY]};
 });
 
+// Waits until the game asks for a line. In a low window the loader's lines fill the screen, and
+// the game first pauses with "mere"; those pauses are answered with a space.
 async function ventPaaSpillet(side) {
   await ventEllers(side, () => window.ruvovudSide?.tilstand.venter,
       'the game did not ask for anything');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
-  return tilstand(side);
+  const foerst = await tilstand(side);
+  for (let nu = foerst; nu.venter === 'tast';) {
+    await side.keyboard.press(' ');
+    await ventEllers(side, (k) => window.ruvovudSide.tilstand.laesninger > k,
+        'the game did not go on after its pause', nu.laesninger);
+    nu = await tilstand(side);
+  }
+  return foerst;
 }
 
 // Types a line and waits until the game asks again, answering its pauses with a space.
