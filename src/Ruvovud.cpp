@@ -11,6 +11,7 @@
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
+#include "Version.h"
 #include "gem/Gemning.h"
 
 namespace {
@@ -50,14 +51,21 @@ int main(int argc, char** argv) {
     std::cout << kommandolinje::brug();
     return 0;
   }
+  if (kommando.valg.version) {
+    std::cout << version::linje("ruvovud");
+    return 0;
+  }
+
+  // Ready before the first message, so that a window that closes with the game waits for a key.
+  konsol::forbered();
   const verdensmappe::Fund fund = verdensmappe::find(
       kommando.valg.verdensMappe, verdensmappe::installeret(argv[0], RUVOVUD_INSTALLERET_VERDEN));
   if (!fund.fejl.empty()) {
     std::cerr << "ruvovud: " << fund.fejl << std::endl;
+    konsol::afslut();
     return 1;
   }
 
-  konsol::forbered();
   Terning::saaFraMiljoe();
 
   auto verden = Verden::fraMappe(fund.datMappe.string());

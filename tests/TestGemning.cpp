@@ -16,6 +16,7 @@
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "Version.h"
 #include "gem/GemPlatform.h"
 #include "gem/Gemning.h"
 #include "gem/Sha256.h"
@@ -164,7 +165,7 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
        signer(god.substr(0, god.rfind("kontrol ")) +
               "rum nr=0 tik=0 ting=- personer=-\nkontrol x\n"),
        "mere end"},
-      {"en linje mangler", signer(erstat(god, "levende 1\n", "")), "linje 4"},
+      {"en linje mangler", signer(erstat(god, "levende 1\n", "")), "linje 5"},
   };
   for (const auto& t : tilfaelde) {
     const gem::Laesning l = gem::laes(t.tekst, *spil.verden, "d");
@@ -174,6 +175,32 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
   const gem::Laesning anden = gem::laes(god, *spil.verden, "e");
   EXPECT_FALSE(anden.stand);
   EXPECT_NE(anden.fejl.find("anden verden"), std::string::npos) << anden.fejl;
+}
+
+// A save names the version of the game that wrote it, for whoever reads the file; a save of the
+// same format loads whichever version wrote it, also one from before versions were named.
+TEST(Spilstand, VersionenNaevnesOgHindrerIkkeHentning) {
+  Terning::saa(3);
+  const Spil spil(kEventyr);
+  const std::string god =
+      gem::skriv(gem::tagStand(*spil.verden, *spil.spiller, true), *spil.verden, "d");
+  EXPECT_NE(god.find("\nformat 1\nversion " + std::string(version::kNummer) + "\nverden d\n"),
+            std::string::npos)
+      << god.substr(0, 80);
+  const struct {
+    const char* navn;
+    std::string tekst;
+  } tilfaelde[] = {
+      {"anden version", signer(erstat(god, "version [^\n]+", "version 0.9.7-test"))},
+      {"uden version", signer(erstat(god, "version [^\n]+\n", ""))},
+  };
+  for (const auto& t : tilfaelde) {
+    Spil hentet;
+    const gem::Laesning l = gem::laes(t.tekst, *hentet.verden, "d");
+    ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
+    gem::saetStand(*l.stand, *hentet.verden, *hentet.spiller, hentet.levende);
+    EXPECT_EQ(hentet.stand(), spil.stand()) << t.navn;
+  }
 }
 
 // A Gemmer over a fresh folder, for a game of the shipped world.

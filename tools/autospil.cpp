@@ -33,6 +33,7 @@
 #include "Datafil.h"
 #include "Felt.h"
 #include "Verden.h"
+#include "Version.h"
 
 namespace {
 
@@ -410,6 +411,10 @@ std::optional<int> heltal(const char* tekst) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << version::linje("ruvovud-autospil");
+    return 0;
+  }
   if (argc < 4 || argc > 5) {
     std::cerr << "brug: " << argv[0]
               << " <ruvovud> <foerste seed> <sidste seed> [max kommandoer]\n";

@@ -17,21 +17,24 @@
 #include "Tegning.h"
 #include "Verden.h"
 #include "Verdenskort.h"
+#include "Version.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-kort [MAPPE] [-o FIL]\n"
-    "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen)\n"
-    "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
+    "Brug: ruvovud-kort [MAPPE] [-o FIL] [--version]\n"
+    "  MAPPE      mappen med verdenens dat/ (ellers arbejdsmappen)\n"
+    "  -o FIL     skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
+    "  --version  vis versionen\n"
     "Uden -o skrives kortet som DOT paa standard-ud.\n";
 
 struct Valg {
   fs::path mappe = ".";
   std::string fil;
   bool hjaelp = false;
+  bool version = false;
   std::string fejl;
 };
 
@@ -42,6 +45,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
     const std::string& a = argumenter[i];
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
+    } else if (a == "--version") {
+      valg.version = true;
     } else if (a == "-o") {
       if (i + 1 < argumenter.size()) {
         valg.fil = argumenter[++i];
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
+    return 0;
+  }
+  if (valg.version) {
+    std::cout << version::linje("ruvovud-kort");
     return 0;
   }
   std::error_code ukendt;

@@ -15,20 +15,23 @@
 #include <vector>
 
 #include "Verdenstjek.h"
+#include "Version.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-tjek [MAPPE] [--advarsler-er-fejl]\n"
+    "Brug: ruvovud-tjek [MAPPE] [--advarsler-er-fejl] [--version]\n"
     "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen)\n"
-    "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n";
+    "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n"
+    "  --version            vis versionen\n";
 
 struct Valg {
   fs::path mappe;
   bool advarslerErFejl = false;
   bool hjaelp = false;
+  bool version = false;
   std::string fejl;
 };
 
@@ -37,6 +40,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
   for (const std::string& a : argumenter) {
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
+    } else if (a == "--version") {
+      valg.version = true;
     } else if (a == "--advarsler-er-fejl") {
       valg.advarslerErFejl = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -61,6 +66,10 @@ int main(int argc, char** argv) {
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
+    return 0;
+  }
+  if (valg.version) {
+    std::cout << version::linje("ruvovud-tjek");
     return 0;
   }
   const fs::path mappe = valg.mappe.empty() ? fs::path(".") : valg.mappe;

@@ -9,6 +9,7 @@
 
 #include "Sha256.h"
 #include "Terning.h"
+#include "Version.h"
 
 namespace gem {
 
@@ -257,6 +258,16 @@ std::vector<std::string_view> dele(std::string_view liste) {
   }
 }
 
+// Reads the head up to the world's digest, which it returns. The version of the game that wrote
+// the save is for the reader of the file only: a save of the same format from any version loads,
+// as do those written before the version was named.
+std::string_view hovedetsVerden(Linjer& linjer) {
+  linjer.naeste("ruvovud");
+  linjer.naeste("format");
+  if (linjer.naesteEr("version")) linjer.naeste("version");
+  return linjer.naeste("verden");
+}
+
 class Laeser {
  public:
   Laeser(std::string_view krop, const Verden& verden)
@@ -264,9 +275,7 @@ class Laeser {
 
   Spilstand laes() {
     // The head was checked with the frame.
-    linjer_.naeste("ruvovud");
-    linjer_.naeste("format");
-    linjer_.naeste("verden");
+    hovedetsVerden(linjer_);
     Spilstand s;
     const std::size_t antalRum = verden_.rum().stoerrelse();
     s.levende = tal(linjer_, "levende", linjer_.naeste("levende"), 0, 1) == 1;
@@ -394,9 +403,7 @@ std::string_view tjekRamme(std::string_view tekst, const std::string& digest) {
   }
 
   Linjer hoved(krop);
-  hoved.naeste("ruvovud");
-  hoved.naeste("format");
-  if (hoved.naeste("verden") != digest) {
+  if (hovedetsVerden(hoved) != digest) {
     throw LaesFejl{
         "filen hoerer til en anden verden: datafilerne er ikke dem, spillet blev gemt med"};
   }
@@ -420,6 +427,7 @@ std::string skriv(const Spilstand& stand, const Verden& verden, const std::strin
   Skriver s(verden);
   s.linje("ruvovud", "gemt spil");
   s.linje("format", std::to_string(kFormat));
+  s.linje("version", std::string(version::kNummer));
   s.linje("verden", digest);
   s.linje("levende", stand.levende ? "1" : "0");
   s.linje("verdensur", std::to_string(stand.verden.spawnkontrol));
