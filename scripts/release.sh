@@ -41,7 +41,8 @@ started=$(date +%s)
 # Debian's own compiler and linker flags for packages, with every hardening option.
 DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export DEB_BUILD_MAINT_OPTIONS
-cmake -S . -B "$ud/deb" -DCMAKE_BUILD_TYPE=Release -DRUVOVUD_DEBIAN=ON -DCMAKE_INSTALL_PREFIX=/usr \
+# As Debian builds packages: no flags of CMake's own build types, Debian's instead.
+cmake -S . -B "$ud/deb" -DCMAKE_BUILD_TYPE=None -DRUVOVUD_DEBIAN=ON -DCMAKE_INSTALL_PREFIX=/usr \
   -DRUVOVUD_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"

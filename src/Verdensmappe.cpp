@@ -33,7 +33,11 @@ fs::path ren(const fs::path& sti) {
 }
 
 std::string vis(const fs::path& sti) {
-  return "\"" + ren(sti).string() + "\"";
+  // Built piece by piece: g++ 12 at -O3 takes "\"" + string for an overlapping copy (-Wrestrict).
+  std::string citeret = "\"";
+  citeret += ren(sti).string();
+  citeret += '"';
+  return citeret;
 }
 
 const std::string kRaad =
