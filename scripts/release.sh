@@ -21,7 +21,6 @@ need libgraphviz-dev has_header graphviz/gvc.h
 need dpkg-dev command -v dpkg-shlibdeps
 need scdoc command -v scdoc
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
-need zip command -v zip
 need emscripten command -v emcc
 need python3 command -v python3
 install_needed

@@ -28,7 +28,6 @@ need dpkg-dev command -v dpkg-shlibdeps
 need lintian command -v lintian
 need man-db command -v man
 need scdoc command -v scdoc
-need zip command -v zip
 need unzip command -v unzip
 need brotli command -v brotli
 install_needed
