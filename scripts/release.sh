@@ -49,8 +49,9 @@ cmake --build "$ud/deb" -j "$jobs"
 (cd "$ud/deb" && cpack -G DEB)
 cp "$ud/deb/ruvovud_${version}-1_amd64.deb" "$ud/"
 
+# -O2, as for the package: g++ 12 at -O3 warns falsely of overlapping copies (-Wrestrict).
 cmake -S . -B "$ud/windows" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DRUVOVUD_TESTS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DRUVOVUD_TESTS=OFF
 cmake --build "$ud/windows" -j "$jobs"
 (cd "$ud/windows" && cpack -G ZIP)
 cp "$ud/windows/ruvovud-${version}-win64.zip" "$ud/"

@@ -33,11 +33,7 @@ fs::path ren(const fs::path& sti) {
 }
 
 std::string vis(const fs::path& sti) {
-  // Built piece by piece: g++ 12 at -O3 takes "\"" + string for an overlapping copy (-Wrestrict).
-  std::string citeret = "\"";
-  citeret += ren(sti).string();
-  citeret += '"';
-  return citeret;
+  return "\"" + ren(sti).string() + "\"";
 }
 
 const std::string kRaad =
