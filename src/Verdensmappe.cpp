@@ -55,25 +55,6 @@ Fund valgtVerden(const fs::path& valgt) {
   return {valgt / "dat", {}};
 }
 
-}  // namespace
-
-Fund find(const fs::path& valgt, const fs::path& installeret) {
-  if (!valgt.empty()) return valgtVerden(valgt);
-  // The working directory comes first and is named as the game always named it.
-  if (harVerden(".")) return {"dat", {}};
-  if (!installeret.empty() && harVerden(installeret)) return {installeret / "dat", {}};
-
-  std::error_code ukendt;
-  std::string fejl = std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
-                     vis(fs::current_path(ukendt));
-  if (!installeret.empty() && erMappe(installeret)) {
-    fejl += " og heller ikke i den installerede verden " + vis(installeret);
-  }
-  return {{}, fejl + "." + kRaad};
-}
-
-namespace {
-
 // The running program's own file, as the system names it; empty when it cannot say.
 fs::path programFil() {
 #ifdef _WIN32
@@ -96,6 +77,21 @@ fs::path programFil() {
 }
 
 }  // namespace
+
+Fund find(const fs::path& valgt, const fs::path& installeret) {
+  if (!valgt.empty()) return valgtVerden(valgt);
+  // The working directory comes first and is named as the game always named it.
+  if (harVerden(".")) return {"dat", {}};
+  if (!installeret.empty() && harVerden(installeret)) return {installeret / "dat", {}};
+
+  std::error_code ukendt;
+  std::string fejl = std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
+                     vis(fs::current_path(ukendt));
+  if (!installeret.empty() && erMappe(installeret)) {
+    fejl += " og heller ikke i den installerede verden " + vis(installeret);
+  }
+  return {{}, fejl + "." + kRaad};
+}
 
 fs::path installeret(const char* argv0, const fs::path& relativtTilProgram) {
   fs::path program = programFil();
