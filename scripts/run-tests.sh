@@ -50,8 +50,8 @@ build_and_test() {
 }
 
 # The browser stage: the game compiled to WebAssembly and played in headless Chromium, screen by
-# screen against the native game in tmux. Skipped, with a message, only when Emscripten or
-# Chromium cannot be installed here.
+# screen against the native game in tmux, then the page as installed and played offline. Skipped,
+# with a message, only when Emscripten or Chromium cannot be installed here.
 browser_stage() {
   needed=""
   need emscripten command -v emcc
@@ -70,6 +70,9 @@ browser_stage() {
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
+  # The page served compressed as the play script serves it: loading sign, install, offline play
+  # after one visit, a new build taking over, and copy, paste and swiping in the terminal.
+  node web/test/offline.mjs build-web/side
 }
 
 stage "Plain build: every test"

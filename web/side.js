@@ -54,10 +54,13 @@
     udBytes = [];
     return new Promise((faerdig) => terminal.write(bytes, faerdig));
   }
+  // Tells the rest of the page (the loading sign) that the terminal shows something to read.
+  const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
   // A word from the page itself, not from the game, set apart in colour.
-  function meddel(tekst) {
+  async function meddel(tekst) {
     udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
-    return toemUd();
+    await toemUd();
+    fortaelVist();
   }
 
   function hentHistorik() {
@@ -222,6 +225,7 @@
       tilstand.venter = slags;
       tilstand.laesninger += 1;
       tilstand.foersteLaesning ??= performance.now();
+      fortaelVist();
       givTaster();
     });
   }

@@ -1,0 +1,107 @@
+// Finishes the built page folder for serving: draws the icons from ikon.svg, generates the
+// service worker that keeps every file of the page for offline play, and writes a gzip and a
+// brotli copy beside each file that shrinks, for a server that sends precompressed files.
+//
+//   node web/byg-side.mjs <page folder (build-web/side)>
+
+import {existsSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
+import {Resvg} from '@resvg/resvg-js';
+import pngTilIco from 'png-to-ico';
+import {generateSW} from 'workbox-build';
+
+const MAPPE = path.dirname(fileURLToPath(import.meta.url));
+const PAKKET = /\.(gz|br)$/;
+// Files that gain from compression; pictures in PNG are compressed already.
+// The icon's own background, which a maskable icon spreads to its edges.
+const BAGGRUND = '#101418';
+const PAKBAR = /\.(html|js|css|wasm|data|svg|ico|webmanifest)$/;
+
+function tegnPng(svg, bredde) {
+  return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();
+}
+
+// A maskable icon is cut to a circle or any other shape by the system: the picture keeps to the
+// middle and the background fills the whole square.
+function somMaskerbar(svg) {
+  const indlejret = svg.replace('<svg ', '<svg x="8" y="8" width="48" height="48" ');
+  return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">' +
+      `<rect width="64" height="64" fill="${BAGGRUND}"/>${indlejret}</svg>`;
+}
+
+async function tegnIkoner(side) {
+  const svg = readFileSync(path.join(MAPPE, 'ikon.svg'), 'utf8');
+  writeFileSync(path.join(side, 'ikon.svg'), svg);
+  writeFileSync(path.join(side, 'ikon-192.png'), tegnPng(svg, 192));
+  writeFileSync(path.join(side, 'ikon-512.png'), tegnPng(svg, 512));
+  writeFileSync(path.join(side, 'ikon-maskerbar-512.png'), tegnPng(somMaskerbar(svg), 512));
+  const ico = await pngTilIco([16, 32, 48].map((bredde) => tegnPng(svg, bredde)));
+  writeFileSync(path.join(side, 'favicon.ico'), ico);
+}
+
+// The page is what the player installs: every file is kept at the first visit, and a new build
+// takes over at once (see offline.js for what the open page does then).
+async function lavServiceWorker(side) {
+  const {count, size, warnings} = await generateSW({
+    globDirectory: side,
+    globPatterns: ['**/*'],
+    globIgnores: ['**/*.gz', '**/*.br', 'sw.js'],
+    swDest: path.join(side, 'sw.js'),
+    cacheId: 'ruvovud',
+    // The seed and the view in the address do not change the files.
+    ignoreURLParametersMatching: [/.*/],
+    directoryIndex: 'index.html',
+    maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
+    skipWaiting: true,
+    clientsClaim: true,
+    cleanupOutdatedCaches: true,
+    inlineWorkboxRuntime: true,
+    sourcemap: false,
+    mode: 'production',
+  });
+  if (warnings.length > 0) throw new Error(warnings.join('\n'));
+  console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
+}
+
+// A compressed copy is as old as its file or younger; an older one, or one whose file is gone or
+// is no longer compressed, is stale. Only the files changed since the last build are compressed
+// again, which at brotli's highest quality takes seconds for the game and the terminal.
+const erFrisk = (kopi, fil) =>
+  PAKBAR.test(fil) && existsSync(fil) && statSync(kopi).mtimeMs >= statSync(fil).mtimeMs;
+
+function pak(fil) {
+  const indhold = readFileSync(fil);
+  const gz = gzipSync(indhold, {level: 9});
+  const br = brotliCompressSync(indhold, {
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_SIZE_HINT]: indhold.length,
+    },
+  });
+  // A copy that does not shrink would only cost the server a choice.
+  if (gz.length < indhold.length) writeFileSync(`${fil}.gz`, gz);
+  if (br.length < indhold.length) writeFileSync(`${fil}.br`, br);
+}
+
+const filerI = (side, moenster) =>
+  readdirSync(side).filter((navn) => moenster.test(navn)).map((navn) => path.join(side, navn));
+
+function pakSammen(side) {
+  for (const kopi of filerI(side, PAKKET)) {
+    if (!erFrisk(kopi, kopi.replace(PAKKET, ''))) rmSync(kopi);
+  }
+  for (const fil of filerI(side, PAKBAR)) {
+    if (!existsSync(`${fil}.gz`) && !existsSync(`${fil}.br`)) pak(fil);
+  }
+}
+
+const side = process.argv[2];
+if (!side) {
+  console.error('brug: byg-side.mjs <sidemappe>');
+  process.exit(2);
+}
+await tegnIkoner(side);
+await lavServiceWorker(side);
+pakSammen(side);
