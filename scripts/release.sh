@@ -60,10 +60,10 @@ cp "$ud/windows/ruvovud-${version}-win64.zip" "$ud/"
   (cd web && npm ci --no-audit --no-fund)
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
 cmake --build build-web -j "$jobs"
-# A static host serves the precompressed files the web build makes beside the originals; a
-# bundle without them would be slower for every player, so none is made.
-for fil in build-web/side/*; do
-  case $fil in *.html | *.js | *.css | *.wasm | *.data | *.json | *.svg) ;; *) continue ;; esac
+# A static host serves the precompressed files the web build writes beside each file that shrinks;
+# a bundle without them would be slower for every player, so none is made. The game's own files
+# always shrink.
+for fil in build-web/side/index.html build-web/side/ruvovud.js build-web/side/ruvovud.wasm; do
   for endelse in gz br; do
     if [ ! -f "$fil.$endelse" ]; then
       echo "release: the web build made no $fil.$endelse; the bundle needs the precompressed files" >&2
