@@ -64,6 +64,9 @@ findes "$rod/usr/games/ruvovud" "$rod/usr/bin/ruvovud-tjek" "$rod/usr/bin/ruvovu
 spil "$tmp/andet" "$tmp/deb-gemmer" "$tmp/deb.ud" "$rod/usr/games/ruvovud"
 ens "$tmp/forventet" "$tmp/deb.ud" "the packaged game played otherwise than the built one"
 gemt_med_version "$tmp/deb-gemmer"
+# Typed by its bare name, as a player starts an installed game, it finds the world the same way.
+spil "$tmp/andet" "$tmp/deb-gemmer-sti" "$tmp/deb-sti.ud" env PATH="$rod/usr/games:$PATH" ruvovud
+ens "$tmp/forventet" "$tmp/deb-sti.ud" "the packaged game started by name played otherwise"
 # Without its world, the game names where it looked: the package's share/games/ruvovud.
 mv "$rod/usr/share/games/ruvovud/dat" "$rod/usr/share/games/ruvovud/dat.v"
 if (cd "$tmp/andet" && "$rod/usr/games/ruvovud" </dev/null >/dev/null 2>"$tmp/uden-verden"); then
