@@ -67,8 +67,10 @@ browser_stage() {
   # The pinned npm packages, installed again whenever the lockfile is newer than the install.
   [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
     (cd web && npm ci --no-audit --no-fund)
+  node --test web/test/*.test.mjs
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
+  node web/test/sidetest.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.

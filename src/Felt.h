@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ class Felt {
   const std::string& hentOversigt() const { return oversigt_; }
   const std::vector<std::unique_ptr<Vaesen>>& vaesner() const { return monstreIRum; }
   const std::vector<std::unique_ptr<Npc>>& npcer() const { return NPCerIRum; }
+  const std::vector<Ting*>& ting() const { return tingIRum; }
+  // The kind of monster the person at `person` in npcer() watches, and the room it watches.
+  const std::string& vagtArt(std::size_t person) const {
+    return monsterSomNpcHolderOejeMed[person];
+  }
+  const Felt* vagtRum(std::size_t person) const {
+    return FeltetDetMonsterStaarISomNpcenHolderOejeMed[person];
+  }
 
   // Items are not owned; they pass between rooms and creatures.
   void indsaetTing(Ting* t);

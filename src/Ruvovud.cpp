@@ -1,9 +1,13 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Datakilde.h"
+#include "Fejltaeller.h"
+#include "Indledning.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
 #include "Prompt.h"
@@ -16,24 +20,13 @@
 
 namespace {
 
-// The installed world's folder, relative to the installed program; set by the build.
-#ifndef RUVOVUD_INSTALLERET_VERDEN
-#define RUVOVUD_INSTALLERET_VERDEN "../share/ruvovud"
-#endif
-
-void skrivIntroduktion(const std::string& navn) {
-  std::cout << std::endl
-            << std::endl
-            << "Velkomme " << navn << " vi haaber at du vil faa en god oplevers!" << std::endl
-            << std::endl
-            << "Du er ikke saa klar i hovedet, det sidste som du kan huske" << std::endl
-            << "er at du hoere en stemme sige." << std::endl
-            << "er det ikke ham som er paa vej ud for at finde prinsessen?" << std::endl
-            << "Jo det er ham!" << std::endl
-            << "- hoerer du en anden sige" << std::endl
-            << "- En lille Hobgoblin stille sig foran dig og spoerger:" << std::endl
-            << "hvad er dit navn?" << std::endl
-            << "- Og lige til som du skal at svare bliver al ting sort." << std::endl
+// After the loader's own messages, which name no file or line, the author learns where to look.
+void henvisTilTjek(int antal, const verdensmappe::Fund& fund) {
+  const std::filesystem::path mappe = fund.datMappe.parent_path();
+  std::cout << std::flush;
+  std::cerr << "ruvovud: " << antal << (antal == 1 ? " problem" : " problemer")
+            << " i datafilerne; se fil og linje med: ruvovud-tjek"
+            << (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\"")
             << std::endl;
 }
 
@@ -58,8 +51,7 @@ int main(int argc, char** argv) {
 
   // Ready before the first message, so that a window that closes with the game waits for a key.
   konsol::forbered();
-  const verdensmappe::Fund fund = verdensmappe::find(
-      kommando.valg.verdensMappe, verdensmappe::installeret(argv[0], RUVOVUD_INSTALLERET_VERDEN));
+  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
     std::cerr << "ruvovud: " << fund.fejl << std::endl;
     konsol::afslut();
@@ -68,7 +60,10 @@ int main(int argc, char** argv) {
 
   Terning::saaFraMiljoe();
 
-  auto verden = Verden::fraMappe(fund.datMappe.string());
+  Fejltaeller problemer;
+  auto verden = std::make_unique<Verden>(Datakilde::fraMappe(fund.datMappe.string()),
+                                         Datafilnavne{}, &problemer);
+  if (problemer.antal() > 0 && konsol::erTerminal()) henvisTilTjek(problemer.antal(), fund);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
               << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
               << std::flush;
     konsol::laesLinje(navn.emplace(), konsol::Linjeart::navn);
-    skrivIntroduktion(*navn);
+    indledning::skriv(*navn, fund.datMappe);
   }
 
   auto spiller =

@@ -6,6 +6,11 @@
 #include <windows.h>
 #endif
 
+// The installed world's folder, relative to the installed program; set by the build.
+#ifndef RUVOVUD_INSTALLERET_VERDEN
+#define RUVOVUD_INSTALLERET_VERDEN "../share/ruvovud"
+#endif
+
 namespace verdensmappe {
 
 namespace fs = std::filesystem;
@@ -103,6 +108,10 @@ fs::path installeret(const char* argv0, const fs::path& relativtTilProgram) {
     if (fejl) return {};
   }
   return (program.parent_path() / relativtTilProgram).lexically_normal();
+}
+
+Fund findSomSpillet(const fs::path& valgt, const char* argv0) {
+  return find(valgt, installeret(argv0, RUVOVUD_INSTALLERET_VERDEN));
 }
 
 }  // namespace verdensmappe

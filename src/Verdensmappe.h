@@ -26,4 +26,9 @@ Fund find(const std::filesystem::path& valgt, const std::filesystem::path& insta
 std::filesystem::path installeret(const char* argv0,
                                   const std::filesystem::path& relativtTilProgram);
 
+// The game's rule, which every program of ours that reads a world follows: `valgt` when given,
+// else dat/ in the working directory, else the world installed beside the program started as
+// `argv0`.
+Fund findSomSpillet(const std::filesystem::path& valgt, const char* argv0);
+
 }  // namespace verdensmappe

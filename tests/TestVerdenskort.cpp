@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -90,18 +91,52 @@ TEST(Verdenskort, MaerkerNoterOgGange) {
   f.mlink = "7;3;\n";
   f.npcer = test::npcLinje("Ole", 2, 7, 3);
   const std::string dot = verdenskort::somDot(*test::bygVerden(f).verden);
+  // The start room stands at the origin, a room north of it one compass step up the page, a room
+  // east of it one step right; heaven, which no exit reaches, to the right of them all.
   for (const char* linje : {
-           "  r0 [label=\"1: Gang\"];\n",
+           "  r0 [label=\"1: Gang\", pos=\"0,2.2!\"];\n",
            "  r1 [label=\"2: Hal \\\"Store\\\"\\n[start, sikkert]\\nPersoner: Ole\", "
-           "style=\"rounded,filled\", fillcolor=\"#cdeccd\", penwidth=3];\n",
-           "  r2 [label=\"3: K\xc3\xa6lder\\nMonstre: 2 x ork\"];\n",
+           "style=\"rounded,filled\", fillcolor=\"#cdeccd\", penwidth=3, pos=\"0,0!\"];\n",
+           "  r2 [label=\"3: K\xc3\xa6lder\\nMonstre: 2 x ork\", pos=\"3.4,0!\"];\n",
            "  r3 [label=\"3000: Himlen\\n[himmel]\", style=\"rounded,filled\", "
-           "fillcolor=\"#f6e27a\"];\n",
-           "  r0 -> r1 [dir=both, taillabel=\"syd\", headlabel=\"nord\"];\n",
+           "fillcolor=\"#f6e27a\", pos=\"6.8,0!\"];\n",
+           "  r0 -> r1 [dir=none, taillabel=\"syd\", headlabel=\"nord\"];\n",
            "  r1 -> r2 [label=\"ost\", style=dashed];\n",
        }) {
     EXPECT_NE(dot.find(linje), std::string::npos) << linje << "\nin:\n" << dot;
   }
+}
+
+// West is left and down is on the lower diagonal; a room no exit leads to is marked, an exit to a
+// missing room leads to a note of it, and items are listed only when asked for.
+TEST(Verdenskort, UdlaegningFejlOgTing) {
+  const test::TempMappe mappe;
+  std::filesystem::create_directory(mappe.sti() / "dat");
+  mappe.skriv("dat/verden.csv",
+              "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+              "2;Kro;b;0;0;0;4;3000;5;1;\n"
+              "4;Vej;b;0;2;0;99;0;0;0;\n"
+              "5;Kaelder;b;0;0;0;0;2;0;0;\n"
+              "6;Taarn;b;0;0;0;0;0;0;0;\n");
+  mappe.skriv("dat/ting.csv", "1;seddel;b;2;\n1;seddel;b;2;\n");
+  const std::filesystem::path dat = mappe.sti() / "dat";
+  const std::string med = verdenskort::somDot(dat, {.ting = true});
+  for (const char* linje : {
+           "  r1 [label=\"2: Kro\\n[start, sikkert]\\nTing: 2 x seddel\", "
+           "style=\"rounded,filled\", "
+           "fillcolor=\"#cdeccd\", penwidth=3, pos=\"0,0!\"];\n",
+           "  r2 [label=\"4: Vej\", pos=\"-3.4,0!\"];\n",
+           "  r3 [label=\"5: Kaelder\", pos=\"-1.7,-1.1!\"];\n",
+           "  r4 [label=\"6: Taarn\\n[kan ikke naas]\", style=\"rounded,dashed,filled\", "
+           "fillcolor=\"#e4e4e4\", fontcolor=\"#555555\", pos=",
+           "  mangler0 [label=\"rum 99 findes ikke\", shape=note, color=\"#c0392b\", "
+           "fontcolor=\"#c0392b\", pos=\"-6.8,0!\"];\n",
+           "  r2 -> mangler0 [taillabel=\"vest\", color=\"#c0392b\"",
+           "  forklaring [",
+       }) {
+    EXPECT_NE(med.find(linje), std::string::npos) << linje << "\nin:\n" << med;
+  }
+  EXPECT_EQ(verdenskort::somDot(dat, {}).find("Ting:"), std::string::npos);
 }
 
 #ifdef RUVOVUD_GRAPHVIZ

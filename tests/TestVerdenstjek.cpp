@@ -23,8 +23,8 @@ const Filer kRen = {
      "3000;Himlen;b;0;0;0;0;0;2;1;\n"
      "2;Start;b;3;0;0;0;3000;0;1;\n"
      "3;Gang;b;0;0;2;0;0;0;0;\n"},
-    {"ting-armor.csv", "1;brynje;2;b;\n"},
-    {"ting-skjold.csv", "1;skjold;1;b;\n"},
+    {"ting-armor.csv", "1;brynje;-2;b;\n"},
+    {"ting-skjold.csv", "1;skjold;-1;b;\n"},
     {"ting-vaaben.csv", "1;kniv;1;4;1;0;b;\n"},
     {"monster.csv", "1;rotte;10;0;0;3;20;1;0;1;6;1;2;0;\n"},
     {"ting.csv", "1;seddel;b;2;\n"},
@@ -35,6 +35,12 @@ const Filer kRen = {
     {"sLink.csv", "1;3;\n"},
     {"level.csv", "0;0;0;0;\n100;0;0;0;\n250;1;3;10;\n"},
 };
+
+// The clean world's rooms with heaven moved to the second line, where the game starts.
+const std::string kHimmelIStart =
+    "2;Start;b;3;0;0;0;3000;0;1;\n"
+    "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+    "3;Gang;b;0;0;2;0;0;0;0;\n";
 
 // A file of the clean world with one text replaced.
 std::pair<std::string, std::string> aendret(const std::string& fil, const std::string& fra,
@@ -169,7 +175,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "ene"},
        0},
       {"et ID der er brugt to gange",
-       {tilfoejet("ting-armor.csv", "1;kappe;1;b;\n")},
+       {tilfoejet("ting-armor.csv", "1;kappe;-1;b;\n")},
        {"dat/ting-armor.csv:2: fejl: ID 1 er ogsaa brugt i linje 1; spillet finder kun den"},
        1},
       {"et rum der ikke kan naas",
@@ -239,8 +245,110 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"en niveauraekke med en terning uden oejne",
        {aendret("level.csv", "250;1;3;10;", "250;1;3;0;")},
-       {"dat/level.csv:3: fejl: raekken giver 1 livsterninger med 0 oejne; spillet giver kun "
+       {"dat/level.csv:3: fejl: raekken giver 1 livsterning med 0 oejne; spillet giver kun "
         "bonussen"},
+       1},
+      {"niveau 1's raekke med en terning uden oejne: den slaas aldrig",
+       {aendret("level.csv", "100;0;0;0;", "100;1;3;0;")},
+       {},
+       0},
+      {"en niveauraekke uden sit sidste ';', saa oejnene mangler",
+       {aendret("level.csv", "250;1;3;10;", "250;1;3;")},
+       {"dat/level.csv:3: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; de "
+        "manglende laeses som 0",
+        "dat/level.csv:3: fejl: raekken giver 1 livsterning med 0 oejne; spillet giver kun "
+        "bonussen"},
+       1},
+      {"en niveauraekke med flere terninger end spillet slaar",
+       {aendret("level.csv", "250;1;3;10;", "250;12000;3;10;")},
+       {"dat/level.csv:3: advarsel: 12000 livsterninger er flere end de 10000, spillet slaar; "
+        "resten regnes som gennemsnittet"},
+       0},
+      {"et vaaben med saa negativ en bonus, at slaget heler",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;1;-10;")},
+       {"dat/ting-vaaben.csv:1: fejl: med bonussen -10 kan et slag give -9 i skade; skade under 0 "
+        "heler den, der rammes, ud over dens fulde liv"},
+       1},
+      {"et vaaben hvis mindste slag er 0: det heler ikke",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-1;")},
+       {},
+       0},
+      {"et vaaben hvis mindste slag, efter divisoren, er under 0",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-2;")},
+       {"dat/ting-vaaben.csv:1: fejl: med bonussen -2 kan et slag give -1 i skade; skade under 0 "
+        "heler den, der rammes, ud over dens fulde liv"},
+       1},
+      {"et vaaben med lige saa mange terninger, som spillet slaar",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;10000;4;")},
+       {},
+       0},
+      {"et vaaben med flere terninger end spillet slaar",
+       {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;20000;4;")},
+       {"dat/ting-vaaben.csv:1: advarsel: 20000 terninger er flere end de 10000, spillet slaar; "
+        "resten regnes som gennemsnittet"},
+       0},
+      {"et monster hvis mindste skade er stoerre end den stoerste",
+       {aendret("monster.csv", "6;1;2;0;", "6;5;2;0;")},
+       {"dat/monster.csv:1: advarsel: mindste skade uden vaaben (5) er stoerre end den stoerste "
+        "(2); spillet slaar 1 til 2"},
+       0},
+      {"et monster hvis mindste og stoerste skade er ens",
+       {aendret("monster.csv", "6;1;2;0;", "6;2;2;0;")},
+       {},
+       0},
+      {"et monster med hoejst 0 liv",
+       {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;0;")},
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv 0 har monsteret hoejst 0 liv; "
+        "det doer ved det foerste slag, der rammer"},
+       1},
+      {"et monster uden liv",
+       {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;-3;")},
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret hoejst -3 liv; "
+        "det doer ved det foerste slag, der rammer"},
+       1},
+      {"en rustning der goer AC hoejere",
+       {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;5;")},
+       {"dat/ting-armor.csv:1: advarsel: AC-modifikationen er +5; en lavere AC beskytter bedre, "
+        "saa en rustning boer have en negativ modifikation"},
+       0},
+      {"en rustning der ikke aendrer AC",
+       {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;0;")},
+       {},
+       0},
+      {"et skjold der goer AC hoejere",
+       {aendret("ting-skjold.csv", "1;skjold;-1;", "1;skjold;1;")},
+       {"dat/ting-skjold.csv:1: advarsel: AC-modifikationen er +1; en lavere AC beskytter bedre, "
+        "saa et skjold boer have en negativ modifikation"},
+       0},
+      {"et byteordensmaerke foran foerste linje",
+       {{"ting.csv", "\xEF\xBB\xBF" + kRen.at("ting.csv")}},
+       {"dat/ting.csv:1: fejl: filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), "
+        "som spillet laeser som en del af foerste felt; gem filen som Latin-1 uden det",
+        "dat/ting.csv:1: fejl: felt 1 (ID) er \"\xC3\xAF\xC2\xBB\xC2\xBF"
+        "1\", som ikke er et tal; "
+        "spillet laeser 0"},
+       1},
+      {"UTF-8 i verdenens egen indledning",
+       {{"indledning.txt", "Du v\xc3\xa5gner.\n"}},
+       {"dat/indledning.txt:1: fejl: \"\xc3\xa5\" er skrevet i UTF-8 (0xC3 0xA5); filerne skal "
+        "vaere "
+        "Latin-1"},
+       1},
+      {"himlen paa anden linje, saa spillet begynder i himlen",
+       {{"verden.csv", kHimmelIStart}},
+       {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
+        "rum, der bygges, og en ny spiller begynder blandt de doede"},
+       1},
+      {"en foerste linje der ikke bygger et rum flytter startrummet",
+       {aendret("verden.csv", "3000;Himlen;b;0;0;0;0;0;2;1;", "3000;Himlen;b;0;0;0;0;0;2;1")},
+       {"dat/verden.csv: fejl: intet rum har ID 3000, saa der er ingen himmel; de doede "
+        "genfoedes i startrummet",
+        "dat/verden.csv:1: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
+        "linjen springes over",
+        "dat/verden.csv:2: fejl: udgangen mod op foerer til rum 3000, som ikke findes; udgangen "
+        "bruges ikke",
+        "dat/verden.csv:3: advarsel: spillet begynder i dette rum, fordi linje 1 ikke bygger et "
+        "rum; startrummet er det andet rum, der bygges"},
        1},
       {"en tom niveautabel",
        {{"level.csv", ""}},
@@ -323,6 +431,65 @@ TEST(Tjek, DenSkibedeVerdenErFejlfri) {
   const tjek::Resultat r = tjek::tjekMappe(std::filesystem::path(RUVOVUD_DAT).parent_path());
   EXPECT_EQ(linjer(r), std::vector<std::string>{});
   EXPECT_EQ(tjek::udgangsstatus(r, true), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The summary names the rooms by ID, title and line, so a start in the wrong room shows at once.
+TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
+  struct Oversigt {
+    const char* navn;
+    Filer filer;
+    std::vector<std::string> forventet;
+  };
+  Filer himmelIStart = kRen;
+  himmelIStart["verden.csv"] = kHimmelIStart;
+  Filer toRaekker = kRen;
+  toRaekker["level.csv"] = "0;0;0;0;\n100;0;0;0;\n";
+  Filer medIndledning = kRen;
+  medIndledning["indledning.txt"] = "Du v\xe5gner.\n";
+  const std::vector<Oversigt> alle = {
+      {"den rene verden",
+       kRen,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
+      {"himlen som startrum",
+       himmelIStart,
+       {"startrum: rum 3000 \"Himlen\" (verden.csv:2) - det er himlen",
+        "himmel:   rum 3000 \"Himlen\" (verden.csv:2)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
+      {"en niveautabel med kun to raekker",
+       toRaekker,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"", "niveauer: kun niveau 1",
+        "indledning: spillets egen"}},
+      {"en verden med sin egen indledning",
+       medIndledning,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 naas ved 100 EP",
+        "indledning: verdenens egen (indledning.txt)"}},
+  };
+  for (const Oversigt& o : alle) {
+    SCOPED_TRACE(o.navn);
+    EXPECT_EQ(tjekVerden(o.filer).oversigt, o.forventet);
+  }
+}
+
+TEST(Tjek, OversigtenOverDenSkibedeVerden) {
+  const tjek::Resultat r = tjek::tjekMappe(std::filesystem::path(RUVOVUD_DAT).parent_path());
+  ASSERT_GE(r.oversigt.size(), 4u);
+  EXPECT_EQ(r.oversigt[0], "startrum: rum 101 \"Kammeret p\xC3\xA5 kroen\" (verden.csv:2)");
+  EXPECT_EQ(r.oversigt[1], "himmel:   rum 3000 \"Himlen\" (verden.csv:1)");
+  EXPECT_EQ(r.oversigt.end()[-2], "niveauer: 1 til 19; niveau 19 naas ved 75000 EP");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Filformater.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Felt.h"
+#include "Terning.h"
 
 namespace tjek {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr bool kTal = true;
 constexpr bool kTekst = false;
 
-std::string talTekst(int i) {
+std::string talTekst(long long i) {
   return std::to_string(i);
 }
 
@@ -29,40 +31,91 @@ void rumRegler(const Linje& l, const Melder& meld) {
   }
 }
 
-// A weapon rolls (dice x eyes) / divisor + bonus.
+// Past this many dice the game rolls no more and counts the rest at their mean.
+void tjekTerninger(int terninger, const char* hvilke, const Melder& meld) {
+  if (terninger > Terning::kRulledeTerninger) {
+    meld(Alvor::advarsel, antal(terninger, hvilke, hvilke) + " er flere end de " +
+                              talTekst(Terning::kRulledeTerninger) +
+                              ", spillet slaar; resten regnes som gennemsnittet");
+  }
+}
+
+// A weapon rolls (dice x eyes) / divisor, at least 1, + bonus.
 void vaabenRegler(const Linje& l, const Melder& meld) {
-  if (l.tal(2) > 0 && l.tal(3) < 1) {
-    meld(Alvor::fejl, "terningen har " + talTekst(l.tal(3)) + " oejne; den slaar altid 0");
+  const int terninger = l.tal(2);
+  const int oejne = l.tal(3);
+  if (terninger > 0 && oejne < 1) {
+    meld(Alvor::fejl, "terningen har " + antal(oejne, "oeje", "oejne") + "; den slaar altid 0");
   }
   if (l.tal(4) < 1) {
     meld(Alvor::fejl, "divisoren er " + talTekst(l.tal(4)) + "; spillet deler med 1");
   }
+  tjekTerninger(terninger, "terninger", meld);
+  // Each die shows at least 1, so the least sum is the number of dice.
+  const long long mindsteSum = oejne >= 1 && terninger > 0 ? terninger : 0;
+  const long long mindsteSlag = std::max(1LL, mindsteSum / std::max(1, l.tal(4))) + l.tal(5);
+  if (mindsteSlag < 0) {
+    meld(Alvor::fejl, "med bonussen " + talTekst(l.tal(5)) + " kan et slag give " +
+                          talTekst(mindsteSlag) +
+                          " i skade; skade under 0 heler den, der rammes, ud over dens fulde liv");
+  }
 }
 
-// An unarmed monster strikes with a die of its maximum damage.
+// An unarmed monster strikes with a die of its greatest damage; the least is never used.
 void monsterRegler(const Linje& l, const Melder& meld) {
-  if (l.tal(8) == 0 && l.tal(12) < 1) {
+  const int mindste = l.tal(11);
+  const int stoerste = l.tal(12);
+  if (l.tal(8) == 0 && stoerste < 1) {
     meld(Alvor::fejl, "monsteret har intet vaaben, og dets terning uden vaaben har " +
-                          talTekst(l.tal(12)) + " oejne; det giver aldrig skade");
+                          antal(stoerste, "oeje", "oejne") + "; det giver aldrig skade");
+  } else if (l.tal(8) == 0 && mindste > stoerste) {
+    meld(Alvor::advarsel, "mindste skade uden vaaben (" + talTekst(mindste) +
+                              ") er stoerre end den stoerste (" + talTekst(stoerste) +
+                              "); spillet slaar 1 til " + talTekst(stoerste));
+  }
+  const int livsterninger = l.tal(4);
+  tjekTerninger(livsterninger, "livsterninger", meld);
+  const long long mestLiv = 8LL * std::max(0, livsterninger) + l.tal(5);
+  if (mestLiv < 1) {
+    meld(Alvor::fejl, "med " + antal(livsterninger, "livsterning", "livsterninger") +
+                          " og bonusliv " + talTekst(l.tal(5)) + " har monsteret hoejst " +
+                          talTekst(mestLiv) + " liv; det doer ved det foerste slag, der rammer");
   }
 }
 
-// Row n gives its hit dice on reaching level n; the player starts at level 1 with 10 points, so
-// the dice of the first two rows are never rolled.
+// Row n gives its hit dice on reaching level n - 1; the player starts at level 1 with 10 points,
+// so the dice of the first two rows are never rolled.
 void levelRegler(const Linje& l, const Melder& meld) {
-  if (l.nummer() > 2 && l.tal(1) > 0 && l.tal(3) < 1) {
-    meld(Alvor::fejl, "raekken giver " + talTekst(l.tal(1)) + " livsterninger med " +
-                          talTekst(l.tal(3)) + " oejne; spillet giver kun bonussen");
+  if (l.nummer() <= 2) return;
+  if (l.tal(1) > 0 && l.tal(3) < 1) {
+    meld(Alvor::fejl, "raekken giver " + antal(l.tal(1), "livsterning", "livsterninger") + " med " +
+                          antal(l.tal(3), "oeje", "oejne") + "; spillet giver kun bonussen");
+  }
+  tjekTerninger(l.tal(1), "livsterninger", meld);
+}
+
+// A lower armour class is the better one, so what is worn should lower it.
+template <const char* kHvad>
+void acRegler(const Linje& l, const Melder& meld) {
+  if (l.tal(2) > 0) {
+    meld(Alvor::advarsel, "AC-modifikationen er +" + talTekst(l.tal(2)) +
+                              "; en lavere AC beskytter bedre, saa " + kHvad +
+                              " boer have en negativ modifikation");
   }
 }
 
+constexpr char kRustning[] = "en rustning";
+constexpr char kSkjold[] = "et skjold";
+
+template <const char* kHvad>
 Filformat acKatalog(const char* navn) {
   return {.navn = navn,
           .felter = {{"ID", kTal},
                      {"navn", kTekst},
                      {"AC-modifikation", kTal},
                      {"beskrivelse", kTekst}},
-          .unikId = true};
+          .unikId = true,
+          .vaerdier = acRegler<kHvad>};
 }
 
 Filformat placering(const char* navn, const char* hvad) {
@@ -84,8 +137,8 @@ std::vector<Filformat> lavFilformater() {
        .naarDenMangler = "uden rum er der intet at spille",
        .unikId = true,
        .vaerdier = rumRegler},
-      acKatalog("ting-armor.csv"),
-      acKatalog("ting-skjold.csv"),
+      acKatalog<kRustning>("ting-armor.csv"),
+      acKatalog<kSkjold>("ting-skjold.csv"),
       {.navn = "ting-vaaben.csv",
        .felter = {{"ID", kTal},
                   {"navn", kTekst},
@@ -141,6 +194,10 @@ std::vector<Filformat> lavFilformater() {
 }
 
 }  // namespace
+
+std::string antal(long long n, const char* ental, const char* flertal) {
+  return std::to_string(n) + " " + (n == 1 ? ental : flertal);
+}
 
 const std::vector<Filformat>& filformater() {
   static const std::vector<Filformat> formater = lavFilformater();

@@ -36,6 +36,9 @@ struct Filformat {
   std::function<void(const Linje&, const Melder&)> vaerdier = nullptr;
 };
 
+// A count with its noun in Danish: "1 livsterning", "3 livsterninger".
+std::string antal(long long n, const char* ental, const char* flertal);
+
 // Every data file, in the order the game reads them; the level table last.
 const std::vector<Filformat>& filformater();
 

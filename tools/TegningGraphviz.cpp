@@ -16,11 +16,18 @@ struct LukGraf {
   void operator()(Agraph_t* graf) const { agclose(graf); }
 };
 
+// The engine the graph names in its "layout" attribute, as the Graphviz programs choose it.
+const char* motor(Agraph_t* graf) {
+  char navn[] = "layout";
+  const char* valgt = agget(graf, navn);
+  return valgt != nullptr && *valgt != '\0' ? valgt : "dot";
+}
+
 // Frees the layout before the graph goes, as the library requires.
 class Layout {
  public:
   Layout(GVC_t* gvc, Agraph_t* graf)
-      : gvc_(gvc), graf_(graf), ok_(gvLayout(gvc, graf, "dot") == 0) {}
+      : gvc_(gvc), graf_(graf), ok_(gvLayout(gvc, graf, motor(graf)) == 0) {}
   ~Layout() {
     if (ok_) gvFreeLayout(gvc_, graf_);
   }

@@ -13,11 +13,14 @@
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Filformater.h"
+#include "Indledning.h"
 #include "Rapport.h"
 #include "StilleVerden.h"
 #include "Tal.h"
 #include "Tegnsaet.h"
+#include "Udgangsstatus.h"
 #include "Verden.h"
+#include "Verdensoversigt.h"
 
 namespace tjek {
 
@@ -111,7 +114,16 @@ std::string tegnproblem(std::string_view l) {
   return {};
 }
 
+// What an editor may put before the first line of a file saved as UTF-8.
+constexpr std::string_view kByteordensmaerke = "\xEF\xBB\xBF";
+
 void tjekTegn(const std::string& fil, std::string_view tekst, Samler& s) {
+  if (tekst.starts_with(kByteordensmaerke)) {
+    s.tilfoej(fil, 1, Alvor::fejl,
+              "filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), som spillet laeser "
+              "som en del af foerste felt; gem filen som Latin-1 uden det");
+    tekst.remove_prefix(kByteordensmaerke.size());
+  }
   int nummer = 0;
   std::string foersteSlut;
   bool blandet = false;
@@ -206,20 +218,21 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
       }
       return;
     }
-    if (!l.harFelter(antal)) {
-      int har = 0;
-      while (har < antal && l.harFelter(har + 1)) ++har;
+    int har = 0;
+    while (har < antal && l.harFelter(har + 1)) ++har;
+    if (har < antal) {
       meld(Alvor::fejl,
            "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
                " felter, der hver skal sluttes af ';'; " +
                (f.kortLinjeTaeller ? "de manglende laeses som 0" : "linjen springes over"));
-      return;
+      // A short row still counts, so its values are checked as the game reads them.
+      if (!f.kortLinjeTaeller) return;
     }
     fulde.push_back(l.nummer());
-    for (int k = 0; k < antal; ++k) {
+    for (int k = 0; k < har; ++k) {
       if (f.felter[k].tal) tjekTalfelt(k, f.felter[k], l.felt(k), meld);
     }
-    tjekRest(l, antal, meld);
+    if (har == antal) tjekRest(l, antal, meld);
     if (f.unikId) {
       const auto [foerste, ny] = ider.try_emplace(l.tal(0), l.nummer());
       if (!ny) {
@@ -285,6 +298,25 @@ Udgange udgange(const Katalog<Felt>& rum) {
   return u;
 }
 
+// The game starts in the second room it builds, which the author will have meant to be the room
+// on the second line, and not heaven.
+void tjekStartrum(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
+  const int linje = rumLinjer.at(1);
+  if (verden.startFelt() == verden.himlen()) {
+    s.tilfoej("verden.csv", linje, Alvor::fejl,
+              "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
+                  "): spillet begynder i det andet rum, der bygges, og en ny spiller begynder "
+                  "blandt de doede");
+  }
+  if (linje != 2) {
+    int foersteUden = 1;
+    while (rumLinjer[foersteUden - 1] == foersteUden) ++foersteUden;
+    s.tilfoej("verden.csv", linje, Alvor::advarsel,
+              "spillet begynder i dette rum, fordi linje " + talTekst(foersteUden) +
+                  " ikke bygger et rum; startrummet er det andet rum, der bygges");
+  }
+}
+
 void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
   const Katalog<Felt>& rum = verden.rum();
   if (verden.himlen() == nullptr) {
@@ -298,6 +330,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
                   " rum; spillet begynder i det andet rum og kan ikke starte");
     return;
   }
+  tjekStartrum(verden, rumLinjer, s);
   const Udgange u = udgange(rum);
   constexpr std::size_t kStart = 1;
   std::vector<bool> naaet = naaede(u.frem, kStart);
@@ -342,7 +375,8 @@ struct Raekke {
   int erfaring;
 };
 
-void tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler& s) {
+// Returns the experience column of the rows the game reads.
+std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler& s) {
   constexpr int kRaekker = 20;
   std::vector<Raekke> raekker;
   delLinjer(tekst, 4, [&](const Linje& l) {
@@ -370,7 +404,9 @@ void tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler
                     "); niveauerne skal kraeve stigende erfaring");
     }
   }
-  if (monstre == nullptr) return;
+  std::vector<int> erfaringer;
+  for (const Raekke& r : raekker) erfaringer.push_back(r.erfaring);
+  if (monstre == nullptr) return erfaringer;
   // A player of level n meets wandering monsters of levels n - 3 to n - 1.
   for (std::size_t niveau = 2; niveau < raekker.size(); ++niveau) {
     const int n = static_cast<int>(niveau);
@@ -385,6 +421,7 @@ void tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler
                     " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre");
     }
   }
+  return erfaringer;
 }
 
 // --- The whole folder ---
@@ -417,6 +454,12 @@ Resultat tjekMappe(const fs::path& mappe) {
     tekster.emplace(f.navn, std::move(tekst));
   }
 
+  // A world's own opening is shown as it stands, so its bytes must be Latin-1 text too.
+  const fs::path indledning = dat / indledning::kFilnavn;
+  std::error_code ukendt;
+  const bool egenIndledning = fs::is_regular_file(indledning, ukendt);
+  if (egenIndledning) tjekTegn(indledning::kFilnavn, laesHeleFilen(indledning), s);
+
   std::unique_ptr<Verden> verden;
   if (tekster.count("verden.csv")) {
     verden = stille([&] {
@@ -424,18 +467,23 @@ Resultat tjekMappe(const fs::path& mappe) {
     });
     tjekKort(*verden, rumLinjer, s);
   }
+  std::vector<int> erfaringer;
   if (const auto level = tekster.find("level.csv"); level != tekster.end()) {
-    tjekNiveauer(level->second, verden ? &verden->monstre() : nullptr, s);
+    erfaringer = tjekNiveauer(level->second, verden ? &verden->monstre() : nullptr, s);
   }
-  return {true, s.iFilorden()};
+  std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
+  linjer.push_back(std::string("indledning: ") +
+                   (egenIndledning ? "verdenens egen (" + std::string(indledning::kFilnavn) + ")"
+                                   : "spillets egen"));
+  return {true, s.iFilorden(), std::move(linjer)};
 }
 
 int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
-  if (!resultat.laeselig) return 2;
+  if (!resultat.laeselig) return udgangsstatus::kIngenVerden;
   for (const Fund& f : resultat.fund) {
-    if (f.alvor == Alvor::fejl || advarslerErFejl) return 1;
+    if (f.alvor == Alvor::fejl || advarslerErFejl) return udgangsstatus::kVerdenFejler;
   }
-  return 0;
+  return udgangsstatus::kOk;
 }
 
 std::string somLinje(const Fund& fund, const std::string& datMappe) {

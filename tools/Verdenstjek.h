@@ -25,6 +25,8 @@ struct Resultat {
   bool laeselig = false;
   // In the order the game reads the files, each file's problems in line order.
   std::vector<Fund> fund;
+  // The world as the game builds it, in a few lines for the author (UTF-8, no line ends).
+  std::vector<std::string> oversigt;
 };
 
 // Checks the world in `mappe`, the folder that holds dat/.

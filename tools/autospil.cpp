@@ -3,12 +3,13 @@
 // the map, fights what each task asks, rests in safe rooms when hurt and takes up better weapons
 // when it finds them. Prints one table row per seed.
 //
-//   ruvovud-autospil <ruvovud executable> <first seed> <last seed> [max commands]
+//   ruvovud-autospil [--verden MAPPE] <ruvovud executable> <first seed> <last seed> [max commands]
 //
-// Run it in the folder that holds the world's dat/. The exit status is 0 when every seed completed
-// every task, 1 otherwise (also when the world cannot be loaded, the seeds or the limit are no
-// numbers or the range is empty, or the game cannot be run), so a test can require that the world
-// plays through. No seed gets more than the given number of commands.
+// The world is found as the game finds it, and the game is started on that world. The exit status
+// is 0 when every seed completed every task; 1 when one did not, or the world has no start room,
+// or the game cannot be run; 2 when the command line cannot be used or no world is found. So a
+// test can require that the world plays through. No seed gets more than the given number of
+// commands.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -32,7 +34,9 @@
 
 #include "Datafil.h"
 #include "Felt.h"
+#include "Udgangsstatus.h"
 #include "Verden.h"
+#include "Verdensmappe.h"
 #include "Version.h"
 
 namespace {
@@ -41,7 +45,8 @@ namespace {
 
 class Spil {
  public:
-  Spil(const std::string& program, unsigned seed) {
+  // Starts `program` on the world in the folder `verden`.
+  Spil(const std::string& program, const std::string& verden, unsigned seed) {
     int ind[2];
     int ud[2];
     // Closed by a successful exec; a failed one sends its errno through it instead.
@@ -59,7 +64,8 @@ class Spil {
       close(execFejl[0]);
       const std::string froe = std::to_string(seed);
       setenv("RUVOVUD_SEED", froe.c_str(), 1);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      execl(program.c_str(), program.c_str(), "--verden", verden.c_str(),
+            static_cast<char*>(nullptr));
       const int fejl = errno;
       [[maybe_unused]] const ssize_t skrevet = write(execFejl[1], &fejl, sizeof fejl);
       _exit(127);
@@ -74,7 +80,7 @@ class Spil {
     close(execFejl[0]);
     if (n == static_cast<ssize_t>(sizeof fejl)) {
       lukOgVent();
-      throw KanIkkeKoere("cannot run " + program + ": " + std::strerror(fejl));
+      throw KanIkkeKoere("kan ikke koere " + program + ": " + std::strerror(fejl));
     }
   }
   Spil(const Spil&) = delete;
@@ -90,7 +96,7 @@ class Spil {
   std::string send(const std::string& linje) {
     const std::string data = linje + "\n";
     if (write(til_, data.data(), data.size()) != static_cast<ssize_t>(data.size())) {
-      throw std::runtime_error("the game stopped reading");
+      throw std::runtime_error("spillet holdt op med at laese");
     }
     return laesTilVenter();
   }
@@ -100,9 +106,9 @@ class Spil {
     char blok[4096];
     while (!venter(svar)) {
       pollfd p{fra_, POLLIN, 0};
-      if (poll(&p, 1, 10000) <= 0) throw std::runtime_error("the game hangs");
+      if (poll(&p, 1, 10000) <= 0) throw std::runtime_error("spillet svarer ikke");
       const ssize_t n = read(fra_, blok, sizeof blok);
-      if (n <= 0) throw std::runtime_error("the game ended");
+      if (n <= 0) throw std::runtime_error("spillet sluttede");
       svar.append(blok, static_cast<std::size_t>(n));
     }
     return svar;
@@ -148,18 +154,20 @@ struct Kort {
   std::vector<Opgave> opgaver;
 };
 
-Kort laesKort() {
+Kort laesKort(const std::filesystem::path& datMappe) {
   Kort kort;
   std::ostringstream stille;
   std::streambuf* gammel = std::cout.rdbuf(stille.rdbuf());
-  kort.verden = Verden::fraMappe("dat");
+  kort.verden = Verden::fraMappe(datMappe.string());
   std::cout.rdbuf(gammel);
   const Katalog<Felt>& rum = kort.verden->rum();
   for (std::size_t i = rum.stoerrelse(); i-- > 0;) kort.idAf[rum[i]] = rum.id(i);
-  laesLinjer("dat/npc.csv", 9, [&](const Linje& l) {
+  laesLinjer((datMappe / "npc.csv").string(), 9, [&](const Linje& l) {
     if (!l.harFelter(9)) return;
+    // A task only where the game places the person: its monster, the monster's room and its own
+    // room must all exist.
     const Vaesen* m = kort.verden->monstre().find(l.tal(2));
-    if (m == nullptr) return;
+    if (m == nullptr || rum.find(l.tal(3)) == nullptr || rum.find(l.tal(1)) == nullptr) return;
     kort.opgaver.push_back({l.tekst(0), l.tal(1), m->hentArt(), l.tal(3), l.tekst(4)});
   });
   return kort;
@@ -408,6 +416,37 @@ std::optional<int> heltal(const char* tekst) {
   return tal;
 }
 
+const char* const kBrug =
+    "Brug: ruvovud-autospil [--verden MAPPE] <ruvovud> <foerste seed> <sidste seed> "
+    "[max kommandoer]\n"
+    "  --verden MAPPE  mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede "
+    "verden)\n";
+
+struct Valg {
+  std::string verden;
+  std::vector<std::string> resten;
+  std::string fejl;
+};
+
+Valg tolk(const std::vector<std::string>& argumenter) {
+  Valg valg;
+  for (std::size_t i = 0; i < argumenter.size() && valg.fejl.empty(); ++i) {
+    if (argumenter[i] != "--verden") {
+      valg.resten.push_back(argumenter[i]);
+    } else if (i + 1 == argumenter.size()) {
+      valg.fejl = "--verden skal efterfoelges af en mappe";
+    } else if (!valg.verden.empty()) {
+      valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + argumenter[i + 1] + "\"";
+    } else {
+      valg.verden = argumenter[++i];
+    }
+  }
+  if (valg.fejl.empty() && (valg.resten.size() < 3 || valg.resten.size() > 4)) {
+    valg.fejl = "der skal vaere et spil, en foerste og en sidste seed";
+  }
+  return valg;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -415,37 +454,48 @@ int main(int argc, char** argv) {
     std::cout << version::linje("ruvovud-autospil");
     return 0;
   }
-  if (argc < 4 || argc > 5) {
-    std::cerr << "brug: " << argv[0]
-              << " <ruvovud> <foerste seed> <sidste seed> [max kommandoer]\n";
-    return 2;
+  const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!valg.fejl.empty()) {
+    std::cerr << "ruvovud-autospil: " << valg.fejl << "\n" << kBrug;
+    return udgangsstatus::kIngenVerden;
   }
-  const std::string program = argv[1];
-  const auto foerste = heltal(argv[2]);
-  const auto sidste = heltal(argv[3]);
-  const auto maxKommandoer = argc > 4 ? heltal(argv[4]) : std::optional<int>(20000);
+  const std::string& program = valg.resten[0];
+  const auto foerste = heltal(valg.resten[1].c_str());
+  const auto sidste = heltal(valg.resten[2].c_str());
+  const auto maxKommandoer =
+      valg.resten.size() > 3 ? heltal(valg.resten[3].c_str()) : std::optional<int>(20000);
   if (!foerste || !sidste || *foerste < 0 || *sidste < *foerste) {
-    std::cerr << argv[0] << ": the seeds must be numbers from 0 up, the first no greater than the "
-              << "last (got " << argv[2] << " to " << argv[3] << ")\n";
-    return 1;
+    std::cerr << "ruvovud-autospil: seeds skal vaere tal fra 0 og op, den foerste ikke stoerre "
+              << "end den sidste (fik " << valg.resten[1] << " til " << valg.resten[2] << ")\n";
+    return udgangsstatus::kIngenVerden;
   }
   if (!maxKommandoer || *maxKommandoer < 0) {
-    std::cerr << argv[0] << ": the command limit must be a number from 0 up (got " << argv[4]
-              << ")\n";
-    return 1;
+    std::cerr << "ruvovud-autospil: graensen for kommandoer skal vaere et tal fra 0 og op (fik "
+              << valg.resten[3] << ")\n";
+    return udgangsstatus::kIngenVerden;
   }
+  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.verden, argv[0]);
+  if (!fund.fejl.empty()) {
+    std::cerr << "ruvovud-autospil: " << fund.fejl << std::endl;
+    return udgangsstatus::kIngenVerden;
+  }
+  // The game is told the same world, wherever it was found.
+  const std::string verden =
+      fund.datMappe.has_parent_path() ? fund.datMappe.parent_path().string() : ".";
   signal(SIGPIPE, SIG_IGN);
 
   Kort kort;
   try {
-    kort = laesKort();
+    kort = laesKort(fund.datMappe);
   } catch (const std::exception& fejl) {
-    std::cerr << argv[0] << ": the world in dat/ cannot be loaded: " << fejl.what() << "\n";
-    return 1;
+    std::cerr << "ruvovud-autospil: verdenen i " << fund.datMappe.string()
+              << " kan ikke indlaeses: " << fejl.what() << "\n";
+    return udgangsstatus::kVerdenFejler;
   }
   if (kort.verden->startFelt() == nullptr) {
-    std::cerr << argv[0] << ": the world in dat/ cannot be loaded: it has no start room\n";
-    return 1;
+    std::cerr << "ruvovud-autospil: verdenen i " << fund.datMappe.string()
+              << " har intet startrum; den skal have mindst to rum\n";
+    return udgangsstatus::kVerdenFejler;
   }
   bool alleGennemfoert = true;
   std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
@@ -453,11 +503,11 @@ int main(int argc, char** argv) {
   for (long long seed = *foerste; seed <= *sidste; ++seed) {
     Resultat r;
     try {
-      Spil spil(program, static_cast<unsigned>(seed));
+      Spil spil(program, verden, static_cast<unsigned>(seed));
       r = Robot(kort, spil, *maxKommandoer).spil();
     } catch (const Spil::KanIkkeKoere& fejl) {
-      std::cerr << argv[0] << ": " << fejl.what() << "\n";
-      return 1;
+      std::cerr << "ruvovud-autospil: " << fejl.what() << "\n";
+      return udgangsstatus::kVerdenFejler;
     } catch (const std::exception& fejl) {
       std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
       alleGennemfoert = false;
@@ -467,5 +517,5 @@ int main(int argc, char** argv) {
               << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
               << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;
   }
-  return alleGennemfoert ? 0 : 1;
+  return alleGennemfoert ? udgangsstatus::kOk : udgangsstatus::kVerdenFejler;
 }

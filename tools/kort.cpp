@@ -1,11 +1,12 @@
-// Draws a world as a map for its author: rooms with their IDs and titles, exits labelled with
-// their direction words, the start, heaven and safe rooms marked, persons and monsters noted.
+// Draws a world as a map for its author: rooms laid out by the compass with their IDs and titles,
+// exits labelled with their direction words, the start, heaven and safe rooms marked, persons and
+// monsters noted, rooms no one can reach and exits to missing rooms drawn apart.
 //
-//   ruvovud-kort [MAPPE] [-o FIL]
+//   ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL]
 //
-// MAPPE is the folder that holds the world's dat/ (the working directory by default). Without -o
-// the map goes to standard output in the DOT language; "-o kort.dot" writes DOT to a file, and
-// "-o kort.svg" or "-o kort.png" renders the picture through the Graphviz library.
+// The world is found as the game finds it. Without -o the map goes to standard output in the DOT
+// language; "-o kort.dot" writes DOT to a file, and "-o kort.svg" or "-o kort.png" renders the
+// picture through the Graphviz library. --ting lists the items lying in each room.
 
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "StilleVerden.h"
 #include "Tegning.h"
-#include "Verden.h"
+#include "Udgangsstatus.h"
 #include "Verdenskort.h"
+#include "Verdensmappe.h"
 #include "Version.h"
 
 namespace {
@@ -24,42 +25,53 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-kort [MAPPE] [-o FIL] [--version]\n"
-    "  MAPPE      mappen med verdenens dat/ (ellers arbejdsmappen)\n"
-    "  -o FIL     skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
+    "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n"
+    "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede verden)\n"
+    "  --ting  vis tingene, der ligger i hvert rum\n"
+    "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
     "  --version  vis versionen\n"
     "Uden -o skrives kortet som DOT paa standard-ud.\n";
 
 struct Valg {
-  fs::path mappe = ".";
+  fs::path mappe;
   std::string fil;
+  bool ting = false;
   bool hjaelp = false;
   bool version = false;
   std::string fejl;
 };
 
+void vaelgMappe(Valg& valg, const std::string& mappe) {
+  if (!valg.mappe.empty()) {
+    valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + mappe + "\"";
+  } else {
+    valg.mappe = mappe;
+  }
+}
+
 Valg tolk(const std::vector<std::string>& argumenter) {
   Valg valg;
-  bool harMappe = false;
   for (std::size_t i = 0; i < argumenter.size() && valg.fejl.empty(); ++i) {
     const std::string& a = argumenter[i];
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
     } else if (a == "--version") {
       valg.version = true;
-    } else if (a == "-o") {
-      if (i + 1 < argumenter.size()) {
+    } else if (a == "--ting") {
+      valg.ting = true;
+    } else if (a == "-o" || a == "--verden") {
+      if (i + 1 >= argumenter.size()) {
+        valg.fejl = a == "-o" ? "-o skal efterfoelges af et filnavn"
+                              : "--verden skal efterfoelges af en mappe";
+      } else if (a == "-o") {
         valg.fil = argumenter[++i];
       } else {
-        valg.fejl = "-o skal efterfoelges af et filnavn";
+        vaelgMappe(valg, argumenter[++i]);
       }
     } else if (!a.empty() && a[0] == '-') {
       valg.fejl = "ukendt tilvalg \"" + a + "\"";
-    } else if (harMappe) {
-      valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + a + "\"";
     } else {
-      valg.mappe = a;
-      harMappe = true;
+      vaelgMappe(valg, a);
     }
   }
   return valg;
@@ -77,28 +89,26 @@ int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
     std::cerr << "ruvovud-kort: " << valg.fejl << "\n" << kBrug;
-    return 2;
+    return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
-    return 0;
+    return udgangsstatus::kOk;
   }
   if (valg.version) {
     std::cout << version::linje("ruvovud-kort");
-    return 0;
+    return udgangsstatus::kOk;
   }
-  std::error_code ukendt;
-  if (!fs::is_regular_file(valg.mappe / "dat" / "verden.csv", ukendt)) {
-    std::cerr << "ruvovud-kort: verdensfilen dat/verden.csv findes ikke i mappen \""
-              << valg.mappe.string() << "\"" << std::endl;
-    return 1;
+  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
+  if (!fund.fejl.empty()) {
+    std::cerr << "ruvovud-kort: " << fund.fejl << std::endl;
+    return udgangsstatus::kIngenVerden;
   }
 
-  const auto verden = stille([&] { return Verden::fraMappe((valg.mappe / "dat").string()); });
-  const std::string dot = verdenskort::somDot(*verden);
+  const std::string dot = verdenskort::somDot(fund.datMappe, {.ting = valg.ting});
   if (valg.fil.empty()) {
     std::cout << dot;
-    return 0;
+    return udgangsstatus::kOk;
   }
   const std::string endelse = fs::path(valg.fil).extension().string();
   std::string indhold = dot;
@@ -107,16 +117,16 @@ int main(int argc, char** argv) {
       std::cerr << "ruvovud-kort: \"" << valg.fil
                 << "\" har ingen endelse, saa formatet er ukendt (brug .dot, .svg eller .png)"
                 << std::endl;
-      return 2;
+      return udgangsstatus::kIngenVerden;
     }
     if (const std::string fejl = tegning::tegn(dot, endelse.substr(1), indhold); !fejl.empty()) {
       std::cerr << "ruvovud-kort: " << fejl << std::endl;
-      return 1;
+      return udgangsstatus::kVerdenFejler;
     }
   }
   if (!skrivFil(valg.fil, indhold)) {
     std::cerr << "ruvovud-kort: kunne ikke skrive \"" << valg.fil << "\"" << std::endl;
-    return 1;
+    return udgangsstatus::kVerdenFejler;
   }
-  return 0;
+  return udgangsstatus::kOk;
 }

@@ -3,17 +3,19 @@
 //
 //   dat/verden.csv:12: fejl: udgangen mod nord foerer til rum 999, som ikke findes; ...
 //
-//   ruvovud-tjek [MAPPE] [--advarsler-er-fejl]
+//   ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille]
 //
-// MAPPE is the folder that holds the world's dat/ (the working directory by default). The exit
-// status is 0 when there is no error (warnings allowed), 1 when there is one, 2 when the folder
-// cannot be read at all. With --advarsler-er-fejl a warning counts as an error.
+// The world is found as the game finds it. The problems go to standard output; a short summary of
+// the world as the game builds it, and the count of problems, go to standard error unless
+// --stille. With --advarsler-er-fejl a warning counts as an error.
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Udgangsstatus.h"
+#include "Verdensmappe.h"
 #include "Verdenstjek.h"
 #include "Version.h"
 
@@ -22,38 +24,63 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-tjek [MAPPE] [--advarsler-er-fejl] [--version]\n"
-    "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen)\n"
+    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille] [--version]\n"
+    "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, saa den\n"
+    "                       installerede verden)\n"
     "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n"
+    "  --stille             ingen oversigt og optaelling paa standardfejl\n"
     "  --version            vis versionen\n";
 
 struct Valg {
   fs::path mappe;
   bool advarslerErFejl = false;
+  bool stille = false;
   bool hjaelp = false;
   bool version = false;
   std::string fejl;
 };
 
+void vaelgMappe(Valg& valg, const std::string& mappe) {
+  if (!valg.mappe.empty()) {
+    valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + mappe + "\"";
+  } else {
+    valg.mappe = mappe;
+  }
+}
+
 Valg tolk(const std::vector<std::string>& argumenter) {
   Valg valg;
-  for (const std::string& a : argumenter) {
+  for (std::size_t i = 0; i < argumenter.size() && valg.fejl.empty(); ++i) {
+    const std::string& a = argumenter[i];
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
     } else if (a == "--version") {
       valg.version = true;
     } else if (a == "--advarsler-er-fejl") {
       valg.advarslerErFejl = true;
+    } else if (a == "--stille") {
+      valg.stille = true;
+    } else if (a == "--verden") {
+      if (i + 1 < argumenter.size()) {
+        vaelgMappe(valg, argumenter[++i]);
+      } else {
+        valg.fejl = "--verden skal efterfoelges af en mappe";
+      }
     } else if (!a.empty() && a[0] == '-') {
       valg.fejl = "ukendt tilvalg \"" + a + "\"";
-    } else if (!valg.mappe.empty()) {
-      valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + a + "\"";
     } else {
-      valg.mappe = a;
+      vaelgMappe(valg, a);
     }
-    if (!valg.fejl.empty()) break;
   }
   return valg;
+}
+
+void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe, int fejl,
+                   int advarsler) {
+  std::cerr << "Verden i " << datMappe << ":\n";
+  for (const std::string& linje : resultat.oversigt) std::cerr << "  " << linje << "\n";
+  std::cerr << "ruvovud-tjek: " << fejl << " fejl og " << advarsler
+            << (advarsler == 1 ? " advarsel" : " advarsler") << std::endl;
 }
 
 }  // namespace
@@ -62,36 +89,36 @@ int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
     std::cerr << "ruvovud-tjek: " << valg.fejl << "\n" << kBrug;
-    return 2;
+    return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
-    return 0;
+    return udgangsstatus::kOk;
   }
   if (valg.version) {
     std::cout << version::linje("ruvovud-tjek");
-    return 0;
+    return udgangsstatus::kOk;
   }
-  const fs::path mappe = valg.mappe.empty() ? fs::path(".") : valg.mappe;
+  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
+  if (!fund.fejl.empty()) {
+    std::cerr << "ruvovud-tjek: " << fund.fejl << std::endl;
+    return udgangsstatus::kIngenVerden;
+  }
   // Paths as the author gave them, so that an editor started in the same place finds the files.
-  const std::string datMappe = valg.mappe.empty() ? "dat/" : (valg.mappe / "dat").string() + "/";
+  const std::string datMappe = fund.datMappe.string() + "/";
 
-  const tjek::Resultat resultat = tjek::tjekMappe(mappe);
+  const tjek::Resultat resultat = tjek::tjekMappe(fund.datMappe.parent_path());
   if (!resultat.laeselig) {
-    std::cerr << "ruvovud-tjek: mappen \"" << datMappe << "\" findes ikke eller kan ikke laeses"
-              << std::endl;
-    return 2;
+    std::cerr << "ruvovud-tjek: mappen \"" << datMappe << "\" kan ikke laeses" << std::endl;
+    return udgangsstatus::kIngenVerden;
   }
   int fejl = 0;
   int advarsler = 0;
-  for (const tjek::Fund& fund : resultat.fund) {
-    std::cout << tjek::somLinje(fund, datMappe) << "\n";
-    ++(fund.alvor == tjek::Alvor::fejl ? fejl : advarsler);
+  for (const tjek::Fund& f : resultat.fund) {
+    std::cout << tjek::somLinje(f, datMappe) << "\n";
+    ++(f.alvor == tjek::Alvor::fejl ? fejl : advarsler);
   }
   std::cout << std::flush;
-  if (fejl + advarsler > 0) {
-    std::cerr << "ruvovud-tjek: " << fejl << " fejl og " << advarsler
-              << (advarsler == 1 ? " advarsel" : " advarsler") << std::endl;
-  }
+  if (!valg.stille) skrivOversigt(resultat, datMappe, fejl, advarsler);
   return tjek::udgangsstatus(resultat, valg.advarslerErFejl);
 }

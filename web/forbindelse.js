@@ -32,7 +32,7 @@ Module.preRun.push(() => {
 const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
 Module.side.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
   const foran = String.fromCharCode(...HEAPU8.subarray(prompt, prompt + promptLaengde));
-  const linje = await Module.side.laesLinje(foran, LINJEART[art] === 'kommando');
+  const linje = await Module.side.laesLinje(foran, LINJEART[art]);
   if (linje === null) return -1;
   const tegn = [...linje].slice(0, max);
   tegn.forEach((t, i) => {

@@ -23,10 +23,13 @@
   });
   const tilpasning = new FitAddon.FitAddon();
   terminal.loadAddon(tilpasning);
-  terminal.open(document.getElementById('terminal'));
+  const beholder = document.getElementById('terminal');
+  terminal.open(beholder);
 
   // The game is laid out for 80 columns: the font shrinks until they fit, the rows fill the rest.
+  // A terminal that is not shown keeps its size until it is shown again.
   function tilpasVindue() {
+    if (beholder.clientWidth === 0) return;
     for (let stoerrelse = 16; stoerrelse >= 8; --stoerrelse) {
       terminal.options.fontSize = stoerrelse;
       const forslag = tilpasning.proposeDimensions();
@@ -44,6 +47,15 @@
   // What the test (and a curious reader of the console) can see of the page's state.
   const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null};
 
+  // Other views of the same game (laesevisning.js) hear what the terminal is given: `udskrift`
+  // with the game's bytes, `venter` when the game waits for the player, `svar` when the player
+  // answered (with the line, or null when the player ended the input), `slut` when the game is
+  // over.
+  const iagttagere = [];
+  function fortael(hvad, ...data) {
+    for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
+  }
+
   let udBytes = [];
   function skriv(byte) {
     udBytes.push(byte);
@@ -52,6 +64,7 @@
   function toemUd() {
     const bytes = new Uint8Array(udBytes);
     udBytes = [];
+    fortael('udskrift', bytes);
     return new Promise((faerdig) => terminal.write(bytes, faerdig));
   }
   // Tells the rest of the page (the loading sign) that the terminal shows something to read.
@@ -207,22 +220,31 @@
     if (haendelse.key === HISTORIK_NOEGLE) historik = hentHistorik();
   });
 
+  // Keys from another view, as if typed at the terminal.
+  function tast(...taster) {
+    ventendeTaster.push(...taster);
+    givTaster();
+  }
+
   function givTaster() {
     while (modtager && ventendeTaster.length > 0) modtager(ventendeTaster.shift());
   }
 
   // Flushes the output, then waits for the player through `modtag`, which gets each key and calls
   // `faerdig` with the answer.
-  async function ventPaaSpiller(slags, modtag) {
+  // What the other views are told, `hvad`, is asked for once the terminal shows the output.
+  async function ventPaaSpiller(slags, modtag, hvad = () => ({})) {
     await toemUd();
     return new Promise((faerdig) => {
       const svar = (vaerdi) => {
         modtager = null;
         tilstand.venter = null;
+        fortael('svar', slags, vaerdi);
         faerdig(vaerdi);
       };
       modtager = modtag(svar);
       tilstand.venter = slags;
+      fortael('venter', {slags, ...hvad()});
       tilstand.laesninger += 1;
       tilstand.foersteLaesning ??= performance.now();
       fortaelVist();
@@ -230,12 +252,25 @@
     });
   }
 
-  function laesLinje(prompt, medHistorik) {
+  let linjen = null;
+
+  // `art` is what the game asks for (forbindelse.js); a command goes into the history.
+  function laesLinje(prompt, art) {
     return ventPaaSpiller('linje', (faerdig) => {
       const plads = KOLONNER - 1 - terminal.buffer.active.cursorX;
-      const linje = new Linje(prompt, plads, medHistorik ? historik : null, faerdig);
+      const medHistorik = art === 'kommando';
+      const linje = new Linje(prompt, plads, medHistorik ? historik : null, (tekst) => {
+        linjen = null;
+        faerdig(tekst);
+      });
+      linjen = linje;
       return (t) => linje.tast(t);
-    });
+    }, () => ({prompt, art, plads: linjen.plads}));
+  }
+
+  // The line being typed, or null when the game asks for none.
+  function linjeTekst() {
+    return linjen ? linjen.tegn.join('') : null;
   }
 
   // Like a terminal's raw read: one key ends the wait, and whatever else was typed is dropped.
@@ -253,9 +288,11 @@
     await meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :
                                 `Spillet stoppede med status ${status}.`);
     tilstand.slut = status;
+    fortael('slut', status);
   }
 
   // forbindelse.js adds gemIBrowseren, which writes the save folder through to IndexedDB.
-  const side = {skriv, meddel, laesLinje, ventPaaTast, spilSlut, terminal, tilstand};
+  const side = {skriv, meddel, laesLinje, ventPaaTast, spilSlut, terminal, tilstand, tast,
+    linjeTekst, tilpasVindue, iagttag: (iagttager) => iagttagere.push(iagttager)};
   window.ruvovudSide = side;
 })();

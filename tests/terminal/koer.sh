@@ -191,6 +191,8 @@ case $tilfaelde in
   ctrl-c-ved-pause)
     start 100 '"$SPIL"'
     vent_paa "hvad skal navnet vaere:"
+    # A world without problems has no word of the checker.
+    ! skaerm | grep -qF "ruvovud-tjek" || fejl "a clean world points to the checker"
     tast Karl Enter
     vent_paa "Tryk p"
     tast C-c
@@ -220,6 +222,21 @@ case $tilfaelde in
     forvent_status 143
     forvent_terminal_genoprettet
     skaerm | grep -qF "Tak for denne gang" || fejl "the game did not end by its usual path"
+    ;;
+  tjek-henvisning)
+    # A world with broken lines: after the loader's messages, a line points to the checker.
+    e2e=$(cd "$verden/../../e2e/verden" && pwd)
+    start 100 '"$SPIL" --verden "'"$e2e"'"'
+    vent_paa "hvad skal navnet vaere:"
+    skaerm | grep -qF "ruvovud: 4 problemer i datafilerne; se fil og linje med: ruvovud-tjek" ||
+      fejl "no line points to the checker"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast x
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
     ;;
   sigterm-i-roer)
     # No terminal at all: a game that reads a pipe ends by the same road.

@@ -1,19 +1,28 @@
-// Plays the same scripted game twice, step by step: in the page in headless Chromium and in the
-// native game in tmux on a terminal of the same size, and requires both screens (text and
-// cursor) to agree after every step. Then it saves, reloads the page and restarts the native
-// game, fetches the save in both and plays on; and it reloads in the middle of a game and takes
-// up the autosave the page kept as it went.
+// Plays the same scripted game twice, step by step: in the page's terminal view in headless
+// Chromium and in the native game in tmux on a terminal of the same size, and requires both
+// screens (text and cursor) to agree after every step. Then it saves, reloads the page and
+// restarts the native game, fetches the save in both and plays on; and it reloads in the middle
+// of a game and takes up the autosave the page kept as it went.
+//
+// Then it plays the script again in the reading view, on a desktop and on an emulated phone, and
+// requires the text of every screen to be the native game's (whitespace aside), announced to a
+// screen reader once, as one piece, with nothing wider than the phone and no letters under
+// 16 px; axe-core looks the page over in both views at the name prompt and in the middle of the
+// game, and must find nothing serious or critical.
 //
 //   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
 //
-// Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux, python3.
+// The screenshot is of the terminal view; pictures of the reading view and of the phone are put
+// beside it. Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux,
+// python3.
 
 import {spawn, execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
+import puppeteer, {KnownDevices} from 'puppeteer-core';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
 if (!spilProgram || !sideMappe) {
@@ -26,6 +35,8 @@ const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 // One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End}, {BSpace} and {C-d}
 // in a line are keys.
 const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const TELEFON = KnownDevices['iPhone 13'];
 
 const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-browser-'));
 const tmuxSokkel = `ruvovud-browsertest-${process.pid}`;
@@ -60,21 +71,61 @@ async function startBrowser() {
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   oprydning.push(() => browser.close());
-  const side = await browser.newPage();
-  await side.setViewport({width: 1000, height: 640});
+  return browser;
+}
+
+// A tab of its own, with nothing kept from another (no saves, no history), on a desktop screen or
+// on the phone, in a dark or light scheme.
+async function nySide(browser, {telefon = false, farver, mindreBevaegelse = false}) {
+  const kontekst = await browser.createBrowserContext();
+  const side = await kontekst.newPage();
+  if (telefon) await side.emulate(TELEFON);
+  else await side.setViewport({width: 1000, height: 640});
+  await side.emulateMediaFeatures([{name: 'prefers-color-scheme', value: farver},
+    {name: 'prefers-reduced-motion', value: mindreBevaegelse ? 'reduce' : 'no-preference'}]);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  await side.evaluateOnNewDocument(lytTilLoggen);
   return side;
 }
 
 // --- The page ---
 
-async function aabnSide(side, adresse, igen = false) {
+async function aabnSide(side, adresse, igen = false, visning = null) {
   if (igen) await side.reload();
-  else await side.goto(`${adresse}?seed=${FROE}`);
+  else await side.goto(`${adresse}?seed=${FROE}${visning ? `&visning=${visning}` : ''}`);
   await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
-  await side.evaluate(() => window.ruvovudSide.terminal.focus());
   return side.evaluate(() => window.ruvovudSide.tilstand.foersteLaesning);
 }
+
+const vistVisning = (side) => side.evaluate(() => document.body.dataset.visning);
+
+// Where the focus goes, Tab by Tab, from where the player types: `ud` for out of the page, from
+// where it comes back at the top.
+async function fokusRaekkefoelge(side, antal) {
+  await side.evaluate(() => {
+    if (document.body.dataset.visning === 'konsol') window.ruvovudSide.terminal.focus();
+    else document.getElementById('kommando').focus();
+  });
+  const raekkefoelge = [];
+  for (let i = 0; i < antal; ++i) {
+    await side.keyboard.press('Tab');
+    raekkefoelge.push(await side.evaluate(() => {
+      const e = document.activeElement;
+      if (!e || e === document.body) return 'ud';
+      return e.closest('#terminal') ? 'terminal' : e.id || `${e.name}=${e.value}`;
+    }));
+  }
+  return raekkefoelge.join(' ');
+}
+
+async function kraevFokusRaekkefoelge(side, hvor, antal, forventet) {
+  const raekkefoelge = await fokusRaekkefoelge(side, antal);
+  if (raekkefoelge !== forventet) {
+    throw new Error(`${hvor}: Tab goes ${raekkefoelge}, not ${forventet}`);
+  }
+}
+
+const blinker = (side) => side.evaluate(() => window.ruvovudSide.terminal.options.cursorBlink);
 
 function sidensSkaerm(side) {
   return side.evaluate(() => {
@@ -110,12 +161,18 @@ async function trykPaaSiden(side, tast) {
 }
 
 // Types a step and waits until the game asks again.
-async function tastPaaSiden(side, taster) {
+function tastPaaSiden(side, taster) {
+  return naarSpilletSpoergerIgen(side, async () => {
+    for (const {tast, tekst} of taster) {
+      if (tast) await trykPaaSiden(side, tast);
+      else await side.keyboard.type(tekst);
+    }
+  });
+}
+
+async function naarSpilletSpoergerIgen(side, handling) {
   const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
-  for (const {tast, tekst} of taster) {
-    if (tast) await trykPaaSiden(side, tast);
-    else await side.keyboard.type(tekst);
-  }
+  await handling();
   await side.waitForFunction(
       (n) => {
         const {laesninger, slut} = window.ruvovudSide.tilstand;
@@ -221,85 +278,402 @@ async function sammenlign(side, hvad) {
   return fraSiden;
 }
 
-// Plays the script, answering every pause with a space, and compares after each step. Lines in
-// brackets are no commands: [genindlaes] closes the page's game by a reload, without a word to
-// it, ends the native game by a hang-up, and starts both afresh,
-// [forvent TEKST] requires the screen to show TEKST, [husk] keeps the screen and [samme] requires
-// the screen kept, [foto] takes the screenshot.
-async function spil(side, adresse, raekker) {
+// --- The reading view ---
+
+// Runs in the page before its scripts: keeps the text each change to the live region adds, one
+// entry for all that changed at once, as a screen reader hears it.
+function lytTilLoggen() {
+  window.loggensTilfoejelser = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const log = document.getElementById('log');
+    new MutationObserver((poster) => {
+      const nye = new Set(poster.flatMap((post) => [...post.addedNodes]));
+      const oeverste = [...nye].filter((n) => n.isConnected && ![...nye].some((a) => a !== n &&
+          a.contains(n)));
+      oeverste.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ?
+          -1 : 1));
+      const aendret = poster.filter((post) => post.type === 'characterData');
+      const tekst = [...oeverste, ...aendret.map((post) => post.target)]
+          .map((n) => n.textContent).join('');
+      if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
+    }).observe(log, {childList: true, subtree: true, characterData: true});
+  });
+}
+
+const udenBlanke = (tekst) => tekst.replace(/\s+/gu, '');
+
+// What the reading view shows and has announced, and what a phone must have.
+function laesevisningen(side) {
+  return side.evaluate(() => {
+    const log = document.getElementById('log');
+    const linjer = [...log.lastElementChild.querySelectorAll('.linje')].map((l) => l.textContent);
+    const skrift = [...document.querySelectorAll('#laesevisning .linje, #kommando, #etiket')]
+        .map((e) => parseFloat(getComputedStyle(e).fontSize));
+    return {tekst: linjer.join('\n'), raekker: window.ruvovudLaesevisning.raekker(),
+      log: log.textContent, tilfoejelser: window.loggensTilfoejelser.splice(0),
+      bredde: document.documentElement.scrollWidth, vindue: window.innerWidth,
+      mindsteSkrift: Math.min(...skrift)};
+  });
+}
+
+// All the names the accessibility tree gives, as one text.
+async function tilgaengeligt(side) {
+  const navne = (knude) => [knude.name ?? '', ...(knude.children ?? []).flatMap(navne)];
+  const rod = await side.accessibility.snapshot();
+  return {tekst: navne(rod).join(' ').replace(/\s+/gu, ' '), felt: feltet(rod)};
+}
+function feltet(knude) {
+  if (knude.role === 'textbox') return knude;
+  for (const barn of knude.children ?? []) {
+    const fundet = feltet(barn);
+    if (fundet) return fundet;
+  }
+  return null;
+}
+
+// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds.
+async function kraevFeltetTager(side, hvor) {
+  const plads = await side.evaluate(() => 79 - window.ruvovudSide.terminal.buffer.active.cursorX);
+  const tilfaelde = [['Å€s✓e', 'Åse'], ['x'.repeat(plads + 5), 'x'.repeat(plads)]];
+  for (const [skrevet, taget] of tilfaelde) {
+    await side.keyboard.type(skrevet);
+    const [felt, linje] = await side.evaluate(() =>
+      [document.getElementById('kommando').value, window.ruvovudSide.linjeTekst()]);
+    await side.$eval('#kommando', (e) => {
+      e.value = '';
+      e.dispatchEvent(new Event('input'));
+    });
+    if (felt !== taget || linje !== taget) {
+      throw new Error(`${hvor}: "${skrevet}" typed gives "${felt}" in the field, "${linje}" ` +
+          'in the line');
+    }
+  }
+}
+
+async function kraevFeltNavn(side, hvad, passer) {
+  const {felt} = await tilgaengeligt(side);
+  if (!felt || !passer(felt.name)) {
+    throw new Error(`${hvad}: the command field is named "${felt?.name}"`);
+  }
+}
+
+// --- axe-core ---
+
+const VIRKNINGER = ['critical', 'serious', 'moderate', 'minor'];
+const axeIalt = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
+
+async function axe(side, hvor) {
+  if (!(await side.evaluate(() => 'axe' in window))) await side.addScriptTag({content: AXE});
+  const fund = await side.evaluate(async () => (await window.axe.run(document))
+      .violations.map(({id, impact, help, nodes}) => ({id, impact, help, noder: nodes.length})));
+  const tal = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
+  for (const {impact} of fund) tal[impact] += 1;
+  for (const v of VIRKNINGER) axeIalt[v] += tal[v];
+  const optalt = VIRKNINGER.map((v) => `${tal[v]} ${v}`).join(', ');
+  console.log(`browser test: axe-core, ${hvor}: ${optalt}`);
+  for (const {id, impact, help, noder} of fund) {
+    console.log(`  ${impact}: ${id} (${noder} elements): ${help}`);
+  }
+  if (tal.critical + tal.serious > 0) {
+    throw new Error(`axe-core finds serious or critical faults in ${hvor}`);
+  }
+}
+
+// --- Playing the script ---
+
+// Plays the script, answering every pause, and compares after each step. Lines in brackets are
+// no commands: [genindlaes] closes the page's game by a reload, without a word to it, ends the
+// native game by a hang-up, and starts both afresh, [forvent TEKST] requires the screen to show
+// TEKST, [husk] keeps the screen and [samme] requires the screen kept, [foto] takes the
+// screenshots and looks the page over with axe-core. How a view is played and checked is its
+// `spiller`'s.
+async function spil(spiller) {
   let trin = 0;
+  let husket = null;
   for (let naeste = 0; ;) {
-    const {venter} = await sidensSkaerm(side);
+    const venter = await spiller.side.evaluate(() => window.ruvovudSide.tilstand.venter);
     let linje = null;
     if (venter !== 'tast') {
       if (naeste === MANUSKRIPT.length) break;
       linje = MANUSKRIPT[naeste++];
     }
-    const direktiv = linje?.match(/^\[(\w+) ?(.*)\]$/);
-    if (direktiv) {
-      await udfoer(direktiv[1], direktiv[2], side, adresse, raekker, trin);
-      continue;
+    const [, direktiv, tekst] = linje?.match(/^\[(\w+) ?(.*)\]$/) ?? [];
+    if (direktiv === 'genindlaes') {
+      await spiller.genindlaes(trin);
+    } else if (direktiv === 'forvent') {
+      const vist = await spiller.skaerm();
+      if (!spiller.viser(vist, tekst)) {
+        throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${vist.tekst}`);
+      }
+    } else if (direktiv === 'husk') {
+      husket = await spiller.skaerm();
+    } else if (direktiv === 'samme') {
+      const nu = await spiller.skaerm();
+      if (!spiller.ens(husket, nu)) {
+        throw new Error(`after step ${trin} the screen is not the one kept:\n` +
+            `${spiller.forskel(husket, nu)}`);
+      }
+    } else if (direktiv === 'foto') {
+      await spiller.foto();
+    } else if (direktiv) {
+      throw new Error(`unknown line in the script: [${direktiv}]`);
+    } else {
+      if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
+      await spiller.trin(linje);
+      ++trin;
+      const slut = await spiller.side.evaluate(() => window.ruvovudSide.tilstand.slut);
+      const hvad = `step ${trin} (${linje ?? 'a key at the pause'})`;
+      if (slut === null) await spiller.efterTrin(hvad, linje);
+      else await spiller.slut(slut);
     }
-    const taster = linje === null ? [{tast: 'Space'}] : somTaster(linje);
-    if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
-    await tastPaaSiden(side, taster);
-    tastITmux(taster);
-    ++trin;
-    const {slut} = await sidensSkaerm(side);
-    if (slut === null) await sammenlign(side, `step ${trin} (${linje ?? 'a key at the pause'})`);
-    else await beggeSlut(slut);
   }
   return trin;
 }
 
-let husket = null;
+// Types a step and waits until the game asks again.
+async function tastTrin(side, linje, pauseTast) {
+  if (linje === null) await pauseTast();
+  else await tastPaaSiden(side, somTaster(linje));
+}
 
-async function udfoer(direktiv, tekst, side, adresse, raekker, trin) {
-  if (direktiv === 'genindlaes') {
-    await lukSpilITmux();
-    const ms = await aabnSide(side, adresse, true);
-    console.log(`browser test: reloaded after step ${trin}; ` +
-        `first prompt after ${Math.round(ms)} ms`);
-    startSpilITmux(raekker);
-    await sammenlign(side, `the reload after step ${trin}`);
-  } else if (direktiv === 'forvent') {
-    const {raekker: skaerm} = await sidensSkaerm(side);
-    if (!skaerm.some((r) => r.includes(tekst))) {
-      const vist = skaerm.join('\n');
-      throw new Error(`after step ${trin} the screen does not show "${tekst}":\n${vist}`);
+const tmuxTekst = (skaerm) => skaerm.raekker.join('\n');
+const billede = (navn) => skaermbillede?.replace(/(\.png)?$/u, `-${navn}.png`);
+
+// A phone's picture at two thirds of its pixels, which is as sharp as the page needs.
+async function fotoAfTelefon(side, navn) {
+  const {width, height} = TELEFON.viewport;
+  const [x, y] = await side.evaluate(() => [window.scrollX, window.scrollY]);
+  await side.screenshot({path: billede(navn), clip: {x, y, width, height, scale: 2 / 3}});
+}
+
+// The terminal view against the native game in tmux; every screen both show is kept, for the
+// other views to be held to.
+function terminalSpiller(side, adresse, raekker, skaerme) {
+  const sammenlignOgGem = async (hvad) => skaerme.push(await sammenlign(side, hvad));
+  return {
+    side,
+    async trin(linje) {
+      await tastTrin(side, linje, () => tastPaaSiden(side, [{tast: 'Space'}]));
+      tastITmux(linje === null ? [{tast: 'Space'}] : somTaster(linje));
+    },
+    efterTrin: sammenlignOgGem,
+    slut: beggeSlut,
+    async genindlaes(trin) {
+      await lukSpilITmux();
+      const ms = await aabnSide(side, adresse, true);
+      await side.evaluate(() => window.ruvovudSide.terminal.focus());
+      console.log(`browser test: reloaded after step ${trin}; ` +
+          `first prompt after ${Math.round(ms)} ms`);
+      startSpilITmux(raekker);
+      await sammenlignOgGem(`the reload after step ${trin}`);
+    },
+    skaerm: async () => {
+      const skaerm = await sidensSkaerm(side);
+      return {...skaerm, tekst: tmuxTekst(skaerm)};
+    },
+    viser: (skaerm, tekst) => skaerm.raekker.some((r) => r.includes(tekst)),
+    ens: sammeSkaerm,
+    forskel: (a, b) => forskel(a, b, ['kept', 'now']),
+    async foto() {
+      await axe(side, 'the terminal view on a desktop, in the game');
+      if (!skaermbillede) return;
+      // A steady cursor, so the same game gives the same picture.
+      await side.evaluate(() => {
+        window.ruvovudSide.terminal.options.cursorBlink = false;
+      });
+      await side.screenshot({path: skaermbillede});
+    },
+  };
+}
+
+// The reading view, held to the screens the terminal view and the native game showed. On a phone
+// the pause is answered with the button, elsewhere with Enter, and the page is shown in the
+// terminal view too, mid-game, to see the same game there.
+function laeseSpiller(side, adresse, skaerme, {telefon}) {
+  const hvor = telefon ? 'the reading view on a phone' : 'the reading view on a desktop';
+  let naesteSkaerm = 0;
+  let annonceret = '';
+  const tmuxRaekker = skaerme[0].raekker.length;
+
+  async function efterTrin(hvad, linje) {
+    const nu = await laesevisningen(side);
+    const native = skaerme[naesteSkaerm++];
+    if (!native) throw new Error(`${hvor}: more screens than the native game showed`);
+    // The native screen lost the first rows of a screen longer than it; the page keeps them.
+    const vist = udenBlanke(nu.tekst);
+    const forventet = udenBlanke(tmuxTekst(native));
+    const passer = nu.raekker > tmuxRaekker ? vist.endsWith(forventet) : vist === forventet;
+    if (!passer) {
+      throw new Error(`${hvor} after ${hvad} shows\n${nu.tekst}\nbut the native game\n` +
+          `${tmuxTekst(native)}`);
     }
-  } else if (direktiv === 'husk') {
-    husket = await sidensSkaerm(side);
-  } else if (direktiv === 'samme') {
-    const nu = await sidensSkaerm(side);
-    if (!sammeSkaerm(husket, nu)) {
-      const hvorfor = forskel(husket, nu, ['kept', 'now']);
-      throw new Error(`after step ${trin} the screen is not the one kept:\n${hvorfor}`);
+    if (nu.tilfoejelser.length !== 1) {
+      throw new Error(`${hvor} after ${hvad}: the live region changed ` +
+          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
     }
-  } else if (direktiv === 'foto') {
-    if (!skaermbillede) return;
-    // A steady cursor, so the same game gives the same picture.
-    await side.evaluate(() => {
-      window.ruvovudSide.terminal.options.cursorBlink = false;
-    });
-    await side.screenshot({path: skaermbillede});
-  } else {
-    throw new Error(`unknown line in the script: [${direktiv}]`);
+    annonceret += nu.tilfoejelser.join('');
+    if (udenBlanke(annonceret) !== udenBlanke(nu.log)) {
+      throw new Error(`${hvor} after ${hvad}: the live region was not told each text once:\n` +
+          `told: ${annonceret}\nholds: ${nu.log}`);
+    }
+    if (nu.bredde > nu.vindue) {
+      throw new Error(`${hvor} after ${hvad}: the page is ${nu.bredde} px wide on ${nu.vindue}`);
+    }
+    if (nu.mindsteSkrift < 16) {
+      throw new Error(`${hvor} after ${hvad}: letters of ${nu.mindsteSkrift} px`);
+    }
+    if (linje?.startsWith('g ')) await kraevRummet(hvad, native);
   }
+
+  // After a move a screen reader finds the room described, and the field named.
+  async function kraevRummet(hvad, native) {
+    const rum = native.raekker.find((r) => r.startsWith('Rum: '));
+    const {tekst, felt} = await tilgaengeligt(side);
+    if (rum && !tekst.includes(rum.replace(/\s+/gu, ' ').trim())) {
+      throw new Error(`${hvor} after ${hvad}: the accessibility tree lacks "${rum}":\n${tekst}`);
+    }
+    // The separator and the frames of boxes are drawn, not read out.
+    if (/[-*]{5}/u.test(tekst)) {
+      throw new Error(`${hvor} after ${hvad}: a screen reader reads drawn lines:\n${tekst}`);
+    }
+    if (felt?.name !== 'Kommando') {
+      throw new Error(`${hvor} after ${hvad}: the command field is named "${felt?.name}"`);
+    }
+  }
+
+  async function visTerminalen(hvad) {
+    await side.click('input[value="konsol"]');
+    if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
+    if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
+    const {raekker} = await sidensSkaerm(side);
+    const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
+    if (naesteSkaerm > 0 && !udenBlanke(raekker.join('')).endsWith(native)) {
+      throw new Error(`the terminal view on a phone ${hvad} shows\n${raekker.join('\n')}`);
+    }
+    await axe(side, `the terminal view on a phone, ${hvad}`);
+  }
+  async function visLaesevisningen() {
+    await side.click('input[value="laes"]');
+    await side.focus('#kommando');
+  }
+
+  return {
+    side,
+    async start() {
+      if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
+      await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
+      await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
+      await side.focus('#kommando');
+      await kraevFeltetTager(side, hvor);
+      const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
+      if (parseFloat(ring) < 2) throw new Error(`${hvor}: a focus ring of ${ring}`);
+      await efterTrin('the start', null);
+      await axe(side, `${hvor}, at the name prompt`);
+      if (telefon) {
+        await visTerminalen('at the name prompt');
+        await visLaesevisningen();
+      }
+    },
+    async trin(linje) {
+      // On the phone a yes or no is the button's, where the question has them.
+      const knap = {Ja: '#ja', Nej: '#nej'}[linje];
+      const synlig = knap && await side.$eval(knap, (e) => !e.hidden);
+      if (telefon && synlig) await naarSpilletSpoergerIgen(side, () => side.tap(knap));
+      else {
+        await tastTrin(side, linje, () => (telefon ?
+          naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet')) :
+          tastPaaSiden(side, [{tast: 'Enter'}])));
+      }
+    },
+    efterTrin,
+    async slut(status) {
+      if (status !== 0) throw new Error(`${hvor}: the game ended with status ${status}`);
+    },
+    kraevAlleSkaerme() {
+      if (naesteSkaerm !== skaerme.length) {
+        throw new Error(`${hvor}: ${naesteSkaerm} screens of the native game's ${skaerme.length}`);
+      }
+    },
+    async genindlaes(trin) {
+      await aabnSide(side, adresse, true);
+      annonceret = '';
+      await efterTrin(`the reload after step ${trin}`, null);
+      await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => navn.includes('(Ja/Nej)?'));
+    },
+    skaerm: () => laesevisningen(side),
+    viser: (skaerm, tekst) => skaerm.tekst.includes(tekst),
+    ens: (a, b) => a.tekst === b.tekst,
+    forskel: (a, b) => `kept:\n${a.tekst}\nnow:\n${b.tekst}`,
+    async foto() {
+      await axe(side, `${hvor}, in the game`);
+      // No blinking caret, so the same game gives the same picture.
+      const markoer = (farve) => side.$eval('#kommando', (e, f) => {
+        e.style.caretColor = f;
+      }, farve);
+      await markoer('transparent');
+      if (skaermbillede && telefon) await fotoAfTelefon(side, 'telefon');
+      else if (skaermbillede) await side.screenshot({path: billede('laesevisning')});
+      if (telefon) {
+        await visTerminalen('in the game');
+        if (skaermbillede) await fotoAfTelefon(side, 'telefon-terminal');
+        await visLaesevisningen();
+      }
+      await markoer('');
+    },
+  };
+}
+
+// The choice of view outlives a reload, and the address overrules it.
+async function kraevValgHuskes(side, adresse) {
+  await side.click('input[value="konsol"]');
+  await aabnSide(side, adresse, true);
+  const efterGenindlaesning = await vistVisning(side);
+  await aabnSide(side, adresse, false, 'laes');
+  const medAdresse = await vistVisning(side);
+  if (efterGenindlaesning !== 'konsol' || medAdresse !== 'laes') {
+    throw new Error(`the choice of view is not kept: ${efterGenindlaesning}, ${medAdresse}`);
+  }
+}
+
+async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
+  const side = await nySide(browser,
+      {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
+  await aabnSide(side, adresse, false, telefon ? null : 'laes');
+  const spiller = laeseSpiller(side, adresse, skaerme, {telefon});
+  await spiller.start();
+  const trin = await spil(spiller);
+  spiller.kraevAlleSkaerme();
+  if (telefon) await kraevValgHuskes(side, adresse);
+  const hvor = telefon ? 'on a phone' : 'on a desktop';
+  console.log(`browser test: ${trin} steps in the reading view ${hvor} show the native game's ` +
+      'text');
 }
 
 async function koer() {
   const adresse = await startServer();
-  const side = await startBrowser();
+  const browser = await startBrowser();
   oprydning.push(() => tmux('kill-server'));
 
+  const side = await nySide(browser, {farver: 'dark'});
   const tilFoersteLinje = await aabnSide(side, adresse);
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
+  if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
+  // Tab leaves the terminal: the game, which has no use for it, never gets it.
+  await kraevFokusRaekkefoelge(side, 'the terminal view', 3, 'ud visning=konsol terminal');
+  if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
   startSpilITmux(raekker);
-  await sammenlign(side, 'the start');
-  const trin = await spil(side, adresse, raekker);
+  const skaerme = [await sammenlign(side, 'the start')];
+  await axe(side, 'the terminal view on a desktop, at the name prompt');
+  const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
+
+  await koerLaesevisning(browser, adresse, skaerme, {telefon: false});
+  await koerLaesevisning(browser, adresse, skaerme, {telefon: true});
+  const ialt = VIRKNINGER.map((v) => `${axeIalt[v]} ${v}`).join(', ');
+  console.log(`browser test: axe-core found in all: ${ialt}`);
 }
 
 try {

@@ -29,6 +29,10 @@ const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 const LANGSOM_4G = {offline: false, latency: 562.5, downloadThroughput: 1474560 / 8,
   uploadThroughput: 675000 / 8};
 
+// The terminal view, whose copy, paste and swiping are tested, though a touch screen opens in the
+// reading view.
+const SOEGNING = '?seed=7&visning=konsol';
+
 const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-offline-'));
 // A copy, so that the test can build a new version of the page over it.
 const sideMappe = path.join(midlertidig, 'side');
@@ -164,7 +168,7 @@ async function koldIndlaesning(browser, adresse, netvaerk, stille) {
     cdp.on('Network.loadingFinished', ({requestId, encodedDataLength}) => {
       if (svar.has(requestId)) svar.get(requestId).bytes = encodedDataLength;
     });
-    await side.goto(`${adresse}?seed=7`);
+    await side.goto(`${adresse}${SOEGNING}`);
     const {foersteLaesning} = await ventPaaSpillet(side);
     const skilt = await side.evaluate(() => ({
       malet: window.henterMalet,
@@ -358,7 +362,7 @@ async function tjekNyUdgave(side, adresse) {
   writeFileSync(indeks, readFileSync(indeks, 'utf8')
       .replace('<head>', '<head>\n  <meta name="ruvovud-udgave" content="ny">'));
   execFileSync(process.execPath, [path.join(WEB, 'byg-side.mjs'), sideMappe], {stdio: 'ignore'});
-  await side.goto(`${adresse}?seed=7`);
+  await side.goto(`${adresse}${SOEGNING}`);
   await ventEllers(side, () => document.querySelector('meta[name="ruvovud-udgave"]'),
       'the new build did not replace the old one at the next load');
   await ventPaaSpillet(side);
@@ -401,7 +405,7 @@ async function koer() {
   await kontekst.overridePermissions(new URL(server.adresse).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const side = await nySide(kontekst);
-  await side.goto(`${server.adresse}?seed=7`);
+  await side.goto(`${server.adresse}${SOEGNING}`);
   await ventPaaSpillet(side);
   await tjekManifest(side);
   await ventPaaServiceWorker(side);

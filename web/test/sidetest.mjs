@@ -1,0 +1,143 @@
+// The page without the game: the test writes output and asks for lines through the page's own
+// calls (side.js), as the game does, and checks what the reading view does where the scripted
+// game of browsertest.mjs never goes.
+//
+//   node web/test/sidetest.mjs <page folder (build-web/side)>
+//
+// Needs /usr/bin/chromium (or $CHROMIUM) and python3.
+
+import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
+import {after, before, test} from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+const sideMappe = process.argv[2] ?? 'build-web/side';
+const VENT_MS = 10000;
+let server;
+let browser;
+let adresse;
+
+before(async () => {
+  server = spawn('python3',
+      ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', sideMappe],
+      {stdio: ['ignore', 'pipe', 'ignore']});
+  adresse = await new Promise((faerdig) => {
+    let tekst = '';
+    server.stdout.on('data', (data) => {
+      tekst += data;
+      const fundet = tekst.match(/port (\d+)/);
+      if (fundet) faerdig(`http://127.0.0.1:${fundet[1]}/`);
+    });
+  });
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// The page in a tab of its own, with the game's module left out.
+async function sideUdenSpil(visning = 'laes', historik = []) {
+  const kontekst = await browser.createBrowserContext();
+  const side = await kontekst.newPage();
+  side.setDefaultTimeout(VENT_MS);
+  await side.setRequestInterception(true);
+  side.on('request', (forespoergsel) => {
+    if (forespoergsel.url().endsWith('/ruvovud.js')) {
+      forespoergsel.respond({status: 200, contentType: 'text/javascript', body: ''});
+    } else {
+      forespoergsel.continue();
+    }
+  });
+  await side.evaluateOnNewDocument((h) => localStorage.setItem('ruvovud.historik', h),
+      JSON.stringify(historik));
+  await side.goto(`${adresse}?visning=${visning}`);
+  await side.evaluate(() => {
+    window.ruvovudSide.gemIBrowseren = async () => {};
+    // What the game writes: UTF-8, as the game writes to a UTF-8 terminal.
+    window.skriv = (tekst) => {
+      for (const byte of new TextEncoder().encode(tekst)) window.ruvovudSide.skriv(byte);
+    };
+  });
+  return side;
+}
+
+// Asks for a line as the game does; `svar()` gives the answer once it comes.
+async function spoerg(side, prompt, art) {
+  await side.evaluate((p, a) => {
+    window.skriv(p);
+    window.svaret = window.ruvovudSide.laesLinje(p, a);
+  }, prompt, art);
+  return {svar: () => side.evaluate(() => window.svaret)};
+}
+
+const feltet = (side) => side.$eval('#kommando', (e) => e.value);
+
+test('Enter pressed while the game is busy is sent when it next asks', async () => {
+  const side = await sideUdenSpil();
+  await side.type('#kommando', 'g nord');
+  await side.keyboard.press('Enter');
+  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  assert.equal(await svar(), 'g nord');
+  assert.equal(await feltet(side), '');
+});
+
+test('Up and Down go through the history, and back to the line being typed', async () => {
+  const side = await sideUdenSpil('laes', ['stat', 'g syd']);
+  await spoerg(side, '10/10>', 'kommando');
+  await side.type('#kommando', 'se');
+  const set = [];
+  for (const tast of ['ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowDown', 'ArrowDown']) {
+    await side.keyboard.press(tast);
+    set.push(await feltet(side));
+  }
+  assert.deepEqual(set, ['g syd', 'stat', 'stat', 'g syd', 'se']);
+});
+
+test('the line typed at the terminal comes along to the reading view, and back', async () => {
+  const side = await sideUdenSpil('konsol');
+  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  await side.evaluate(() => window.ruvovudSide.tast('g', ' ', 'n'));
+  await side.click('input[value="laes"]');
+  assert.equal(await feltet(side), 'g n');
+  await side.type('#kommando', 'ord');
+  await side.click('input[value="konsol"]');
+  assert.equal(await side.evaluate(() => window.ruvovudSide.linjeTekst()), 'g nord');
+  await side.evaluate(() => window.ruvovudSide.tast('\r'));
+  assert.equal(await svar(), 'g nord');
+});
+
+test('at most 500 screens are kept, and the newest still takes the text', async () => {
+  const side = await sideUdenSpil();
+  await side.evaluate(async () => {
+    for (let i = 1; i <= 502; ++i) {
+      window.skriv(`\x1b[2J\x1b[HSkærm ${i}\n`);
+      const svar = window.ruvovudSide.laesLinje('', 'svar');
+      window.ruvovudSide.tast('\r');
+      await svar;
+    }
+    window.skriv('og mere');
+  });
+  await spoerg(side, '>', 'kommando');
+  const ture = await side.$$eval('.tur', (t) => t.map((e) => e.textContent));
+  assert.equal(ture.length, 500);
+  assert.match(ture[0], /Skærm 3\b/u);
+  assert.match(ture.at(-1), /Skærm 502\s*og mere>$/u);
+});
+
+test('when the game has ended the field says so and takes no more', async () => {
+  const side = await sideUdenSpil();
+  await side.evaluate(() => window.ruvovudSide.spilSlut(0));
+  const [etiket, kunLaes, log] = await side.evaluate(() => [
+    document.getElementById('etiket').textContent, document.getElementById('kommando').readOnly,
+    document.getElementById('log').textContent]);
+  assert.equal(etiket, 'Spillet er slut');
+  assert.equal(kunLaes, true);
+  assert.match(log, /Spillet er slut\. Genindlæs siden/u);
+});
