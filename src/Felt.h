@@ -43,6 +43,8 @@ class Felt {
   // Exits: an exit that leads nowhere points back to this room.
   void vedhaeftFelt(int orientation, Felt* felt);
   Felt* udgang(int i);
+  // True when the exit in direction `d` leads to another room.
+  bool harUdgang(int d) const { return udgange[d] != this; }
   bool sikker() const { return sikker_; }
   // The room's number in its world, in load order; -1 until it is numbered.
   int nummer() const { return nummer_; }

@@ -198,6 +198,7 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
       undersoeg(arg);
     } else if (c == "h") {
       udshjaelp();
+      raad_.hjaelpVist();
     } else if (c == "kl?") {
       sP_->udsTik();
     } else if (c == "find") {
@@ -227,12 +228,19 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
       std::cout << gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
     } else if (c == "hent" && gemmer_ != nullptr) {
       std::cout << gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
+      raad_.stedVist(*v_->aktuelleFelt());
+    } else if (raad::erHjaelpeord(c)) {
+      raad_.alleKommandoer();
+    } else if (c != kTomtOrd) {
+      raad_.ukendtOrd(c, arg, *v_->aktuelleFelt());
     }
   } catch (const Besked& b) {
     if (b.tekst == "1") {
       v_->aktuelleFelt()->udsBeskrivelse();
     } else {
       std::cout << b.tekst;
+      // Only the item lookups of "b" and "u" fail with a message of their own.
+      raad_.tingIkkeFundet(c, arg, *v_->aktuelleFelt());
     }
   }
   return true;
@@ -268,7 +276,11 @@ void Prompt::flyt(std::string retning) {
   tik();
   v_->flyt(retning);
   v_->aktuelleFelt()->udsBeskrivelse();
-  if (v_->aktuelleFelt() != foer) flytTik();
+  if (v_->aktuelleFelt() != foer) {
+    flytTik();
+  } else {
+    raad_.udgangIkkeFundet(retning, *foer);
+  }
   if (sP_->hentMod() <= 0) {
     std::cout << "oohh jamer og klage, jeg kan ikke klare mere" << std::endl;
     LEVENDE = false;
@@ -288,24 +300,28 @@ void Prompt::brug(std::string navn) {
   tik();
   Felt* felt = v_->aktuelleFelt();
   const int type = felt->findTing(navn)->hentType();
+  Ting* lagtFra = nullptr;
   switch (type) {
     case Ting::kAlmindelig:
       sP_->brugTing(felt->findTing(navn));
       return;
     case Ting::kVaaben:
-      if (sP_->vaaben_) felt->indsaetTing(sP_->hentHoejre());
+      if (sP_->vaaben_) lagtFra = sP_->hentHoejre();
       break;
     case Ting::kRustning:
-      if (sP_->rustning_) felt->indsaetTing(sP_->hentKrop());
+      if (sP_->rustning_) lagtFra = sP_->hentKrop();
       break;
     case Ting::kSkjold:
-      if (sP_->skjold_) felt->indsaetTing(sP_->hentVenstre());
+      if (sP_->skjold_) lagtFra = sP_->hentVenstre();
       break;
     default:
       return;
   }
-  sP_->brugTing(felt->findTing(navn));
+  if (lagtFra != nullptr) felt->indsaetTing(lagtFra);
+  Ting* taget = felt->findTing(navn);
+  sP_->brugTing(taget);
   felt->fjernTing(felt->findTing(navn));
+  raad_.tingTagetOp(*taget, lagtFra);
 }
 
 void Prompt::angrib(std::string art) {
@@ -322,21 +338,26 @@ void Prompt::undersoeg(std::string navn) {
 
 void Prompt::tal(std::string navn) {
   std::cout << "hej " << navn << ".";
-  v_->aktuelleFelt()->tal(navn, sP_);
+  Felt* felt = v_->aktuelleFelt();
+  felt->tal(navn, sP_);
+  if (!felt->findesNpc(navn)) raad_.personIkkeFundet("tal", navn, felt->npcer());
   tik();
 }
 
 void Prompt::find(std::string navn) {
-  v_->find(navn);
+  if (!v_->find(navn)) raad_.personIkkeFundet("find", navn, v_->npcer());
 }
 
 void Prompt::hvil(Vaesen* v) {
   const int foer = sP_->hentTik();
   if (v_->aktuelleFelt()->erDerVaesner()) {
     std::cout << "Du kan ikke hvile naa der er monstre i naerheden!" << std::endl;
-  } else if (v_->hvil(v)) {
+  } else {
+    const bool monsterKom = v_->hvil(v);
+    const int minutter = sP_->hentTik() - foer;
     // The newcomer strikes at once.
-    tik();
+    if (monsterKom) tik();
+    if (LEVENDE) raad_.hvilSlut(minutter, monsterKom, sP_->hentLiv(), sP_->hentMaxLiv());
   }
   for (int t = foer; t < sP_->hentTik(); ++t) v_->tik(sP_->hentNiveau());
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "raad/Raadgiver.h"
+
 class Spiller;
 class Vaesen;
 class Verden;
@@ -60,6 +62,7 @@ class Prompt {
   Verden* v_;
   Spiller* sP_;
   gem::Gemmer* gemmer_;
+  raad::Raadgiver raad_;
   bool LEVENDE = true;
   int antalTegn = 75;
   int antalOrd = kAntalOrd;

@@ -17,6 +17,7 @@
 #include "Verdensmappe.h"
 #include "Version.h"
 #include "gem/Gemning.h"
+#include "raad/Raadgiver.h"
 
 namespace {
 
@@ -77,12 +78,16 @@ int main(int argc, char** argv) {
 
   gem::Gemmer gemmer(*verden, fund.datMappe);
   std::optional<std::string> navn = gemmer.tilbydFortsaettelse(kommando.valg.fortsaet);
-  if (!navn) {
+  const raad::Raadgiver raad;
+  if (navn) {
+    raad.velkommenTilbage(*navn);
+  } else {
     std::cout << std::endl
               << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
               << std::flush;
     konsol::laesLinje(navn.emplace(), konsol::Linjeart::navn);
     indledning::skriv(*navn, fund.datMappe);
+    raad.introduktionSlut();
   }
 
   auto spiller =

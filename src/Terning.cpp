@@ -1,5 +1,6 @@
 #include "Terning.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -7,6 +8,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -51,6 +54,19 @@ std::optional<std::mt19937_64> somMotor(const std::string& tilstand) {
   return m;
 }
 
+// The seed RUVOVUD_SEED holds: a plain decimal number that fits 64 bits and nothing around it.
+// A sign, a blank, a trailing character or a number too large is no seed; reading it leniently
+// would replay one fixed game where the player meant a new one.
+std::optional<std::uint64_t> froeFraMiljoe() {
+  const char* tekst = std::getenv("RUVOVUD_SEED");
+  if (tekst == nullptr) return std::nullopt;
+  const std::string_view froe(tekst);
+  std::uint64_t vaerdi = 0;
+  const auto [slut, fejl] = std::from_chars(froe.data(), froe.data() + froe.size(), vaerdi);
+  if (fejl != std::errc{} || slut != froe.data() + froe.size()) return std::nullopt;
+  return vaerdi;
+}
+
 Terning::Kilde*& aktivKilde() {
   static Terning::Kilde* kilde = nullptr;
   return kilde;
@@ -65,13 +81,9 @@ int Terning::slaa(int oejne) const {
 }
 
 void Terning::saaFraMiljoe() {
-  if (const char* froe = std::getenv("RUVOVUD_SEED"); froe != nullptr && *froe != '\0') {
-    char* slut = nullptr;
-    const unsigned long long vaerdi = std::strtoull(froe, &slut, 10);
-    if (*slut == '\0') {
-      saa(vaerdi);
-      return;
-    }
+  if (const auto froe = froeFraMiljoe()) {
+    saa(*froe);
+    return;
   }
   saa(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

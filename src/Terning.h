@@ -45,7 +45,8 @@ class Terning {
     return s;
   }
 
-  // Seeds the program-wide engine from RUVOVUD_SEED when that holds a number, else from the clock.
+  // Seeds the program-wide engine from RUVOVUD_SEED when that holds a plain decimal number of at
+  // most 64 bits, else from the clock.
   static void saaFraMiljoe();
   static void saa(std::uint64_t froe);
   // Rolls from `kilde` instead of the engine until called with nullptr; the caller keeps ownership.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -302,7 +303,8 @@ TEST(Gemmer, EnMappeDerIkkeKanSkrivesIGiverBesked) {
   const std::string foer = spil.stand();
   const gem::Gemmer iEnFil(*spil.verden, kDat, std::filesystem::path(fil) / "gemmer");
   const std::string svar = iEnFil.gem("", *spil.spiller, spil.levende);
-  EXPECT_EQ(svar.rfind("Spillet kunne ikke gemmes i spil.gem: ", 0), 0u) << svar;
+  EXPECT_EQ(svar,
+            "Spillet kunne ikke gemmes i spil.gem: en del af stien er en fil og ikke en mappe.");
   const gem::Gemmer ingenMappe(*spil.verden, kDat, std::nullopt);
   EXPECT_NE(ingenMappe.gem("", *spil.spiller, spil.levende).find("RUVOVUD_GEMMER"),
             std::string::npos);
@@ -314,7 +316,8 @@ TEST(Gemmer, EnMappeDerIkkeKanSkrivesIGiverBesked) {
 // every way out is heard, the turn itself keeps nothing.
 TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   MedGemmer s;
-  const std::filesystem::path autogem = s.fil("autogem.gem");
+  const std::filesystem::path autogem =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
   test::FangUd ud;
   s.gemmer.begynd(*s.spiller, s.levende);
   s.gemmer.autogemStille(*s.spiller, s.levende);
@@ -330,7 +333,8 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_EQ(ud.tag(), "");
   const std::string gemt = s.stand();
   s.spiller->tildelErf(7);
-  ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende), "Spillet \"autogem\" er hentet.");
+  ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
+            "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
   std::filesystem::remove(autogem);
   s.gemmer.autogemStille(*s.spiller, s.levende);
@@ -353,6 +357,108 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   const std::string skrevet = fejl.str();
   EXPECT_EQ(skrevet.rfind("ruvovud: spillet kunne ikke gemmes i ", 0), 0u) << skrevet;
   EXPECT_EQ(std::count(skrevet.begin(), skrevet.end(), '\n'), 1) << skrevet;
+}
+
+// A new character's game never replaces another's: each character has an autosave of its own, a
+// second game of the same name gets one more, the shared autosave of old stays byte for byte, and
+// going on offers the newest of this world.
+TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
+  MedGemmer s;
+  const test::FangUd stille;
+  const std::filesystem::path mappe = s.fil("");
+  std::filesystem::create_directories(mappe);
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(5);
+  const std::string gammel = gem::skriv(gem::tagStand(*s.verden, karl, true), *s.verden, digest);
+  std::ofstream(s.fil("autogem.gem"), std::ios::binary) << gammel;
+  std::ofstream(s.fil("autogem-Fremmed.gem"), std::ios::binary)
+      << gem::skriv(gem::tagStand(*s.verden, karl, true), *s.verden, kAndenVerden);
+  const auto nu = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(s.fil("autogem.gem"), nu - std::chrono::hours(3));
+
+  // Two games of one name, each ending changed.
+  std::string stande[2];
+  for (int spil = 0; spil < 2; ++spil) {
+    gem::Gemmer gemmer(*s.verden, kDat, mappe);
+    EXPECT_EQ(gemmer.tilbydFortsaettelse(false), std::nullopt) << "off a terminal";
+    gemmer.begynd(*s.spiller, s.levende);
+    s.spiller->tildelErf(3);
+    gemmer.autogem(*s.spiller, s.levende);
+    stande[spil] = s.stand();
+  }
+  const std::filesystem::path foerste =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
+  const std::filesystem::path anden =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg-2.gem"));
+  ASSERT_TRUE(std::filesystem::exists(foerste));
+  ASSERT_TRUE(std::filesystem::exists(anden));
+  EXPECT_EQ(laesFil(s.fil("autogem.gem")), gammel);
+  std::filesystem::last_write_time(foerste, nu - std::chrono::hours(1));
+  std::filesystem::last_write_time(anden, nu - std::chrono::hours(2));
+
+  // Going on takes the newest: the first game, whose file was written last.
+  gem::Gemmer igen(*s.verden, kDat, mappe);
+  ASSERT_EQ(igen.tilbydFortsaettelse(true), "Ole \xc6g");
+  igen.begynd(*s.spiller, s.levende);
+  EXPECT_EQ(s.stand(), stande[0]);
+  s.spiller->tildelErf(1);
+  igen.autogem(*s.spiller, s.levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 4)
+      << "the game went on in the autosave it came from";
+
+  // "hent autogem" brings back the newest of the character playing: the old shared one for Karl.
+  gem::Gemmer forKarl(*s.verden, kDat, mappe);
+  bool levende = true;
+  EXPECT_EQ(forKarl.hent("autogem", karl, levende), "Spillet \"autogem\" er hentet.");
+  EXPECT_EQ(forKarl.gem("autogem", karl, levende).find("Spillet er gemt"), std::string::npos);
+  EXPECT_EQ(laesFil(s.fil("autogem.gem")), gammel);
+}
+
+// The autosave follows the game: going on, or "hent" of an autosave, keeps writing that file; a
+// "hent" of another character's save gives that character an autosave of its own. Only autosaves
+// are offered, not the player's own saves.
+TEST(Gemmer, AutogemmetFoelgerSpillet) {
+  MedGemmer s;
+  const test::FangUd stille;
+  const std::filesystem::path mappe = s.fil("");
+  const std::filesystem::path karls = s.fil("autogem-Karl.gem");
+  auto antalFiler = [&mappe] {
+    return std::distance(std::filesystem::directory_iterator(mappe), {});
+  };
+  bool levende = true;
+  Spiller spilleren("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  {
+    gem::Gemmer foerste(*s.verden, kDat, mappe);
+    foerste.begynd(spilleren, levende);
+    spilleren.tildelErf(5);
+    foerste.autogem(spilleren, levende);
+  }
+  ASSERT_TRUE(std::filesystem::exists(karls));
+  gem::Gemmer gemmer(*s.verden, kDat, mappe);
+  ASSERT_EQ(gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+  std::filesystem::last_write_time(
+      karls, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+  ASSERT_EQ(gemmer.tilbydFortsaettelse(true), "Karl") << "a newer save of the player's own";
+  gemmer.begynd(spilleren, levende);
+  spilleren.tildelErf(1);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_EQ(antalFiler(), 2);
+
+  const std::string karlsSpil = laesFil(karls);
+  ASSERT_EQ(gemmer.hent("ole", spilleren, levende), "Spillet \"ole\" er hentet.");
+  spilleren.tildelErf(1);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_TRUE(
+      std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))));
+  EXPECT_EQ(laesFil(karls), karlsSpil) << "Ole's game went into Karl's autosave";
+
+  ASSERT_EQ(gemmer.hent("autogem-Karl", spilleren, levende), "Spillet \"autogem-Karl\" er hentet.");
+  spilleren.tildelErf(2);
+  gemmer.autogem(spilleren, levende);
+  EXPECT_EQ(antalFiler(), 3);
+  EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
 #ifndef _WIN32

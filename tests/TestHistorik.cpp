@@ -73,6 +73,20 @@ TEST(Historik, HoejstTusindLinjerDeNyesteBliver) {
   EXPECT_EQ(konsol::Historik(fil).linjer(), historik.linjer());
 }
 
+TEST(Historik, VokserForbiLoftetDeAeldsteGaar) {
+  konsol::Historik historik({});
+  const auto linje = [](std::size_t i) { return "linje " + std::to_string(i); };
+  for (std::size_t i = 0; i < konsol::Historik::kMaksLinjer; ++i) historik.tilfoej(linje(i));
+  ASSERT_EQ(historik.linjer().size(), konsol::Historik::kMaksLinjer);
+  EXPECT_EQ(historik.linjer().front(), linje(0));
+  for (std::size_t i = konsol::Historik::kMaksLinjer; i < konsol::Historik::kMaksLinjer + 3; ++i) {
+    historik.tilfoej(linje(i));
+    ASSERT_EQ(historik.linjer().size(), konsol::Historik::kMaksLinjer);
+    EXPECT_EQ(historik.linjer().front(), linje(i + 1 - konsol::Historik::kMaksLinjer));
+    EXPECT_EQ(historik.linjer().back(), linje(i));
+  }
+}
+
 TEST(Historik, FilDerIkkeKanLaesesEllerSkrivesSpringesOver) {
   const test::TempMappe mappe;
   // A folder where the file should be cannot be read; a file where a folder should be stops

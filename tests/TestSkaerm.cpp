@@ -41,11 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\n" + kSeparator + "Udgange  : | nord\n"},
                   100,
                   "\n" + kSeparator + "\nUdgange  : | nord\n"},
-        Tilfaelde{
-            "SeparatorenBrydesHaardtIEtSmaltVindue",
-            {kSeparator + "Udgange  : | nord"},
-            60,
-            ">" + std::string(59, '-') + "\n" + std::string(19, '-') + "<\nUdgange  : | nord"},
+        Tilfaelde{"SeparatorenTegnesTilEtSmaltVinduesBredde",
+                  {kSeparator + "Udgange  : | nord"},
+                  60,
+                  ">" + std::string(58, '-') + "<\nUdgange  : | nord"},
+        Tilfaelde{"EnStregAfStjernerTegnesTilVinduesBredde",
+                  {std::string(79, '*') + "\nnaeste"},
+                  40,
+                  std::string(40, '*') + "\nnaeste"},
+        Tilfaelde{"EtLangtOrdMedStregerBrydesStadigHaardt",
+                  {"--" + std::string(50, 'x') + "--"},
+                  40,
+                  "--" + std::string(38, 'x') + "\n" + std::string(12, 'x') + "--"},
+        Tilfaelde{"EnStregIEtBredtVindueRoresIkke", {kSeparator}, 100, kSeparator},
         Tilfaelde{"LangLinjeBrydesVedSidsteBlanke",
                   {seksten("abcd") + " efgh ijkl\n"},
                   100,
@@ -75,6 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ab\tc\n12345678\td"},
                   100,
                   "ab      c\n12345678        d"},
+        // The blanks before a tab count: it goes to the eighth column after them.
+        Tilfaelde{"TabulatorEfterBlanke",
+                  {"ab  \tc\n \tx\nabcdefg  \th\n12345678 \ti"},
+                  100,
+                  "ab      c\n        x\nabcdefg" + std::string(9, ' ') + "h\n12345678" +
+                      std::string(8, ' ') + "i"},
+        // Blanks wider than the row: between words the row breaks; at the start of a row they
+        // fill it and the word begins the next; before the cursor they end the row.
+        Tilfaelde{
+            "BlankeBredereEndRaekkenMellemOrd", {"a" + std::string(100, ' ') + "b"}, 100, "a\nb"},
+        Tilfaelde{
+            "BlankeBredereEndRaekkenFoerstIRaekken", {std::string(100, ' ') + "b"}, 100, "\nb"},
+        Tilfaelde{"BlankeBredereEndRaekkenFoerMarkoeren",
+                  {"a" + std::string(100, ' '), "b"},
+                  100,
+                  "a\nb"},
+        Tilfaelde{"BlankeBredereEndVinduetFoerstIRaekken",
+                  {std::string(15, ' ') + "b"},
+                  10,
+                  std::string(10, ' ') + "\nb"},
+        Tilfaelde{
+            "BlankeBredereEndVinduetMellemOrd", {"a" + std::string(15, ' ') + "b"}, 10, "a\nb"},
+        // Blanks before the cursor that reach the edge exactly still fit the row.
+        Tilfaelde{"BlankeFoerMarkoerenTilRaekkensKant",
+                  {std::string(77, 'a') + "   ", "b"},
+                  100,
+                  std::string(77, 'a') + "   \nb"},
         Tilfaelde{"StyretegnVisesSomSpoergsmaalstegn", {"a\x1b[2Jb\rc\x85\x7f"}, 100, "a?[2Jb?c??"},
         Tilfaelde{"BlankeForMarkoerenVisesStraks",
                   {"hvad skal navnet vaere: ", "Karl\n"},

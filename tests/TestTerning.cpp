@@ -2,11 +2,14 @@
 // with fewer than one eye gives 0 and draws nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Hjaelp.h"
@@ -206,6 +209,36 @@ TEST(Terning, UgyldigtFroeIMiljoeetSaarStadigEnBrugbarMotor) {
       ASSERT_GE(s, 1);
       ASSERT_LE(s, 6);
     }
+  }
+}
+
+// A value that is not a plain decimal number of 64 bits is no seed. The game is seeded from the
+// clock instead: its rolls are none of those a fixed seed gives (0, or the number a lenient reading
+// would make of the value), and a game seeded later rolls differently again.
+TEST(Terning, FroeDerIkkeErEtTalSaarFraUret) {
+  const Terning t;
+  std::vector<std::vector<int>> faste;
+  for (const std::uint64_t froe :
+       {0ull, 7ull, 12ull, 16ull, 18446744073709551611ull, 18446744073709551615ull}) {
+    Terning::saa(froe);
+    faste.push_back(rul(t, 1000000, 40));
+  }
+  for (const char* vaerdi : {static_cast<const char*>(nullptr), "", "12x", " 7", "7 ", "+7", "-5",
+                             "-", "0x10", "18446744073709551616", "99999999999999999999999"}) {
+    SCOPED_TRACE(vaerdi != nullptr ? "\"" + std::string(vaerdi) + "\"" : "unset");
+    Miljoe froe("RUVOVUD_SEED", vaerdi);
+    Terning::saaFraMiljoe();
+    const auto foerste = rul(t, 1000000, 40);
+    for (const auto& fast : faste) EXPECT_NE(foerste, fast);
+    // The clock may tick coarsely; it moves on within a second.
+    auto senere = foerste;
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (senere == foerste && std::chrono::steady_clock::now() < frist) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Terning::saaFraMiljoe();
+      senere = rul(t, 1000000, 40);
+    }
+    EXPECT_NE(senere, foerste);
   }
 }
 

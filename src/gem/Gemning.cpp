@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Datakilde.h"
+#include "Fejlaarsag.h"
 #include "GemPlatform.h"
 #include "Konsol.h"
 #include "Sha256.h"
@@ -22,15 +23,6 @@ constexpr std::size_t kMaxNavn = 40;
 // Far above the save of any world that fits in memory, and a bound on what a stray file can cost.
 constexpr std::uintmax_t kMaxStoerrelse = 256u << 20;
 const char* const kEndelse = ".gem";
-
-bool erTilladtTegn(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  const bool asciiBogstav = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  // The Latin-1 letters: from À to ÿ, without the signs for times and divided by.
-  const bool latin1Bogstav = b >= 0xc0 && b != 0xd7 && b != 0xf7;
-  return asciiBogstav || latin1Bogstav || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == ' ';
-}
 
 // Windows gives these names to devices, with or without an ending; a save may not be called so
 // on any system, so that a save folder can move between systems.
@@ -66,7 +58,7 @@ std::string rens(std::string tekst) {
 }
 
 std::string aarsag(const std::system_error& e) {
-  return e.code().message();
+  return fejlaarsag(e.code());
 }
 
 }  // namespace
@@ -92,13 +84,22 @@ std::string verdensDigest(const std::filesystem::path& verdensMappe) {
   return s.hex();
 }
 
+bool kanStaaINavn(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  const bool asciiBogstav = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  // The Latin-1 letters: from À to ÿ, without the signs for times and divided by.
+  const bool latin1Bogstav = b >= 0xc0 && b != 0xd7 && b != 0xf7;
+  return asciiBogstav || latin1Bogstav || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == ' ';
+}
+
 std::string navnetsFejl(const std::string& navn) {
   if (navn.empty()) return "Navnet er tomt.";
   if (navn.size() > kMaxNavn) {
     return "Navnet er for langt; det maa hoejst have " + std::to_string(kMaxNavn) + " tegn.";
   }
   for (const char c : navn) {
-    if (!erTilladtTegn(c)) {
+    if (!kanStaaINavn(c)) {
       return "Et navn maa kun have bogstaver, tal, '-', '_' og mellemrum.";
     }
   }
@@ -119,56 +120,74 @@ Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe)
 std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) const {
   const std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  if (autogemte::erAutogem(n)) {
+    return "Navnet \"autogem\" og navne, der begynder med \"autogem-\", er forbeholdt de "
+           "automatisk gemte spil; vaelg et andet.";
+  }
   if (!mappe_) {
     return "Spillet kan ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
   }
   try {
     skriv(n, tekst(spiller, levende));
   } catch (const std::system_error& e) {
-    return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + rens(aarsag(e)) + ".";
+    return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + aarsag(e) + ".";
   }
   return "Spillet er gemt som \"" + n + "\".";
 }
 
 std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levende) {
-  const std::string n = navn.empty() ? kStandardNavn : navn;
+  std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  if (n == autogemte::kFaellesNavn) {
+    const Autogemte a = kendteAutogem();
+    const autogemte::Kendt* nyeste = autogemte::nyesteFor(a.kendte, spiller.hentNavn());
+    if (nyeste == nullptr) return a.fejl.empty() ? "Der er intet automatisk gemt spil." : a.fejl;
+    n = nyeste->gemNavn;
+  }
   const Laesning l = laesFil(n);
   if (!l.stand) return l.fejl;
   saetStand(*l.stand, verden_, spiller, levende);
+  if (autogemte::erAutogem(n)) {
+    autogem_ = n;
+    autogemFor_ = spiller.hentNavn();
+  }
   return "Spillet \"" + n + "\" er hentet.";
 }
 
 std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
   const bool spoerg = !udenAtSpoerge && konsol::erTerminal();
   if (!spoerg && !udenAtSpoerge) return std::nullopt;
-  std::error_code ec;
-  if (!mappe_ || !std::filesystem::exists(fil(kAutogemNavn), ec)) {
-    if (udenAtSpoerge) {
+  const Autogemte a = kendteAutogem();
+  if (a.kendte.empty()) {
+    if (!a.fejl.empty()) {
+      std::cout << std::endl << a.fejl << " Et nyt spil begynder." << std::endl;
+    } else if (udenAtSpoerge) {
       std::cout << std::endl
                 << "Der er intet gemt spil at fortsaette; et nyt spil begynder." << std::endl;
     }
     return std::nullopt;
   }
-  Laesning l = laesFil(kAutogemNavn);
+  const autogemte::Kendt* valgt = spoerg ? spoergOmFortsaettelse(a.kendte) : &a.kendte.front();
+  if (valgt == nullptr) return std::nullopt;
+  Laesning l = laesFil(valgt->gemNavn);
   if (!l.stand) {
     std::cout << std::endl << l.fejl << " Et nyt spil begynder." << std::endl;
     return std::nullopt;
   }
-  const Spiller::Gemt& sp = l.stand->spiller;
-  if (spoerg) {
-    std::cout << std::endl
-              << "Vil du fortsaette dit spil fra sidst, " << sp.navn << " paa niveau " << sp.niveau
-              << " (Ja/Nej)? " << std::flush;
-    std::string svar;
-    if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej) ||
-        (svar != "Ja" && svar != "ja" && svar != "J" && svar != "j")) {
-      return std::nullopt;
-    }
-  }
-  std::string navn = sp.navn;
+  std::string navn = l.stand->spiller.navn;
   fortsaettelse_ = std::move(l.stand);
+  autogem_ = valgt->gemNavn;
+  autogemFor_ = navn;
   return navn;
+}
+
+const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
+    const std::vector<autogemte::Kendt>& kendte) const {
+  std::cout << std::endl << autogemte::tilbud(kendte) << std::flush;
+  std::string svar;
+  if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej)) return nullptr;
+  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte.size());
+  return nr ? &kendte[*nr] : nullptr;
 }
 
 void Gemmer::begynd(Spiller& spiller, bool& levende) {
@@ -179,12 +198,12 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
   begyndelse_ = tekst(spiller, levende);
 }
 
-void Gemmer::autogem(const Spiller& spiller, bool levende) const {
+void Gemmer::autogem(const Spiller& spiller, bool levende) {
   const std::string t = tekst(spiller, levende);
   // A game in which nothing happened must not replace the autosave of one in which much did.
   if (t == begyndelse_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
-    std::cerr << "ruvovud: " << *fejl << std::endl;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
+    konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
   if (konsol::erTerminal()) {
@@ -199,24 +218,61 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
   std::string t = tekst(spiller, levende);
   if (t == begyndelse_ || t == sidstAutogemt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(t)) {
-    if (!autogemFejlVist_) std::cerr << "ruvovud: " << *fejl << std::endl;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, t)) {
+    if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
   sidstAutogemt_ = std::move(t);
 }
 
-std::optional<std::string> Gemmer::skrivAutogem(const std::string& indhold) const {
+std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
+                                                const std::string& indhold) {
   if (!mappe_) {
     return "spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
   }
+  const std::string& navn = autogemNavn(spiller.hentNavn());
   try {
-    skriv(kAutogemNavn, indhold);
+    skriv(navn, indhold);
   } catch (const std::system_error& e) {
-    return "spillet kunne ikke gemmes i " + fil(kAutogemNavn).string() + ": " + aarsag(e) + ".";
+    return "spillet kunne ikke gemmes i " + rens(fil(navn).string()) + ": " + aarsag(e) + ".";
   }
   return std::nullopt;
+}
+
+const std::string& Gemmer::autogemNavn(const std::string& spillerNavn) {
+  if (!autogem_ || autogemFor_ != spillerNavn) {
+    // A name no file has yet: a save this game did not write is never replaced.
+    autogem_ = autogemte::ledigtNavn(spillerNavn, [this](const std::string& navn) {
+      std::error_code ec;
+      return std::filesystem::exists(fil(navn), ec) || ec;
+    });
+    autogemFor_ = spillerNavn;
+  }
+  return *autogem_;
+}
+
+Gemmer::Autogemte Gemmer::kendteAutogem() const {
+  Autogemte a;
+  if (!mappe_) return a;
+  std::filesystem::file_time_type fejlTid;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(*mappe_, ec), slut; !ec && it != slut;
+       it.increment(ec)) {
+    const std::optional<std::string> navn = autogemte::gemNavn(it->path());
+    if (!navn || !autogemte::erAutogem(*navn) || !navnetsFejl(*navn).empty()) continue;
+    std::error_code tidFejl;
+    const std::filesystem::file_time_type tid = it->last_write_time(tidFejl);
+    const Laesning l = laesFil(*navn);
+    if (l.stand) {
+      a.kendte.push_back({*navn, l.stand->spiller.navn, l.stand->spiller.niveau, tid});
+    } else if (a.fejl.empty() || tid > fejlTid) {
+      a.fejl = l.fejl;
+      fejlTid = tid;
+    }
+  }
+  autogemte::nyesteFoerst(a.kendte);
+  return a;
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {
@@ -236,7 +292,7 @@ Laesning Gemmer::laesFil(const std::string& navn) const {
   if (status.type() == std::filesystem::file_type::not_found) {
     return {std::nullopt, "Der er intet gemt spil ved navn \"" + navn + "\"."};
   }
-  if (ec) return {std::nullopt, kanIkke + rens(ec.message()) + "."};
+  if (ec) return {std::nullopt, kanIkke + fejlaarsag(ec) + "."};
   if (!std::filesystem::is_regular_file(status)) {
     return {std::nullopt, kanIkke + "det er ikke en almindelig fil."};
   }

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Autogemte.h"
 #include "Spilstand.h"
 
 class Spiller;
@@ -11,13 +13,15 @@ class Verden;
 
 namespace gem {
 
-// The name "gem" and "hent" use when the player gives none, and the autosave's name.
+// The name "gem" and "hent" use when the player gives none.
 inline const std::string kStandardNavn = "spil";
-inline const std::string kAutogemNavn = "autogem";
 
 // The digest of the data files in `verdensMappe`, the level table included: it names the world
 // a save belongs to. A missing file counts as an empty one, as the readers take it.
 std::string verdensDigest(const std::filesystem::path& verdensMappe);
+
+// True when `c` may stand in a save's name: a letter, a digit, '-', '_' or a blank.
+bool kanStaaINavn(char c);
 
 // Why `navn` cannot name a save, in Danish; empty when it can. A name is the name of a file in
 // the save folder and nothing else: letters, digits, '-', '_' and inner blanks.
@@ -34,20 +38,23 @@ class Gemmer {
   Gemmer(Verden& verden, const std::filesystem::path& verdensMappe);
 
   // "gem NAVN" and "hent NAVN"; an empty name is the standard name. Each returns the one line
-  // the player is shown. A "hent" that fails changes nothing.
+  // the player is shown. A "hent" that fails changes nothing. The autosaves' names are not for
+  // "gem"; "hent autogem" brings back the newest autosave of the character playing (of anyone
+  // when it has none), and the game then goes on in the autosave it came from.
   std::string gem(const std::string& navn, const Spiller& spiller, bool levende) const;
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
 
-  // Before the name is asked: when there is an autosave and the player wants to go on with it
-  // (asked on a terminal; `udenAtSpoerge` takes it without asking), returns the saved player's
-  // name, and the game loop begins where the autosave left off. Off a terminal, without
-  // `udenAtSpoerge`, nothing is looked at and nothing is written.
+  // Before the name is asked: when there are autosaves of this world and the player wants to go on
+  // with one (asked on a terminal, newest first; `udenAtSpoerge` takes the newest without asking),
+  // returns the saved player's name, and the game loop begins where that autosave left off. Off a
+  // terminal, without `udenAtSpoerge`, nothing is looked at and nothing is written.
   std::optional<std::string> tilbydFortsaettelse(bool udenAtSpoerge);
   // Called as the game loop begins.
   void begynd(Spiller& spiller, bool& levende);
   // Called on the way out: keeps the game in the autosave, unless it stands as it began. Writes
-  // nothing to standard output off a terminal; a failure goes to standard error.
-  void autogem(const Spiller& spiller, bool levende) const;
+  // nothing to standard output off a terminal; a failure goes to standard error. The autosave is
+  // the one the game went on from, else a new one for the character: never another game's.
+  void autogem(const Spiller& spiller, bool levende);
   // Called as each turn's command line is about to be read, when the game stands whole. Where
   // the player can end the game without a word it hears of (a browser's tab), the autosave is
   // kept up to date here, after every command that changed the game, and not only on the way out.
@@ -62,8 +69,20 @@ class Gemmer {
   // The save `navn` read and checked; the reason in `fejl` when it cannot be used.
   Laesning laesFil(const std::string& navn) const;
   void skriv(const std::string& navn, const std::string& indhold) const;
-  // Writes `indhold` as the autosave; the reason, for standard error, when it cannot be written.
-  std::optional<std::string> skrivAutogem(const std::string& indhold) const;
+  // Writes `indhold` as the autosave of `spiller`'s game; the reason, for standard error, when it
+  // cannot be written.
+  std::optional<std::string> skrivAutogem(const Spiller& spiller, const std::string& indhold);
+  // The save name this game's autosave goes to, chosen at its first writing.
+  const std::string& autogemNavn(const std::string& spillerNavn);
+
+  struct Autogemte {
+    std::vector<autogemte::Kendt> kendte;  // the usable ones, newest first
+    std::string fejl;                      // why the newest unusable one cannot be used
+  };
+  // The autosaves in the save folder that can be read for this world.
+  Autogemte kendteAutogem() const;
+  // Asks which of `kendte` to go on with; nothing when a new game is wanted.
+  const autogemte::Kendt* spoergOmFortsaettelse(const std::vector<autogemte::Kendt>& kendte) const;
 
   Verden& verden_;
   std::string digest_;
@@ -72,6 +91,9 @@ class Gemmer {
   std::string begyndelse_;
   std::string sidstAutogemt_;
   bool autogemFejlVist_ = false;
+  std::optional<std::string> autogem_;
+  // The character `autogem_` was chosen for; a "hent" of another's game chooses anew.
+  std::string autogemFor_;
 };
 
 }  // namespace gem

@@ -6,9 +6,12 @@
 #include <iostream>
 #include <optional>
 #include <streambuf>
+#include <string_view>
+#include <vector>
 
 #include "KonsolPlatform.h"
 #include "Linjeredigering.h"
+#include "Sidedeler.h"
 #include "Skaerm.h"
 #include "Tegnsaet.h"
 
@@ -33,7 +36,13 @@ class Skaermudskrift : public std::streambuf {
   Skaermudskrift(std::streambuf* terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
 
   Skaerm& skaerm() { return skaerm_; }
+  // All that is shown has been read.
+  void laest() { sidedeler_.laest(); }
   std::streambuf* terminal() const { return terminal_; }
+  // `tekst` laid out for the window and converted for the terminal, ready to be written.
+  std::string opstil(std::string_view tekst) {
+    return tilTerminal(skaerm_.opstil(tekst, platform::vinduesBredde()));
+  }
 
  protected:
   int_type overflow(int_type tegn) override {
@@ -48,19 +57,46 @@ class Skaermudskrift : public std::streambuf {
   }
   int sync() override {
     if (!venter_.empty()) {
-      std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
+      const std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
       venter_.clear();
-      if (utf8_) raekker = tegnsaet::latin1TilUtf8(raekker);
-      const auto antal = static_cast<std::streamsize>(raekker.size());
-      if (terminal_->sputn(raekker.data(), antal) != antal) return -1;
+      const std::vector<std::string_view> stykker = sidedeler_.del(raekker, sidehoejde());
+      for (std::size_t i = 0; i < stykker.size(); ++i) {
+        if (i > 0 && !ventPaaMere()) return -1;
+        if (!skriv(stykker[i])) return -1;
+      }
     }
     return terminal_->pubsync();
   }
 
  private:
+  // The height to page at: a player at the keyboard reads one screenful at a time. 0, never,
+  // without one, or once a signal has asked the game to end.
+  static int sidehoejde() {
+    return terminaler().ind && platform::modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
+  }
+  std::string tilTerminal(std::string_view tekst) const {
+    return utf8_ ? tegnsaet::latin1TilUtf8(tekst) : std::string(tekst);
+  }
+  bool skriv(std::string_view tekst) {
+    const std::string ud = tilTerminal(tekst);
+    const auto antal = static_cast<std::streamsize>(ud.size());
+    return terminal_->sputn(ud.data(), antal) == antal;
+  }
+  // Asks for a key on the last row, waits for it and takes the request away again.
+  bool ventPaaMere() {
+    if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
+    platform::ventPaaTast();
+    return skriv(kSletRaekke);
+  }
+
+  static constexpr const char* kMere = "-- mere (tryk p\xe5 en tast) --";
+  // Back to the row's start, the row blanked.
+  static constexpr const char* kSletRaekke = "\r\x1b[K";
+
   std::streambuf* terminal_;
   bool utf8_;
   Skaerm skaerm_;
+  Sidedeler sidedeler_;
   std::string venter_;
 };
 
@@ -143,6 +179,7 @@ void ryd() {
     return;
   }
   udskrift->skaerm().nyRaekke();
+  udskrift->laest();
   std::ostream terminal(udskrift->terminal());
   platform::rydSkaerm(terminal);
 }
@@ -151,7 +188,14 @@ void pause() {
   if (!terminaler().ind || modtagetSignal() != 0) return;
   std::cout << "Tryk p\xe5 en vilk\xe5rlig tast for at forts\xe6tte . . . " << std::flush;
   platform::ventPaaTast();
+  if (udskrift != nullptr) udskrift->laest();
   std::cout << std::endl;
+}
+
+void begyndRaekke() {
+  if (udskrift == nullptr) return;
+  std::cout.flush();
+  if (!udskrift->skaerm().aktuelRaekke().empty()) std::cout << std::endl;
 }
 
 bool laesLinje(std::string& linje, Linjeart art) {
@@ -162,9 +206,23 @@ bool laesLinje(std::string& linje, Linjeart art) {
                          : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
   // The player's line end moved the cursor to the start of a new row.
-  if (terminaler().ind && udskrift != nullptr) udskrift->skaerm().nyRaekke();
+  if (terminaler().ind && udskrift != nullptr) {
+    udskrift->skaerm().nyRaekke();
+    udskrift->laest();
+  }
   if (!linje.empty() && linje.back() == '\r') linje.pop_back();
   return true;
+}
+
+void skrivFejl(const std::string& linje) {
+  std::cout.flush();
+  if (udskrift == nullptr || !platform::fejlErTerminal()) {
+    std::cerr << linje << std::endl;
+    return;
+  }
+  // A message that began mid-row would break where the row's text left off.
+  const std::string ny = udskrift->skaerm().aktuelRaekke().empty() ? "" : "\n";
+  std::cerr << udskrift->opstil(ny + linje + "\n") << std::flush;
 }
 
 bool erTerminal() {

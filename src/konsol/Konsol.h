@@ -16,6 +16,10 @@ void forbered();
 // Clears the screen and homes the cursor when standard output is a terminal.
 void ryd();
 
+// At a terminal, ends the row the cursor stands on unless nothing is written on it yet, so that
+// what follows begins a row of its own.
+void begyndRaekke();
+
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
 
@@ -33,6 +37,11 @@ enum class Linjeart {
 // dropped too, so a script written on Windows reads the same). False at the end of input. At a
 // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
 bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
+
+// Writes `linje` and a line end to standard error. Where standard error shows in the game's
+// window it is laid out as the game's text, on a row of its own, so it breaks between words;
+// elsewhere it is written as it is.
+void skrivFejl(const std::string& linje);
 
 // True when the player sits at a terminal: standard input and output are both one.
 bool erTerminal();

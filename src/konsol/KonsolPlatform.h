@@ -7,6 +7,8 @@ namespace konsol::platform {
 
 bool indErTerminal();
 bool udErTerminal();
+// True when standard error shows in the same kind of window as standard output.
+bool fejlErTerminal();
 // True when the terminal shows UTF-8 and the game's Latin-1 bytes must be converted.
 bool terminalBrugerUtf8();
 // Blanks the screen and homes the cursor; `ud` writes to the terminal unchanged.
@@ -15,6 +17,8 @@ void rydSkaerm(std::ostream& ud);
 void ventPaaTast();
 // The window's width in columns; 0 when the output is no window the game can lay text out for.
 int vinduesBredde();
+// The window's height in rows; 0 when unknown.
+int vinduesHoejde();
 
 // Catches the signals that end the game and remembers the terminal's modes. A caught signal only
 // makes every read report the end of input; `modtagetSignal` tells which came.

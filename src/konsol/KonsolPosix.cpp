@@ -17,7 +17,8 @@
 
 // Signals and the terminal's modes live here and nowhere else. A signal handler only records; the
 // terminal is given back by ordinary code once the read that the signal broke has returned. Only
-// a fatal fault, after which no ordinary code runs, restores the modes in its handler.
+// a fatal fault, after which no ordinary code runs, and a stop (Ctrl-Z), during which none can,
+// set the modes in their handlers.
 namespace konsol::platform {
 
 namespace {
@@ -60,6 +61,28 @@ void haandter(int signal, void (*haandtering)(int), int flag, struct sigaction* 
   sigaction(signal, &ny, tidligere);
 }
 
+// Ctrl-Z: the shell gets the terminal back in the modes the game found it in, and the game stops
+// as it would have; when it goes on, its own modes (the line editor's, a key pause's) come back.
+// Only calls that may be made in a signal handler are made here. The wait this breaks sees a
+// signal and has the line drawn again.
+extern "C" void stopOgFortsaet(int) {
+  const int gemtFejl = errno;
+  termios egne{};
+  const bool harEgne = tcgetattr(STDIN_FILENO, &egne) == 0;
+  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSADRAIN, &startTilstand);
+  haandter(SIGTSTP, SIG_DFL, 0, nullptr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigset_t foer;
+  sigprocmask(SIG_UNBLOCK, &stop, &foer);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &foer, nullptr);
+  haandter(SIGTSTP, stopOgFortsaet, SA_RESTART, nullptr);
+  if (harEgne) tcsetattr(STDIN_FILENO, TCSADRAIN, &egne);
+  errno = gemtFejl;
+}
+
 // A signal the game was started to ignore (nohup, a background job) stays ignored.
 void fangAfslutSignal(int signal) {
   struct sigaction nu {};
@@ -72,6 +95,7 @@ sigset_t ventendeSignaler() {
   sigemptyset(&saet);
   for (const int signal : kAfslutSignaler) sigaddset(&saet, signal);
   sigaddset(&saet, SIGWINCH);
+  sigaddset(&saet, SIGTSTP);
   return saet;
 }
 
@@ -83,6 +107,10 @@ bool indErTerminal() {
 
 bool udErTerminal() {
   return isatty(STDOUT_FILENO) == 1;
+}
+
+bool fejlErTerminal() {
+  return isatty(STDERR_FILENO) == 1;
 }
 
 bool terminalBrugerUtf8() {
@@ -120,14 +148,26 @@ void ventPaaTast() {
   tcsetattr(STDIN_FILENO, TCSANOW, &gammel);
 }
 
-int vinduesBredde() {
-  static int bredde = 0;
+namespace {
+
+// The window's size, asked anew only after it changed.
+const winsize& vinduet() {
+  static winsize stoerrelse{};
   if (vinduetSkiftet != 0) {
     vinduetSkiftet = 0;
-    winsize stoerrelse{};
-    bredde = ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) == 0 ? stoerrelse.ws_col : 0;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) != 0) stoerrelse = winsize{};
   }
-  return bredde;
+  return stoerrelse;
+}
+
+}  // namespace
+
+int vinduesBredde() {
+  return vinduet().ws_col;
+}
+
+int vinduesHoejde() {
+  return vinduet().ws_row;
 }
 
 void installerSignaler() {
@@ -136,6 +176,10 @@ void installerSignaler() {
   if (udErTerminal()) haandter(SIGWINCH, noterVinduesskift, SA_RESTART, nullptr);
   if (!indErTerminal() || tcgetattr(STDIN_FILENO, &startTilstand) != 0) return;
   harStartTilstand = true;
+  // A game started where stopping is not offered (its SIGTSTP ignored) is not made stoppable.
+  struct sigaction stop {};
+  sigaction(SIGTSTP, nullptr, &stop);
+  if (stop.sa_handler != SIG_IGN) haandter(SIGTSTP, stopOgFortsaet, SA_RESTART, nullptr);
   for (std::size_t i = 0; i < kFejlSignaler.size(); ++i) {
     haandter(kFejlSignaler[i], genopretVedFejl, SA_RESETHAND, &tidligereFejlHaandtering[i]);
   }

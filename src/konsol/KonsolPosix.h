@@ -4,8 +4,9 @@
 namespace konsol::posix {
 
 // Waits until standard input has something to read: true. False when a signal came first, a
-// change of the window's size included; `platform::modtagetSignal` tells whether it was one that
-// ends the game. No signal slips in between the look at the signals and the wait.
+// change of the window's size and the end of a stop included; `platform::modtagetSignal` tells
+// whether it was one that ends the game. No signal slips in between the look at the signals and the
+// wait.
 bool ventPaaInddata();
 
 }  // namespace konsol::posix

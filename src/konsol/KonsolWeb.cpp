@@ -10,6 +10,7 @@
 
 EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
 EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
+EM_JS(int, sidensRaekker, (), { return Module.side.terminal.rows; });
 
 namespace konsol::platform {
 
@@ -18,6 +19,11 @@ bool indErTerminal() {
 }
 
 bool udErTerminal() {
+  return true;
+}
+
+// The page shows standard error in its terminal too (web/forbindelse.js).
+bool fejlErTerminal() {
   return true;
 }
 
@@ -35,6 +41,10 @@ void ventPaaTast() {
 
 int vinduesBredde() {
   return sidensKolonner();
+}
+
+int vinduesHoejde() {
+  return sidensRaekker();
 }
 
 void installerSignaler() {}

@@ -18,6 +18,10 @@ bool udErTerminal() {
   return _isatty(_fileno(stdout)) != 0;
 }
 
+bool fejlErTerminal() {
+  return _isatty(_fileno(stderr)) != 0;
+}
+
 bool terminalBrugerUtf8() {
   // The console is switched to the game's own code page, so no byte needs converting.
   SetConsoleOutputCP(1252);
@@ -55,6 +59,12 @@ int vinduesBredde() {
   CONSOLE_SCREEN_BUFFER_INFO csbi;
   if (!GetConsoleScreenBufferInfo(konsol, &csbi)) return 0;
   return csbi.srWindow.Right - csbi.srWindow.Left + 1;
+}
+
+int vinduesHoejde() {
+  CONSOLE_SCREEN_BUFFER_INFO csbi;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &csbi)) return 0;
+  return csbi.srWindow.Bottom - csbi.srWindow.Top + 1;
 }
 
 // The console's own line input and key pause leave its modes as they were, and Ctrl-C ends the

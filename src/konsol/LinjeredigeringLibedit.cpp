@@ -43,6 +43,16 @@ std::wstring bred(const std::string& latin1) {
 
 enum class Byte { laest, slut, afbrudt };
 
+// The window changed its size, or the game went on after a stop (Ctrl-Z and "fg"): the editor
+// learns the size and draws the prompt and the line again. After that libedit believes the cursor
+// to stand at the start of a row, so it is put there: after "fg" it stands on a fresh row below
+// what the shell wrote; after a resize, on the row it stood on.
+void tegnLinjenIgen(EditLine* el) {
+  el_resize(el);
+  std::fputc('\r', stdout);
+  el_set(el, EL_REFRESH);
+}
+
 struct Editor {
   EditLine* el = nullptr;
   HistoryW* historik = nullptr;
@@ -65,8 +75,8 @@ Byte laesByte(EditLine* el, unsigned char& byte) {
   for (;;) {
     if (!posix::ventPaaInddata()) {
       if (platform::modtagetSignal() != 0) return Byte::afbrudt;
-      // Any other signal is a change of the window's size.
-      el_resize(el);
+      // Any other signal changed the window's size or continued a stopped game.
+      tegnLinjenIgen(el);
       continue;
     }
     const ssize_t laest = read(STDIN_FILENO, &byte, 1);

@@ -22,6 +22,21 @@ std::string udenStyretegn(std::string_view tekst) {
   return ren;
 }
 
+// A rule: one character repeated between two ends of its own, as ">----<" or "*****".
+bool erStreg(std::string_view ord) {
+  constexpr std::string_view kStregtegn = "-*=";
+  if (ord.size() < 3 || kStregtegn.find(ord[1]) == std::string_view::npos) return false;
+  return ord.substr(1, ord.size() - 2).find_first_not_of(ord[1]) == std::string_view::npos;
+}
+
+// `streg` drawn `bredde` characters wide, its ends kept.
+std::string afkortet(std::string_view streg, int bredde) {
+  std::string ud(static_cast<std::size_t>(bredde), streg[1]);
+  ud.front() = streg.front();
+  ud.back() = streg.back();
+  return ud;
+}
+
 }  // namespace
 
 std::string Skaerm::opstil(std::string_view tekst, int bredde) {
@@ -71,6 +86,11 @@ void Skaerm::Ombryder::ombryd(std::string_view tekst, int bredde, std::string& u
 }
 
 void Skaerm::Ombryder::placerOrd(std::string_view ord, int bredde, std::string& ud) {
+  if (afkortStreger_ && static_cast<int>(ord.size()) > bredde && erStreg(ord)) {
+    const std::string streg = afkortet(ord, bredde);
+    placerOrd(streg, bredde, ud);
+    return;
+  }
   const int laengde = static_cast<int>(ord.size());
   if (kolonne_ > 0 && kolonne_ + blanke_ + laengde > bredde) {
     raekkeSlut(ud);

@@ -8,7 +8,9 @@ namespace konsol {
 // Lays the game's text out for a window of any width the way the 80-column console it was written
 // for showed it: a row ends after its 80th character, a line longer than a row breaks at the last
 // blank before the edge (a word longer than a row breaks hard), and in a narrower window each such
-// row is broken again, by words, to the window's width. Text goes in and comes out as Latin-1, one
+// row is broken again, by words, to the window's width; a rule drawn across the console (a row of
+// one character repeated, such as the separator of dashes) is drawn across the window instead of
+// breaking over two rows. Text goes in and comes out as Latin-1, one
 // character a byte, so characters are counted, not bytes of an encoding. What comes out holds
 // printable characters, blanks and line ends only: any platform can show it as it is.
 class Skaerm {
@@ -28,6 +30,8 @@ class Skaerm {
   // Breaks rows at one width, by words. Blanks where a row breaks are dropped.
   class Ombryder {
    public:
+    // With `afkortStreger`, a rule wider than the row is cut to the row's width.
+    explicit Ombryder(bool afkortStreger) : afkortStreger_(afkortStreger) {}
     void ombryd(std::string_view tekst, int bredde, std::string& ud);
     void nyRaekke();
 
@@ -36,13 +40,14 @@ class Skaerm {
     void skrivVentendeBlanke(int bredde, std::string& ud);
     void raekkeSlut(std::string& ud);
 
+    bool afkortStreger_;
     int kolonne_ = 0;
     // Blanks read but not yet written: a row that breaks here drops them.
     int blanke_ = 0;
   };
 
-  Ombryder konsol_;
-  Ombryder vindue_;
+  Ombryder konsol_{false};
+  Ombryder vindue_{true};
   std::string raekke_;
 };
 

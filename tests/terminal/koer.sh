@@ -69,8 +69,8 @@ tast() {
   tmx send-keys -t spil "$@"
 }
 
-# Starts a terminal `bredde` columns wide running `skal` (shell commands) in the world folder; the
-# game is "$SPIL" there. The shell catches Ctrl-C and SIGTERM itself, so it outlives the game and
+# Starts a terminal `bredde` columns wide (and `hoejde` rows high, 40 unless given) running `skal`
+# (shell commands) in the world folder; the game is "$SPIL" there. The shell catches Ctrl-C and SIGTERM itself, so it outlives the game and
 # records what the game left: its exit status and the terminal's modes.
 start() {
   if ! command -v tmux >/dev/null 2>&1; then
@@ -78,6 +78,7 @@ start() {
     exit 77
   fi
   bredde=$1
+  hoejde=${3:-40}
   cat >"$mappe/skal.sh" <<SKAL
 trap : INT TERM
 $2
@@ -85,7 +86,7 @@ echo "status=\$?" > "$mappe/status"
 stty -a > "$mappe/stty"
 exec sleep 600
 SKAL
-  tmx new-session -d -x "$bredde" -y 40 -s spil -c "$verden" \
+  tmx new-session -d -x "$bredde" -y "$hoejde" -s spil -c "$verden" \
     env -i PATH="$PATH" TERM=screen LC_ALL=C.UTF-8 HOME="$mappe/hjem" \
     XDG_DATA_HOME="$mappe/data" RUVOVUD_SEED=1 SPIL="$spil" /bin/sh "$mappe/skal.sh"
 }
@@ -135,7 +136,86 @@ ombrydning() {
   tast_til_slut
 }
 
+# The game's answers to a player at a terminal `1` columns wide and 24 rows high, in a world
+# (raadverden) whose smithy holds Jens and a knife: unknown words, a misspelt name, every command
+# in one screen, a word after taking up an item and after a rest, a pause before the long help
+# scrolls away, and separators as wide as the window.
+raad() {
+  start "$1" '"$SPIL"' 24
+  vent_paa "hvad skal navnet vaere:"
+  tast Karl Enter
+  vent_paa "Skriv hjaelp ved spillets prompt"
+  tast x
+  vent_paa "Udgange"
+  [ "$(skaerm | grep -c "^>-*<\$")" -eq 1 ] || fejl "one separator expected"
+  skaerm | grep "^>-*<\$" | awk -v b="$1" 'length != (b < 80 ? b : 80) { exit 1 }' ||
+    fejl "the separator is not as wide as the window"
+  tast kig Enter
+  vent_paa "skriv hjaelp for at se alle kommandoer"
+  tast "find jens" Enter
+  vent_paa "Mente du: find Jens?"
+  # An empty line is no unknown word.
+  tast Enter
+  vent_til_vaek "Mente du: find Jens?"
+  vent_paa_prompt ""
+  ! skaerm | grep -qF "Ukendt ord" || fejl "an empty line was answered as an unknown word"
+  tast "tal jens" Enter
+  vent_paa "Mente du: tal Jens?"
+  tast "tal Jens" Enter
+  vent_paa "Hej, fremmede!"
+  ! skaerm | grep -qF "Mente du" || fejl "a person found was given a suggestion"
+  tast "g Nord" Enter
+  vent_paa "Mente du: g nord?"
+  tast hjaelp Enter
+  vent_paa "Alle kommandoer"
+  vent_paa_prompt ""
+  for kommando in "g <udgang>" "se [monster]" "a [monster]" "b <ting>" "u <ting>" "tal <person>" \
+    "find <person>" "hvil " "stat " "kl? " "gem [navn]" "hent [navn]" "slut" "h  "; do
+    skaerm | grep -qF -- "$kommando" || fejl "the help lacks \"$kommando\""
+  done
+  ! skaerm | grep -qF -- "-- mere" || fejl "the help of every command should fit the screen"
+  tast "b kniv" Enter
+  vent_paa "$(printf 'Du tager kniv i h\370jre h\345nd.')"
+  tast hvil Enter
+  vent_paa "$(printf 'Du v\345gner udhvilet efter 8 timer. Liv: ')"
+  # The original help and the room below it are more than a screen: the game waits with the
+  # help's first row still in view.
+  tast h Enter
+  vent_paa "-- mere"
+  skaerm | grep -aq '^\**  *hjaelp' || fejl "the help's first row scrolled away before the pause"
+  tast x
+  vent_til_vaek "-- mere"
+  vent_paa_prompt ""
+  tast gem Enter
+  vent_paa "er gemt"
+  tast hent Enter
+  vent_paa "$(printf 'Du st\345r i: Smedien')"
+  tast slut Enter
+  tast_til_slut
+  forvent_status 0
+}
+
+# The rows from the first that `fra` (an awk pattern) matches to the first after it that ends in a
+# full stop, joined by blanks: the message they show, when it was broken between words only.
+samlet_besked() {
+  skaerm | awk -v fra="$1" '$0 ~ fra { med = 1 } med { print } med && /\.$/ { exit }' | paste -s -d ' '
+}
+
+# The player's sheet as `stat` shows it, the last one on the screen.
+stat_blok() {
+  skaerm | awk '/^Navn       :/ { blok = "" } { blok = blok $0 "\n" } /^venstre h/ { sidst = blok } END { printf "%s", sidst }'
+}
+
+kun_med_redigering() {
+  if [ "$redigering" != ja ]; then
+    echo "built without libedit: no line editor to test"
+    exit 77
+  fi
+}
+
 case $tilfaelde in
+  raad-80) verden=$(dirname "$verden")/raadverden && raad 80 ;;
+  raad-60) verden=$(dirname "$verden")/raadverden && raad 60 ;;
   ombrydning-100) ombrydning 100 ;;
   ombrydning-60) ombrydning 60 ;;
   historik)
@@ -143,19 +223,21 @@ case $tilfaelde in
       echo "built without libedit: no history to test"
       exit 77
     fi
+    # The help box's top border; the line for an unknown word names "hjaelp" too.
+    hjaelpeboks="* hjaelp *"
     start 100 '"$SPIL"; "$SPIL"'
     til_prompten
     tast h Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     tast zzz Enter
-    vent_til_vaek "hjaelp"
+    vent_til_vaek "$hjaelpeboks"
     # Typed in UTF-8, the name reaches the game as one Latin-1 byte a letter and comes back whole.
     tast "tal Søren" Enter
     vent_paa "$(printf 'hej S\370ren.')"
     tast Up Up Up
     vent_paa_prompt h
     tast Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     tast slut Enter
     vent_paa "Tak for denne gang"
     # The first game took time, so the second offers to go on with it; a new game it is.
@@ -166,7 +248,7 @@ case $tilfaelde in
     tast Up
     vent_paa_prompt slut
     tast Up Enter
-    vent_paa "hjaelp"
+    vent_paa "$hjaelpeboks"
     historik="$mappe/data/ruvovud/historik"
     grep -qx zzz "$historik" || fejl "the history file lacks the commands"
     grep -qx "tal Søren" "$historik" || fejl "the history file should hold UTF-8"
@@ -267,7 +349,7 @@ case $tilfaelde in
     vent_paa "Tak for denne gang"
     tast x
     vent_paa "Dit spil er gemt"
-    [ -s "$mappe/data/ruvovud/autogem.gem" ] || fejl "no autosave in the data folder"
+    [ -s "$mappe/data/ruvovud/autogem-Karl.gem" ] || fejl "no autosave in the data folder"
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
     tast Ja Enter
     # The level table's pause comes after the closing pause, which is still on the screen.
@@ -289,6 +371,109 @@ case $tilfaelde in
     tast slut Enter
     tast_til_slut
     forvent_status 0
+    ;;
+  nej-bevarer-spillet)
+    # Declining to go on and playing another character keeps the first one's game: both are
+    # offered at the next start, newest first, and the first comes back exactly as it was.
+    start 100 '"$SPIL"; "$SPIL"; "$SPIL"'
+    til_prompten
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    tast "g nord" Enter
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-foer"
+    grep -q "^Navn       : Karl" "$mappe/stat-foer" || fejl "no sheet for Karl"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Nej Enter
+    vent_paa "hvad skal navnet vaere:"
+    tast Ole Enter
+    vent_paa "Tryk p"
+    tast x
+    vent_paa "Udgange"
+    tast "g nord" Enter
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    tast x
+    vent_paa "1. Ole paa niveau 1"
+    vent_paa "2. Karl paa niveau 1"
+    for navn in Karl Ole; do
+      [ -s "$mappe/data/ruvovud/autogem-$navn.gem" ] || fejl "no autosave for $navn"
+    done
+    tast 2 Enter
+    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+    tast x
+    vent_paa "Udgange"
+    tmx clear-history -t spil
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-efter"
+    cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
+      fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  gemmefejl-60)
+    # A save folder that cannot be made: the messages are Danish and break between words.
+    # Ended by SIGTERM, which leaves the game's last row unended, so the autosave's message has to
+    # begin a row of its own.
+    start 60 'RUVOVUD_GEMMER=/proc/ruvovud-findes-ikke "$SPIL" </dev/tty & echo $! > "'"$mappe"'/pid"; wait $!'
+    til_prompten
+    tast gem Enter
+    vent_paa "findes ikke."
+    [ "$(samlet_besked "Spillet kunne" | sed 's/^.*>//')" = \
+      "Spillet kunne ikke gemmes i spil.gem: mappen eller filen findes ikke." ] ||
+      fejl "the message of \"gem\" is not broken between words"
+    tast "g nord" Enter
+    vent_paa "nord | syd"
+    kill -TERM "$(cat "$mappe/pid")"
+    forvent_status 143
+    [ "$(samlet_besked "^ruvovud: ")" = "ruvovud: spillet kunne ikke gemmes i \
+/proc/ruvovud-findes-ikke/autogem-Karl.gem: mappen eller filen findes ikke." ] ||
+      fejl "the autosave's message is not broken between words"
+    ;;
+  redigering-efter-resize)
+    kun_med_redigering
+    start 100 '"$SPIL"'
+    til_prompten
+    tast "gaa mod nord" Left Left
+    vent_paa_prompt "gaa mod nord"
+    tmx resize-window -t spil -x 70
+    # The editor hears of the new width and draws the row again, once, before the next key.
+    sleep 0.3
+    vent '[ "$(skaerm | grep -v "^$" | tail -n 1)" = "10/10>gaa mod nord" ]' \
+      "the prompt's row to be \"10/10>gaa mod nord\" alone"
+    tast C-u
+    vent_til_vaek "gaa mod"
+    tast sta
+    vent_paa_prompt sta
+    tast t Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    ;;
+  redigering-efter-ctrl-z)
+    kun_med_redigering
+    # A shell with job control, which brings the stopped game back as "fg" would.
+    start 100 'set -m; "$SPIL"; echo "stoppet med $?"; fg'
+    til_prompten
+    tast sta
+    vent_paa_prompt sta
+    tast C-z
+    vent_paa "stoppet med 148"
+    # Back in the foreground, the half-typed line is drawn again and the editor has the keys again:
+    # Ctrl-U empties its line, where a terminal left in the shell's modes would not hand it over.
+    vent_paa_prompt sta
+    tast C-u stat Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    forvent_terminal_genoprettet
     ;;
   *)
     echo "unknown case: $tilfaelde"

@@ -1,0 +1,92 @@
+#include "Autogemte.h"
+
+#include <algorithm>
+
+#include "Gemning.h"
+#include "Tegnsaet.h"
+
+namespace gem::autogemte {
+
+namespace {
+
+const std::string kForstavelse = kFaellesNavn + "-";
+const std::string kEndelse = ".gem";
+// A save name has at most 40 characters; room is left for the prefix and a number after it.
+constexpr std::size_t kMaxSpillerdel = 40 - 8 - 4;
+
+std::string filsikker(const std::string& spillerNavn) {
+  std::string del = spillerNavn.substr(0, kMaxSpillerdel);
+  for (char& c : del) {
+    if (!kanStaaINavn(c)) c = '_';
+  }
+  // Blanks may only stand inside a name, and the prefix's '-' keeps the front from being one.
+  if (del.empty() || del.back() == ' ') del += '_';
+  return del;
+}
+
+}  // namespace
+
+bool erAutogem(const std::string& gemNavn) {
+  return gemNavn == kFaellesNavn || gemNavn.starts_with(kForstavelse);
+}
+
+std::string ledigtNavn(const std::string& spillerNavn,
+                       const std::function<bool(const std::string&)>& optaget) {
+  const std::string grund = kForstavelse + filsikker(spillerNavn);
+  std::string navn = grund;
+  for (int nummer = 2; optaget(navn); ++nummer) navn = grund + "-" + std::to_string(nummer);
+  return navn;
+}
+
+std::optional<std::string> gemNavn(const std::filesystem::path& fil) {
+  const std::u8string u8 = fil.filename().u8string();
+  const std::string utf8(u8.begin(), u8.end());
+  if (!utf8.ends_with(kEndelse) || utf8.size() == kEndelse.size()) return std::nullopt;
+  const std::string navn = konsol::tegnsaet::utf8TilLatin1(utf8.substr(0, utf8.size() - 4));
+  // A character outside Latin-1 came back as '?', which no save name holds.
+  if (konsol::tegnsaet::latin1TilUtf8(navn) != utf8.substr(0, utf8.size() - 4)) return std::nullopt;
+  return navn;
+}
+
+void nyesteFoerst(std::vector<Kendt>& kendte) {
+  std::sort(kendte.begin(), kendte.end(), [](const Kendt& a, const Kendt& b) {
+    return a.tid != b.tid ? a.tid > b.tid : a.gemNavn < b.gemNavn;
+  });
+}
+
+const Kendt* nyesteFor(const std::vector<Kendt>& kendte, const std::string& spiller) {
+  const auto egen = std::find_if(kendte.begin(), kendte.end(),
+                                 [&spiller](const Kendt& k) { return k.spiller == spiller; });
+  if (egen != kendte.end()) return &*egen;
+  return kendte.empty() ? nullptr : &kendte.front();
+}
+
+std::string tilbud(const std::vector<Kendt>& kendte) {
+  if (kendte.size() == 1) {
+    return "Vil du fortsaette dit spil fra sidst, " + kendte.front().spiller + " paa niveau " +
+           std::to_string(kendte.front().niveau) + " (Ja/Nej)? ";
+  }
+  const std::size_t vist = std::min(kendte.size(), kMestVist);
+  std::string tekst = "Dine gemte spil, det nyeste foerst:\n";
+  for (std::size_t i = 0; i < vist; ++i) {
+    tekst += "  " + std::to_string(i + 1) + ". " + kendte[i].spiller + " paa niveau " +
+             std::to_string(kendte[i].niveau) + "\n";
+  }
+  if (kendte.size() > vist) {
+    tekst +=
+        "  (og " + std::to_string(kendte.size() - vist) + " aeldre, som kan hentes med hent)\n";
+  }
+  return tekst + "Hvilket vil du fortsaette (1-" + std::to_string(vist) +
+         ", Ja for det nyeste, Nej for et nyt spil)? ";
+}
+
+std::optional<std::size_t> valg(const std::string& svar, std::size_t antal) {
+  if (svar == "Ja" || svar == "ja" || svar == "J" || svar == "j") return 0;
+  const std::size_t vist = std::min(antal, kMestVist);
+  if (svar.size() == 1 && svar[0] >= '1' && static_cast<std::size_t>(svar[0] - '0') <= vist) {
+    return static_cast<std::size_t>(svar[0] - '1');
+  }
+  return std::nullopt;
+}
+
+}  // namespace gem::autogemte

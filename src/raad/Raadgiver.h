@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Konsol.h"
+
+class Felt;
+class Npc;
+class Ting;
+
+namespace raad {
+
+// The words that show every command, besides the original "h": they did nothing before.
+bool erHjaelpeord(const std::string& ord);
+
+// Speaks to a player who watches: a word on what a command did where the game says nothing, a
+// suggestion where a word was not understood, the help of every command. The rules tell it what
+// happened; it prints only when a player sits at the terminal or in the browser, so a script or a
+// pipe reads exactly the game's own words.
+class Raadgiver {
+ public:
+  explicit Raadgiver(bool tilskuer = konsol::erTerminal()) : tilskuer_(tilskuer) {}
+
+  // The introduction has been told; the game begins after the pause.
+  void introduktionSlut() const;
+  // The player goes on with the game of `navn`; the pause comes next.
+  void velkommenTilbage(const std::string& navn) const;
+  // The game brought back a game; `felt` is where the player now stands.
+  void stedVist(const Felt& felt) const;
+
+  // A command word the game does not know, given with the rest of its line (`argument`, "<" when
+  // there is none), in the room `felt`.
+  void ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt) const;
+  // `kommando` was given a name that none of `personer` has.
+  void personIkkeFundet(const std::string& kommando, const std::string& navn,
+                        const std::vector<std::unique_ptr<Npc>>& personer) const;
+  // `kommando` was given a name that no item in `felt` has.
+  void tingIkkeFundet(const std::string& kommando, const std::string& navn, const Felt& felt) const;
+  // "g" was given a word that is none of the exits of `felt`.
+  void udgangIkkeFundet(const std::string& retning, const Felt& felt) const;
+
+  // The original help has been shown; it lacks some commands.
+  void hjaelpVist() const;
+  // Every command, in one screen.
+  void alleKommandoer() const;
+
+  // The player took up `ting` (a weapon, armour or shield) and put `lagtFra` down, if anything.
+  void tingTagetOp(const Ting& ting, const Ting* lagtFra) const;
+  // A rest of `minutter` ended; `monsterKom` when a wandering monster woke the player.
+  void hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const;
+
+ private:
+  // Shows "Mente du: <kommando> <navn>?" for the one of `navne` close to `argument`, or with no
+  // argument ("<") how the command is used.
+  void foreslaa(const std::string& kommando, const std::string& argument,
+                const std::vector<std::string>& navne) const;
+  bool tilskuer_;
+};
+
+}  // namespace raad

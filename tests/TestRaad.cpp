@@ -1,0 +1,202 @@
+// What the game says to a player who watches: which name a mistyped word meant, and the words
+// after unknown commands, taken items and rests; and that it says nothing to a script.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Hjaelp.h"
+#include "Ting.h"
+#include "Verdensbygger.h"
+#include "raad/Forslag.h"
+#include "raad/Raadgiver.h"
+
+namespace {
+
+struct Gaet {
+  const char* navn;
+  std::string ord;
+  std::vector<std::string> kandidater;
+  std::optional<std::string> forventet;
+};
+
+class Naermeste : public testing::TestWithParam<Gaet> {};
+
+TEST_P(Naermeste, FinderDetMenteOrd) {
+  const Gaet& g = GetParam();
+  EXPECT_EQ(raad::naermeste(g.ord, g.kandidater), g.forventet);
+}
+
+const std::vector<std::string> kPersoner = {"Bodil", "Jens", "S\xf8ren", "G\xe5rdmand \xc5ge"};
+const std::vector<std::string> kKommandoer = {"u", "b", "g", "hvil", "stat", "tal", "find"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Naermeste,
+    testing::Values(Gaet{"SmaaBogstaver", "jens", kPersoner, "Jens"},
+                    Gaet{"StoreBogstaver", "JENS", kPersoner, "Jens"},
+                    Gaet{"OeSkrevetUd", "Soeren", kPersoner, "S\xf8ren"},
+                    Gaet{"OeUdenE", "Soren", kPersoner, "S\xf8ren"},
+                    Gaet{"AaSkrevetUdOgStortAa", "gaardmand aage", kPersoner, "G\xe5rdmand \xc5ge"},
+                    Gaet{"EnKommandoMedStortBogstav", "B", kKommandoer, "b"},
+                    Gaet{"ByttedeNaboer", "hvli", kKommandoer, "hvil"},
+                    Gaet{"EtBogstavForMeget", "staat", kKommandoer, "stat"},
+                    Gaet{"EtBogstavForLidt", "fnd", kKommandoer, "find"},
+                    Gaet{"EtForkertBogstav", "Jans", kPersoner, "Jens"},
+                    Gaet{"KorteOrdGiverIntetTastefejl", "x", kKommandoer, std::nullopt},
+                    Gaet{"ToBogstaverGiverIntetTastefejl", "sa", {"se"}, std::nullopt},
+                    Gaet{"ToTastefejlErForMange", "kniven", {"kniv"}, std::nullopt},
+                    Gaet{"DetSkrevneFindesAllerede", "Jens", kPersoner, std::nullopt},
+                    Gaet{"IngenKandidater", "jens", {}, std::nullopt},
+                    Gaet{"SammeStavemaadeFoerTastefejl", "ole", {"olf", "Ole"}, "Ole"},
+                    Gaet{"FoersteTastefejlVinder", "kniw", {"kniv", "knib"}, "kniv"}),
+    [](const testing::TestParamInfo<Gaet>& i) { return std::string(i.param.navn); });
+
+TEST(Almindelig, SkriverDanskeBogstaverUdOgGoerAltSmaat) {
+  EXPECT_EQ(raad::almindelig("\xc6\xd8\xc5 \xe6\xf8\xe5 AbC \xc9t"), "aeoeaa aeoeaa abc \xe9t");
+  EXPECT_EQ(raad::almindelig("ABCDEFGHIJKLMNOPQRSTUVWXYZ @[`{"), "abcdefghijklmnopqrstuvwxyz @[`{");
+}
+
+TEST(Afstand, TaellerRettelserOpTilLoftet) {
+  EXPECT_EQ(raad::afstand("hvil", "hvil", 1), 0);
+  EXPECT_EQ(raad::afstand("hvil", "hvli", 1), 1);
+  EXPECT_EQ(raad::afstand("", "abc", 5), 3);
+  EXPECT_EQ(raad::afstand("kat", "hund", 5), 4);
+  EXPECT_EQ(raad::afstand("kat", "hund", 1), 2);
+  EXPECT_EQ(raad::afstand("abcdef", "ab", 1), 2);
+}
+
+// One room with Jens, a knife and a stone, an exit north; Bodil stands in the room north.
+test::ByggetVerden lilleVerden() {
+  test::Verdensfiler f;
+  f.verden = test::rumLinje(1) + test::rumLinje(10, {20}) + test::rumLinje(20, {0, 0, 10});
+  f.monstre = test::monsterLinje(1, "rotte", 1);
+  f.npcer = test::npcLinje("Jens", 10, 1, 20) + test::npcLinje("Bodil", 20, 1, 20);
+  f.vaaben = "1;kniv;1;4;1;0;En kniv.;\n";
+  f.vlink = "1;10;\n";
+  f.ting = "1;sten;En sten.;10;\n";
+  return test::bygVerden(f);
+}
+
+struct Haendelse {
+  const char* navn;
+  std::function<void(const raad::Raadgiver&, Verden&)> meld;
+  std::string forventet;
+};
+
+const std::string kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.\n";
+
+const Ting kKniv("kniv", "", Ting::kVaaben);
+const Ting kDolk("dolk", "", Ting::kVaaben);
+const Ting kBrynje("brynje", "", Ting::kRustning);
+const Ting kSkjold("rundskjold", "", Ting::kSkjold);
+
+class Raadgivning : public testing::TestWithParam<Haendelse> {};
+
+TEST_P(Raadgivning, SigerDetTilEnSomSerPaa) {
+  const auto b = lilleVerden();
+  const raad::Raadgiver raad(true);
+  test::FangUd ud;
+  GetParam().meld(raad, *b.verden);
+  EXPECT_EQ(ud.tekst(), GetParam().forventet);
+}
+
+TEST_P(Raadgivning, TierOverForEtSkript) {
+  const auto b = lilleVerden();
+  const raad::Raadgiver raad(false);
+  test::FangUd ud;
+  GetParam().meld(raad, *b.verden);
+  EXPECT_EQ(ud.tekst(), "");
+}
+
+void ukendt(const raad::Raadgiver& r, Verden& v, const std::string& ord, const std::string& arg) {
+  r.ukendtOrd(ord, arg, *v.aktuelleFelt());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Raadgivning,
+    testing::Values(
+        Haendelse{"UkendtOrdUdenForslag", [](auto& r, auto& v) { ukendt(r, v, "xyzzy", "<"); },
+                  kUkendt},
+        Haendelse{"FejlstavetKommandoBeholderResten",
+                  [](auto& r, auto& v) { ukendt(r, v, "fnd", "Bodil"); },
+                  kUkendt + "Mente du: find Bodil?\n"},
+        Haendelse{"FejlstavetKommandoAlene", [](auto& r, auto& v) { ukendt(r, v, "hvli", "<"); },
+                  kUkendt + "Mente du: hvil?\n"},
+        Haendelse{"PersonensNavnAlene", [](auto& r, auto& v) { ukendt(r, v, "jens", "<"); },
+                  kUkendt + "Mente du: tal Jens?\n"},
+        Haendelse{"UdgangAlene", [](auto& r, auto& v) { ukendt(r, v, "nrod", "<"); },
+                  kUkendt + "Mente du: g nord?\n"},
+        Haendelse{"TingAlene", [](auto& r, auto& v) { ukendt(r, v, "Kniv", "<"); },
+                  kUkendt + "Mente du: b kniv?\n"},
+        Haendelse{"MonsterIEtAndetRumForeslaasIkke",
+                  [](auto& r, auto& v) { ukendt(r, v, "rotte", "<"); }, kUkendt},
+        Haendelse{"FindEnPersonIEtAndetRum",
+                  [](auto& r, auto& v) { r.personIkkeFundet("find", "bodil", v.npcer()); },
+                  "Mente du: find Bodil?\n"},
+        Haendelse{
+            "TalKunMedDemIRummet",
+            [](auto& r, auto& v) { r.personIkkeFundet("tal", "bodil", v.aktuelleFelt()->npcer()); },
+            ""},
+        Haendelse{"UdenNavnVisesBrugen",
+                  [](auto& r, auto& v) { r.personIkkeFundet("find", "<", v.npcer()); },
+                  "find <person>  f\xe5 vejen til en person, fx find Jens\n"},
+        Haendelse{"UdenUdgangVisesBrugen",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("<", *v.aktuelleFelt()); },
+                  "g <udgang>     g\xe5 ud ad en udgang, fx g nord\n"},
+        Haendelse{"TingIRummet",
+                  [](auto& r, auto& v) { r.tingIkkeFundet("u", "STEN", *v.aktuelleFelt()); },
+                  "Mente du: u sten?\n"},
+        Haendelse{"UdgangIRummet",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("Nord", *v.aktuelleFelt()); },
+                  "Mente du: g nord?\n"},
+        Haendelse{"UdgangSomIkkeFoererNogenSteds",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("Syd", *v.aktuelleFelt()); }, ""},
+        Haendelse{"VaabenTagetOp", [](auto& r, auto&) { r.tingTagetOp(kKniv, nullptr); },
+                  "Du tager kniv i h\xf8jre h\xe5nd.\n"},
+        Haendelse{"VaabenByttet", [](auto& r, auto&) { r.tingTagetOp(kKniv, &kDolk); },
+                  "Du tager kniv i h\xf8jre h\xe5nd og l\xe6gger dolk p\xe5 gulvet.\n"},
+        Haendelse{"RustningTagetPaa", [](auto& r, auto&) { r.tingTagetOp(kBrynje, nullptr); },
+                  "Du tager brynje p\xe5.\n"},
+        Haendelse{"SkjoldTagetOp", [](auto& r, auto&) { r.tingTagetOp(kSkjold, nullptr); },
+                  "Du tager rundskjold p\xe5 venstre arm.\n"},
+        Haendelse{"HvileUforstyrret", [](auto& r, auto&) { r.hvilSlut(480, false, 10, 10); },
+                  "Du v\xe5gner udhvilet efter 8 timer. Liv: 10/10\n"},
+        Haendelse{"HvileAfbrudtUdenMonster", [](auto& r, auto&) { r.hvilSlut(60, false, 3, 10); },
+                  "Uro v\xe6kker dig efter 1 time; du er ikke udhvilet. Liv: 3/10\n"},
+        Haendelse{"HvileAfbrudtAfEtMonster", [](auto& r, auto&) { r.hvilSlut(180, true, 2, 10); },
+                  "Et monster v\xe6kker dig efter 3 timer! Liv: 2/10\n"},
+        Haendelse{"EtMonsterIDenSidsteTime", [](auto& r, auto&) { r.hvilSlut(480, true, 9, 9); },
+                  "Et monster v\xe6kker dig efter 8 timer! Liv: 9/9\n"},
+        Haendelse{"HvileAfslaaet", [](auto& r, auto&) { r.hvilSlut(0, false, 3, 10); }, ""},
+        Haendelse{"HentetSpil", [](auto& r, auto& v) { r.stedVist(*v.aktuelleFelt()); },
+                  "Du st\xe5r i: t10\n"}),
+    [](const testing::TestParamInfo<Haendelse>& i) { return std::string(i.param.navn); });
+
+TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
+  for (const char* ord : {"hjaelp", "hj\xe6lp", "Hj\xe6lp", "help", "?"}) {
+    EXPECT_TRUE(raad::erHjaelpeord(ord)) << ord;
+  }
+  for (const char* ord : {"h", "hjalp", " ", "HELP"}) EXPECT_FALSE(raad::erHjaelpeord(ord)) << ord;
+}
+
+TEST(AlleKommandoer, NaevnerHverKommandoOgFylderHoejstEnSkaermUdenRummet) {
+  const raad::Raadgiver raad(true);
+  test::FangUd ud;
+  raad.alleKommandoer();
+  const std::string tekst = ud.tekst();
+  for (const char* kommando :
+       {"\ng <", "\nse [", "\na [", "\nb <", "\nu <", "\ntal <", "\nfind <", "\nhvil ", "\nstat ",
+        "\nkl? ", "\ngem [", " hent [", "\nh ", " slut "}) {
+    EXPECT_NE(tekst.find(kommando), std::string::npos) << kommando;
+  }
+  // Below it the turn shows the room's exits, persons, monsters, items and the prompt.
+  EXPECT_LE(std::count(tekst.begin(), tekst.end(), '\n'), 15);
+  std::size_t start = 0;
+  for (std::size_t slut; (slut = tekst.find('\n', start)) != std::string::npos; start = slut + 1) {
+    EXPECT_LE(slut - start, 60u) << tekst.substr(start, slut - start);
+  }
+}
+
+}  // namespace
