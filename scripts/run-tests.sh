@@ -23,6 +23,13 @@ need libedit-dev has_header histedit.h
 need tmux command -v tmux
 # The map's pictures.
 need libgraphviz-dev has_header graphviz/gvc.h
+# The releases: making the Debian package and the zip, and trying them as a player would.
+need dpkg-dev command -v dpkg-shlibdeps
+need lintian command -v lintian
+need man-db command -v man
+need scdoc command -v scdoc
+need unzip command -v unzip
+need brotli command -v brotli
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -82,6 +89,13 @@ build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
 stage "Windows: cross-built, every whole game played under Wine"
 build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+
+stage "Releases: the Debian package, the Windows zip and the web bundle, tried as a player would"
+scripts/release.sh
+tests/udgivelser/proev.sh build-tests/ruvovud
+# The first command of the README builds a game that edits lines: Up brings back a command.
+scripts/play.sh --version
+sh tests/terminal/koer.sh "$(pwd)/scripts/play.sh" "$(pwd)" op-henter ja
 
 stage "Fuzzing: each target for 60 seconds under the sanitizers"
 scripts/fuzz.sh -max_total_time=60

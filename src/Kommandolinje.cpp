@@ -32,6 +32,8 @@ Resultat tolk(const std::vector<std::string>& argumenter) {
       r.valg.hjaelp = true;
     } else if (argument == "--fortsaet") {
       r.valg.fortsaet = true;
+    } else if (argument == "--version") {
+      r.valg.version = true;
     } else if (erTilvalg(argument, kVerden)) {
       if (!r.valg.verdensMappe.empty()) {
         r.fejl = kVerden + " er givet mere end een gang";
@@ -50,9 +52,10 @@ Resultat tolk(const std::vector<std::string>& argumenter) {
 }
 
 std::string brug() {
-  return "Brug: ruvovud [--verden MAPPE] [--fortsaet]\n"
+  return "Brug: ruvovud [--verden MAPPE] [--fortsaet] [--version]\n"
          "  --verden MAPPE  spil verdenen i MAPPE/dat i stedet for dat/ i arbejdsmappen\n"
          "  --fortsaet      fortsaet det automatisk gemte spil uden at spoerge\n"
+         "  --version       vis spillets version\n"
          "  --hjaelp        vis denne tekst\n";
 }
 

@@ -15,6 +15,8 @@ struct Valg {
   bool hjaelp = false;
   // Go on with the autosave without being asked.
   bool fortsaet = false;
+  // The player asked which version this is.
+  bool version = false;
 };
 
 struct Resultat {

@@ -15,6 +15,7 @@
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
+#include "Version.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "raad/Raadgiver.h"
@@ -45,13 +46,20 @@ int main(int argc, char** argv) {
     std::cout << kommandolinje::brug();
     return 0;
   }
+  if (kommando.valg.version) {
+    std::cout << version::linje("ruvovud");
+    return 0;
+  }
+
+  // Ready before the first message, so that a window that closes with the game waits for a key.
+  konsol::forbered();
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
     std::cerr << "ruvovud: " << fund.fejl << std::endl;
+    konsol::afslut();
     return 1;
   }
 
-  konsol::forbered();
   Terning::saaFraMiljoe();
 
   // The saves' digest of the world is taken from the very bytes the loader reads.

@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 // The installed world's folder, relative to the installed program; set by the build.
 #ifndef RUVOVUD_INSTALLERET_VERDEN
 #define RUVOVUD_INSTALLERET_VERDEN "../share/ruvovud"
@@ -56,6 +60,27 @@ Fund valgtVerden(const fs::path& valgt) {
   return {valgt / "dat", {}};
 }
 
+// The running program's own file, as the system names it; empty when it cannot say.
+fs::path programFil() {
+#ifdef _WIN32
+  // Started from Explorer, the working directory is not the program's folder and the first
+  // argument may be a bare name; Windows knows the whole path.
+  std::wstring fil(MAX_PATH, L'\0');
+  DWORD laengde = 0;
+  while ((laengde = GetModuleFileNameW(nullptr, fil.data(), static_cast<DWORD>(fil.size()))) ==
+         fil.size()) {
+    fil.resize(fil.size() * 2);
+  }
+  fil.resize(laengde);
+  return fil;
+#else
+  // Linux names the running program here whatever the command line said.
+  std::error_code fejl;
+  fs::path program = fs::read_symlink("/proc/self/exe", fejl);
+  return fejl ? fs::path() : program;
+#endif
+}
+
 }  // namespace
 
 Fund find(const fs::path& valgt, const fs::path& installeret) {
@@ -74,12 +99,11 @@ Fund find(const fs::path& valgt, const fs::path& installeret) {
 }
 
 fs::path installeret(const char* argv0, const fs::path& relativtTilProgram) {
-  std::error_code fejl;
-  // Linux names the running program here whatever the command line said; elsewhere the first
-  // argument is the best guess.
-  fs::path program = fs::read_symlink("/proc/self/exe", fejl);
-  if (fejl) {
+  fs::path program = programFil();
+  if (program.empty()) {
+    // Elsewhere the first argument is the best guess.
     if (argv0 == nullptr || *argv0 == '\0') return {};
+    std::error_code fejl;
     program = fs::absolute(argv0, fejl);
     if (fejl) return {};
   }

@@ -21,6 +21,7 @@
 #include "Spilskript.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "Version.h"
 #include "gem/GemPlatform.h"
 #include "gem/Gemning.h"
 #include "gem/Sha256.h"
@@ -254,7 +255,7 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
        signer(god.substr(0, god.rfind("kontrol ")) +
               "rum nr=0 tik=0 ting=- personer=-\nkontrol x\n"),
        "mere end"},
-      {"en linje mangler", signer(erstat(god, "levende 1\n", "")), "linje 4"},
+      {"en linje mangler", signer(erstat(god, "levende 1\n", "")), "linje 5"},
   };
   for (const auto& t : tilfaelde) {
     const gem::Laesning l = gem::laes(t.tekst, *spil.verden, "d");
@@ -315,6 +316,31 @@ TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
     const gem::Laesning l = gem::laes(signer(erstat(god, t.fra, t.til)), *spil.verden, "d");
     EXPECT_FALSE(l.stand) << t.navn;
     EXPECT_NE(l.fejl.find(t.grund), std::string::npos) << t.navn << ": " << l.fejl;
+  }
+}
+
+// A save names the version of the game that wrote it, for whoever reads the file; a save of the
+// same format loads whichever version wrote it, also one from before versions were named.
+TEST(Spilstand, VersionenNaevnesOgHindrerIkkeHentning) {
+  Terning::saa(3);
+  const Spil spil(kEventyr);
+  const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
+  EXPECT_NE(god.find("\nformat 1\nversion " + std::string(version::kNummer) + "\nverden d\n"),
+            std::string::npos)
+      << god.substr(0, 80);
+  const struct {
+    const char* navn;
+    std::string tekst;
+  } tilfaelde[] = {
+      {"anden version", signer(erstat(god, "version [^\n]+", "version 0.9.7-test"))},
+      {"uden version", signer(erstat(god, "version [^\n]+\n", ""))},
+  };
+  for (const auto& t : tilfaelde) {
+    Spil hentet;
+    const gem::Laesning l = gem::laes(t.tekst, *hentet.verden, "d");
+    ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
+    gem::saetStand(*l.stand, *hentet.verden, *hentet.spiller, hentet.levende);
+    EXPECT_EQ(hentet.stand(), spil.stand()) << t.navn;
   }
 }
 

@@ -17,6 +17,7 @@ struct Tilfaelde {
   std::string fejl;
   bool fortsaet = false;
   std::vector<std::string> ignoreret = {};
+  bool version = false;
 };
 
 const Tilfaelde kTilfaelde[] = {
@@ -38,6 +39,8 @@ const Tilfaelde kTilfaelde[] = {
      {"ukendt tilvalg \"-x\" ignoreres", "argumentet \"dat\" ignoreres"}},
     {{"--fortsaet", "--verden", "v"}, "v", false, "", true},
     {{"--fortsaet=ja"}, "", false, "", false, {"ukendt tilvalg \"--fortsaet=ja\" ignoreres"}},
+    {{"--version", "--verden", "v"}, "v", false, "", false, {}, true},
+    {{"--version=1"}, "", false, "", false, {"ukendt tilvalg \"--version=1\" ignoreres"}},
 };
 
 TEST(Kommandolinje, TolkerHvertTilfaelde) {
@@ -52,6 +55,7 @@ TEST(Kommandolinje, TolkerHvertTilfaelde) {
     EXPECT_EQ(r.valg.hjaelp, t.hjaelp);
     EXPECT_EQ(r.valg.fortsaet, t.fortsaet);
     EXPECT_EQ(r.ignoreret, t.ignoreret);
+    EXPECT_EQ(r.valg.version, t.version);
   }
 }
 

@@ -37,6 +37,7 @@
 #include "Udgangsstatus.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
+#include "Version.h"
 
 namespace {
 
@@ -449,6 +450,10 @@ Valg tolk(const std::vector<std::string>& argumenter) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << version::linje("ruvovud-autospil");
+    return 0;
+  }
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
     std::cerr << "ruvovud-autospil: " << valg.fejl << "\n" << kBrug;

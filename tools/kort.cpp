@@ -18,16 +18,18 @@
 #include "Udgangsstatus.h"
 #include "Verdenskort.h"
 #include "Verdensmappe.h"
+#include "Version.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL]\n"
+    "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n"
     "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede verden)\n"
     "  --ting  vis tingene, der ligger i hvert rum\n"
     "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
+    "  --version  vis versionen\n"
     "Uden -o skrives kortet som DOT paa standard-ud.\n";
 
 struct Valg {
@@ -35,6 +37,7 @@ struct Valg {
   std::string fil;
   bool ting = false;
   bool hjaelp = false;
+  bool version = false;
   std::string fejl;
 };
 
@@ -52,6 +55,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
     const std::string& a = argumenter[i];
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
+    } else if (a == "--version") {
+      valg.version = true;
     } else if (a == "--ting") {
       valg.ting = true;
     } else if (a == "-o" || a == "--verden") {
@@ -88,6 +93,10 @@ int main(int argc, char** argv) {
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
+    return udgangsstatus::kOk;
+  }
+  if (valg.version) {
+    std::cout << version::linje("ruvovud-kort");
     return udgangsstatus::kOk;
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);

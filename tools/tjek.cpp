@@ -17,23 +17,26 @@
 #include "Udgangsstatus.h"
 #include "Verdensmappe.h"
 #include "Verdenstjek.h"
+#include "Version.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille]\n"
+    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille] [--version]\n"
     "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, saa den\n"
     "                       installerede verden)\n"
     "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n"
-    "  --stille             ingen oversigt og optaelling paa standardfejl\n";
+    "  --stille             ingen oversigt og optaelling paa standardfejl\n"
+    "  --version            vis versionen\n";
 
 struct Valg {
   fs::path mappe;
   bool advarslerErFejl = false;
   bool stille = false;
   bool hjaelp = false;
+  bool version = false;
   std::string fejl;
 };
 
@@ -51,6 +54,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
     const std::string& a = argumenter[i];
     if (a == "-h" || a == "--hjaelp" || a == "--help") {
       valg.hjaelp = true;
+    } else if (a == "--version") {
+      valg.version = true;
     } else if (a == "--advarsler-er-fejl") {
       valg.advarslerErFejl = true;
     } else if (a == "--stille") {
@@ -88,6 +93,10 @@ int main(int argc, char** argv) {
   }
   if (valg.hjaelp) {
     std::cout << kBrug;
+    return udgangsstatus::kOk;
+  }
+  if (valg.version) {
+    std::cout << version::linje("ruvovud-tjek");
     return udgangsstatus::kOk;
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);

@@ -9,6 +9,7 @@
 
 #include "Sha256.h"
 #include "Terning.h"
+#include "Version.h"
 
 namespace gem {
 
@@ -352,6 +353,16 @@ void hverDel(std::string_view liste, Del del) {
   }
 }
 
+// Reads the head up to the world's digest, which it returns. The version of the game that wrote
+// the save is for the reader of the file only: a save of the same format from any version loads,
+// as do those written before the version was named.
+std::string_view hovedetsVerden(Linjer& linjer) {
+  linjer.naeste("ruvovud");
+  linjer.naeste("format");
+  if (linjer.naesteEr("version")) linjer.naeste("version");
+  return linjer.naeste("verden");
+}
+
 class Laeser {
  public:
   Laeser(std::string_view krop, const Verden& verden)
@@ -359,9 +370,7 @@ class Laeser {
 
   Spilstand laes() {
     // The head was checked with the frame.
-    linjer_.naeste("ruvovud");
-    linjer_.naeste("format");
-    linjer_.naeste("verden");
+    hovedetsVerden(linjer_);
     Spilstand s;
     const std::size_t antalRum = verden_.rum().stoerrelse();
     s.levende = tal(linjer_, "levende", linjer_.naeste("levende"), 0, 1) == 1;
@@ -487,9 +496,7 @@ std::string_view tjekRamme(std::string_view tekst, const std::string& digest) {
   }
 
   Linjer hoved(krop);
-  hoved.naeste("ruvovud");
-  hoved.naeste("format");
-  if (hoved.naeste("verden") != digest) {
+  if (hovedetsVerden(hoved) != digest) {
     throw LaesFejl{
         "filen hoerer til en anden verden: datafilerne er ikke dem, spillet blev gemt med"};
   }
@@ -510,6 +517,7 @@ std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
   Skriver s(verden);
   s.linje("ruvovud", "gemt spil");
   s.linje("format", kFormat);
+  s.linje("version", std::string(version::kNummer));
   s.linje("verden", digest);
   s.linje("levende", levende ? 1 : 0);
   s.linje("verdensur", verden.hentSpawnkontrol());

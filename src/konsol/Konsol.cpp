@@ -246,6 +246,10 @@ void afslut() {
   platform::genopretTerminal();
   const int signal = modtagetSignal();
   if (signal != 0) platform::afslutMedSignal(signal);
+  if (erTerminal() && platform::vinduetLukkesMedSpillet()) {
+    std::cout << "\nTryk p\xe5 en vilk\xe5rlig tast for at lukke vinduet . . . " << std::flush;
+    platform::ventPaaTast();
+  }
 }
 
 }  // namespace konsol

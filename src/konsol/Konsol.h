@@ -59,6 +59,8 @@ bool kanLukkesUdenVarsel();
 
 // Call when the game is over: writes what is left, gives the terminal back its modes and, when a
 // signal asked the game to end, ends the process as that signal does (it then does not return).
+// When the game's window closes with it, the player is first asked to press a key, so that the
+// last words can be read.
 void afslut();
 
 }  // namespace konsol

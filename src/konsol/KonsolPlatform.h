@@ -32,4 +32,8 @@ void genopretTerminal();
 // True when the player can end the game without a word the game hears of, as by closing a tab.
 bool kanLukkesUdenVarsel();
 
+// True when the game's window closes as soon as the game ends, taking its last words with it: a
+// console window of the game's own, as a double-click opens.
+bool vinduetLukkesMedSpillet();
+
 }  // namespace konsol::platform

@@ -209,6 +209,11 @@ bool kanLukkesUdenVarsel() {
   return false;
 }
 
+// The terminal or the page outlives the game.
+bool vinduetLukkesMedSpillet() {
+  return false;
+}
+
 }  // namespace konsol::platform
 
 namespace konsol::posix {

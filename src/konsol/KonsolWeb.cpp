@@ -65,4 +65,9 @@ bool kanLukkesUdenVarsel() {
   return true;
 }
 
+// The terminal or the page outlives the game.
+bool vinduetLukkesMedSpillet() {
+  return false;
+}
+
 }  // namespace konsol::platform

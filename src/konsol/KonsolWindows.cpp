@@ -88,4 +88,10 @@ bool kanLukkesUdenVarsel() {
   return false;
 }
 
+bool vinduetLukkesMedSpillet() {
+  // Started from a command prompt, the prompt shares the console; from Explorer the game is alone.
+  DWORD processer[2];
+  return GetConsoleProcessList(processer, 2) == 1;
+}
+
 }  // namespace konsol::platform

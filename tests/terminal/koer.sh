@@ -256,6 +256,20 @@ case $tilfaelde in
     tast slut Enter
     tast_til_slut
     ;;
+  op-henter)
+    # The game that scripts/play.sh builds edits lines: Up brings back the last command.
+    start 100 '"$SPIL"'
+    til_prompten
+    tast h Enter
+    vent_paa "hjaelp"
+    vent_paa_prompt ""
+    tast Up
+    vent_paa_prompt h
+    tast Enter
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
   ctrl-c-ved-pause)
     start 100 '"$SPIL"'
     vent_paa "hvad skal navnet vaere:"
