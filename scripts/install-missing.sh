@@ -29,6 +29,16 @@ has_package() {
   dpkg-query -W -f '${Status}' "$1" 2>/dev/null | grep -q 'ok installed'
 }
 
+# What building the game with everything it can use needs: the compiler and CMake, libedit for
+# line editing and history, Graphviz for the map's pictures.
+need_game_build() {
+  need cmake command -v cmake
+  need g++ command -v g++
+  need make command -v make
+  need libedit-dev has_header histedit.h
+  need libgraphviz-dev has_header graphviz/gvc.h
+}
+
 install_needed() {
   [ -n "$needed" ] || return 0
   if ! command -v apt-get >/dev/null 2>&1; then

@@ -11,11 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/install-missing.sh
 
-need cmake command -v cmake
-need g++ command -v g++
-need make command -v make
-need libedit-dev has_header histedit.h
-need libgraphviz-dev has_header graphviz/gvc.h
+need_game_build
 install_needed
 
 # Quiet unless something goes wrong: the player wants the game, not the build's log.

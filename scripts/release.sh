@@ -12,11 +12,7 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/install-missing.sh
 
-need cmake command -v cmake
-need g++ command -v g++
-need make command -v make
-need libedit-dev has_header histedit.h
-need libgraphviz-dev has_header graphviz/gvc.h
+need_game_build
 # The package: its dependencies (dpkg-shlibdeps), hardening flags, manual pages.
 need dpkg-dev command -v dpkg-shlibdeps
 need scdoc command -v scdoc

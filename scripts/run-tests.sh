@@ -6,10 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/install-missing.sh
 
-# What the stages use: one line per Debian package, with the check that shows it is there.
-need cmake command -v cmake
-need g++ command -v g++
-need make command -v make
+# What the stages use: one line per Debian package, with the check that shows it is there. The
+# game's own build first: the compiler, CMake, libedit (line editing, which the terminal tests
+# try) and Graphviz (the map's pictures).
+need_game_build
 need libgtest-dev has_header gtest/gtest.h
 need libbenchmark-dev has_header benchmark/benchmark.h
 # The Windows build, and Wine that plays it.
@@ -18,11 +18,8 @@ need wine64 test -x /usr/lib/wine/wine64
 # The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
-# Line editing at a terminal, and the terminal the terminal tests play in.
-need libedit-dev has_header histedit.h
+# The terminal the terminal tests play in.
 need tmux command -v tmux
-# The map's pictures.
-need libgraphviz-dev has_header graphviz/gvc.h
 # The releases: making the Debian package and the zip, and trying them as a player would.
 need dpkg-dev command -v dpkg-shlibdeps
 need lintian command -v lintian

@@ -13,16 +13,17 @@
 //   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
 //
 // The screenshot is of the terminal view; pictures of the reading view and of the phone are put
-// beside it. Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux,
-// python3.
+// beside it. Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux
+// and the npm packages of web/.
 
-import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
-import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer, {KnownDevices} from 'puppeteer-core';
+import {KnownDevices} from 'puppeteer-core';
+
+import {Proevebaenk} from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
 if (!spilProgram || !sideMappe) {
@@ -38,41 +39,15 @@ const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n'
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const TELEFON = KnownDevices['iPhone 13'];
 
-const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-browser-'));
+const baenk = new Proevebaenk('browser');
+const {midlertidig, oprydning} = baenk;
 const tmuxSokkel = `ruvovud-browsertest-${process.pid}`;
-const oprydning = [];
 
 function tmux(...argumenter) {
   return execFileSync('tmux', ['-L', tmuxSokkel, '-u', ...argumenter], {encoding: 'utf8'});
 }
 
-async function startServer() {
-  const server = spawn('python3',
-      ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', sideMappe],
-      {stdio: ['ignore', 'pipe', 'ignore']});
-  oprydning.push(() => server.kill());
-  return new Promise((faerdig, fejl) => {
-    let tekst = '';
-    server.stdout.on('data', (data) => {
-      tekst += data;
-      const fundet = tekst.match(/port (\d+)/);
-      if (fundet) faerdig(`http://127.0.0.1:${fundet[1]}/`);
-    });
-    server.on('exit', () => fejl(new Error('the static server stopped')));
-  });
-}
 
-async function startBrowser() {
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: path.join(midlertidig, 'chromium'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  oprydning.push(() => browser.close());
-  return browser;
-}
 
 // A tab of its own, with nothing kept from another (no saves, no history), on a desktop screen or
 // on the phone, in a dark or light scheme.
@@ -650,8 +625,8 @@ async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
 }
 
 async function koer() {
-  const adresse = await startServer();
-  const browser = await startBrowser();
+  const {adresse} = await baenk.startServer(sideMappe);
+  const browser = await baenk.startBrowser();
   oprydning.push(() => tmux('kill-server'));
 
   const side = await nySide(browser, {farver: 'dark'});
@@ -676,18 +651,4 @@ async function koer() {
   console.log(`browser test: axe-core found in all: ${ialt}`);
 }
 
-try {
-  await koer();
-} catch (fejl) {
-  console.error(`browser test FAILED: ${fejl.message}`);
-  process.exitCode = 1;
-} finally {
-  for (const ryd of oprydning.reverse()) {
-    try {
-      await ryd();
-    } catch {
-      // Already gone.
-    }
-  }
-  rmSync(midlertidig, {recursive: true, force: true});
-}
+await baenk.koer(koer);

@@ -10,12 +10,12 @@
 //
 // Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
 
-import {execFileSync, spawn} from 'node:child_process';
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {execFileSync} from 'node:child_process';
+import {cpSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
+
+import {Proevebaenk} from './proevebaenk.mjs';
 
 const [byggetSide] = process.argv.slice(2);
 if (!byggetSide) {
@@ -33,11 +33,11 @@ const LANGSOM_4G = {offline: false, latency: 562.5, downloadThroughput: 1474560 
 // reading view.
 const SOEGNING = '?seed=7&visning=konsol';
 
-const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-offline-'));
+const baenk = new Proevebaenk('offline');
+const {midlertidig, oprydning} = baenk;
 // A copy, so that the test can build a new version of the page over it.
 const sideMappe = path.join(midlertidig, 'side');
 cpSync(byggetSide, sideMappe, {recursive: true, preserveTimestamps: true});
-const oprydning = [];
 
 function fejlHvis(betingelse, besked) {
   if (betingelse) throw new Error(besked);
@@ -45,35 +45,7 @@ function fejlHvis(betingelse, besked) {
 
 // --- Server and browser ---
 
-async function startServer() {
-  const server = spawn(path.join(WEB, 'node_modules/.bin/http-server'),
-      [sideMappe, '-a', '127.0.0.1', '-p', '0', '--brotli', '--gzip'],
-      {stdio: ['ignore', 'pipe', 'ignore']});
-  const stop = () => server.kill();
-  oprydning.push(stop);
-  const adresse = await new Promise((faerdig, fejl) => {
-    let tekst = '';
-    server.stdout.on('data', (data) => {
-      tekst += data;
-      const fundet = tekst.match(/http:\/\/127\.0\.0\.1:(\d+)/);
-      if (fundet) faerdig(`http://127.0.0.1:${fundet[1]}/`);
-    });
-    server.on('exit', () => fejl(new Error('the static server stopped')));
-  });
-  return {adresse, stop};
-}
 
-async function startBrowser() {
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: path.join(midlertidig, 'chromium'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  oprydning.push(() => browser.close());
-  return browser;
-}
 
 // Notes when the loading sign's text is first painted, from the page's first moment.
 function maalMaling() {
@@ -398,8 +370,8 @@ async function tjekOffline(side) {
 }
 
 async function koer() {
-  const server = await startServer();
-  const browser = await startBrowser();
+  const server = await baenk.startServer(sideMappe);
+  const browser = await baenk.startBrowser();
 
   const kold = await koldIndlaesning(browser, server.adresse, null, false);
   console.log(`offline test: cold load: ${kold.filer} files, ${kold.bytes} bytes ` +
@@ -436,18 +408,4 @@ async function koer() {
       `${Math.round(offline)} ms; played, saved and fetched the save`);
 }
 
-try {
-  await koer();
-} catch (fejl) {
-  console.error(`offline test FAILED: ${fejl.message}`);
-  process.exitCode = 1;
-} finally {
-  for (const ryd of oprydning.reverse()) {
-    try {
-      await ryd();
-    } catch {
-      // Already gone.
-    }
-  }
-  rmSync(midlertidig, {recursive: true, force: true});
-}
+await baenk.koer(koer);

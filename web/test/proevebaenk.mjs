@@ -1,0 +1,71 @@
+// What the page's tests in Chromium share: a temporary folder, the page served by the same static
+// server the play script uses (precompressed files and all), a headless Chromium, and a run that
+// tidies all of it away however the test ends.
+import {spawn} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
+
+export class Proevebaenk {
+  // `navn` names the test in its messages and its temporary folder.
+  constructor(navn) {
+    this.navn = navn;
+    this.midlertidig = mkdtempSync(path.join(tmpdir(), `ruvovud-${navn}-`));
+    this.oprydning = [];
+  }
+
+  // Serves `mappe` on a free port of 127.0.0.1; its address, and how to stop it early.
+  async startServer(mappe) {
+    const server = spawn(path.join(WEB, 'node_modules/.bin/http-server'),
+        [mappe, '-a', '127.0.0.1', '-p', '0', '--brotli', '--gzip'],
+        {stdio: ['ignore', 'pipe', 'ignore']});
+    const stop = () => server.kill();
+    this.oprydning.push(stop);
+    const adresse = await new Promise((faerdig, fejl) => {
+      let tekst = '';
+      server.stdout.on('data', (data) => {
+        tekst += data;
+        const fundet = tekst.match(/http:\/\/127\.0\.0\.1:(\d+)/);
+        if (fundet) faerdig(`http://127.0.0.1:${fundet[1]}/`);
+      });
+      server.on('exit', () => fejl(new Error('the static server stopped')));
+    });
+    return {adresse, stop};
+  }
+
+  // Without the background-networking flags, Chromium's calls home fill a closed network.
+  async startBrowser() {
+    const browser = await puppeteer.launch({
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      headless: true,
+      userDataDir: path.join(this.midlertidig, 'chromium'),
+      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+    this.oprydning.push(() => browser.close());
+    return browser;
+  }
+
+  // Runs the test, reports a failure through the exit status, and tidies up, last started first.
+  async koer(test) {
+    try {
+      await test();
+    } catch (fejl) {
+      console.error(`${this.navn} test FAILED: ${fejl.message}`);
+      process.exitCode = 1;
+    } finally {
+      for (const ryd of this.oprydning.reverse()) {
+        try {
+          await ryd();
+        } catch {
+          // Already gone.
+        }
+      }
+      rmSync(this.midlertidig, {recursive: true, force: true});
+    }
+  }
+}
