@@ -12,14 +12,14 @@ constexpr std::size_t kMindsteLaengdeForTastefejl = 3;
 
 const char* udskrevet(unsigned char tegn) {
   switch (tegn) {
-    case 0xC6:  // Æ
-    case 0xE6:  // æ
+    case 0xC6:  // capital ae
+    case 0xE6:  // ae
       return "ae";
-    case 0xD8:  // Ø
-    case 0xF8:  // ø
+    case 0xD8:  // capital o with stroke
+    case 0xF8:  // o with stroke
       return "oe";
-    case 0xC5:  // Å
-    case 0xE5:  // å
+    case 0xC5:  // capital a with ring
+    case 0xE5:  // a with ring
       return "aa";
     default:
       return nullptr;

@@ -312,10 +312,7 @@ case $tilfaelde in
     vent_paa "hvad skal navnet vaere:"
     skaerm | grep -qF "ruvovud: 4 problemer i datafilerne; se fil og linje med: ruvovud-tjek" ||
       fejl "no line points to the checker"
-    tast Karl Enter
-    vent_paa "Tryk p"
-    tast x
-    vent_paa "Udgange"
+    til_prompten
     tast slut Enter
     tast_til_slut
     forvent_status 0
@@ -363,11 +360,7 @@ case $tilfaelde in
     tast x
     vent_paa "(Ja/Nej)?"
     tast Nej Enter
-    vent_paa "hvad skal navnet vaere:"
-    tast Karl Enter
-    vent_paa "Tryk p"
-    tast x
-    vent_paa "Udgange"
+    til_prompten
     tast slut Enter
     tast_til_slut
     forvent_status 0
