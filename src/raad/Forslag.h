@@ -9,7 +9,7 @@
 namespace raad {
 
 // `ord` as a player may spell it on any keyboard: lower case, and the Danish letters (Latin-1, one
-// byte each) written out as their plain spellings, "æ" as "ae", "ø" as "oe", "å" as "aa".
+// byte each: ae, o with stroke, a with ring) written out as their plain spellings "ae", "oe", "aa".
 std::string almindelig(std::string_view ord);
 
 // The number of single-character edits (insert, delete, replace, or swapping two neighbours)
