@@ -1,5 +1,5 @@
 # The checker and the map for the authors' page: the same units as ruvovud-tjek and ruvovud-kort,
-# as an ES module with its WebAssembly (forfatter/vaerktoej.mjs), which the page runs in a Worker.
+# as an ES module with its WebAssembly (forfatter/ruvovud-vaerktoej.mjs), which the page runs in a Worker.
 # Node.js (the build and the tests) hands the module its WebAssembly itself, as a page's file. The build also writes the layouts of the data files out as JSON
 # (forfatter/filformater.json), so the editor names the fields from the checker's own table.
 
@@ -7,7 +7,7 @@ set(FORFATTER_MAPPE ${CMAKE_BINARY_DIR}/forfatter)
 add_executable(ruvovud-vaerktoej forfatterweb.cpp)
 target_link_libraries(ruvovud-vaerktoej PRIVATE ruvovud_forfatter)
 set_target_properties(ruvovud-vaerktoej PROPERTIES
-  OUTPUT_NAME vaerktoej
+  OUTPUT_NAME ruvovud-vaerktoej
   SUFFIX .mjs
   RUNTIME_OUTPUT_DIRECTORY ${FORFATTER_MAPPE})
 target_link_options(ruvovud-vaerktoej PRIVATE
@@ -27,7 +27,7 @@ endif()
 find_program(NODE node REQUIRED)
 set(SKRIV_FORMATER ${CMAKE_SOURCE_DIR}/web/forfatter/skriv-filformater.mjs)
 add_custom_command(OUTPUT ${FORFATTER_MAPPE}/filformater.json
-  COMMAND ${NODE} ${SKRIV_FORMATER} ${FORFATTER_MAPPE}/vaerktoej.mjs
+  COMMAND ${NODE} ${SKRIV_FORMATER} ${FORFATTER_MAPPE}/ruvovud-vaerktoej.mjs
     ${FORFATTER_MAPPE}/filformater.json
   DEPENDS ruvovud-vaerktoej ${SKRIV_FORMATER}
   VERBATIM)
