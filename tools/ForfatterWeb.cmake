@@ -1,9 +1,9 @@
 # The checker and the map for the authors' page: the same units as ruvovud-tjek and ruvovud-kort,
-# as an ES module with its WebAssembly (forfatter/ruvovud-vaerktoej.mjs), which the page runs in a Worker.
+# as an ES module with its WebAssembly (side/ruvovud-vaerktoej.mjs), which the page runs in a Worker.
 # Node.js (the build and the tests) hands the module its WebAssembly itself, as a page's file. The build also writes the layouts of the data files out as JSON
-# (forfatter/filformater.json), so the editor names the fields from the checker's own table.
+# (side/filformater.json), so the editor names the fields from the checker's own table.
 
-set(FORFATTER_MAPPE ${CMAKE_BINARY_DIR}/forfatter)
+set(FORFATTER_MAPPE ${CMAKE_BINARY_DIR}/side)
 add_executable(ruvovud-vaerktoej forfatterweb.cpp)
 target_link_libraries(ruvovud-vaerktoej PRIVATE ruvovud_forfatter)
 set_target_properties(ruvovud-vaerktoej PROPERTIES

@@ -1,8 +1,10 @@
 // Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
 // it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
-// terminal is shown, draws the icons from ikon.svg, generates the service worker that keeps every
-// file of the page for offline play, and writes a gzip and a brotli copy beside each file that
-// shrinks, for a server that sends precompressed files.
+// terminal is shown, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
+// Worker; packs the shipped world as verden.zip for the authors' page; draws the icons from
+// ikon.svg, generates the service worker that keeps every file of the game's page for offline play
+// and the authors' page's files once that page has been visited, and writes a gzip and a brotli
+// copy beside each file that shrinks, for a server that sends precompressed files.
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
@@ -14,13 +16,14 @@ import {Resvg} from '@resvg/resvg-js';
 import {build} from 'esbuild';
 import pngTilIco from 'png-to-ico';
 import {generateSW} from 'workbox-build';
+import {tilZip} from './verden/verdensfiler.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const PAKKET = /\.(gz|br)$/;
 // Files that gain from compression; pictures in PNG are compressed already.
 // The icon's own background, which a maskable icon spreads to its edges.
 const BAGGRUND = '#101418';
-const PAKBAR = /\.(html|js|css|wasm|data|svg|ico|webmanifest)$/;
+const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest)$/;
 
 function tegnPng(svg, bredde) {
   return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();
@@ -49,9 +52,16 @@ async function tegnIkoner(side) {
 // is left from an earlier build (an old part, or a file the page no longer has) and goes, so that
 // neither the service worker nor a release carries it.
 const EGNE_SKRIPTER = ['ruvovud.js', 'sw.js'];
+// The authors' page's entry is forfatter.js and its Worker's forfatter-tjekker.js, which imports the
+// compiled checker as it lies beside it.
 async function bundtSiden(side) {
   const {metafile} = await build({
-    entryPoints: {side: path.join(MAPPE, 'side/hoved.js')},
+    entryPoints: {
+      'side': path.join(MAPPE, 'side/hoved.js'),
+      'forfatter': path.join(MAPPE, 'forfatter/hoved.mjs'),
+      'forfatter-tjekker': path.join(MAPPE, 'forfatter/tjekker.worker.mjs'),
+    },
+    external: ['./ruvovud-vaerktoej.mjs'],
     bundle: true,
     splitting: true,
     format: 'esm',
@@ -68,15 +78,51 @@ async function bundtSiden(side) {
   for (const fil of filerI(side, /\.js$/)) {
     if (!lavet.has(path.basename(fil))) rmSync(fil);
   }
+  return metafile;
+}
+
+// What only the authors' page fetches: its own files and every part of the bundle that the game's
+// page never imports, not even later. The game's page does not grow by them: the service worker
+// keeps them when the authors' page asks (forfatter-filer.json), not at the game's first visit.
+const FORFATTERS_FILER = ['forfatter.html', 'forfatter.css', 'forfatter.webmanifest',
+  'forfatter-filer.json', 'filformater.json', 'verden.zip', 'ruvovud-vaerktoej.mjs',
+  'ruvovud-vaerktoej.wasm'];
+function forfattersFiler(side, metafile) {
+  const spillets = new Set();
+  const naa = (ud) => {
+    if (spillets.has(ud)) return;
+    spillets.add(ud);
+    for (const {path: del} of metafile.outputs[ud]?.imports ?? []) naa(del);
+  };
+  naa(Object.keys(metafile.outputs).find((ud) => path.basename(ud) === 'side.js'));
+  const dele = Object.keys(metafile.outputs).filter((ud) => !spillets.has(ud));
+  const filer = [...FORFATTERS_FILER, ...dele.map((ud) => path.basename(ud))];
+  writeFileSync(path.join(side, 'forfatter-filer.json'), `${JSON.stringify(filer)}\n`);
+  return filer;
+}
+
+// The shipped world, for an author to start from; the same zip an author exports.
+function pakVerden(side) {
+  const dat = path.join(MAPPE, '..', 'dat');
+  const filer = Object.fromEntries(readdirSync(dat).map((navn) =>
+    [navn, new Uint8Array(readFileSync(path.join(dat, navn)))]));
+  writeFileSync(path.join(side, 'verden.zip'), tilZip(filer, {tid: new Date(2000, 0, 1)}));
 }
 
 // The page is what the player installs: every file is kept at the first visit, and a new build
 // takes over at once (see side/offline.js for what the open page does then).
-async function lavServiceWorker(side) {
+async function lavServiceWorker(side, forfatters) {
+  const kunForfatter = forfatters.map((fil) => fil.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
   const {count, size, warnings} = await generateSW({
     globDirectory: side,
     globPatterns: ['**/*'],
-    globIgnores: ['**/*.gz', '**/*.br', 'sw.js'],
+    globIgnores: ['**/*.gz', '**/*.br', 'sw.js', ...forfatters],
+    // The network first, so an author always gets the newest build; the kept copy without one.
+    runtimeCaching: [{
+      urlPattern: new RegExp(`/(${kunForfatter.join('|')})([?#].*)?$`),
+      handler: 'NetworkFirst',
+      options: {cacheName: 'ruvovud-forfatter'},
+    }],
     swDest: path.join(side, 'sw.js'),
     cacheId: 'ruvovud',
     // The seed and the view in the address do not change the files.
@@ -131,7 +177,8 @@ if (!side) {
   console.error('brug: byg-side.mjs <sidemappe>');
   process.exit(2);
 }
-await bundtSiden(side);
+const metafile = await bundtSiden(side);
+pakVerden(side);
 await tegnIkoner(side);
-await lavServiceWorker(side);
+await lavServiceWorker(side, forfattersFiler(side, metafile));
 pakSammen(side);

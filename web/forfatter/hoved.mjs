@@ -136,8 +136,7 @@ $('fil').addEventListener('change', () => redigering.vis($('fil').value));
 // --- Opening ---
 
 async function aabn(tekster, navn, grund) {
-  verden = await lager.gem(crypto.randomUUID(), tekster, { navn });
-  await lager.milepael(verden.id, grund);
+  verden = await lager.gem(crypto.randomUUID(), tekster, { navn, grund });
   tilstand.verdensId = verden.id;
   localStorage.setItem('ruvovud-forfatter-sidste', verden.id);
   vis(verden);
@@ -311,8 +310,15 @@ async function start() {
 await proev(start);
 if (!verden) await aabn(tomVerden(), 'Ny verden', 'ny tom verden');
 
+// Offline after one visit: the service worker keeps the game's page at once and this page's files
+// when asked, here, once the page has what it needs.
+async function gemTilBrugUdenNet() {
+  await navigator.serviceWorker.register('sw.js');
+  await navigator.serviceWorker.ready;
+  const filer = await (await fetch('forfatter-filer.json')).json();
+  await (await caches.open('ruvovud-forfatter')).addAll(filer);
+  tilstand.udenNet = true;
+}
 if ('serviceWorker' in navigator) {
-  const registrer = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-  if (document.readyState === 'complete') registrer();
-  else window.addEventListener('load', registrer);
+  gemTilBrugUdenNet().catch((fejl) => console.warn(`Siden kan ikke gemmes til brug uden net: ${fejl}`));
 }

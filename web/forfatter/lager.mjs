@@ -62,14 +62,15 @@ export async function aabnLager({ indexedDB, IDBKeyRange: raekke = globalThis.ID
   }
 
   return {
-    // Keeps the world's texts as they are now; a new version when the newest is `mellemrum` old.
-    gem(id, tekster, { navn } = {}) {
+    // Keeps the world's texts as they are now; a new version, named for `grund`, when the newest
+    // is `mellemrum` old or there is none.
+    gem(id, tekster, { navn, grund = 'arbejde' } = {}) {
       return iTransaktion(async (verdener, versioner) => {
         const foer = await svar(verdener.get(id));
         const verden = { eksporteret: null, ...foer, id, navn: navn ?? foer?.navn ?? id, tekster, aendret: nu() };
         verdener.put(verden);
         const nyeste = await nyesteVersion(versioner, id);
-        if (!nyeste || nu() - nyeste.tid >= mellemrum) await tilfoejVersion(versioner, verden, 'arbejde');
+        if (!nyeste || nu() - nyeste.tid >= mellemrum) await tilfoejVersion(versioner, verden, grund);
         return verden;
       });
     },

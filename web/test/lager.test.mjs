@@ -24,7 +24,7 @@ test('every change is kept at once and survives a reopened page', async () => {
   const indexedDB = new IDBFactory();
   const tid = ur();
   const foerste = await lager(indexedDB, tid);
-  await foerste.gem('v1', { 'verden.csv': '1;Stuen;' }, { navn: 'Min verden' });
+  await foerste.gem('v1', { 'verden.csv': '1;Stuen;' }, { navn: 'Min verden', grund: 'ny tom verden' });
   tid.gaa(1000);
   await foerste.gem('v1', { 'verden.csv': '1;Stuen;Et rum;' });
   foerste.luk();
@@ -35,6 +35,7 @@ test('every change is kept at once and survives a reopened page', async () => {
   assert.deepEqual(verden.tekster, { 'verden.csv': '1;Stuen;Et rum;' });
   assert.equal(verden.aendret, tid.nu());
   assert.deepEqual((await anden.verdener()).map((v) => v.id), ['v1']);
+  assert.deepEqual((await anden.versioner('v1')).map((v) => v.grund), ['ny tom verden']);
   assert.equal(await anden.hent('ukendt'), null);
 });
 

@@ -2,7 +2,7 @@
 // same files: the messages, the summary, the exit status and the DOT must be the native tools',
 // word for word, on the shipped world and on worlds with faults.
 //
-//   node web/test/vaerktoejtest.mjs <built module folder (build-web/forfatter)> <native tools (build-tests/tools)>
+//   node web/test/vaerktoejtest.mjs <page folder (build-web/side)> <native tools (build-tests/tools)>
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -15,7 +15,7 @@ import { after, before, test } from 'node:test';
 import { aabnVaerktoej } from '../forfatter/vaerktoej.mjs';
 import { DATAFILER } from '../verden/verdensfiler.mjs';
 
-const modulMappe = resolve(process.argv[2] ?? 'build-web/forfatter');
+const modulMappe = resolve(process.argv[2] ?? 'build-web/side');
 const vaerktoejer = resolve(process.argv[3] ?? 'build-tests/tools');
 const DAT = new URL('../../dat/', import.meta.url);
 const latin1 = (tekst) => Uint8Array.from(tekst, (c) => c.charCodeAt(0));

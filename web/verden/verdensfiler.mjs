@@ -5,6 +5,10 @@
 
 import { Inflate, deflateSync, unzipSync, zipSync } from 'fflate';
 
+import { LINKMAERKE, harVerdenslink } from './adresse.mjs';
+
+export { harVerdenslink };
+
 // The data files, in the order the game reads them, and the world's own opening.
 export const DATAFILER = Object.freeze([
   'verden.csv',
@@ -27,7 +31,6 @@ export const VERDENSFILER = Object.freeze([...DATAFILER, INDLEDNING]);
 export const STOERSTE_VERDEN = 8 * 1024 * 1024;
 // A link longer than this is cut by mail and chat programs; the zip is offered instead.
 export const FORNUFTIG_LINK = 65536;
-const LINKMAERKE = 'verden=';
 
 export class VerdensFejl extends Error {}
 
@@ -138,11 +141,6 @@ function pakUd(komprimeret) {
 // stored uncompressed and compressed as a whole, so the files share one dictionary.
 export function tilLink(filer) {
   return LINKMAERKE + base64url(deflateSync(tilZip(filer, { tid: new Date(2000, 0, 1), niveau: 0 }), { level: 9 }));
-}
-
-// True when the address's fragment (with or without its '#') carries a world.
-export function harVerdenslink(fragment) {
-  return fragment.replace(/^#/, '').startsWith(LINKMAERKE);
 }
 
 export function fraLink(fragment) {
