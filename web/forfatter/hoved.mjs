@@ -19,7 +19,7 @@ const $ = (id) => document.getElementById(id);
 const tid = (ms) => new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', timeStyle: 'medium' });
 
 // What the page's tests (and a curious reader of the console) can see.
-const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null };
+const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false };
 window.ruvovudForfatter = tilstand;
 
 const besked = (tekst) => {
@@ -63,6 +63,27 @@ async function visVersioner() {
   valg.replaceChildren(...(await lager.versioner(verden.id)).map((v) => new Option(`${v.nr}: ${tid(v.tid)} (${v.grund})`, String(v.nr))));
 }
 
+// IndexedDB writes are not done when a page is closed or reloaded the moment after a keystroke;
+// the file being typed in is therefore also written at once, synchronously, as a draft, which the
+// next start takes when it is newer than what IndexedDB holds.
+const KLADDE = 'ruvovud-forfatter-kladde';
+function skrivKladde(fil, tekst) {
+  try {
+    localStorage.setItem(KLADDE, JSON.stringify({ id: verden.id, fil, tekst, tid: Date.now() }));
+  } catch {
+    // Too large for localStorage: IndexedDB keeps it a moment later.
+  }
+}
+function medKladde(v) {
+  try {
+    const kladde = JSON.parse(localStorage.getItem(KLADDE));
+    if (kladde?.id !== v.id || kladde.tid <= v.aendret) return v;
+    return { ...v, tekster: { ...v.tekster, [kladde.fil]: kladde.tekst } };
+  } catch {
+    return v;
+  }
+}
+
 // --- Checking and drawing ---
 
 let tjekTimer = null;
@@ -74,6 +95,7 @@ function tjekSnart() {
 
 async function tjekNu() {
   const nr = ++tjekNr;
+  const aendring = tilstand.sidsteAendring;
   const tekster = redigering.tekster();
   const [svar, dot] = await Promise.all([tjekker.tjek(tekster), tjekker.kort(tekster)]).catch((fejl) => {
     $('optaelling').textContent = `Tjekket kunne ikke køre: ${fejl.message}`;
@@ -82,7 +104,6 @@ async function tjekNu() {
   if (nr !== tjekNr || !svar) return;
   visTjek(svar);
   if (tilstand.sidsteAendring !== null) tilstand.tjekMs = performance.now() - tilstand.sidsteAendring;
-  tilstand.tjekket += 1;
   tilstand.kortRum = await tegnKort($('kort'), dot, (id) => {
     const linje = rumLinje(redigering.tekster()['verden.csv'] ?? '', id);
     gaaTil('verden.csv', linje ?? 1);
@@ -90,6 +111,9 @@ async function tjekNu() {
     $('kort').textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
     return null;
   });
+  // Checked and drawn as the world stood after the change `aendring` (a time), for the tests.
+  tilstand.tjekketEfter = aendring;
+  tilstand.tjekket += 1;
 }
 
 function visTjek(svar) {
@@ -122,7 +146,8 @@ $('fil').replaceChildren(...VERDENSFILER.map((navn) => new Option(navn, navn)));
 const redigering = lavRedigering({
   sted: $('editor'),
   feltnavne: feltnavne(formater),
-  naarAendret() {
+  naarAendret(fil, tekst) {
+    skrivKladde(fil, tekst);
     tilstand.sidsteAendring = performance.now();
     gem();
     tjekSnart();
@@ -132,6 +157,7 @@ const redigering = lavRedigering({
   },
 });
 $('fil').addEventListener('change', () => redigering.vis($('fil').value));
+tilstand.tekster = () => redigering.tekster();
 
 // --- Opening ---
 
@@ -300,9 +326,10 @@ async function start() {
   }
   const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
   if (sidste) {
-    verden = sidste;
+    verden = medKladde(sidste);
     tilstand.verdensId = verden.id;
     vis(verden);
+    if (verden !== sidste) gem();
   } else {
     await aabn(tomVerden(), 'Ny verden', 'ny tom verden');
   }
