@@ -69,6 +69,10 @@ browser_stage() {
   cmake --build build-web -j "$jobs"
   node web/test/sidetest.mjs build-web/side
   node web/test/vaerttest.mjs build-web/side
+  # The world author's checker and map in WebAssembly against the native tools, word for word;
+  # then the authors' page driven as an author would, against the native tools and game.
+  node web/test/vaerktoejtest.mjs build-web/side build-tests/tools
+  node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.

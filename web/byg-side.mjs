@@ -88,11 +88,19 @@ const FORFATTERS_FILER = ['forfatter.html', 'forfatter.css', 'forfatter.webmanif
   'forfatter-filer.json', 'filformater.json', 'verden.zip', 'ruvovud-vaerktoej.mjs',
   'ruvovud-vaerktoej.wasm'];
 function forfattersFiler(side, metafile) {
+  // The part that unpacks a world from elsewhere is fetched by the game's page only for such a
+  // world, which comes over the network anyway; it is kept when first fetched.
+  const udpakker = (ud) => Object.keys(metafile.outputs[ud]?.inputs ?? {})
+      .some((input) => input.endsWith('verden/verdensfiler.mjs')) ||
+      (metafile.outputs[ud]?.imports ?? []).some(({path: del, kind}) =>
+        kind === 'import-statement' && udpakker(del));
   const spillets = new Set();
   const naa = (ud) => {
     if (spillets.has(ud)) return;
     spillets.add(ud);
-    for (const {path: del} of metafile.outputs[ud]?.imports ?? []) naa(del);
+    for (const {path: del, kind} of metafile.outputs[ud]?.imports ?? []) {
+      if (!(kind === 'dynamic-import' && udpakker(del))) naa(del);
+    }
   };
   naa(Object.keys(metafile.outputs).find((ud) => path.basename(ud) === 'side.js'));
   const dele = Object.keys(metafile.outputs).filter((ud) => !spillets.has(ud));
