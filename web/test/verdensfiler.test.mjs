@@ -92,6 +92,9 @@ test('a zip bomb is refused before it is unpacked', () => {
   assert.throws(() => fraZip(zip), /MB/);
   const link = `verden=${Buffer.from(deflateSync(zipSync({ 'dat/verden.csv': stor }, { level: 0 }))).toString('base64url')}`;
   assert.throws(() => fraLink(link), VerdensFejl);
+  // A link that inflates to far more than any world is stopped while it inflates.
+  const nuller = `verden=${Buffer.from(deflateSync(new Uint8Array(64 * 1024 * 1024), { level: 9 })).toString('base64url')}`;
+  assert.throws(() => fraLink(nuller), /for stor/);
 });
 
 // A small deterministic generator, so a failure names the case that made it.

@@ -33,7 +33,8 @@ function fraLatin1(bytes) {
 // The file's text, and whether it came as UTF-8 (converted, so the author can be told once).
 export function laesFil(bytes) {
   if (!erUtf8(bytes)) return { tekst: fraLatin1(bytes), varUtf8: false };
-  return { tekst: strengUtf8.decode(harBom(bytes) ? bytes.subarray(3) : bytes), varUtf8: true };
+  // The decoder drops a byte-order mark itself.
+  return { tekst: strengUtf8.decode(bytes), varUtf8: true };
 }
 
 // Every character past Latin-1, with its line (from 1) and column (from 0, in UTF-16 units, as
