@@ -16,7 +16,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { unzipSync } from 'fflate';
+import { unzipSync, zipSync } from 'fflate';
 
 import { Proevebaenk } from './proevebaenk.mjs';
 
@@ -308,6 +308,26 @@ await baenk.koer(async () => {
   await side.reload();
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.kortRum === 3, { timeout: VENT_MS });
   await side.setOfflineMode(false);
+
+  // A zip from elsewhere: a file in UTF-8 is converted and told, a stray byte reaches the checker
+  // as the native tool sees it.
+  const fremmed = path.join(midlertidig, 'fremmed');
+  const raa = {
+    'dat/verden.csv': Buffer.from(VERDEN['verden.csv'].replace('Stuen', 'St\x80uen'), 'latin1'),
+    'dat/npc.csv': Buffer.from(VERDEN['npc.csv'], 'utf8'),
+  };
+  for (const [sti, bytes] of Object.entries(raa)) {
+    mkdirSync(path.join(fremmed, 'dat'), { recursive: true });
+    writeFileSync(path.join(fremmed, sti), bytes);
+  }
+  writeFileSync(path.join(midlertidig, 'fremmed.zip'), zipSync(raa));
+  const aabnet = await efterTjek(side, async () => (await side.$('#aabn-zip')).uploadFile(path.join(midlertidig, 'fremmed.zip')));
+  assert.equal(aabnet.tekster['npc.csv'], VERDEN['npc.csv']);
+  assert.match(await side.$eval('#besked', (e) => e.textContent), /^npc\.csv var skrevet i UTF-8 og er omsat/);
+  const verdensLinjer = (tekst) => tekst.split('\n').filter((l) => l.startsWith('dat/verden.csv'));
+  const fremmedNativt = verdensLinjer(nativeTjek(fremmed).stdout);
+  assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));
+  assert.deepEqual(verdensLinjer((await sidensTjek(side)).stdout), fremmedNativt);
 
   // --- Figures for the README ---
   await efterTjek(side, () => tryk(side, '#ny-skibet'));
