@@ -221,7 +221,7 @@ await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
   const forfatterAdresse = `${adresse}forfatter.html?seed=${FROE}`;
-  const side = await nySide(browser, forfatterAdresse);
+  let side = await nySide(browser, forfatterAdresse);
 
   // From an empty world, the author types the world with the planted fault.
   await efterTjek(side, () => tryk(side, '#ny-tom'));
@@ -282,11 +282,25 @@ await baenk.koer(async () => {
   const ramme = side.frames().find((f) => f.url().includes('proeve'));
   kraevSammeSpil(await spilManuskript(ramme), nativt, 'the page');
 
-  // A reload in the middle of editing loses nothing.
-  await skrivFil(side, 'npc.csv', `${VERDEN['npc.csv']}Lise;1;0;0;Hej.;Tak.;Hej igen.;Lise`);
+  // A reload in the middle of editing loses nothing, nor does a tab that dies the moment after a
+  // keystroke.
+  const lise = `${VERDEN['npc.csv']}Lise;1;0;0;Hej.;Tak.;Hej igen.;Lise`;
+  await skrivFil(side, 'npc.csv', lise);
   await side.reload();
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
-  assert.equal((await forfatter(side)).tekster['npc.csv'], `${VERDEN['npc.csv']}Lise;1;0;0;Hej.;Tak.;Hej igen.;Lise`);
+  assert.equal((await forfatter(side)).tekster['npc.csv'], lise);
+  await side.select('#fil', 'npc.csv');
+  await side.click('#editor .cm-content');
+  await side.keyboard.down('Control');
+  await side.keyboard.press('End');
+  await side.keyboard.up('Control');
+  const cdp = await side.createCDPSession();
+  await side.keyboard.type(';');
+  await cdp.send('Page.crash').catch(() => {});
+  const efterNedbrud = await nySide(browser, forfatterAdresse);
+  assert.equal((await forfatter(efterNedbrud)).tekster['npc.csv'], `${lise};`);
+  await side.close();
+  side = efterNedbrud;
   await efterTjek(side, () => skrivFil(side, 'npc.csv', VERDEN['npc.csv']));
 
   // A share link, opened in a fresh profile, plays the world.
