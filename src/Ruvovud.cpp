@@ -105,6 +105,6 @@ int main(int argc, char** argv) {
   auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
   Prompt spil(verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
-  [[maybe_unused]] static const Verden* const efterladt = verden.release();
+  efterladtVerden = verden.release();
   return 0;
 }
