@@ -15,6 +15,8 @@ need libbenchmark-dev has_header benchmark/benchmark.h
 # The Windows build, and Wine that plays it.
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
 need wine64 test -x /usr/lib/wine/wine64
+# The virtual display Wine draws the game's console window on.
+need xvfb command -v xvfb-run
 # The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
