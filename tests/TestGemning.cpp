@@ -602,6 +602,55 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
+// A save folder that cannot even be looked into (here a link to itself) leaves the autosave
+// unwritten with a message; the search for a free name does not take every name for a taken one,
+// which would never end.
+TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
+  Spil spil;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  std::filesystem::create_directory_symlink(mappe, mappe);
+  bool levende = true;
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(*spil.spiller, levende);
+  spil.spiller->tildelErf(5);
+  const test::FangUd stille;
+  gemmer.autogem(*spil.spiller, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rod.sti()), {}), 1);
+}
+
+// A game whose first autosave could not be written, and which then goes on from a kept autosave,
+// keeps going in that file: the free name it had chosen for itself is not taken anew.
+TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
+  Spil spil;
+  const test::FangUd stille;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  rod.skriv("gemmer", "en fil, hvor mappen skulle vaere");
+  bool levende = true;
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(karl, levende);
+  karl.tildelErf(5);
+  gemmer.autogem(karl, levende);
+  ASSERT_FALSE(std::filesystem::is_directory(mappe));
+
+  std::filesystem::remove(mappe);
+  {
+    gem::Gemmer andet(*spil.verden, kDat, mappe);
+    andet.begynd(karl, levende);
+    karl.tildelErf(1);
+    andet.autogem(karl, levende);
+  }
+  const std::filesystem::path karls = mappe / "autogem-Karl.gem";
+  const std::string gemt = laesFil(karls);
+  ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende), "Spillet \"autogem-Karl\" er hentet.");
+  karl.tildelErf(1);
+  gemmer.autogem(karl, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 1);
+  EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
+}
+
 // The world's digest covers every file the world is made of: a save is refused by a world that
 // differs from its own in any one file, the level table too.
 TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {

@@ -252,10 +252,11 @@ void Gemmer::skrivAutogemFil(const std::string& spillerNavn, const std::string& 
 
 const std::string& Gemmer::autogemNavn(const std::string& spillerNavn) {
   if (!autogem_ || autogemFor_ != spillerNavn) {
-    // A name no file has yet: a save this game did not write is never replaced.
+    // A name no file has yet. A name that cannot be looked up counts as free: writing takes it
+    // only while no file has it, and fails with the reason where the folder cannot be reached.
     autogem_ = autogemte::ledigtNavn(spillerNavn, [this](const std::string& navn) {
       std::error_code ec;
-      return std::filesystem::exists(fil(navn), ec) || ec;
+      return std::filesystem::exists(fil(navn), ec);
     });
     autogemFor_ = spillerNavn;
     autogemErNyt_ = true;
