@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
   for (const char* foer : {"tryk p", "[K"}) {
     if (s.viser(foer)) fejl(std::string("\"") + foer + "\" left after the request to page", s);
   }
+  if (s.raekker[static_cast<std::size_t>(s.markoer)].rfind("10/10>", 0) != 0) {
+    fejl("the prompt does not begin the row the request to page stood on", s);
+  }
   tomtUnderMarkoeren(s, "after the request to page");
 
   // A game in which no time passed ends with two key pauses; after the first, its request stands
