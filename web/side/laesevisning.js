@@ -2,18 +2,33 @@
 // at the reader's font size and a screen reader reads, with a labelled field to type in. It hears
 // the game's output, questions and answers (samspil.js) and types into the same line editor as
 // the terminal, so the history, the Latin-1 rules and the room on the line are the terminal's.
+// A screen reader hears each turn once, as one message (oplaesning.js).
 
+import {nytSiden, sig, somTale} from './oplaesning.js';
 import {Skaermtekst, linjer} from './tekstlinjer.js';
 
 // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
 const MEST_SKAERME = 500;
 
-export function lavLaesevisning(side) {
+// The game's loader writes rows of dots as it reads the world, and then says that the world is
+// ready; the reading view shows one line while it loads instead (index.html), and leaves those
+// rows, and the blank lines after them, out of sight and out of what is read. Were the world not
+// ready, they would stay, beside the reason.
+const KLAR = 'verden er klar!';
+function efterIndlaesning(linjer) {
+  let fra = linjer.findIndex((linje) => linje.tekst === KLAR) + 1;
+  if (fra === 0) return 0;
+  while (linjer[fra]?.art === 'tom') ++fra;
+  return fra;
+}
 
+export function lavLaesevisning(side) {
   const log = document.getElementById('log');
   const formular = document.getElementById('indtastning');
   const etiket = document.getElementById('etiket');
   const felt = document.getElementById('kommando');
+  const vejledning = document.getElementById('vejledning');
+  const levende = document.getElementById('oplaesning');
   const knapper = {
     fortsaet: document.getElementById('fortsaet'),
     ja: document.getElementById('ja'),
@@ -57,8 +72,10 @@ export function lavLaesevisning(side) {
     return dele;
   }
 
-  // Shows `linje` in `e`, which showed `foer`. Text that only grows is added to, so that a
-  // screen reader hears only what is new.
+  // Until the game first asks, the loader writes.
+  let indlaeser = true;
+
+  // Shows `linje` in `e`, which showed `foer`. Text that only grows is added to.
   function vis(e, linje, foer) {
     const vokser = foer && foer.ekko === null && !DELE[foer.art] && !DELE[linje.art] &&
         linje.tekst.startsWith(foer.tekst);
@@ -107,6 +124,12 @@ export function lavLaesevisning(side) {
         vis(skaerm.elementer[j], linje, foer);
         skaerm.linjer[j] = linje;
       });
+      if (indlaeser) {
+        const fra = efterIndlaesning(nu);
+        skaerm.elementer.forEach((e, j) => {
+          e.hidden = j < fra;
+        });
+      }
     }
     while (viste.length > MEST_SKAERME) {
       viste.shift().e.remove();
@@ -137,7 +160,47 @@ export function lavLaesevisning(side) {
     navn: () => 'Navn',
     jaNej: spoergsmaal,
     svar: spoergsmaal,
+    tast: () => 'Tryk på en tast for at fortsætte',
+    slut: () => 'Spillet er slut',
   };
+  // What the field is for, told with the turn whenever it changes, with the buttons it has now.
+  const FORMAAL = {
+    kommando: 'Skriv en kommando.',
+    navn: 'Skriv dit navn.',
+    jaNej: 'Svar ja eller nej. Knapperne Ja og Nej står under feltet.',
+    svar: 'Skriv dit svar.',
+    tast: 'Tryk på en tast for at fortsætte. Knappen Fortsæt står under feltet.',
+    slut: 'Spillet er slut.',
+  };
+  // Said of the field at a pause, where its keys do more than they say.
+  const VEJLEDNING = {
+    tast: 'Enter og mellemrum fortsætter blot; et bogstav fortsætter og begynder den næste ' +
+        'kommando.',
+  };
+
+  // --- Reading aloud ---
+
+  // How far the screen reader has been told, and what the field was for then.
+  let laest = null;
+  let formaal = null;
+  function laesOp(nytFormaal) {
+    const {nye, maerke} = nytSiden(laest, tekst.skaerme, linjer);
+    laest = maerke;
+    const dele = (indlaeser ? nye.slice(efterIndlaesning(nye)) : nye)
+        .map(somTale).filter((del) => del !== '');
+    if (nytFormaal !== formaal) dele.push(FORMAAL[nytFormaal]);
+    formaal = nytFormaal;
+    if (dele.length > 0) sig(levende, dele.join('\n'));
+  }
+
+  function visFelt(hvad) {
+    etiket.textContent = ETIKETTER[hvad]?.() ?? spoergsmaal();
+    vejledning.textContent = VEJLEDNING[hvad] ?? '';
+    visKnapper(...({tast: ['fortsaet'], jaNej: ['ja', 'nej']}[hvad] ?? []));
+    formular.dataset.formaal = hvad;
+    laesOp(hvad);
+    indlaeser = false;
+  }
 
   function visKnapper(...synlige) {
     for (const [navn, knap] of Object.entries(knapper)) knap.hidden = !synlige.includes(navn);
@@ -186,7 +249,28 @@ export function lavLaesevisning(side) {
   felt.addEventListener('input', () => {
     if (venter === 'linje') overfoer();
   });
+  // At a pause any key goes on, as its text says: Enter and space only go on, and a character
+  // goes on and stays in the field, where it begins the next line. Keys that only change another
+  // key, shortcuts and Tab, which leaves the field, are no key of the game's.
+  const INGEN_TAST = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Tab',
+    'NumLock', 'ScrollLock', 'Dead', 'Unidentified', 'Process']);
+  function vedPause(haendelse) {
+    const genvej = haendelse.ctrlKey || haendelse.altKey || haendelse.metaKey;
+    if (venter !== 'tast' || genvej || INGEN_TAST.has(haendelse.key)) return false;
+    if (haendelse.key.length !== 1 || haendelse.key === ' ') haendelse.preventDefault();
+    else felt.focus();
+    side.tast('\r');
+    return true;
+  }
+  // A key on the page itself, away from the field and the buttons, counts too.
+  document.addEventListener('keydown', (haendelse) => {
+    const paaSiden = haendelse.target === document.body || haendelse.target === log ||
+        log.contains(haendelse.target);
+    if (document.body.dataset.visning === 'laes' && paaSiden) vedPause(haendelse);
+  });
+
   felt.addEventListener('keydown', (haendelse) => {
+    if (vedPause(haendelse)) return;
     if (venter !== 'linje' || haendelse.altKey || haendelse.metaKey) return;
     // Ctrl-D on an empty line ends the read, as at the terminal.
     const slutInput = haendelse.ctrlKey && haendelse.key === 'd' && felt.value === '';
@@ -218,9 +302,7 @@ export function lavLaesevisning(side) {
     venter({slags, art, plads}) {
       venter = slags;
       const tast = slags === 'tast';
-      const etiketten = tast ? () => 'Tryk Enter for at fortsætte' : ETIKETTER[art] ?? spoergsmaal;
-      etiket.textContent = etiketten();
-      visKnapper(...(tast ? ['fortsaet'] : art === 'jaNej' ? ['ja', 'nej'] : []));
+      visFelt(tast ? 'tast' : art);
       // The field's label may take more rows now; the text above it stays in sight.
       rul();
       if (tast) return;
@@ -240,9 +322,8 @@ export function lavLaesevisning(side) {
       venter = null;
       nyeste = opdater() ?? nyeste;
       rul();
-      etiket.textContent = 'Spillet er slut';
+      visFelt('slut');
       felt.readOnly = true;
-      visKnapper();
     },
   });
 

@@ -41,10 +41,16 @@ function farver(terminal) {
 
 function foelgSiden(terminal, beholder) {
   terminal.textarea?.setAttribute('aria-label', 'Terminal: skriv kommandoer her');
-  // xterm would send Tab to the game; held back here, it moves the focus on as on any page.
+  terminal.textarea?.setAttribute('aria-describedby', 'terminalnote');
+  // xterm would send Tab to the game; held back here, it moves the focus on as on any page, and
+  // forward to the way into the reading view first, which the note on the terminal promises.
   beholder.addEventListener('keydown', (haendelse) => {
     const bareTab = !haendelse.ctrlKey && !haendelse.altKey && !haendelse.metaKey;
-    if (haendelse.key === 'Tab' && bareTab) haendelse.stopPropagation();
+    if (haendelse.key !== 'Tab' || !bareTab) return;
+    haendelse.stopPropagation();
+    if (haendelse.shiftKey) return;
+    haendelse.preventDefault();
+    document.getElementById('tilLaesevisning').focus();
   }, true);
 
   matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => farver(terminal));

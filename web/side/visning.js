@@ -52,6 +52,12 @@ export async function vaelgVisning(samspil, laesevisning) {
       vis(knap.value);
     });
   }
+  // The way in for a player who cannot see the terminal: the choice is kept as any other.
+  document.getElementById('tilLaesevisning').addEventListener('click', async () => {
+    gemVisning('laes');
+    await vis('laes');
+    laesevisning.felt.focus();
+  });
 
   await vis(foersteVisning());
   if (document.body.dataset.visning === 'konsol') (await hentTerminal()).terminal.focus();

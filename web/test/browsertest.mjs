@@ -255,37 +255,56 @@ async function sammenlign(side, hvad) {
 
 // --- The reading view ---
 
-// Runs in the page before its scripts: keeps the text each change to the live region adds, one
-// entry for all that changed at once, as a screen reader hears it.
+// Runs in the page before its scripts: keeps what each change to any live region adds, one entry
+// for all that changed in a region at once, as a screen reader hears it.
 function lytTilLoggen() {
   window.loggensTilfoejelser = [];
+  const LEVENDE = '[aria-live]:not([aria-live="off"]), [role="log"], [role="status"], [role="alert"]';
   document.addEventListener('DOMContentLoaded', () => {
-    const log = document.getElementById('log');
     new MutationObserver((poster) => {
-      const nye = new Set(poster.flatMap((post) => [...post.addedNodes]));
-      const oeverste = [...nye].filter((n) => n.isConnected && ![...nye].some((a) => a !== n &&
-          a.contains(n)));
-      oeverste.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ?
-          -1 : 1));
-      const aendret = poster.filter((post) => post.type === 'characterData');
-      const tekst = [...oeverste, ...aendret.map((post) => post.target)]
-          .map((n) => n.textContent).join('');
-      if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
-    }).observe(log, {childList: true, subtree: true, characterData: true});
+      const iRegion = new Map();
+      for (const post of poster) {
+        const element = post.target.nodeType === Node.ELEMENT_NODE ? post.target :
+          post.target.parentElement;
+        const region = element?.closest(LEVENDE);
+        if (!region) continue;
+        const nye = post.type === 'characterData' ? [post.target] : [...post.addedNodes];
+        iRegion.set(region, [...(iRegion.get(region) ?? []), ...nye]);
+      }
+      for (const nye of iRegion.values()) {
+        const tekst = nye.filter((n) => n.isConnected).map((n) => n.textContent).join('');
+        if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
+      }
+    }).observe(document.body, {childList: true, subtree: true, characterData: true});
   });
 }
 
 const udenBlanke = (tekst) => tekst.replace(/\s+/gu, '');
+// Text as it is read: drawn signs and the marks between columns say nothing.
+const somLaest = (tekst) => tekst.replace(/[\s|,:*]+/gu, '');
 
-// What the reading view shows and has announced, and what a phone must have.
+// What is said of the field when what it is for changes.
+const FELTETS_FORMAAL = new Set(['Skriv en kommando.', 'Skriv dit navn.',
+  'Svar ja eller nej. Knapperne Ja og Nej står under feltet.', 'Skriv dit svar.',
+  'Tryk på en tast for at fortsætte. Knappen Fortsæt står under feltet.', 'Spillet er slut.']);
+
+// What the reading view shows and has announced, and what a phone must have. `synligt` is the
+// text a sighted reader reads, without the player's own commands.
 function laesevisningen(side) {
   return side.evaluate(() => {
     const log = document.getElementById('log');
     const linjer = [...log.lastElementChild.querySelectorAll('.linje')].map((l) => l.textContent);
     const skrift = [...document.querySelectorAll('#laesevisning .linje, #kommando, #etiket')]
         .map((e) => parseFloat(getComputedStyle(e).fontSize));
+    const laesbar = (knude) => knude.nodeType === Node.TEXT_NODE ? knude.textContent :
+      knude.hidden || knude.matches('.ekko, [aria-hidden="true"]') ? '' :
+      [...knude.childNodes].map(laesbar).join('');
+    const synligt = [...log.querySelectorAll('.linje')].map(laesbar).join('\n');
+    const ekkoer = [...log.querySelectorAll('.linje')].filter((l) => l.querySelector('.ekko'))
+        .map((l) => l.textContent);
     return {tekst: linjer.join('\n'), raekker: window.ruvovudLaesevisning.raekker(),
-      log: log.textContent, tilfoejelser: window.loggensTilfoejelser.splice(0),
+      synligt, ekkoer, formaal: document.getElementById('indtastning').dataset.formaal,
+      tilfoejelser: window.loggensTilfoejelser.splice(0),
       bredde: document.documentElement.scrollWidth, vindue: window.innerWidth,
       mindsteSkrift: Math.min(...skrift)};
   });
@@ -395,7 +414,7 @@ async function spil(spiller) {
       throw new Error(`unknown line in the script: [${direktiv}]`);
     } else {
       if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
-      await spiller.trin(linje);
+      await spiller.trin(linje, MANUSKRIPT[naeste]);
       ++trin;
       const slut = await spiller.side.evaluate(() => window.ruvovudSide.tilstand.slut);
       const hvad = `step ${trin} (${linje ?? 'a key at the pause'})`;
@@ -469,6 +488,35 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   const hvor = telefon ? 'the reading view on a phone' : 'the reading view on a desktop';
   let naesteSkaerm = 0;
   let annonceret = '';
+  let formaalet = null;
+
+  // Each turn is one message in one live region, the turn's text in the game's order, the field's
+  // purpose with it when that changed, and never the player's command again.
+  function kraevOplaesning(hvad, nu) {
+    if (nu.tilfoejelser.length !== 1) {
+      throw new Error(`${hvor} after ${hvad}: live regions changed ` +
+          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
+    }
+    const [besked] = nu.tilfoejelser;
+    const linjer = besked.split('\n');
+    const formaal = linjer.filter((l) => FELTETS_FORMAAL.has(l));
+    if (formaal.length !== (nu.formaal !== formaalet ? 1 : 0) ||
+        (formaal.length === 1 && linjer.at(-1) !== formaal[0])) {
+      throw new Error(`${hvor} after ${hvad}: the field is for "${nu.formaal}", was for ` +
+          `"${formaalet}", and the message says:\n${besked}`);
+    }
+    if (annonceret === '' && /\.{3}/u.test(besked)) {
+      throw new Error(`${hvor} after ${hvad}: the first message reads the loading:\n${besked}`);
+    }
+    formaalet = nu.formaal;
+    const gentaget = nu.ekkoer.find((e) => udenBlanke(besked).includes(udenBlanke(e)));
+    if (gentaget) throw new Error(`${hvor} after ${hvad}: the command is read again: ${gentaget}`);
+    annonceret += linjer.filter((l) => !FELTETS_FORMAAL.has(l)).join('');
+    if (somLaest(annonceret) !== somLaest(nu.synligt)) {
+      throw new Error(`${hvor} after ${hvad}: the screen reader was not told each text once, ` +
+          `in order:\ntold: ${annonceret}\nshown: ${nu.synligt}`);
+    }
+  }
   const tmuxRaekker = skaerme[0].raekker.length;
 
   async function efterTrin(hvad, linje) {
@@ -483,15 +531,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       throw new Error(`${hvor} after ${hvad} shows\n${nu.tekst}\nbut the native game\n` +
           `${tmuxTekst(native)}`);
     }
-    if (nu.tilfoejelser.length !== 1) {
-      throw new Error(`${hvor} after ${hvad}: the live region changed ` +
-          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
-    }
-    annonceret += nu.tilfoejelser.join('');
-    if (udenBlanke(annonceret) !== udenBlanke(nu.log)) {
-      throw new Error(`${hvor} after ${hvad}: the live region was not told each text once:\n` +
-          `told: ${annonceret}\nholds: ${nu.log}`);
-    }
+    kraevOplaesning(hvad, nu);
     if (nu.bredde > nu.vindue) {
       throw new Error(`${hvor} after ${hvad}: the page is ${nu.bredde} px wide on ${nu.vindue}`);
     }
@@ -515,6 +555,30 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     if (felt?.name !== 'Kommando') {
       throw new Error(`${hvor} after ${hvad}: the command field is named "${felt?.name}"`);
     }
+  }
+
+  // On a desktop the pauses take, in turn, Enter, a space, and the first letter of the command
+  // that follows, which must then be the start of that command, shown in the field.
+  let pauser = 0;
+  let forud = null;
+  let bogstaver = 0;
+  async function tastVedPause(naeste) {
+    const maade = pauser++ % 3;
+    const bogstav = /^[a-z]/u.test(naeste ?? '') && maade === 2 ? naeste[0] : null;
+    const tast = bogstav ?? (maade === 1 ? 'Space' : 'Enter');
+    await tastPaaSiden(side, [bogstav ? {tekst: bogstav} : {tast}]);
+    if (!bogstav) return;
+    const felt = await side.$eval('#kommando', (e) => e.value);
+    if (felt !== bogstav) {
+      throw new Error(`${hvor}: "${bogstav}" ended a pause, and the field holds "${felt}"`);
+    }
+    forud = bogstav;
+    ++bogstaver;
+  }
+  // The line as typed after its first letter, which is in the field already.
+  function udenForud(linje) {
+    const taster = somTaster(linje);
+    return taster[0].tekst.slice(1) + linje.slice(taster[0].tekst.length);
   }
 
   async function visTerminalen(hvad) {
@@ -552,15 +616,18 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
         await visLaesevisningen();
       }
     },
-    async trin(linje) {
+    async trin(linje, naeste) {
       // On the phone a yes or no is the button's, where the question has them.
       const knap = {Ja: '#ja', Nej: '#nej'}[linje];
       const synlig = knap && await side.$eval(knap, (e) => !e.hidden);
       if (telefon && synlig) await naarSpilletSpoergerIgen(side, () => side.tap(knap));
-      else {
-        await tastTrin(side, linje, () => (telefon ?
-          naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet')) :
-          tastPaaSiden(side, [{tast: 'Enter'}])));
+      else if (linje === null && telefon) {
+        await naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet'));
+      } else if (linje === null) {
+        await tastVedPause(naeste);
+      } else {
+        await tastTrin(side, forud === null ? linje : udenForud(linje), null);
+        forud = null;
       }
     },
     efterTrin,
@@ -568,6 +635,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       if (status !== 0) throw new Error(`${hvor}: the game ended with status ${status}`);
     },
     kraevAlleSkaerme() {
+      if (!telefon && bogstaver === 0) throw new Error(`${hvor}: no pause ended by a letter`);
       if (naesteSkaerm !== skaerme.length) {
         throw new Error(`${hvor}: ${naesteSkaerm} screens of the native game's ${skaerme.length}`);
       }
@@ -575,6 +643,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async genindlaes(trin) {
       await aabnSide(side, adresse, true);
       annonceret = '';
+      formaalet = null;
       await efterTrin(`the reload after step ${trin}`, null);
       await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => /fortsaette\b.*\?$/u.test(navn));
     },
@@ -613,6 +682,31 @@ async function kraevValgHuskes(side, adresse) {
   }
 }
 
+// A blind player on a desktop, where the page opens in the terminal view: the first Tab reaches
+// the way into the reading view, Enter takes it, and a turn is played by what the accessibility
+// tree gives; the choice is kept.
+async function kraevVejIndForSkaermlaeser(browser, adresse) {
+  const side = await nySide(browser, {farver: 'light'});
+  await aabnSide(side, adresse);
+  await side.keyboard.press('Tab');
+  await side.keyboard.press('Enter');
+  const {felt} = await tilgaengeligt(side);
+  if (!felt?.focused || felt.name !== 'Navn') {
+    throw new Error(`Tab and Enter from the start focus ${JSON.stringify(felt)}, not the name`);
+  }
+  await tastPaaSiden(side, [{tekst: 'Anna'}, {tast: 'Enter'}]);
+  while (await side.evaluate(() => window.ruvovudSide.tilstand.venter === 'tast')) {
+    await tastPaaSiden(side, [{tast: 'Space'}]);
+  }
+  const efter = await tilgaengeligt(side);
+  const valgt = await side.evaluate(() => localStorage.getItem('ruvovud.visning'));
+  if (!efter.tekst.includes('Rum: Kammeret') || efter.felt?.name !== 'Kommando' ||
+      valgt !== 'laes') {
+    throw new Error(`after the name the reading view's tree (${valgt}) has:\n${efter.tekst}`);
+  }
+  await side.browserContext().close();
+}
+
 async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
   const side = await nySide(browser,
       {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
@@ -637,8 +731,10 @@ async function koer() {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
-  // Tab leaves the terminal: the game, which has no use for it, never gets it.
-  await kraevFokusRaekkefoelge(side, 'the terminal view', 3, 'ud visning=konsol terminal');
+  // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
+  // into the reading view first.
+  await kraevFokusRaekkefoelge(side, 'the terminal view', 3,
+      'tilLaesevisning visning=konsol terminal');
   if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
@@ -648,6 +744,8 @@ async function koer() {
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
 
+  await kraevVejIndForSkaermlaeser(browser, adresse);
+  console.log('browser test: Tab and Enter lead from the terminal view into the reading view');
   await koerLaesevisning(browser, adresse, skaerme, {telefon: false});
   await koerLaesevisning(browser, adresse, skaerme, {telefon: true});
   const ialt = VIRKNINGER.map((v) => `${axeIalt[v]} ${v}`).join(', ');
