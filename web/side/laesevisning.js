@@ -22,12 +22,22 @@ function efterIndlaesning(linjer) {
   return fra;
 }
 
+// What the field is for, told with the turn whenever it changes, with the buttons it has now.
+export const FORMAAL = {
+  kommando: 'Skriv en kommando.',
+  navn: 'Skriv dit navn.',
+  jaNej: 'Svar ja eller nej. Knapperne Ja og Nej står under feltet.',
+  svar: 'Skriv dit svar.',
+  tast: 'Tryk på en tast for at fortsætte. Enter og mellemrum fortsætter blot; et bogstav ' +
+      'begynder næste kommando. Knappen Fortsæt står under feltet.',
+  slut: 'Spillet er slut.',
+};
+
 export function lavLaesevisning(side) {
   const log = document.getElementById('log');
   const formular = document.getElementById('indtastning');
   const etiket = document.getElementById('etiket');
   const felt = document.getElementById('kommando');
-  const vejledning = document.getElementById('vejledning');
   const levende = document.getElementById('oplaesning');
   const knapper = {
     fortsaet: document.getElementById('fortsaet'),
@@ -160,22 +170,9 @@ export function lavLaesevisning(side) {
     navn: () => 'Navn',
     jaNej: spoergsmaal,
     svar: spoergsmaal,
-    tast: () => 'Tryk på en tast for at fortsætte',
+    tast: () => 'Tryk på en tast for at fortsætte – Enter og mellemrum fortsætter blot, et ' +
+        'bogstav begynder næste kommando',
     slut: () => 'Spillet er slut',
-  };
-  // What the field is for, told with the turn whenever it changes, with the buttons it has now.
-  const FORMAAL = {
-    kommando: 'Skriv en kommando.',
-    navn: 'Skriv dit navn.',
-    jaNej: 'Svar ja eller nej. Knapperne Ja og Nej står under feltet.',
-    svar: 'Skriv dit svar.',
-    tast: 'Tryk på en tast for at fortsætte. Knappen Fortsæt står under feltet.',
-    slut: 'Spillet er slut.',
-  };
-  // Said of the field at a pause, where its keys do more than they say.
-  const VEJLEDNING = {
-    tast: 'Enter og mellemrum fortsætter blot; et bogstav fortsætter og begynder den næste ' +
-        'kommando.',
   };
 
   // --- Reading aloud ---
@@ -195,7 +192,6 @@ export function lavLaesevisning(side) {
 
   function visFelt(hvad) {
     etiket.textContent = ETIKETTER[hvad]?.() ?? spoergsmaal();
-    vejledning.textContent = VEJLEDNING[hvad] ?? '';
     visKnapper(...({tast: ['fortsaet'], jaNej: ['ja', 'nej']}[hvad] ?? []));
     formular.dataset.formaal = hvad;
     laesOp(hvad);

@@ -24,10 +24,13 @@ export function somTale(linje) {
 }
 
 // Hands `tekst` to the screen reader as one message: one new element in the live element, whose
-// earlier message goes, so that the page's text is not doubled.
+// earlier message goes, so that the page's text is not doubled. A screen reader may take a message
+// the same as the one before for the same message told twice, and say it once: one that is said
+// again (the same room looked at twice) ends in a blank that says nothing.
 export function sig(levende, tekst) {
+  const forrige = levende.textContent;
   const besked = document.createElement('p');
-  besked.textContent = tekst;
+  besked.textContent = tekst === forrige ? `${tekst}\u00a0` : tekst;
   levende.replaceChildren(besked);
 }
 

@@ -23,6 +23,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {KnownDevices} from 'puppeteer-core';
 
+import {FORMAAL} from '../side/laesevisning.js';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
@@ -284,9 +285,7 @@ const udenBlanke = (tekst) => tekst.replace(/\s+/gu, '');
 const somLaest = (tekst) => tekst.replace(/[\s|,:*]+/gu, '');
 
 // What is said of the field when what it is for changes.
-const FELTETS_FORMAAL = new Set(['Skriv en kommando.', 'Skriv dit navn.',
-  'Svar ja eller nej. Knapperne Ja og Nej står under feltet.', 'Skriv dit svar.',
-  'Tryk på en tast for at fortsætte. Knappen Fortsæt står under feltet.', 'Spillet er slut.']);
+const FELTETS_FORMAAL = new Set(Object.values(FORMAAL));
 
 // What the reading view shows and has announced, and what a phone must have. `synligt` is the
 // text a sighted reader reads, without the player's own commands.
