@@ -8,7 +8,7 @@
 // requires the text of every screen to be the native game's (whitespace aside), announced to a
 // screen reader once, as one piece, with nothing wider than the phone and no letters under
 // 16 px; axe-core looks the page over in both views at the name prompt and in the middle of the
-// game, and must find nothing serious or critical.
+// game, with the rules of WCAG AAA on, and must find nothing.
 //
 //   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
 //
@@ -354,23 +354,25 @@ async function kraevFeltNavn(side, hvad, passer) {
 // --- axe-core ---
 
 const VIRKNINGER = ['critical', 'serious', 'moderate', 'minor'];
+// WCAG's levels A, AA and AAA, and axe's own best practice: contrast of 7:1 among them.
+const AXE_REGLER = {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a',
+  'wcag21aa', 'wcag22aa', 'best-practice']}};
 const axeIalt = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
 
 async function axe(side, hvor) {
   if (!(await side.evaluate(() => 'axe' in window))) await side.addScriptTag({content: AXE});
-  const fund = await side.evaluate(async () => (await window.axe.run(document))
-      .violations.map(({id, impact, help, nodes}) => ({id, impact, help, noder: nodes.length})));
+  const fund = await side.evaluate(async (regler) => (await window.axe.run(document, regler))
+      .violations.map(({id, impact, help, nodes}) =>
+        ({id, impact, help, noder: nodes.length, hvor: nodes[0]?.target.join(' ')})), AXE_REGLER);
   const tal = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
   for (const {impact} of fund) tal[impact] += 1;
   for (const v of VIRKNINGER) axeIalt[v] += tal[v];
   const optalt = VIRKNINGER.map((v) => `${tal[v]} ${v}`).join(', ');
   console.log(`browser test: axe-core, ${hvor}: ${optalt}`);
-  for (const {id, impact, help, noder} of fund) {
-    console.log(`  ${impact}: ${id} (${noder} elements): ${help}`);
+  for (const {id, impact, help, noder, hvor: element} of fund) {
+    console.log(`  ${impact}: ${id} (${noder} elements, first ${element}): ${help}`);
   }
-  if (tal.critical + tal.serious > 0) {
-    throw new Error(`axe-core finds serious or critical faults in ${hvor}`);
-  }
+  if (fund.length > 0) throw new Error(`axe-core finds faults in ${hvor}`);
 }
 
 // --- Playing the script ---
