@@ -42,8 +42,19 @@ export async function vaelgVisning(samspil, laesevisning) {
     document.body.dataset.visning = visning;
     samspil.visning = visning;
     for (const knap of valg) knap.checked = knap.value === visning;
-    if (visning === 'konsol') (await hentTerminal()).tilpasVindue();
-    else laesevisning.vist();
+    if (visning === 'laes') {
+      laesevisning.vist();
+      return;
+    }
+    try {
+      (await hentTerminal()).tilpasVindue();
+    } catch (fejl) {
+      // Without a network, and with the terminal's part of a build that is gone, the game goes on
+      // where it can be read.
+      terminalen = null;
+      await vis('laes');
+      samspil.meddel(`Terminalen kunne ikke hentes (${fejl.message}); prøv igen senere.`);
+    }
   }
 
   for (const knap of valg) {
