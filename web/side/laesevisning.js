@@ -64,7 +64,29 @@ export function lavLaesevisning(side) {
     return e;
   }
 
+  // A row in columns is pairs, a name and what it is ("gem [navn]     gem spillet", "Navn  : Anna"):
+  // each pair is kept whole where the row must break, and breaks inside only when it is wider than
+  // the line. The blanks stay in the text, so it copies as the terminal's.
+  function somPar(tekst) {
+    const celler = tekst.split(/(\s{2,})/u);
+    const ud = [];
+    for (let i = 0; i < celler.length; i += 2) {
+      const [noegle, mellem = '', vaerdi = ''] = celler.slice(i, i + 3);
+      if (i > 0) ud.push(celler[i - 1]);
+      if (noegle === '') continue;
+      const [, kolon = '', resten = vaerdi] = vaerdi.match(/^(: )(.*)$/u) ?? [];
+      const par = element('span', 'par', [element('span', 'noegle', [noegle])]);
+      if (vaerdi !== '') {
+        par.append(mellem + kolon, element('span', 'vaerdi', [resten]));
+        i += 2;
+      }
+      ud.push(par);
+    }
+    return ud;
+  }
+
   const DELE = {
+    spalter: (t) => somPar(t),
     skille: (t) => [ramme(t)],
     boksKant: (t) => [ramme(t)],
     boksTitel: (t) => {
@@ -73,7 +95,7 @@ export function lavLaesevisning(side) {
     },
     boksLinje: (t) => {
       const [, venstre, indhold, hoejre] = t.match(/^(\* )(.*?)( *\*)$/u);
-      return [ramme(venstre), element('span', 'indhold', [indhold]), ramme(hoejre)];
+      return [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)];
     },
   };
   function dele(linje) {

@@ -63,6 +63,12 @@ export async function vaelgVisning(samspil, laesevisning) {
       vis(knap.value);
     });
   }
+  // From the reading view's input bar, which stays in sight however long the page grows.
+  document.getElementById('tilTerminal').addEventListener('click', async () => {
+    gemVisning('konsol');
+    await vis('konsol');
+    (await hentTerminal()).terminal.focus();
+  });
   // The way in for a player who cannot see the terminal: the choice is kept as any other.
   document.getElementById('tilLaesevisning').addEventListener('click', async () => {
     gemVisning('laes');

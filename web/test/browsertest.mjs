@@ -605,7 +605,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async start() {
       if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
-      await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
+      await kraevFokusRaekkefoelge(side, hvor, 4, 'tilTerminal ud visning=laes kommando');
       await side.focus('#kommando');
       await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
@@ -708,6 +708,64 @@ async function kraevVejIndForSkaermlaeser(browser, adresse) {
   await side.browserContext().close();
 }
 
+// --- Small phones ---
+
+const SMAA_TELEFONER = [{width: 375, height: 667}, {width: 360, height: 640}];
+
+// The name question is in sight at the start, above the input bar.
+async function kraevSpoergsmaaletSes(side, hvor) {
+  const {sidste, top, bund} = await side.evaluate(() => {
+    const synlige = [...document.querySelectorAll('#log .linje:not([hidden])')]
+        .filter((l) => l.textContent.trim() !== '');
+    const felt = synlige.at(-1).getBoundingClientRect();
+    return {sidste: synlige.at(-1).textContent, top: felt.top, bund: felt.bottom,
+      bar: document.getElementById('indtastning').getBoundingClientRect().top};
+  }).then((r) => ({...r, bund: r.bund - r.bar}));
+  if (!sidste.includes('navnet') || top < 0 || bund > 0) {
+    throw new Error(`${hvor}: the name question "${sidste}" is not in sight (${top}, ${bund})`);
+  }
+}
+
+// Every pair of a row in columns that fits on a line is on one line.
+async function kraevHelePar(side, hvor) {
+  const delt = await side.evaluate(() => [...document.querySelectorAll('#log .par')].filter((p) => {
+    const kopi = p.cloneNode(true);
+    kopi.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap';
+    p.parentElement.append(kopi);
+    const bredde = kopi.getBoundingClientRect().width;
+    const hoejde = kopi.getBoundingClientRect().height;
+    kopi.remove();
+    const linje = p.closest('.linje, .indhold');
+    const stil = getComputedStyle(linje);
+    const plads = linje.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+    return bredde <= plads && p.getBoundingClientRect().height > hoejde * 1.5;
+  }).map((p) => p.textContent));
+  if (delt.length > 0) throw new Error(`${hvor}: pairs broken inside: ${delt.join(' / ')}`);
+}
+
+async function kraevTelefon(browser, adresse, skaerm) {
+  const hvor = `a phone of ${skaerm.width}x${skaerm.height}`;
+  const side = await nySide(browser, {farver: 'light'});
+  await side.setViewport({...skaerm, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+  await aabnSide(side, adresse);
+  await kraevSpoergsmaaletSes(side, hvor);
+  await side.focus('#kommando');
+  for (const linje of ['Anna', null, 'hjaelp', 'stat']) {
+    await tastPaaSiden(side, linje === null ? [{tast: 'Enter'}] : somTaster(linje));
+    if (linje === null) continue;
+    for (const tekst of ['100%', '200%']) {
+      await side.evaluate((t) => {
+        document.documentElement.style.fontSize = t;
+      }, tekst);
+      await kraevHelePar(side, `${hvor} after ${linje} at ${tekst} text`);
+    }
+    await side.evaluate(() => {
+      document.documentElement.style.fontSize = '';
+    });
+  }
+  await side.browserContext().close();
+}
+
 async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
   const side = await nySide(browser,
       {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
@@ -745,6 +803,8 @@ async function koer() {
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
 
+  for (const skaerm of SMAA_TELEFONER) await kraevTelefon(browser, adresse, skaerm);
+  console.log('browser test: small phones show the name question and keep pairs whole');
   await kraevVejIndForSkaermlaeser(browser, adresse);
   console.log('browser test: Tab and Enter lead from the terminal view into the reading view');
   await koerLaesevisning(browser, adresse, skaerme, {telefon: false});
