@@ -313,6 +313,7 @@ export function lavLaesevisning(side) {
 
   side.iagttag({
     udskrift(ny) {
+      tekst.kolonner = side.kolonner();
       tekst.skriv(ny);
       nyeste = opdater() ?? nyeste;
       rul();

@@ -743,6 +743,27 @@ async function kraevHelePar(side, hvor) {
   if (delt.length > 0) throw new Error(`${hvor}: pairs broken inside: ${delt.join(' / ')}`);
 }
 
+// The terminal view, reached from the reading view's input bar, has as many columns as fit in
+// letters of 14 px or more, no horizontal scrolling, and a field a phone does not zoom into.
+async function kraevSmalTerminal(side, hvor) {
+  await side.click('#tilTerminal');
+  await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
+  const maal = await side.evaluate(() => {
+    const {terminal} = window.ruvovudSide;
+    return {skrift: terminal.options.fontSize, kolonner: terminal.cols,
+      felt: parseFloat(getComputedStyle(terminal.textarea).fontSize),
+      skaerm: terminal.element.querySelector('.xterm-screen').getBoundingClientRect().width,
+      plads: document.getElementById('terminal').clientWidth,
+      bredde: document.documentElement.scrollWidth, vindue: window.innerWidth};
+  });
+  // Beside the columns: less than one more column, and the scrollbar.
+  const rest = maal.plads - maal.skaerm - maal.skaerm / maal.kolonner;
+  if (maal.skrift < 14 || maal.felt < 16 || maal.bredde > maal.vindue ||
+      maal.skaerm > maal.plads || rest > 16) {
+    throw new Error(`${hvor}: the terminal view measures ${JSON.stringify(maal)}`);
+  }
+}
+
 async function kraevTelefon(browser, adresse, skaerm) {
   const hvor = `a phone of ${skaerm.width}x${skaerm.height}`;
   const side = await nySide(browser, {farver: 'light'});
@@ -763,6 +784,7 @@ async function kraevTelefon(browser, adresse, skaerm) {
       document.documentElement.style.fontSize = '';
     });
   }
+  await kraevSmalTerminal(side, hvor);
   await side.browserContext().close();
 }
 
