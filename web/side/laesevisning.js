@@ -4,7 +4,7 @@
 // the terminal, so the history, the Latin-1 rules and the room on the line are the terminal's.
 // A screen reader hears each turn once, as one message (oplaesning.js).
 
-import {nytSiden, sig, somTale} from './oplaesning.js';
+import {kunDetNye, nytSiden, sig, somTale} from './oplaesning.js';
 import {Skaermtekst, linjer} from './tekstlinjer.js';
 
 // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
@@ -202,11 +202,30 @@ export function lavLaesevisning(side) {
   // How far the screen reader has been told, and what the field was for then.
   let laest = null;
   let formaal = null;
+  const kort = document.getElementById('kortOplaesning');
+  const KORT_NOEGLE = 'ruvovud.kort';
+  try {
+    kort.checked = localStorage.getItem(KORT_NOEGLE) === 'ja';
+  } catch {
+    // A browser that keeps nothing reads in full until the player asks otherwise.
+  }
+  kort.addEventListener('change', () => {
+    try {
+      localStorage.setItem(KORT_NOEGLE, kort.checked ? 'ja' : 'nej');
+    } catch {
+      // The choice holds for this page.
+    }
+  });
+  // What the short reading last read of each state line; kept while it is off, so that turning
+  // it on reads only what changes from then.
+  const sidstLaest = new Map();
+
   function laesOp(nytFormaal) {
     const {nye, maerke} = nytSiden(laest, tekst.skaerme, linjer);
     laest = maerke;
-    const dele = (indlaeser ? nye.slice(efterIndlaesning(nye)) : nye)
-        .map(somTale).filter((del) => del !== '');
+    const efterLoaderen = indlaeser ? nye.slice(efterIndlaesning(nye)) : nye;
+    const nyt = kunDetNye(efterLoaderen, sidstLaest);
+    const dele = (kort.checked ? nyt : efterLoaderen).map(somTale).filter((del) => del !== '');
     if (nytFormaal !== formaal) dele.push(FORMAAL[nytFormaal]);
     formaal = nytFormaal;
     if (dele.length > 0) sig(levende, dele.join('\n'));

@@ -23,6 +23,21 @@ export function somTale(linje) {
   return (LAES[linje.art] ?? ((t) => t.trim()))(linje.tekst);
 }
 
+// The short reading: the lines that tell the state (the room's exits, things and people, a row in
+// columns, and the prompt with the player's life) are read only when they differ from the last
+// turn's line of the same name. `sidst` maps a line's name to what was read; it is updated.
+const TILSTANDSLINJE = /^\s*([^:]+?)\s*:\s*\|/u;
+export function kunDetNye(linjer, sidst) {
+  return linjer.filter((linje, i) => {
+    const navn = linje.tekst.match(TILSTANDSLINJE)?.[1] ??
+        (i === linjer.length - 1 && /^\S*>$/u.test(linje.tekst) ? 'prompt' : null);
+    if (navn === null) return true;
+    const samme = sidst.get(navn) === linje.tekst;
+    sidst.set(navn, linje.tekst);
+    return !samme;
+  });
+}
+
 // Hands `tekst` to the screen reader as one message: one new element in the live element, whose
 // earlier message goes, so that the page's text is not doubled. A screen reader may take a message
 // the same as the one before for the same message told twice, and say it once: one that is said

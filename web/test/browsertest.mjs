@@ -605,7 +605,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async start() {
       if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
-      await kraevFokusRaekkefoelge(side, hvor, 4, 'tilTerminal ud visning=laes kommando');
+      await kraevFokusRaekkefoelge(side, hvor, 5,
+          'tilTerminal ud visning=laes kortOplaesning kommando');
       await side.focus('#kommando');
       await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
