@@ -36,6 +36,10 @@ void rydSkaerm(std::ostream& ud) {
   ud << "\x1b[2J\x1b[H" << std::flush;
 }
 
+void sletRaekke(std::ostream& ud) {
+  ud << "\r\x1b[K" << std::flush;
+}
+
 void ventPaaTast() {
   ventPaaSidensTast();
 }
