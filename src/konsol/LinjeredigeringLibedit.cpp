@@ -43,11 +43,9 @@ std::wstring bred(const std::string& latin1) {
 
 enum class Byte { laest, slut, afbrudt };
 
-// The window changed its size, or the game went on after a stop (Ctrl-Z and "fg"): the editor
-// learns the size and draws the prompt and the line again. After that libedit believes the cursor
-// to stand at the start of a row, so it is put there: after "fg" it stands on a fresh row below
-// what the shell wrote; after a resize, on the row it stood on.
-void tegnLinjenIgen(EditLine* el) {
+// The game went on after a stop (Ctrl-Z and "fg"): the cursor stands on a fresh row below what
+// the shell wrote, and the prompt and the line are drawn there.
+void tegnLinjenIgenEfterStop(EditLine* el) {
   el_resize(el);
   std::fputc('\r', stdout);
   el_set(el, EL_REFRESH);
@@ -65,6 +63,23 @@ struct Editor {
 
 Editor& editor();
 
+// The window changed its size. A terminal that rewraps its rows has moved a line that ran over
+// several rows; the rows it now takes are cleared from its first, so no copy of the prompt is
+// left above the line drawn again. libedit believes the cursor to stand at the start of a row.
+void tegnLinjenIgenEfterResize(EditLine* el) {
+  el_resize(el);
+  int bredde = 0;
+  el_get(el, EL_GETTC, "co", &bredde);
+  const LineInfoW* linje = el_wline(el);
+  const auto kolonne =
+      editor().prompt.size() + static_cast<std::size_t>(linje->cursor - linje->buffer);
+  const std::size_t op = bredde > 0 ? kolonne / static_cast<std::size_t>(bredde) : 0;
+  std::string flyt = "\r";
+  if (op > 0) flyt += "\x1b[" + std::to_string(op) + "A";
+  std::fputs((flyt + "\x1b[J").c_str(), stdout);
+  el_set(el, EL_REFRESH);
+}
+
 Byte laesByte(EditLine* el, unsigned char& byte) {
   Editor& e = editor();
   if (e.gemtByte) {
@@ -76,7 +91,11 @@ Byte laesByte(EditLine* el, unsigned char& byte) {
     if (!posix::ventPaaInddata()) {
       if (platform::modtagetSignal() != 0) return Byte::afbrudt;
       // Any other signal changed the window's size or continued a stopped game.
-      tegnLinjenIgen(el);
+      if (posix::fortsatEfterStop()) {
+        tegnLinjenIgenEfterStop(el);
+      } else {
+        tegnLinjenIgenEfterResize(el);
+      }
       continue;
     }
     const ssize_t laest = read(STDIN_FILENO, &byte, 1);
@@ -189,9 +208,11 @@ bool findes() {
   return true;
 }
 
-bool laes(const std::string& prompt, Linjeart art, std::string& linje) {
+bool laes(const std::string& prompt, Linjeart art, const std::string& forud, std::string& linje) {
   Editor& e = editor();
   e.prompt = bred(prompt);
+  // Read before anything typed after it, and shown as it is read.
+  if (!forud.empty()) el_wpush(e.el, bred(forud).c_str());
   // The editor draws its prompt from the start of the row, over what the game wrote there.
   std::fputc('\r', stdout);
   int antal = 0;
