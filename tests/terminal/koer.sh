@@ -586,6 +586,33 @@ case $tilfaelde in
     tast slut Enter
     tast_til_slut
     ;;
+  fire-gemte-spil)
+    # Four kept games at 80x24 in the shipped world, whose loading fills most of the screen: the
+    # list is never split from its question by "-- mere", and a listed character's name is an
+    # answer.
+    verden=$(cd "$verden/../../.." && pwd)
+    for navn in Anna Bo Carl Dora; do
+      printf '%s\nzfreadgx\nslut\n' "$navn" |
+        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    done
+    start 80 '"$SPIL"' 24
+    vent 'skaerm | grep -qF -e "-- mere" -e "Hvilket vil du"' "the list or a pause before it"
+    if skaerm | grep -qF -- "-- mere"; then
+      ! skaerm | grep -qF "Dine gemte spil" || fejl "the pager split the list from its question"
+      tast Space
+    fi
+    vent_paa "Hvilket vil du fortsaette (1-4"
+    for raekke in "Dine gemte spil" "Dora paa" "Carl paa" ". Bo paa" "Anna paa"; do
+      skaerm | grep -qF "$raekke" || fejl "the list and its question are not on one screen: $raekke"
+    done
+    tast Bo Enter
+    vent_paa "Velkommen tilbage, Bo!"
+    tast Space
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
   *)
     echo "unknown case: $tilfaelde"
     exit 2
