@@ -169,7 +169,8 @@ bool redigererLinjer() {
 // What was typed at a pause is shown after the prompt, as if typed there, and begins the line.
 bool laesUredigeret(std::string& linje) {
   const std::string forud = std::exchange(forudTastet, {});
-  if (!forud.empty()) std::cout << forud << std::flush;
+  // Shown where the player reads, never written into a file the output goes to.
+  if (!forud.empty() && terminaler().ud) std::cout << forud << std::flush;
   if (std::getline(std::cin, linje)) {
     linje.insert(0, forud);
     return true;
