@@ -306,9 +306,10 @@ function feltet(knude) {
   return null;
 }
 
-// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds.
-async function kraevFeltetTager(side, hvor) {
-  const plads = await side.evaluate(() => 79 - window.ruvovudSide.terminal.buffer.active.cursorX);
+// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds
+// after the prompt, which stands where the native game's cursor stood.
+async function kraevFeltetTager(side, hvor, promptKolonne) {
+  const plads = 79 - promptKolonne;
   const tilfaelde = [['Å€s✓e', 'Åse'], ['x'.repeat(plads + 5), 'x'.repeat(plads)]];
   for (const [skrevet, taget] of tilfaelde) {
     await side.keyboard.type(skrevet);
@@ -519,6 +520,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   async function visTerminalen(hvad) {
     await side.click('input[value="konsol"]');
     if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
+    // The terminal's code comes the first time it is shown.
+    await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
     if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
     const {raekker} = await sidensSkaerm(side);
     const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
@@ -539,7 +542,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
       await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
       await side.focus('#kommando');
-      await kraevFeltetTager(side, hvor);
+      await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
       if (parseFloat(ring) < 2) throw new Error(`${hvor}: a focus ring of ${ring}`);
       await efterTrin('the start', null);

@@ -1,5 +1,5 @@
 // The page without the game: the test writes output and asks for lines through the page's own
-// calls (side.js), as the game does, and checks what the reading view does where the scripted
+// calls (side/samspil.js), as the game does, and checks what the reading view does where the scripted
 // game of browsertest.mjs never goes.
 //
 //   node web/test/sidetest.mjs <page folder (build-web/side)>
@@ -42,7 +42,8 @@ after(async () => {
   server?.kill();
 });
 
-// The page in a tab of its own, with the game's module left out.
+// The page in a tab of its own, with the game's module left out: the module there makes a game
+// that never starts.
 async function sideUdenSpil(visning = 'laes', historik = []) {
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
@@ -50,7 +51,8 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
   await side.setRequestInterception(true);
   side.on('request', (forespoergsel) => {
     if (forespoergsel.url().endsWith('/ruvovud.js')) {
-      forespoergsel.respond({status: 200, contentType: 'text/javascript', body: ''});
+      forespoergsel.respond({status: 200, contentType: 'text/javascript',
+        body: 'export default () => new Promise(() => {});'});
     } else {
       forespoergsel.continue();
     }

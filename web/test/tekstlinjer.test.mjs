@@ -3,10 +3,9 @@
 //   node --test web/test/
 
 import assert from 'node:assert/strict';
-import {createRequire} from 'node:module';
 import {test} from 'node:test';
 
-const {Skaermtekst, linjer} = createRequire(import.meta.url)('../tekstlinjer.js');
+import {Skaermtekst, linjer} from '../side/tekstlinjer.js';
 
 const SKILLE = `>${'-'.repeat(78)}<`;
 

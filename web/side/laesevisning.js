@@ -1,14 +1,14 @@
 // The reading view: the same game as the terminal, shown as page text that the browser lays out
 // at the reader's font size and a screen reader reads, with a labelled field to type in. It hears
-// the terminal's output, questions and answers (side.js) and types into the terminal's line
-// editor, so the history, the Latin-1 rules and the room on the line are the terminal's.
-'use strict';
+// the game's output, questions and answers (samspil.js) and types into the same line editor as
+// the terminal, so the history, the Latin-1 rules and the room on the line are the terminal's.
 
-(() => {
-  const side = window.ruvovudSide;
-  const {Skaermtekst, linjer} = window.ruvovudTekst;
-  // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
-  const MEST_SKAERME = 500;
+import {Skaermtekst, linjer} from './tekstlinjer.js';
+
+// Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
+const MEST_SKAERME = 500;
+
+export function lavLaesevisning(side) {
 
   const log = document.getElementById('log');
   const formular = document.getElementById('indtastning');
@@ -21,7 +21,6 @@
   };
 
   const tekst = new Skaermtekst();
-  const afkoder = new TextDecoder('utf-8');
   // What is on the page of each screen: its element, and the lines as last shown.
   const viste = [];
   let ture = 0;
@@ -211,8 +210,8 @@
   }
 
   side.iagttag({
-    udskrift(bytes) {
-      tekst.skriv(afkoder.decode(bytes, {stream: true}));
+    udskrift(ny) {
+      tekst.skriv(ny);
       nyeste = opdater() ?? nyeste;
       rul();
     },
@@ -254,5 +253,5 @@
   }
 
   // `raekker` tells the test how many rows the newest screen has had, as a terminal counts them.
-  window.ruvovudLaesevisning = {vist, felt, raekker: () => tekst.skaerm.length};
-})();
+  return {vist, felt, raekker: () => tekst.skaerm.length};
+}
