@@ -135,16 +135,18 @@ TEST(Autogemte, SvaretVaelgerEtAfDeViste) {
 
 // A character without a name reads as one; two rows alike are told apart by their saves.
 TEST(Autogemte, HverRaekkeKanLaesesOgSkelnes) {
-  std::vector<Kendt> k = kendte(3);
+  std::vector<Kendt> k = kendte(4);
   k[0].spiller = "";
   k[2].spiller = k[1].spiller;
   k[2].niveau = k[1].niveau;
+  k[3].spiller = k[1].spiller;
   EXPECT_EQ(gem::autogemte::tilbud(k),
             "Dine gemte spil, det nyeste foerst:\n"
             "  1. (uden navn) paa niveau 1\n"
             "  2. Person 1 paa niveau 2 (autogem-P1)\n"
             "  3. Person 1 paa niveau 2 (autogem-P2)\n"
-            "Hvilket vil du fortsaette (1-3, Ja for det nyeste, Nej for et nyt spil)? ");
+            "  4. Person 1 paa niveau 4\n"
+            "Hvilket vil du fortsaette (1-4, Ja for det nyeste, Nej for et nyt spil)? ");
   EXPECT_EQ(gem::autogemte::tilbud({k[0]}),
             "Vil du fortsaette dit spil fra sidst, (uden navn) paa niveau 1 (Ja/Nej)? ");
 }

@@ -670,6 +670,26 @@ TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
   EXPECT_EQ(s.stand(), foer);
 }
 
+// A "hent" of a save that holds the very game of one of that character's autosaves goes on in
+// that autosave, so one game is never kept, and offered, twice.
+TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
+  MedGemmer s("");
+  const test::FangUd stille;
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(5);
+  const std::string karlsSpil = gem::skriv(*s.verden, karl, true, digest);
+  s.mappe.skriv("gemmer/autogem-Karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/autogem-Karl-anden.gem", gem::skriv(*s.verden, *s.spiller, true, digest));
+  s.gemmer.begynd(*s.spiller, s.levende);
+  ASSERT_EQ(s.gemmer.hent("karl", *s.spiller, s.levende), "Spillet \"karl\" er hentet.");
+  s.spiller->tildelErf(1);
+  s.gemmer.autogem(*s.spiller, s.levende);
+  EXPECT_NE(laesFil(s.fil("autogem-Karl.gem")), karlsSpil) << "the game went on elsewhere";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}), 3);
+}
+
 // The world's digest covers every file the world is made of: a save is refused by a world that
 // differs from its own in any one file, the level table too.
 TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {

@@ -295,6 +295,11 @@ case $tilfaelde in
     vent_paa "(Ja/Nej)?"
     tast C-d
     vent_paa "kylling"
+    # "ja" is no as it always was; a player who watches is told why.
+    tast hvil Enter
+    vent_paa "(Ja/Nej)?"
+    tast ja Enter
+    vent_paa "$(printf '(Du hviler kun, n\345r du svarer Ja med stort J.)')"
     # The game goes on; Ctrl-D at the prompt then quits as "slut" does.
     tast stat Enter
     vent_paa "info"
@@ -545,9 +550,13 @@ case $tilfaelde in
     tast Enter
     vent_til_vaek "-- mere"
     vent_paa_prompt ""
-    # The closing pause follows the time played on a row of its own.
+    # After a move the closing pause follows the date, which does not end its row, on a row of
+    # its own.
+    tast "g nord" Enter
+    vent_paa "Rum:"
     tast slut Enter
     vent_paa "Tryk p"
+    skaerm | grep -q "klokken er : [0-9:]*\$" || fejl "the date shares its row with the key pause"
     skaerm | grep -q "^Tryk p" || fejl "the key pause's text does not begin its row"
     tast_til_slut
     forvent_status 0
@@ -569,18 +578,18 @@ case $tilfaelde in
     ;;
   resize-uden-spoegelser)
     kun_med_redigering
-    # A half-typed line that runs over two rows, through a narrower and a wider window: the
+    # A half-typed line that runs over two rows, through narrower windows and a wider one: the
     # prompt is shown once.
     start 80 '"$SPIL"'
     til_prompten
     linje="tal med den gamle mand om vejen mod nord og om skoven bag klitterne hvor noget bevaeger sig"
     tast "$linje"
     vent 'skaerm | tr -d "\n" | grep -qF "bevaeger sig"' "the line typed"
-    tmx resize-window -t spil -x 60
-    sleep 0.5
-    tmx resize-window -t spil -x 100
-    sleep 0.5
-    vent '[ "$(skaerm | grep -c "10/10>")" -eq 1 ]' "one prompt on the screen"
+    for bredde in 60 40 100; do
+      tmx resize-window -t spil -x "$bredde"
+      sleep 0.5
+      vent '[ "$(skaerm | grep -c "10/10>")" -eq 1 ]' "one prompt on the screen $bredde wide"
+    done
     tast C-u stat Enter
     vent_paa "Erfaring"
     tast slut Enter
