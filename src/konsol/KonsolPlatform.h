@@ -15,6 +15,8 @@ bool fejlErTerminal();
 bool terminalBrugerUtf8();
 // Blanks the screen and homes the cursor; `ud` writes to the terminal unchanged.
 void rydSkaerm(std::ostream& ud);
+// Blanks the cursor's row and takes the cursor to its start; `ud` writes to the terminal unchanged.
+void sletRaekke(std::ostream& ud);
 // Blocks until the player presses a key, or until a signal to end the game has come, and returns
 // the key as the terminal sent it (a character in the terminal's encoding, or a control key's
 // bytes); empty when no key came. Only that key is taken: what was typed after it stays for the

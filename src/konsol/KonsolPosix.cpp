@@ -131,6 +131,10 @@ void rydSkaerm(std::ostream& ud) {
   ud << "\x1b[2J\x1b[H" << std::flush;
 }
 
+void sletRaekke(std::ostream& ud) {
+  ud << "\r\x1b[K" << std::flush;
+}
+
 namespace {
 
 // A byte that is already typed, or comes within a moment, as the rest of a key's bytes does.
