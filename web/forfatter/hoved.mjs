@@ -64,12 +64,13 @@ async function visVersioner() {
 }
 
 // IndexedDB writes are not done when a page is closed or reloaded the moment after a keystroke;
-// the file being typed in is therefore also written at once, synchronously, as a draft, which the
-// next start takes when it is newer than what IndexedDB holds.
+// the file being typed in is therefore also written at once, synchronously, as a draft. Written at
+// every keystroke, the draft is always its file's newest text, so the next start takes it for the
+// same world; going back to a version drops it.
 const KLADDE = 'ruvovud-forfatter-kladde';
 function skrivKladde(fil, tekst) {
   try {
-    localStorage.setItem(KLADDE, JSON.stringify({ id: verden.id, fil, tekst, tid: Date.now() }));
+    localStorage.setItem(KLADDE, JSON.stringify({ id: verden.id, fil, tekst }));
   } catch {
     // Too large for localStorage: IndexedDB keeps it a moment later.
   }
@@ -77,7 +78,7 @@ function skrivKladde(fil, tekst) {
 function medKladde(v) {
   try {
     const kladde = JSON.parse(localStorage.getItem(KLADDE));
-    if (kladde?.id !== v.id || kladde.tid <= v.aendret) return v;
+    if (kladde?.id !== v.id) return v;
     return { ...v, tekster: { ...v.tekster, [kladde.fil]: kladde.tekst } };
   } catch {
     return v;
@@ -310,6 +311,7 @@ $('gendan').addEventListener('click', () => proev(async () => {
   const nr = Number($('versioner').value);
   if (!nr) return;
   await gemmer;
+  localStorage.removeItem(KLADDE);
   verden = await lager.gendan(verden.id, nr);
   vis(verden);
   besked(`Version ${nr} er hentet frem; det, der stod før, er gemt som en version.`);
