@@ -15,6 +15,8 @@ need libbenchmark-dev has_header benchmark/benchmark.h
 # The Windows build, and Wine that plays it.
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
 need wine64 test -x /usr/lib/wine/wine64
+# The virtual display Wine draws the game's console window on.
+need xvfb command -v xvfb-run
 # The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
@@ -96,7 +98,20 @@ browser_stage
 stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
 
-stage "Windows: cross-built, every whole game played under Wine"
+# Optimised as fuzzers and distributions build, where the compiler may drop what -O0 keeps (a
+# store nothing reads), with leak detection on: every way a game ends, whole games, the games that
+# race for one save, the soak and worlds with random faults. Only what those tests need is built.
+stage "AddressSanitizer and UndefinedBehaviorSanitizer at -O2, leaks checked: whole games, the soak, mutated worlds"
+optimeret=build-sanitizers-optimeret
+cmake -S . -B "$optimeret" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVOVUD_SANITIZE=ON \
+  -DRUVOVUD_REQUIRE_TESTS=ON
+cmake --build "$optimeret" -j "$jobs" --target ruvovud ruvovud_gemtests ruvovud-udholdenhed \
+  ruvovud-autospil
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$optimeret" --output-on-failure --no-tests=error \
+  --timeout 1200 -j "$jobs" \
+  -R '^(e2e\.|udholdenhed\.|verden\.spillesIgennem|Afslutning\.|Mutantverdener\.|AutogemVedSlut\.|Afbrudt\.|Froe/Differentiel\.)'
+
+stage "Windows: cross-built, every whole game and the Windows units' tests under Wine"
 build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
 

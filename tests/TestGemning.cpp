@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +16,9 @@
 
 #include "Aendringsmaerke.h"
 #include "Datakilde.h"
+#include "Felt.h"
 #include "Hjaelp.h"
+#include "Npc.h"
 #include "Prompt.h"
 #include "Spiller.h"
 #include "Spilskript.h"
@@ -473,6 +476,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   const std::string gemt = s.stand();
   s.spiller->tildelErf(7);
   ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
+            "Dit spil er gemt i \"autogem-Ole \xc6g-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
   std::filesystem::remove(autogem);
@@ -600,6 +604,146 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
+// Every way out of a game keeps it in its autosave when it changed: the quit word, the end of
+// input, and "hent" of another save, which says where the game went before it loads. A "hent" of
+// the game's own autosave keeps what was played since in a new one and brings back what was asked.
+TEST(Gemmer, HverVejUdBeholderSpillet) {
+  struct Tilfaelde {
+    const char* navn;
+    const char* vejUd;
+    const char* beholdtI;
+  };
+  const Tilfaelde tilfaelde[] = {
+      {"slut", "slut\n", "autogem-Karl.gem"},
+      {"end of input", "", "autogem-Karl.gem"},
+      {"hent of another's save", "hent ole\nslut\n", "autogem-Karl.gem"},
+      {"hent of its own autosave", "hent autogem-Karl\nslut\n", "autogem-Karl-2.gem"},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    MedGemmer s("");
+    const std::string digest = gem::verdensDigest(kDat);
+    ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+    Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    test::FangUd ud;
+    s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
+    {
+      const test::GivInd ind(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
+      Prompt spil(s.verden.get(), &karl, &s.gemmer);
+    }
+    const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
+    ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
+    EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;
+    EXPECT_EQ(l.stand->spiller.erfaring, 500) << t.navn;
+    const std::string skrevet = ud.tag();
+    if (std::string(t.vejUd).starts_with("hent")) {
+      EXPECT_NE(skrevet.find(std::string("Dit spil er gemt i \"") +
+                             std::string(t.beholdtI).substr(0, std::strlen(t.beholdtI) - 4) +
+                             "\", foer et andet hentes.\nSpillet \""),
+                std::string::npos)
+          << t.navn << ": " << skrevet;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}),
+                std::string(t.beholdtI).ends_with("-2.gem") ? 3 : 2)
+          << t.navn << ": the game brought back and left unchanged is written nowhere";
+    }
+  }
+}
+
+// A "hent" writes nothing first when the game has not changed since it began or was kept, and
+// loads nothing when the game cannot be kept first.
+TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
+  MedGemmer s("");
+  const test::FangUd stille;
+  ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+  s.gemmer.begynd(*s.spiller, s.levende);
+  EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.");
+  s.spiller->tildelErf(5);
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.")
+      << "kept already";
+
+  s.spiller->tildelErf(5);
+  const std::string foer = s.stand();
+  const std::filesystem::path autogem =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
+  std::filesystem::remove(autogem);
+  std::filesystem::create_directory(autogem);
+  const std::string svar = s.gemmer.hent("ole", *s.spiller, s.levende);
+  EXPECT_EQ(svar.rfind("Intet er hentet, for dit spil kunne ikke gemmes foerst: ", 0), 0u) << svar;
+  EXPECT_EQ(s.stand(), foer);
+}
+
+// A "hent" of a save that holds the very game of one of that character's autosaves goes on in
+// that autosave, so one game is never kept, and offered, twice.
+TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
+  MedGemmer s("");
+  const test::FangUd stille;
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(5);
+  const std::string karlsSpil = gem::skriv(*s.verden, karl, true, digest);
+  s.mappe.skriv("gemmer/autogem-Karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/autogem-Karl-anden.gem", gem::skriv(*s.verden, *s.spiller, true, digest));
+  s.gemmer.begynd(*s.spiller, s.levende);
+  ASSERT_EQ(s.gemmer.hent("karl", *s.spiller, s.levende), "Spillet \"karl\" er hentet.");
+  s.spiller->tildelErf(1);
+  s.gemmer.autogem(*s.spiller, s.levende);
+  EXPECT_NE(laesFil(s.fil("autogem-Karl.gem")), karlsSpil) << "the game went on elsewhere";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}), 3);
+}
+
+// A save folder that cannot even be looked into (here a link to itself) leaves the autosave
+// unwritten with a message; the search for a free name does not take every name for a taken one,
+// which would never end.
+TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
+  Spil spil;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  std::filesystem::create_directory_symlink(mappe, mappe);
+  bool levende = true;
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(*spil.spiller, levende);
+  spil.spiller->tildelErf(5);
+  const test::FangUd stille;
+  gemmer.autogem(*spil.spiller, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rod.sti()), {}), 1);
+}
+
+// A game whose first autosave could not be written, and which then goes on from a kept autosave,
+// keeps going in that file: the free name it had chosen for itself is not taken anew.
+TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
+  Spil spil;
+  const test::FangUd stille;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  rod.skriv("gemmer", "en fil, hvor mappen skulle vaere");
+  bool levende = true;
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(karl, levende);
+  karl.tildelErf(5);
+  gemmer.autogem(karl, levende);
+  ASSERT_FALSE(std::filesystem::is_directory(mappe));
+
+  std::filesystem::remove(mappe);
+  {
+    gem::Gemmer andet(*spil.verden, kDat, mappe);
+    andet.begynd(karl, levende);
+    karl.tildelErf(1);
+    andet.autogem(karl, levende);
+  }
+  const std::filesystem::path karls = mappe / "autogem-Karl.gem";
+  const std::string gemt = laesFil(karls);
+  // The game played before the "hent", never kept, is kept first in an autosave of its own.
+  ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende),
+            "Dit spil er gemt i \"autogem-Karl-2\", foer et andet hentes.\n"
+            "Spillet \"autogem-Karl\" er hentet.");
+  karl.tildelErf(1);
+  gemmer.autogem(karl, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 2);
+  EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
+}
+
 // The world's digest covers every file the world is made of: a save is refused by a world that
 // differs from its own in any one file, the level table too.
 TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {
@@ -692,6 +836,74 @@ TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
       EXPECT_NE(Aendringsmaerke::nu(), maerke) << "seed " << froe << ", line " << i << ": " << ind;
     }
     EXPECT_GT(aendrede, 100) << "the games must change the world in many ways";
+  }
+}
+
+// The first room, from the start room on, that holds what `har` asks for.
+Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) {
+  for (std::size_t i = 1; i < verden.rum().stoerrelse(); ++i) {
+    if (har(*verden.rum()[i])) return verden.rum()[i];
+  }
+  ADD_FAILURE() << "no room fits the case";
+  return verden.startFelt();
+}
+
+// Every rule that changes what a save holds moves the mark itself, called alone: taking up an
+// item is a removal from the room and a use, a rest is the player's clock and hit points, and a
+// caller that does only one part of either must still find the game changed.
+TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
+  const auto ting = [](Spil& s) { return s.verden->ting().front().get(); };
+  const auto rumMedTing = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return !f.ting().empty(); });
+  };
+  const auto rumMedVaesen = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return f.erDerVaesner(); });
+  };
+  const auto rumMedPerson = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return f.harPersoner(); });
+  };
+  const struct {
+    const char* regel;
+    std::function<void(Spil&)> aendr;
+  } regler[] = {
+      {"Verden::flyt",
+       [](Spil& s) {
+         int d = 0;
+         while (!s.verden->aktuelleFelt()->harUdgang(d)) ++d;
+         s.verden->flyt(Felt::kRetningsOrd[d]);
+       }},
+      {"Verden::tik", [](Spil& s) { s.verden->tik(10); }},
+      {"Felt::indsaetTing", [&](Spil& s) { s.verden->startFelt()->indsaetTing(ting(s)); }},
+      {"Felt::fjernTing",
+       [&](Spil& s) { rumMedTing(s)->fjernTing(rumMedTing(s)->ting().front()); }},
+      {"Felt::indsaetVaesen",
+       [](Spil& s) { s.verden->startFelt()->indsaetVaesen(s.verden->monstre()[0]); }},
+      {"Felt::fjernVaesen",
+       [&](Spil& s) { rumMedVaesen(s)->fjernVaesen(rumMedVaesen(s)->vaesner().front().get()); }},
+      {"Npc::tal", [&](Spil& s) { rumMedPerson(s)->npcer().front()->tal(s.spiller.get(), false); }},
+      {"Vaesen::brugTing", [&](Spil& s) { s.spiller->brugTing(s.verden->vaaben()[0]); }},
+      {"Vaesen::plusLiv", [](Spil& s) { s.spiller->plusLiv(-1); }},
+      {"Vaesen::plusmaxLiv", [](Spil& s) { s.spiller->plusmaxLiv(1); }},
+      {"Spiller::tildelErf", [](Spil& s) { s.spiller->tildelErf(1); }},
+      {"Spiller::fradelErf", [](Spil& s) { s.spiller->fradelErf(1); }},
+      {"Spiller::plusNiveau", [](Spil& s) { static_cast<Vaesen&>(*s.spiller).plusNiveau(); }},
+      {"Spiller::flytTik", [](Spil& s) { s.spiller->flytTik(); }},
+      {"Spiller::tik", [](Spil& s) { s.spiller->tik(); }},
+      {"Spiller::setLiv", [](Spil& s) { s.spiller->setLiv(1); }},
+      {"Spiller::setMod", [](Spil& s) { s.spiller->setMod(1); }},
+      {"Terning::saa", [](Spil&) { Terning::saa(12345); }},
+  };
+  for (const auto& r : regler) {
+    Terning::saa(1);
+    Spil spil(kEventyr);
+    const std::string foer = spil.stand();
+    const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
+    {
+      const test::FangUd stille;
+      r.aendr(spil);
+    }
+    ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
+    EXPECT_NE(Aendringsmaerke::nu(), maerke) << r.regel;
   }
 }
 

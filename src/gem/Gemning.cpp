@@ -1,5 +1,6 @@
 #include "Gemning.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -141,14 +142,48 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   }
   const Laesning l = laesFil(n);
   if (!l.stand) return l.fejl;
+  const Beholdt beholdt = beholdFoerHent(spiller, levende, n);
+  if (!beholdt.fejl.empty()) return beholdt.fejl;
   saetStand(*l.stand, verden_, spiller, levende);
-  if (autogemte::erAutogem(n)) {
-    autogem_ = n;
-    autogemFor_ = spiller.hentNavn();
-    // The game now stands as that file holds it; the autosave need not be written again for it.
-    sidstAutogemt_ = Aendringsmaerke::nu();
+  // The game now stands as that file holds it: only what happens from here on needs keeping.
+  begyndt_ = Aendringsmaerke::nu();
+  if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
+    brugAutogem(*autogem, spiller.hentNavn());
   }
-  return "Spillet \"" + n + "\" er hentet.";
+  return beholdt.besked + "Spillet \"" + n + "\" er hentet.";
+}
+
+Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
+                                       const std::string& hentes) {
+  if (!begyndtSpil_ || !aendretSidenGemt()) return {};
+  // Going back to the game's own autosave: what was played since goes to a new one, not over
+  // the save the player asked for.
+  if (autogem_ == hentes) autogem_.reset();
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+    return {"", "Intet er hentet, for dit spil kunne ikke gemmes foerst: " + *fejl};
+  }
+  sidstAutogemt_ = Aendringsmaerke::nu();
+  return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
+}
+
+std::optional<std::string> Gemmer::autogemMedSammeSpil(const std::string& navn,
+                                                       const std::string& spillerNavn) const {
+  if (autogemte::erAutogem(navn)) return navn;
+  const std::string indhold = raaTekst(navn);
+  for (const autogemte::Kendt& k : kendteAutogem().kendte) {
+    if (k.spiller == spillerNavn && raaTekst(k.gemNavn) == indhold) return k.gemNavn;
+  }
+  return std::nullopt;
+}
+
+std::string Gemmer::raaTekst(const std::string& navn) const {
+  std::ifstream ind(fil(navn), std::ios::binary);
+  return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
+}
+
+bool Gemmer::aendretSidenGemt() const {
+  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+  return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
 std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
@@ -173,17 +208,20 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
   }
   std::string navn = l.stand->spiller.navn;
   fortsaettelse_ = std::move(l.stand);
-  autogem_ = valgt->gemNavn;
-  autogemFor_ = navn;
+  brugAutogem(valgt->gemNavn, navn);
   return navn;
 }
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
     const std::vector<autogemte::Kendt>& kendte) const {
-  std::cout << std::endl << autogemte::tilbud(kendte) << std::flush;
+  const std::string tilbud = autogemte::tilbud(kendte);
+  std::cout << std::endl;
+  // The question below its list, and a row for a question that wraps in a narrow window.
+  konsol::holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
+  std::cout << tilbud << std::flush;
   std::string svar;
   if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej)) return nullptr;
-  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte.size());
+  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte);
   return nr ? &kendte[*nr] : nullptr;
 }
 
@@ -193,6 +231,7 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     fortsaettelse_.reset();
   }
   begyndt_ = Aendringsmaerke::nu();
+  begyndtSpil_ = true;
 }
 
 void Gemmer::autogem(const Spiller& spiller, bool levende) {
@@ -202,6 +241,7 @@ void Gemmer::autogem(const Spiller& spiller, bool levende) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
+  sidstAutogemt_ = Aendringsmaerke::nu();
   if (konsol::erTerminal()) {
     std::cout << "Dit spil er gemt og kan fortsaettes naeste gang." << std::endl;
   }
@@ -212,14 +252,13 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
-  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (!aendretSidenGemt()) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = nu;
+  sidstAutogemt_ = Aendringsmaerke::nu();
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
@@ -227,25 +266,49 @@ std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
   if (!mappe_) {
     return "spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
   }
-  const std::string& navn = autogemNavn(spiller.hentNavn());
   try {
-    skriv(navn, indhold);
+    skrivAutogemFil(spiller.hentNavn(), indhold);
   } catch (const std::system_error& e) {
+    const std::string& navn = autogemNavn(spiller.hentNavn());
     return "spillet kunne ikke gemmes i " + rens(fil(navn).string()) + ": " + aarsag(e) + ".";
   }
   return std::nullopt;
 }
 
+void Gemmer::skrivAutogemFil(const std::string& spillerNavn, const std::string& indhold) {
+  autogemNavn(spillerNavn);
+  std::filesystem::create_directories(*mappe_);
+  // A name chosen as free is taken only while it still is: a game of the same character started
+  // at the same moment may have taken it since, and its file stays as it wrote it.
+  while (autogemErNyt_) {
+    if (platform::skrivAtomiskSomNy(fil(*autogem_), indhold)) {
+      autogemErNyt_ = false;
+      return;
+    }
+    autogem_.reset();
+    autogemNavn(spillerNavn);
+  }
+  platform::skrivAtomisk(fil(*autogem_), indhold);
+}
+
 const std::string& Gemmer::autogemNavn(const std::string& spillerNavn) {
   if (!autogem_ || autogemFor_ != spillerNavn) {
-    // A name no file has yet: a save this game did not write is never replaced.
+    // A name no file has yet. A name that cannot be looked up counts as free: writing takes it
+    // only while no file has it, and fails with the reason where the folder cannot be reached.
     autogem_ = autogemte::ledigtNavn(spillerNavn, [this](const std::string& navn) {
       std::error_code ec;
-      return std::filesystem::exists(fil(navn), ec) || ec;
+      return std::filesystem::exists(fil(navn), ec);
     });
     autogemFor_ = spillerNavn;
+    autogemErNyt_ = true;
   }
   return *autogem_;
+}
+
+void Gemmer::brugAutogem(const std::string& gemNavn, const std::string& spillerNavn) {
+  autogem_ = gemNavn;
+  autogemFor_ = spillerNavn;
+  autogemErNyt_ = false;
 }
 
 Gemmer::Autogemte Gemmer::kendteAutogem() const {

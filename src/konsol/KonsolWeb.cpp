@@ -36,8 +36,14 @@ void rydSkaerm(std::ostream& ud) {
   ud << "\x1b[2J\x1b[H" << std::flush;
 }
 
-void ventPaaTast() {
+void sletRaekke(std::ostream& ud) {
+  ud << "\r\x1b[K" << std::flush;
+}
+
+// The page keeps what is typed at a pause itself.
+std::string ventPaaTast(std::string_view) {
   ventPaaSidensTast();
+  return {};
 }
 
 int vinduesBredde() {

@@ -44,8 +44,27 @@ void rydSkaerm(std::ostream& ud) {
   SetConsoleCursorPosition(konsol, COORD{0, 0});
 }
 
-void ventPaaTast() {
-  _getch();
+void sletRaekke(std::ostream& ud) {
+  // By the console's own calls: a console without escape sequences (older Windows, Wine's window)
+  // would show them as text and leave the row's old text standing beside them.
+  ud.flush();
+  HANDLE konsol = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO csbi;
+  if (!GetConsoleScreenBufferInfo(konsol, &csbi)) return;
+  const COORD start{0, csbi.dwCursorPosition.Y};
+  DWORD skrevet = 0;
+  FillConsoleOutputCharacterA(konsol, ' ', static_cast<DWORD>(csbi.dwSize.X), start, &skrevet);
+  SetConsoleCursorPosition(konsol, start);
+}
+
+std::string ventPaaTast(std::string_view) {
+  const int tast = _getch();
+  // A function or arrow key comes as a prefix and a code: no character.
+  if (tast == 0 || tast == 0xE0) {
+    _getch();
+    return {};
+  }
+  return std::string(1, static_cast<char>(tast));
 }
 
 int vinduesBredde() {
