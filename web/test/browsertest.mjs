@@ -763,6 +763,20 @@ async function kraevSmalTerminal(side, hvor) {
       maal.skaerm > maal.plads || rest > 16) {
     throw new Error(`${hvor}: the terminal view measures ${JSON.stringify(maal)}`);
   }
+  // The game lays the room out for the columns there are: no row of the screen it clears for it
+  // is wrapped by the terminal, as a row laid out for 80 columns would be.
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
+  await tastPaaSiden(side, somTaster('se'));
+  const ombrudt = await side.evaluate(() => {
+    const {terminal} = window.ruvovudSide;
+    const buffer = terminal.buffer.active;
+    const raekker = [];
+    for (let i = 0; i < terminal.rows; ++i) raekker.push(buffer.getLine(buffer.viewportY + i));
+    return raekker.filter((r) => r.isWrapped).map((r) => r.translateToString(true));
+  });
+  if (ombrudt.length > 0) {
+    throw new Error(`${hvor}: the room is laid out wider than the terminal: ${ombrudt.join(' / ')}`);
+  }
 }
 
 async function kraevTelefon(browser, adresse, skaerm) {

@@ -165,3 +165,19 @@ test('the short reading reads the room\'s state lines only when they change; the
       const log = await side.$eval('#log', (e) => e.textContent);
       assert.equal(log.match(/Udgange/gu).length, 3);
     });
+
+test('a terminal shown later shows the lines answered before it, after their prompts', async () => {
+  const side = await sideUdenSpil();
+  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  await side.type('#kommando', 'g nord');
+  await side.keyboard.press('Enter');
+  assert.equal(await svar(), 'g nord');
+  await spoerg(side, '9/10>', 'kommando');
+  await side.$eval('input[value="konsol"]', (e) => e.click());
+  await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal);
+  const raekker = await side.evaluate(() => {
+    const buffer = window.ruvovudSide.terminal.buffer.active;
+    return [0, 1].map((i) => buffer.getLine(i).translateToString(true));
+  });
+  assert.deepEqual(raekker, ['10/10>g nord', '9/10>']);
+});
