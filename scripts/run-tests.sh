@@ -59,8 +59,18 @@ browser_stage() {
   need fonts-dejavu-core test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   need npm command -v npm
   need python3 command -v python3
+  # A real screen reader reading the page: Orca on a display of its own, speaking to no sound card.
+  need orca command -v orca
+  need xvfb command -v Xvfb
+  need xdotool command -v xdotool
+  need espeak-ng command -v espeak-ng
+  need speech-dispatcher command -v speech-dispatcher
+  need speech-dispatcher-espeak-ng test -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng
+  need dbus-x11 command -v dbus-launch
+  need at-spi2-core test -x /usr/libexec/at-spi-bus-launcher
+  need python3-pyatspi /usr/bin/python3 -c 'import pyatspi'
   if ! (install_needed); then
-    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm and python3"
+    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm, python3 and Orca"
     return 0
   fi
   # The pinned npm packages, installed again whenever the lockfile is newer than the install.
@@ -71,6 +81,8 @@ browser_stage() {
   cmake --build build-web -j "$jobs"
   node web/test/sidetest.mjs build-web/side
   node web/test/vaerttest.mjs build-web/side
+  # What Orca says of a game of 16 turns in the reading view, played twice.
+  node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.

@@ -246,6 +246,7 @@ void Felt::udsTing() const {
 // --- Resting ---
 
 bool Felt::hvil(Vaesen* v, int fare) {
+  hvileSvar_.reset();
   if (sikker_) {
     std::cout << "Du hviler p\xe5 et sikker sted." << std::endl;
     return v->hvil(0);
@@ -256,6 +257,7 @@ bool Felt::hvil(Vaesen* v, int fare) {
             << std::flush;
   std::string svar = " ";
   konsol::laesLinje(svar, konsol::Linjeart::jaNej);
+  hvileSvar_ = svar;
   if (svar == "Ja") return v->hvil(fare);
   std::cout << "du er vist lidt af en kylling, men ok, fair nok";
   return false;

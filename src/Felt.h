@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,11 @@ class Felt {
   // `v` rests here. `fare` weighs the monsters around; a safe room ignores it. Returns whether
   // the rest was disturbed; false when the player declines.
   bool hvil(Vaesen* v, int fare);
+  // The answer to the question whether to rest here, as typed, when the last rest asked it.
+  const std::optional<std::string>& hvileSvar() const { return hvileSvar_; }
 
  private:
+  std::optional<std::string> hvileSvar_;
   bool sikker_;
   int nummer_ = -1;
   int tik_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "Besked.h"
 #include "Felt.h"
@@ -93,6 +94,8 @@ void Prompt::genfoedsel() {
     const double siden =
         static_cast<double>(sP_->hentErfaring()) - sP_->hentErfaringTilSidsteNiveau();
     const int ep = static_cast<int>(siden / 100.0 * 50.0);
+    // The description does not end its line; at a terminal the loss reads apart from it.
+    konsol::begyndRaekke();
     std::cout << "Du har mistet: " << ep << " EP";
     sP_->fradelErf(ep);
   }
@@ -232,7 +235,7 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     } else if (raad::erHjaelpeord(c)) {
       raad_.alleKommandoer();
     } else if (c != kTomtOrd) {
-      raad_.ukendtOrd(c, arg, *v_->aktuelleFelt());
+      raad_.ukendtOrd(c, arg, *v_->aktuelleFelt(), v_->npcer());
     }
   } catch (const Besked& b) {
     if (b.tekst == "1") {
@@ -355,6 +358,8 @@ void Prompt::hvil(Vaesen* v) {
   } else {
     const bool monsterKom = v_->hvil(v);
     const int minutter = sP_->hentTik() - foer;
+    const std::optional<std::string>& svar = v_->aktuelleFelt()->hvileSvar();
+    if (svar && minutter == 0) raad_.hvileAfslaaet(*svar);
     // The newcomer strikes at once.
     if (monsterKom) tik();
     if (LEVENDE) raad_.hvilSlut(minutter, monsterKom, sP_->hentLiv(), sP_->hentMaxLiv());

@@ -119,10 +119,36 @@ TEST(Autogemte, SvaretVaelgerEtAfDeViste) {
       {"10", 12, std::nullopt},
       {"2 ", 3, std::nullopt},
       {"ja tak", 2, std::nullopt},
+      {"Person 1", 3, 1},
+      {"person 1", 3, std::nullopt},
+      {"Person 8", 12, 8},
+      {"Person 9", 12, std::nullopt},
   };
   for (const auto& t : tilfaelde) {
-    EXPECT_EQ(gem::autogemte::valg(t.svar, t.antal), t.valgt) << t.svar << " of " << t.antal;
+    EXPECT_EQ(gem::autogemte::valg(t.svar, kendte(static_cast<int>(t.antal))), t.valgt)
+        << t.svar << " of " << t.antal;
   }
+  std::vector<Kendt> toAfEn = kendte(3);
+  toAfEn[2].spiller = toAfEn[1].spiller;
+  EXPECT_EQ(gem::autogemte::valg("Person 1", toAfEn), 1u) << "the newer of one name";
+}
+
+// A character without a name reads as one; two rows alike are told apart by their saves.
+TEST(Autogemte, HverRaekkeKanLaesesOgSkelnes) {
+  std::vector<Kendt> k = kendte(4);
+  k[0].spiller = "";
+  k[2].spiller = k[1].spiller;
+  k[2].niveau = k[1].niveau;
+  k[3].spiller = k[1].spiller;
+  EXPECT_EQ(gem::autogemte::tilbud(k),
+            "Dine gemte spil, det nyeste foerst:\n"
+            "  1. (uden navn) paa niveau 1\n"
+            "  2. Person 1 paa niveau 2 (autogem-P1)\n"
+            "  3. Person 1 paa niveau 2 (autogem-P2)\n"
+            "  4. Person 1 paa niveau 4\n"
+            "Hvilket vil du fortsaette (1-4, Ja for det nyeste, Nej for et nyt spil)? ");
+  EXPECT_EQ(gem::autogemte::tilbud({k[0]}),
+            "Vil du fortsaette dit spil fra sidst, (uden navn) paa niveau 1 (Ja/Nej)? ");
 }
 
 // One kept game is offered by the question of old; more by a numbered list that fits 80x24.

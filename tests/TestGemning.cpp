@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -475,6 +476,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   const std::string gemt = s.stand();
   s.spiller->tildelErf(7);
   ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
+            "Dit spil er gemt i \"autogem-Ole \xc6g-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
   std::filesystem::remove(autogem);
@@ -602,6 +604,94 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
+// Every way out of a game keeps it in its autosave when it changed: the quit word, the end of
+// input, and "hent" of another save, which says where the game went before it loads. A "hent" of
+// the game's own autosave keeps what was played since in a new one and brings back what was asked.
+TEST(Gemmer, HverVejUdBeholderSpillet) {
+  struct Tilfaelde {
+    const char* navn;
+    const char* vejUd;
+    const char* beholdtI;
+  };
+  const Tilfaelde tilfaelde[] = {
+      {"slut", "slut\n", "autogem-Karl.gem"},
+      {"end of input", "", "autogem-Karl.gem"},
+      {"hent of another's save", "hent ole\nslut\n", "autogem-Karl.gem"},
+      {"hent of its own autosave", "hent autogem-Karl\nslut\n", "autogem-Karl-2.gem"},
+  };
+  for (const Tilfaelde& t : tilfaelde) {
+    MedGemmer s("");
+    const std::string digest = gem::verdensDigest(kDat);
+    ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+    Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    test::FangUd ud;
+    s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
+    {
+      const test::GivInd ind(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
+      Prompt spil(s.verden.get(), &karl, &s.gemmer);
+    }
+    const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
+    ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
+    EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;
+    EXPECT_EQ(l.stand->spiller.erfaring, 500) << t.navn;
+    const std::string skrevet = ud.tag();
+    if (std::string(t.vejUd).starts_with("hent")) {
+      EXPECT_NE(skrevet.find(std::string("Dit spil er gemt i \"") +
+                             std::string(t.beholdtI).substr(0, std::strlen(t.beholdtI) - 4) +
+                             "\", foer et andet hentes.\nSpillet \""),
+                std::string::npos)
+          << t.navn << ": " << skrevet;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}),
+                std::string(t.beholdtI).ends_with("-2.gem") ? 3 : 2)
+          << t.navn << ": the game brought back and left unchanged is written nowhere";
+    }
+  }
+}
+
+// A "hent" writes nothing first when the game has not changed since it began or was kept, and
+// loads nothing when the game cannot be kept first.
+TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
+  MedGemmer s("");
+  const test::FangUd stille;
+  ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
+  s.gemmer.begynd(*s.spiller, s.levende);
+  EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.");
+  s.spiller->tildelErf(5);
+  s.gemmer.autogemStille(*s.spiller, s.levende);
+  EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.")
+      << "kept already";
+
+  s.spiller->tildelErf(5);
+  const std::string foer = s.stand();
+  const std::filesystem::path autogem =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
+  std::filesystem::remove(autogem);
+  std::filesystem::create_directory(autogem);
+  const std::string svar = s.gemmer.hent("ole", *s.spiller, s.levende);
+  EXPECT_EQ(svar.rfind("Intet er hentet, for dit spil kunne ikke gemmes foerst: ", 0), 0u) << svar;
+  EXPECT_EQ(s.stand(), foer);
+}
+
+// A "hent" of a save that holds the very game of one of that character's autosaves goes on in
+// that autosave, so one game is never kept, and offered, twice.
+TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
+  MedGemmer s("");
+  const test::FangUd stille;
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(5);
+  const std::string karlsSpil = gem::skriv(*s.verden, karl, true, digest);
+  s.mappe.skriv("gemmer/autogem-Karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/karl.gem", karlsSpil);
+  s.mappe.skriv("gemmer/autogem-Karl-anden.gem", gem::skriv(*s.verden, *s.spiller, true, digest));
+  s.gemmer.begynd(*s.spiller, s.levende);
+  ASSERT_EQ(s.gemmer.hent("karl", *s.spiller, s.levende), "Spillet \"karl\" er hentet.");
+  s.spiller->tildelErf(1);
+  s.gemmer.autogem(*s.spiller, s.levende);
+  EXPECT_NE(laesFil(s.fil("autogem-Karl.gem")), karlsSpil) << "the game went on elsewhere";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}), 3);
+}
+
 // A save folder that cannot even be looked into (here a link to itself) leaves the autosave
 // unwritten with a message; the search for a free name does not take every name for a taken one,
 // which would never end.
@@ -644,10 +734,13 @@ TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
   }
   const std::filesystem::path karls = mappe / "autogem-Karl.gem";
   const std::string gemt = laesFil(karls);
-  ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende), "Spillet \"autogem-Karl\" er hentet.");
+  // The game played before the "hent", never kept, is kept first in an autosave of its own.
+  ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende),
+            "Dit spil er gemt i \"autogem-Karl-2\", foer et andet hentes.\n"
+            "Spillet \"autogem-Karl\" er hentet.");
   karl.tildelErf(1);
   gemmer.autogem(karl, levende);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 2);
   EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
 }
 

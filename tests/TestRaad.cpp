@@ -11,6 +11,7 @@
 #include "Ting.h"
 #include "Verdensbygger.h"
 #include "raad/Forslag.h"
+#include "raad/Mening.h"
 #include "raad/Raadgiver.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_P(Raadgivning, TierOverForEtSkript) {
 }
 
 void ukendt(const raad::Raadgiver& r, Verden& v, const std::string& ord, const std::string& arg) {
-  r.ukendtOrd(ord, arg, *v.aktuelleFelt());
+  r.ukendtOrd(ord, arg, *v.aktuelleFelt(), v.npcer());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& r, auto& v) { r.udgangIkkeFundet("Nord", *v.aktuelleFelt()); },
                   "Mente du: g nord?\n"},
         Haendelse{"UdgangSomIkkeFoererNogenSteds",
-                  [](auto& r, auto& v) { r.udgangIkkeFundet("Syd", *v.aktuelleFelt()); }, ""},
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("syd", *v.aktuelleFelt()); },
+                  "Der er ingen udgang mod syd her.\n"},
+        Haendelse{"IngenUdgangOpad",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("Op", *v.aktuelleFelt()); },
+                  "Der er ingen udgang opad her.\n"},
+        Haendelse{"IntetRetningsordIntetForslag",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("hjem", *v.aktuelleFelt()); }, ""},
+        Haendelse{"TalMedPersonen",
+                  [](auto& r, auto& v) {
+                    r.personIkkeFundet("tal", "med jens", v.aktuelleFelt()->npcer());
+                  },
+                  "Mente du: tal Jens?\n"},
+        Haendelse{"FejlstavetKommandoStaverNavnetSomSpillet",
+                  [](auto& r, auto& v) { ukendt(r, v, "fnd", "bodil"); },
+                  kUkendt + "Mente du: find Bodil?\n"},
+        Haendelse{"DetNoejagtigeUdgangsord", [](auto& r, auto& v) { ukendt(r, v, "nord", "<"); },
+                  kUkendt + "Mente du: g nord?\n"},
+        Haendelse{"AlmindeligTingAleneUndersoeges",
+                  [](auto& r, auto& v) { ukendt(r, v, "sten", "<"); },
+                  kUkendt + "Mente du: u sten?\n"},
         Haendelse{"VaabenTagetOp", [](auto& r, auto&) { r.tingTagetOp(kKniv, nullptr); },
                   "Du tager kniv i h\xf8jre h\xe5nd.\n"},
         Haendelse{"VaabenByttet", [](auto& r, auto&) { r.tingTagetOp(kKniv, &kDolk); },
@@ -173,6 +193,82 @@ INSTANTIATE_TEST_SUITE_P(
         Haendelse{"HentetSpil", [](auto& r, auto& v) { r.stedVist(*v.aktuelleFelt()); },
                   "Du st\xe5r i: t10\n"}),
     [](const testing::TestParamInfo<Haendelse>& i) { return std::string(i.param.navn); });
+
+// What each line a player types gets as a suggestion, in a room with the exits nord, ost and ned,
+// Grim, a coat, a note and a board, a troll, and Jens elsewhere in the world.
+struct Mening {
+  const char* navn;
+  std::string ord;
+  std::string argument;
+  std::optional<std::string> forventet;
+};
+
+class Mentlinje : public testing::TestWithParam<Mening> {};
+
+TEST_P(Mentlinje, FaarDetForslagDerPasser) {
+  const raad::Navne navne{{"nord", "ost", "ned"}, {"Grim"},         {"Grim", "Jens"}, {"trold"},
+                          {"seddel", "Tavle"},    {"kofte", "kniv"}};
+  const Mening& m = GetParam();
+  EXPECT_EQ(raad::ment(m.ord, m.argument, navne), m.forventet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Mentlinje,
+    testing::Values(
+        // A bare name gets the command that fits it, spelt exactly or not.
+        Mening{"UdgangAlene", "ned", "<", "g ned"}, Mening{"UdgangMedStort", "Ned", "<", "g ned"},
+        Mening{"KortUdgang", "ost", "<", "g ost"},
+        Mening{"UdgangMedTastefejl", "osst", "<", "g ost"},
+        Mening{"PersonAlene", "Grim", "<", "tal Grim"},
+        Mening{"PersonMedSmaat", "grim", "<", "tal Grim"},
+        Mening{"AlmindeligTingAlene", "seddel", "<", "u seddel"},
+        Mening{"AlmindeligTingMedStort", "Seddel", "<", "u seddel"},
+        Mening{"UdstyrAlene", "kofte", "<", "b kofte"},
+        Mening{"MonsterAlene", "Trold", "<", "se trold"},
+        // The Danish verbs players reach for.
+        Mening{"GaaMedBolle", "g\xe5", "ost", "g ost"},
+        Mening{"GaaSkrevetUd", "gaa", "ost", "g ost"},
+        Mening{"GaaMedStort", "G\xc5", "nord", "g nord"},
+        Mening{"GaaModEnVaeg", "gaa", "syd", "g syd"},
+        Mening{"TagErBrugIkkeTal", "tag", "kofte", "b kofte"},
+        Mening{"Tage", "tage", "kniv", "b kniv"}, Mening{"Kig", "kig", "<", "se"},
+        Mening{"KigPaaMonster", "kig", "Trold", "se trold"},
+        Mening{"UndersoegSkrevetUd", "undersoeg", "tavle", "u Tavle"},
+        Mening{"UndersoegMedOe", "unders\xf8g", "seddel", "u seddel"},
+        Mening{"Angrib", "angrib", "<", "a"}, Mening{"AngribMonster", "angrib", "trold", "a trold"},
+        Mening{"Snak", "snak", "grim", "tal Grim"},
+        Mening{"SnakMed", "snak", "med Grim", "tal Grim"},
+        // A misspelt command with its object spelt as the game spells it; the command whose
+        // object is here first.
+        Mening{"FejlstavetFind", "fnd", "jens", "find Jens"},
+        Mening{"FejlstavetTalMedNavnet", "tak", "grim", "tal Grim"},
+        Mening{"FejlstavetKommandoUkendtObjekt", "fnd", "xyz", "find xyz"},
+        Mening{"FejlstavetKommandoAlene", "hvli", "<", "hvil"},
+        Mening{"KommandoMedStort", "Stat", "<", "stat"},
+        // Words that get none.
+        Mening{"IntetOrd", "xyzzy", "<", std::nullopt},
+        Mening{"Inventar", "inv", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
+        Mening{"EnUdgangDerIkkeErHer", "syd", "<", std::nullopt},
+        Mening{"EnPersonDerIkkeErHer", "jens", "<", std::nullopt},
+        Mening{"Hilsen", "hej", "<", std::nullopt}),
+    [](const testing::TestParamInfo<Mening>& i) { return std::string(i.param.navn); });
+
+// "ja" at the rest question is taken as no, as it always was; a player who watches is told why,
+// once, and any other answer is not remarked on.
+TEST(Raadgiver, EtLilleJaVedHvilForklaresEnGang) {
+  raad::Raadgiver raad(true);
+  test::FangUd ud;
+  raad.hvileAfslaaet("Nej");
+  raad.hvileAfslaaet("");
+  EXPECT_EQ(ud.tag(), "");
+  raad.hvileAfslaaet("ja");
+  EXPECT_EQ(ud.tag(), "(Du hviler kun, n\xe5r du svarer Ja med stort J.)\n");
+  raad.hvileAfslaaet("JA");
+  EXPECT_EQ(ud.tag(), "");
+  raad::Raadgiver skript(false);
+  skript.hvileAfslaaet("j");
+  EXPECT_EQ(ud.tag(), "");
+}
 
 TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
   for (const char* ord : {"hjaelp", "hj\xe6lp", "Hj\xe6lp", "help", "?"}) {

@@ -24,6 +24,22 @@ std::string filsikker(const std::string& spillerNavn) {
   return del;
 }
 
+// A character without a name still reads as one in the list.
+std::string spillernavn(const Kendt& kendt) {
+  return kendt.spiller.empty() ? "(uden navn)" : kendt.spiller;
+}
+
+// Two rows that would read alike are told apart by the save's name.
+std::string skelnen(const std::vector<Kendt>& kendte, std::size_t i) {
+  const std::size_t vist = std::min(kendte.size(), kMestVist);
+  for (std::size_t j = 0; j < vist; ++j) {
+    if (j != i && kendte[j].spiller == kendte[i].spiller && kendte[j].niveau == kendte[i].niveau) {
+      return " (" + kendte[i].gemNavn + ")";
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 bool erAutogem(const std::string& gemNavn) {
@@ -63,14 +79,14 @@ const Kendt* nyesteFor(const std::vector<Kendt>& kendte, const std::string& spil
 
 std::string tilbud(const std::vector<Kendt>& kendte) {
   if (kendte.size() == 1) {
-    return "Vil du fortsaette dit spil fra sidst, " + kendte.front().spiller + " paa niveau " +
+    return "Vil du fortsaette dit spil fra sidst, " + spillernavn(kendte.front()) + " paa niveau " +
            std::to_string(kendte.front().niveau) + " (Ja/Nej)? ";
   }
   const std::size_t vist = std::min(kendte.size(), kMestVist);
   std::string tekst = "Dine gemte spil, det nyeste foerst:\n";
   for (std::size_t i = 0; i < vist; ++i) {
-    tekst += "  " + std::to_string(i + 1) + ". " + kendte[i].spiller + " paa niveau " +
-             std::to_string(kendte[i].niveau) + "\n";
+    tekst += "  " + std::to_string(i + 1) + ". " + spillernavn(kendte[i]) + " paa niveau " +
+             std::to_string(kendte[i].niveau) + skelnen(kendte, i) + "\n";
   }
   if (kendte.size() > vist) {
     tekst +=
@@ -80,11 +96,15 @@ std::string tilbud(const std::vector<Kendt>& kendte) {
          ", Ja for det nyeste, Nej for et nyt spil)? ";
 }
 
-std::optional<std::size_t> valg(const std::string& svar, std::size_t antal) {
+std::optional<std::size_t> valg(const std::string& svar, const std::vector<Kendt>& kendte) {
   if (svar == "Ja" || svar == "ja" || svar == "J" || svar == "j") return 0;
-  const std::size_t vist = std::min(antal, kMestVist);
+  const std::size_t vist = std::min(kendte.size(), kMestVist);
   if (svar.size() == 1 && svar[0] >= '1' && static_cast<std::size_t>(svar[0] - '0') <= vist) {
     return static_cast<std::size_t>(svar[0] - '1');
+  }
+  // A character's name takes the newest game of that name.
+  for (std::size_t i = 0; i < vist; ++i) {
+    if (!svar.empty() && svar == kendte[i].spiller) return i;
   }
   return std::nullopt;
 }

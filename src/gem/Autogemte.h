@@ -46,10 +46,13 @@ inline constexpr std::size_t kMestVist = 9;
 
 // The question that offers `kendte` (newest first, not empty): for one game the question of old,
 // "Vil du fortsaette dit spil fra sidst, NAVN paa niveau N (Ja/Nej)? "; for more a numbered list.
+// A character without a name is shown as "(uden navn)"; rows that would read alike (one name,
+// one level) name their saves.
 std::string tilbud(const std::vector<Kendt>& kendte);
 
-// Which of `antal` offered games the answer `svar` takes: "Ja" (also "ja", "J", "j") the newest,
-// a number from 1 its own; anything else, an empty answer too, none.
-std::optional<std::size_t> valg(const std::string& svar, std::size_t antal);
+// Which of the offered games `kendte` (newest first) the answer `svar` takes: "Ja" (also "ja",
+// "J", "j") the newest, a shown number its own, a shown character's name the newest of that
+// name; anything else, an empty answer too, none.
+std::optional<std::size_t> valg(const std::string& svar, const std::vector<Kendt>& kendte);
 
 }  // namespace gem::autogemte

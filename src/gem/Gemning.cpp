@@ -1,5 +1,6 @@
 #include "Gemning.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -141,13 +142,48 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   }
   const Laesning l = laesFil(n);
   if (!l.stand) return l.fejl;
+  const Beholdt beholdt = beholdFoerHent(spiller, levende, n);
+  if (!beholdt.fejl.empty()) return beholdt.fejl;
   saetStand(*l.stand, verden_, spiller, levende);
-  if (autogemte::erAutogem(n)) {
-    brugAutogem(n, spiller.hentNavn());
-    // The game now stands as that file holds it; the autosave need not be written again for it.
-    sidstAutogemt_ = Aendringsmaerke::nu();
+  // The game now stands as that file holds it: only what happens from here on needs keeping.
+  begyndt_ = Aendringsmaerke::nu();
+  if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
+    brugAutogem(*autogem, spiller.hentNavn());
   }
-  return "Spillet \"" + n + "\" er hentet.";
+  return beholdt.besked + "Spillet \"" + n + "\" er hentet.";
+}
+
+Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
+                                       const std::string& hentes) {
+  if (!begyndtSpil_ || !aendretSidenGemt()) return {};
+  // Going back to the game's own autosave: what was played since goes to a new one, not over
+  // the save the player asked for.
+  if (autogem_ == hentes) autogem_.reset();
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+    return {"", "Intet er hentet, for dit spil kunne ikke gemmes foerst: " + *fejl};
+  }
+  sidstAutogemt_ = Aendringsmaerke::nu();
+  return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
+}
+
+std::optional<std::string> Gemmer::autogemMedSammeSpil(const std::string& navn,
+                                                       const std::string& spillerNavn) const {
+  if (autogemte::erAutogem(navn)) return navn;
+  const std::string indhold = raaTekst(navn);
+  for (const autogemte::Kendt& k : kendteAutogem().kendte) {
+    if (k.spiller == spillerNavn && raaTekst(k.gemNavn) == indhold) return k.gemNavn;
+  }
+  return std::nullopt;
+}
+
+std::string Gemmer::raaTekst(const std::string& navn) const {
+  std::ifstream ind(fil(navn), std::ios::binary);
+  return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
+}
+
+bool Gemmer::aendretSidenGemt() const {
+  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+  return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
 std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
@@ -178,10 +214,14 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
     const std::vector<autogemte::Kendt>& kendte) const {
-  std::cout << std::endl << autogemte::tilbud(kendte) << std::flush;
+  const std::string tilbud = autogemte::tilbud(kendte);
+  std::cout << std::endl;
+  // The question below its list, and a row for a question that wraps in a narrow window.
+  konsol::holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
+  std::cout << tilbud << std::flush;
   std::string svar;
   if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej)) return nullptr;
-  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte.size());
+  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte);
   return nr ? &kendte[*nr] : nullptr;
 }
 
@@ -191,6 +231,7 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     fortsaettelse_.reset();
   }
   begyndt_ = Aendringsmaerke::nu();
+  begyndtSpil_ = true;
 }
 
 void Gemmer::autogem(const Spiller& spiller, bool levende) {
@@ -200,6 +241,7 @@ void Gemmer::autogem(const Spiller& spiller, bool levende) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
+  sidstAutogemt_ = Aendringsmaerke::nu();
   if (konsol::erTerminal()) {
     std::cout << "Dit spil er gemt og kan fortsaettes naeste gang." << std::endl;
   }
@@ -210,14 +252,13 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
-  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (!aendretSidenGemt()) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = nu;
+  sidstAutogemt_ = Aendringsmaerke::nu();
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,

@@ -50,9 +50,12 @@ class Gemmer {
          std::optional<std::filesystem::path> mappe);
 
   // "gem NAVN" and "hent NAVN"; an empty name is the standard name. Each returns the one line
-  // the player is shown. A "hent" that fails changes nothing. The autosaves' names are not for
-  // "gem"; "hent autogem" brings back the newest autosave of the character playing (of anyone
-  // when it has none), and the game then goes on in the autosave it came from.
+  // the player is shown. A "hent" that fails changes nothing. A "hent" during a game that changed
+  // since it was last kept keeps it in its autosave first, as every way out of a game does, and
+  // says so in a line of its own before; when that autosave cannot be written, nothing is loaded.
+  // The autosaves' names are not for "gem"; "hent autogem" brings back the newest autosave of the
+  // character playing (of anyone when it has none), and the game then goes on in the autosave it
+  // came from.
   std::string gem(const std::string& navn, const Spiller& spiller, bool levende) const;
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
 
@@ -79,6 +82,22 @@ class Gemmer {
 
  private:
   std::string tekst(const Spiller& spiller, bool levende) const;
+  // The autosave the game brought back from the save `navn` goes on in: that save when it is an
+  // autosave, else an autosave of `spillerNavn` that holds the very same game, so that one game is
+  // never kept, and offered, twice.
+  std::optional<std::string> autogemMedSammeSpil(const std::string& navn,
+                                                 const std::string& spillerNavn) const;
+  // The bytes of the save `navn` as they are, or nothing when it cannot be read.
+  std::string raaTekst(const std::string& navn) const;
+  // True when the game changed since it began, was brought back, or was last kept.
+  bool aendretSidenGemt() const;
+  struct Beholdt {
+    std::string besked;  // the line, with its line end, that says where the game went
+    std::string fejl;    // why it could not be kept
+  };
+  // Keeps the game being played in its autosave before "hent" replaces it with the save
+  // `hentes`.
+  Beholdt beholdFoerHent(const Spiller& spiller, bool levende, const std::string& hentes);
   std::filesystem::path fil(const std::string& navn) const;
   // The save `navn` read and checked; the reason in `fejl` when it cannot be used.
   Laesning laesFil(const std::string& navn) const;
@@ -106,8 +125,11 @@ class Gemmer {
   std::string digest_;
   std::optional<std::filesystem::path> mappe_;
   std::optional<Spilstand> fortsaettelse_;
-  // The change mark as the game began, and as it stood when the autosave last held the game.
+  // The change mark as the game began (or was brought back by "hent"), and as it stood when the
+  // autosave last held the game.
   Aendringsmaerke::Vaerdi begyndt_ = 0;
+  // A game is being played: `begynd` was called.
+  bool begyndtSpil_ = false;
   std::optional<Aendringsmaerke::Vaerdi> sidstAutogemt_;
   bool autogemFejlVist_ = false;
   std::optional<std::string> autogem_;

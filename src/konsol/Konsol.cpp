@@ -7,6 +7,7 @@
 #include <optional>
 #include <streambuf>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "KonsolPlatform.h"
@@ -29,6 +30,19 @@ Terminaler& terminaler() {
   return t;
 }
 
+// What the player typed at a pause that begins the next line, in Latin-1.
+std::string forudTastet;
+bool terminalUtf8 = false;
+
+// The key that ended a pause begins the next line when it is a character; Enter, the space bar
+// and the control keys only end the pause.
+void beholdTast(const std::string& tast) {
+  if (tast.empty()) return;
+  const auto foerste = static_cast<unsigned char>(tast.front());
+  if (foerste <= ' ' || foerste == 0x7f) return;
+  forudTastet += terminalUtf8 ? tegnsaet::utf8TilLatin1(tast) : tast;
+}
+
 // Holds what the game writes until it is flushed, then lays it out for the window and writes it
 // to the terminal, converted to UTF-8 where the terminal wants that.
 class Skaermudskrift : public std::streambuf {
@@ -38,6 +52,14 @@ class Skaermudskrift : public std::streambuf {
   Skaerm& skaerm() { return skaerm_; }
   // All that is shown has been read.
   void laest() { sidedeler_.laest(); }
+  // Pages now when fewer than `antal` rows are left on this screenful and they fit on the next.
+  void holdSammen(int antal) {
+    const int hoejde = sidehoejde();
+    if (hoejde < 3 || antal > hoejde - 1) return;
+    if (sidedeler_.uLaest() + antal > hoejde - 1 && ventPaaMere()) laest();
+  }
+  // The row the cursor stands on, as the terminal shows it.
+  std::string aktuelRaekke() const { return tilTerminal(skaerm_.aktuelRaekke()); }
   std::streambuf* terminal() const { return terminal_; }
   // `tekst` laid out for the window and converted for the terminal, ready to be written.
   std::string opstil(std::string_view tekst) {
@@ -85,7 +107,7 @@ class Skaermudskrift : public std::streambuf {
   // Asks for a key on the last row, waits for it and takes the request away again.
   bool ventPaaMere() {
     if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
-    platform::ventPaaTast();
+    beholdTast(platform::ventPaaTast(tilTerminal(kMere)));
     std::ostream terminal(terminal_);
     platform::sletRaekke(terminal);
     return terminal.good();
@@ -144,8 +166,15 @@ bool redigererLinjer() {
   return terminaler().ind && terminaler().ud && udskrift != nullptr && redigering::findes();
 }
 
+// What was typed at a pause is shown after the prompt, as if typed there, and begins the line.
 bool laesUredigeret(std::string& linje) {
-  if (std::getline(std::cin, linje)) return true;
+  const std::string forud = std::exchange(forudTastet, {});
+  // Shown where the player reads, never written into a file the output goes to.
+  if (!forud.empty() && terminaler().ud) std::cout << forud << std::flush;
+  if (std::getline(std::cin, linje)) {
+    linje.insert(0, forud);
+    return true;
+  }
   // At a terminal Ctrl-D ends one read, not the input for good; std::cin reads through stdin,
   // which remembers the end too.
   if (terminaler().ind) {
@@ -161,6 +190,7 @@ void forbered() {
   platform::installerSignaler();
   tidligereAfslutning = std::set_terminate(genopretOgAfbryd);
   const bool utf8 = (terminaler().ud || terminaler().ind) && platform::terminalBrugerUtf8();
+  terminalUtf8 = utf8;
   if (terminaler().ud) {
     udskrift = new Skaermudskrift(std::cout.rdbuf(), utf8);
     std::cout.rdbuf(udskrift);
@@ -184,10 +214,18 @@ void ryd() {
   platform::rydSkaerm(terminal);
 }
 
+void holdSammen(int raekker) {
+  if (udskrift == nullptr) return;
+  std::cout.flush();
+  udskrift->holdSammen(raekker);
+}
+
 void pause() {
   if (!terminaler().ind || modtagetSignal() != 0) return;
+  // Text that ran up to the request would read as one word with it.
+  begyndRaekke();
   std::cout << "Tryk p\xe5 en vilk\xe5rlig tast for at forts\xe6tte . . . " << std::flush;
-  platform::ventPaaTast();
+  beholdTast(platform::ventPaaTast(udskrift != nullptr ? udskrift->aktuelRaekke() : ""));
   if (udskrift != nullptr) udskrift->laest();
   std::cout << std::endl;
 }
@@ -201,9 +239,9 @@ void begyndRaekke() {
 bool laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   std::cout.flush();
-  const bool laest = redigererLinjer()
-                         ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art, linje)
-                         : laesUredigeret(linje);
+  const bool laest = redigererLinjer() ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art,
+                                                          std::exchange(forudTastet, {}), linje)
+                                       : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
   // The player's line end moved the cursor to the start of a new row.
   if (terminaler().ind && udskrift != nullptr) {
@@ -248,7 +286,7 @@ void afslut() {
   if (signal != 0) platform::afslutMedSignal(signal);
   if (erTerminal() && platform::vinduetLukkesMedSpillet()) {
     std::cout << "\nTryk p\xe5 en vilk\xe5rlig tast for at lukke vinduet . . . " << std::flush;
-    platform::ventPaaTast();
+    platform::ventPaaTast("");
   }
 }
 

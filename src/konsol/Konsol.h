@@ -20,6 +20,11 @@ void ryd();
 // what follows begins a row of its own.
 void begyndRaekke();
 
+// At a terminal that pages what the game writes, the next `raekker` rows belong together (a list
+// and its question): when fewer rows are left before the request for a key, the request comes
+// now, so that no pause splits them.
+void holdSammen(int raekker);
+
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 // What each operating system supplies to the console layer; one source file per system.
 namespace konsol::platform {
@@ -15,8 +17,12 @@ bool terminalBrugerUtf8();
 void rydSkaerm(std::ostream& ud);
 // Blanks the cursor's row and takes the cursor to its start; `ud` writes to the terminal unchanged.
 void sletRaekke(std::ostream& ud);
-// Blocks until the player presses a key, or until a signal to end the game has come.
-void ventPaaTast();
+// Blocks until the player presses a key, or until a signal to end the game has come, and returns
+// the key as the terminal sent it (a character in the terminal's encoding, or a control key's
+// bytes); empty when no key came. Only that key is taken: what was typed after it stays for the
+// next read. When the game goes on after a stop (Ctrl-Z, then "fg"), `igen` is written again on
+// the cursor's row, so that the request for the key is seen.
+std::string ventPaaTast(std::string_view igen);
 // The window's width in columns; 0 when the output is no window the game can lay text out for.
 int vinduesBredde();
 // The window's height in rows; 0 when unknown.

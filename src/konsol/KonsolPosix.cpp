@@ -28,6 +28,8 @@ constexpr std::array kFejlSignaler = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 volatile std::sig_atomic_t modtaget = 0;
 volatile std::sig_atomic_t vinduetSkiftet = 1;
+// The game went on after a stop; a key pause writes its request again.
+volatile std::sig_atomic_t fortsat = 0;
 
 termios startTilstand{};
 bool harStartTilstand = false;
@@ -80,6 +82,7 @@ extern "C" void stopOgFortsaet(int) {
   sigprocmask(SIG_SETMASK, &foer, nullptr);
   haandter(SIGTSTP, stopOgFortsaet, SA_RESTART, nullptr);
   if (harEgne) tcsetattr(STDIN_FILENO, TCSADRAIN, &egne);
+  fortsat = 1;
   errno = gemtFejl;
 }
 
@@ -132,24 +135,68 @@ void sletRaekke(std::ostream& ud) {
   ud << "\r\x1b[K" << std::flush;
 }
 
-void ventPaaTast() {
+namespace {
+
+// A byte that is already typed, or comes within a moment, as the rest of a key's bytes does.
+bool naesteByte(unsigned char& byte) {
+  fd_set ind;
+  FD_ZERO(&ind);
+  FD_SET(STDIN_FILENO, &ind);
+  timeval kort{0, 50000};
+  return select(STDIN_FILENO + 1, &ind, nullptr, nullptr, &kort) > 0 &&
+         read(STDIN_FILENO, &byte, 1) == 1;
+}
+
+// The bytes of one key whose first byte is `foerste`: an escape sequence (an arrow, a function
+// key) to its final byte, a UTF-8 character to its last byte. Nothing typed after it is taken.
+std::string restenAfTasten(unsigned char foerste) {
+  std::string tast(1, static_cast<char>(foerste));
+  unsigned char byte = 0;
+  if (foerste == 0x1b) {
+    if (!naesteByte(byte)) return tast;
+    tast += static_cast<char>(byte);
+    if (byte != '[' && byte != 'O') return tast;
+    // Parameters, then one final byte from '@' to '~'.
+    while (naesteByte(byte)) {
+      tast += static_cast<char>(byte);
+      if (byte >= 0x40 && byte <= 0x7e) break;
+    }
+    return tast;
+  }
+  static const bool utf8 = terminalBrugerUtf8();
+  if (!utf8 || foerste < 0xc0) return tast;
+  const int flere = foerste >= 0xf0 ? 3 : foerste >= 0xe0 ? 2 : 1;
+  for (int i = 0; i < flere && naesteByte(byte); ++i) tast += static_cast<char>(byte);
+  return tast;
+}
+
+void skrivIgen(std::string_view igen) {
+  const std::string raekke = "\r\x1b[K" + std::string(igen);
+  [[maybe_unused]] const ssize_t skrevet = write(STDOUT_FILENO, raekke.data(), raekke.size());
+}
+
+}  // namespace
+
+std::string ventPaaTast(std::string_view igen) {
   termios gammel{};
-  if (tcgetattr(STDIN_FILENO, &gammel) != 0) return;
+  if (tcgetattr(STDIN_FILENO, &gammel) != 0) return {};
   termios raa = gammel;
   raa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   raa.c_cc[VMIN] = 1;
   raa.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raa);
+  posix::fortsatEfterStop();
   // A resized window is no key; a signal that ends the game ends the wait.
   bool klar = false;
-  while (!klar && modtagetSignal() == 0) klar = posix::ventPaaInddata();
-  if (klar) {
-    char tast = 0;
-    [[maybe_unused]] const ssize_t laest = read(STDIN_FILENO, &tast, 1);
+  while (!klar && modtagetSignal() == 0) {
+    klar = posix::ventPaaInddata();
+    if (posix::fortsatEfterStop()) skrivIgen(igen);
   }
-  // A key such as an arrow sends several bytes; the rest must not reach the next command.
-  tcflush(STDIN_FILENO, TCIFLUSH);
+  std::string tast;
+  unsigned char foerste = 0;
+  if (klar && read(STDIN_FILENO, &foerste, 1) == 1) tast = restenAfTasten(foerste);
   tcsetattr(STDIN_FILENO, TCSANOW, &gammel);
+  return tast;
 }
 
 namespace {
@@ -238,6 +285,12 @@ bool ventPaaInddata() {
   }
   sigprocmask(SIG_SETMASK, &foer, nullptr);
   return klar;
+}
+
+bool fortsatEfterStop() {
+  const bool svar = platform::fortsat != 0;
+  platform::fortsat = 0;
+  return svar;
 }
 
 }  // namespace konsol::posix

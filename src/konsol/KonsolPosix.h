@@ -9,4 +9,7 @@ namespace konsol::posix {
 // wait.
 bool ventPaaInddata();
 
+// True once after the game went on from a stop (Ctrl-Z, then "fg").
+bool fortsatEfterStop();
+
 }  // namespace konsol::posix

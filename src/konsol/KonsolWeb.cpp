@@ -40,8 +40,10 @@ void sletRaekke(std::ostream& ud) {
   ud << "\r\x1b[K" << std::flush;
 }
 
-void ventPaaTast() {
+// The page keeps what is typed at a pause itself.
+std::string ventPaaTast(std::string_view) {
   ventPaaSidensTast();
+  return {};
 }
 
 int vinduesBredde() {

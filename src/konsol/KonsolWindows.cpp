@@ -57,8 +57,14 @@ void sletRaekke(std::ostream& ud) {
   SetConsoleCursorPosition(konsol, start);
 }
 
-void ventPaaTast() {
-  _getch();
+std::string ventPaaTast(std::string_view) {
+  const int tast = _getch();
+  // A function or arrow key comes as a prefix and a code: no character.
+  if (tast == 0 || tast == 0xE0) {
+    _getch();
+    return {};
+  }
+  return std::string(1, static_cast<char>(tast));
 }
 
 int vinduesBredde() {

@@ -7,7 +7,7 @@ bool findes() {
   return false;
 }
 
-bool laes(const std::string&, Linjeart, std::string&) {
+bool laes(const std::string&, Linjeart, const std::string&, std::string&) {
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include <histedit.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -43,16 +44,6 @@ std::wstring bred(const std::string& latin1) {
 
 enum class Byte { laest, slut, afbrudt };
 
-// The window changed its size, or the game went on after a stop (Ctrl-Z and "fg"): the editor
-// learns the size and draws the prompt and the line again. After that libedit believes the cursor
-// to stand at the start of a row, so it is put there: after "fg" it stands on a fresh row below
-// what the shell wrote; after a resize, on the row it stood on.
-void tegnLinjenIgen(EditLine* el) {
-  el_resize(el);
-  std::fputc('\r', stdout);
-  el_set(el, EL_REFRESH);
-}
-
 struct Editor {
   EditLine* el = nullptr;
   HistoryW* historik = nullptr;
@@ -61,9 +52,67 @@ struct Editor {
   std::wstring prompt;
   // A byte that ended a broken UTF-8 sequence belongs to the next character.
   std::optional<unsigned char> gemtByte;
+  // libedit ends each row of a line it draws anew with a line end, which a terminal does not
+  // rewrap, while what is typed wraps by itself: the width the line was last drawn anew at (0:
+  // not yet) and how many of its rows were ended so.
+  int tegnetBredde = 0;
+  std::size_t haardeBrud = 0;
 };
 
 Editor& editor();
+
+// The rows between the line's first row and the cursor's at `kolonne` of the line, in a window
+// `bredde` wide that rewraps its rows: the rows the line was drawn anew with each take as many
+// rows as they are now wide, what was typed after them wraps anew.
+std::size_t raekkerOverMarkoeren(const Editor& e, std::size_t kolonne, std::size_t bredde) {
+  std::size_t raekker = 0;
+  if (e.tegnetBredde > 0) {
+    const auto tegnet = static_cast<std::size_t>(e.tegnetBredde);
+    const std::size_t hele = std::min(e.haardeBrud, kolonne / tegnet);
+    raekker = hele * ((tegnet + bredde - 1) / bredde);
+    kolonne -= hele * tegnet;
+  }
+  return raekker + kolonne / bredde;
+}
+
+// Draws the prompt and the line anew from the start of the cursor's row, where libedit believes
+// the cursor to stand, `op` rows up, with everything below it cleared.
+void tegnLinjenFra(EditLine* el, std::size_t op) {
+  el_resize(el);
+  std::string flyt = "\r";
+  if (op > 0) flyt += "\x1b[" + std::to_string(op) + "A";
+  std::fputs((flyt + "\x1b[J").c_str(), stdout);
+  el_set(el, EL_REFRESH);
+  Editor& e = editor();
+  int bredde = 0;
+  el_get(el, EL_GETTC, "co", &bredde);
+  const LineInfoW* linje = el_wline(el);
+  e.tegnetBredde = bredde;
+  e.haardeBrud =
+      bredde > 0 ? (e.prompt.size() + static_cast<std::size_t>(linje->lastchar - linje->buffer)) /
+                       static_cast<std::size_t>(bredde)
+                 : 0;
+}
+
+// The window changed its size, or the game went on after a stop (Ctrl-Z and "fg"). After "fg"
+// the cursor stands on a fresh row below what the shell wrote, and the line is drawn there. After
+// a resize, the rows the line now takes are drawn anew from its first, so no copy of the prompt
+// is left above it.
+void tegnLinjenIgen(EditLine* el) {
+  if (posix::fortsatEfterStop()) {
+    tegnLinjenFra(el, 0);
+    return;
+  }
+  int bredde = 0;
+  el_resize(el);
+  el_get(el, EL_GETTC, "co", &bredde);
+  const LineInfoW* linje = el_wline(el);
+  const std::size_t kolonne =
+      editor().prompt.size() + static_cast<std::size_t>(linje->cursor - linje->buffer);
+  tegnLinjenFra(el, bredde > 0
+                        ? raekkerOverMarkoeren(editor(), kolonne, static_cast<std::size_t>(bredde))
+                        : 0);
+}
 
 Byte laesByte(EditLine* el, unsigned char& byte) {
   Editor& e = editor();
@@ -189,9 +238,13 @@ bool findes() {
   return true;
 }
 
-bool laes(const std::string& prompt, Linjeart art, std::string& linje) {
+bool laes(const std::string& prompt, Linjeart art, const std::string& forud, std::string& linje) {
   Editor& e = editor();
   e.prompt = bred(prompt);
+  e.tegnetBredde = 0;
+  e.haardeBrud = 0;
+  // Read before anything typed after it, and shown as it is read.
+  if (!forud.empty()) el_wpush(e.el, bred(forud).c_str());
   // The editor draws its prompt from the start of the row, over what the game wrote there.
   std::fputc('\r', stdout);
   int antal = 0;

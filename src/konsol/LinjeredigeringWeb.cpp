@@ -21,8 +21,9 @@ bool findes() {
   return true;
 }
 
-// The prompt is already on the page's screen; the page edits what follows it.
-bool laes(const std::string& prompt, Linjeart art, std::string& linje) {
+// The prompt is already on the page's screen; the page edits what follows it, and keeps what was
+// typed at a pause itself.
+bool laes(const std::string& prompt, Linjeart art, const std::string&, std::string& linje) {
   constexpr int kMest = 4096;
   linje.resize(kMest);
   const int laengde = ventPaaSidensLinje(prompt.data(), static_cast<int>(prompt.size()),

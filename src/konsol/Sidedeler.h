@@ -16,6 +16,8 @@ class Sidedeler {
   std::vector<std::string_view> del(std::string_view raekker, int hoejde);
   // The player has read all that is shown: a typed line, a key pause or a cleared screen.
   void laest() { raekker_ = 0; }
+  // The rows written since the player last read the screen.
+  int uLaest() const { return raekker_; }
 
  private:
   int raekker_ = 0;

@@ -8,6 +8,7 @@
 
 #include "Felt.h"
 #include "Forslag.h"
+#include "Mening.h"
 #include "Npc.h"
 #include "Ting.h"
 #include "Vaesen.h"
@@ -20,11 +21,6 @@ constexpr int kMinutterPrTime = 60;
 constexpr int kFuldHvile = 8 * kMinutterPrTime;
 
 const char* const kHjaelpeord[] = {"hjaelp", "hj\xe6lp", "Hjaelp", "Hj\xe6lp", "help", "?"};
-
-// Every command word the game knows, as a player types it.
-const std::vector<std::string> kKommandoer = {"u",    "a",   "b",    "g",   "h",
-                                              "hvil", "se",  "stat", "tal", "find",
-                                              "slut", "gem", "hent", "kl?", "hjaelp"};
 
 const char* const kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.";
 
@@ -76,26 +72,24 @@ std::vector<std::string> udgangsord(const Felt& felt) {
   return ord;
 }
 
-// The whole line as typed: the command word and what followed it.
-std::string helLinje(const std::string& ord, const std::string& argument) {
-  return argument == "<" ? ord : ord + " " + argument;
+// The names a player can give in `felt`, and the persons of the whole world for "find".
+Navne navneI(const Felt& felt, const std::vector<std::unique_ptr<Npc>>& allePersoner) {
+  Navne navne{udgangsord(felt),
+              personnavne(felt.npcer()),
+              personnavne(allePersoner),
+              monsternavne(felt),
+              {},
+              {}};
+  for (const Ting* t : felt.ting()) {
+    (t->hentType() == Ting::kAlmindelig ? navne.ting : navne.udstyr).push_back(t->hentNavn());
+  }
+  return navne;
 }
 
-// What the player may have meant by an unknown line: a command misspelt, else a name in the room
-// with the command that fits it.
-std::optional<std::string> ment(const std::string& ord, const std::string& argument,
-                                const Felt& felt) {
-  if (const auto kommando = naermeste(ord, kKommandoer)) {
-    return argument == "<" ? *kommando : *kommando + " " + argument;
-  }
-  const std::string linje = helLinje(ord, argument);
-  const std::pair<const char*, std::vector<std::string>> navne[] = {
-      {"g", udgangsord(felt)},
-      {"tal", personnavne(felt.npcer())},
-      {"se", monsternavne(felt)},
-      {"b", tingnavne(felt)}};
-  for (const auto& [kommando, kandidater] : navne) {
-    if (const auto navn = naermeste(linje, kandidater)) return std::string(kommando) + " " + *navn;
+// The direction `retning` means, spelt as the game spells it, when it is one of the six.
+std::optional<int> retningFor(const std::string& retning) {
+  for (int d = 0; d < Felt::kRetninger; ++d) {
+    if (almindelig(retning) == Felt::kRetningsOrd[d]) return d;
   }
   return std::nullopt;
 }
@@ -139,17 +133,21 @@ void Raadgiver::stedVist(const Felt& felt) const {
   std::cout << "Du st\xe5r i: " << felt.hentOversigt() << std::endl;
 }
 
-void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument,
-                          const Felt& felt) const {
+void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt,
+                          const std::vector<std::unique_ptr<Npc>>& allePersoner) const {
   if (!tilskuer_) return;
   konsol::begyndRaekke();
   std::cout << kUkendt << std::endl;
-  if (const auto forslag = ment(ord, argument, felt)) skrivForslag(*forslag);
+  if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner))) {
+    skrivForslag(*forslag);
+  }
 }
 
 void Raadgiver::personIkkeFundet(const std::string& kommando, const std::string& navn,
                                  const std::vector<std::unique_ptr<Npc>>& personer) const {
-  foreslaa(kommando, navn, personnavne(personer));
+  // "tal med Jens" names Jens.
+  const bool med = kommando == "tal" && navn.starts_with("med ");
+  foreslaa(kommando, med ? navn.substr(4) : navn, personnavne(personer));
 }
 
 void Raadgiver::tingIkkeFundet(const std::string& kommando, const std::string& navn,
@@ -158,7 +156,17 @@ void Raadgiver::tingIkkeFundet(const std::string& kommando, const std::string& n
 }
 
 void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) const {
-  foreslaa("g", retning, udgangsord(felt));
+  const std::optional<int> d = retningFor(retning);
+  if (!d || felt.harUdgang(*d)) {
+    foreslaa("g", retning, udgangsord(felt));
+    return;
+  }
+  // A move into a wall shows the room again, as a move does: without a word it reads as one.
+  if (!tilskuer_) return;
+  konsol::begyndRaekke();
+  const std::string ord = Felt::kRetningsOrd[*d];
+  const std::string hvorhen = ord == "op" ? "opad" : ord == "ned" ? "nedad" : "mod " + ord;
+  std::cout << "Der er ingen udgang " << hvorhen << " her." << std::endl;
 }
 
 void Raadgiver::foreslaa(const std::string& kommando, const std::string& argument,
@@ -169,7 +177,7 @@ void Raadgiver::foreslaa(const std::string& kommando, const std::string& argumen
     skrivBrug(kommando);
     return;
   }
-  const auto navn = naermeste(argument, navne);
+  const auto navn = navnSomSpilletStaverDet(argument, navne);
   if (!navn) return;
   konsol::begyndRaekke();
   skrivForslag(kommando + " " + *navn);
@@ -203,6 +211,14 @@ void Raadgiver::tingTagetOp(const Ting& ting, const Ting* lagtFra) const {
   }
   if (lagtFra != nullptr) std::cout << " og l\xe6gger " << lagtFra->hentNavn() << " p\xe5 gulvet";
   std::cout << "." << std::endl;
+}
+
+void Raadgiver::hvileAfslaaet(const std::string& svar) {
+  const std::string plain = almindelig(svar);
+  if (!tilskuer_ || jaForklaret_ || svar == "Ja" || (plain != "ja" && plain != "j")) return;
+  jaForklaret_ = true;
+  konsol::begyndRaekke();
+  std::cout << "(Du hviler kun, n\xe5r du svarer Ja med stort J.)" << std::endl;
 }
 
 void Raadgiver::hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const {

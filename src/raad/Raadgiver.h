@@ -31,14 +31,16 @@ class Raadgiver {
   void stedVist(const Felt& felt) const;
 
   // A command word the game does not know, given with the rest of its line (`argument`, "<" when
-  // there is none), in the room `felt`.
-  void ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt) const;
+  // there is none), in the room `felt` of a world with the persons `allePersoner`.
+  void ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt,
+                 const std::vector<std::unique_ptr<Npc>>& allePersoner) const;
   // `kommando` was given a name that none of `personer` has.
   void personIkkeFundet(const std::string& kommando, const std::string& navn,
                         const std::vector<std::unique_ptr<Npc>>& personer) const;
   // `kommando` was given a name that no item in `felt` has.
   void tingIkkeFundet(const std::string& kommando, const std::string& navn, const Felt& felt) const;
-  // "g" was given a word that is none of the exits of `felt`.
+  // "g" was given a word that is none of the exits of `felt`: a direction without an exit is
+  // told so, another word gets the exit it most likely meant.
   void udgangIkkeFundet(const std::string& retning, const Felt& felt) const;
 
   // The original help has been shown; it lacks some commands.
@@ -48,6 +50,9 @@ class Raadgiver {
 
   // The player took up `ting` (a weapon, armour or shield) and put `lagtFra` down, if anything.
   void tingTagetOp(const Ting& ting, const Ting* lagtFra) const;
+  // The question whether to rest was answered `svar` and taken as no. An answer that reads as
+  // yes but is not "Ja" is told so, the first time.
+  void hvileAfslaaet(const std::string& svar);
   // A rest of `minutter` ended; `monsterKom` when a wandering monster woke the player.
   void hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const;
 
@@ -57,6 +62,7 @@ class Raadgiver {
   void foreslaa(const std::string& kommando, const std::string& argument,
                 const std::vector<std::string>& navne) const;
   bool tilskuer_;
+  bool jaForklaret_ = false;
 };
 
 }  // namespace raad

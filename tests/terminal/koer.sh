@@ -96,20 +96,20 @@ til_prompten() {
   vent_paa "hvad skal navnet vaere:"
   tast Karl Enter
   vent_paa "Tryk p"
-  tast x
+  tast Space
   vent_paa "Udgange"
 }
 
 # Presses a key at every request to page until `tekst` is on the screen and no request is.
 forbi_sider() {
   tekst=$1
-  vent 'if skaerm | grep -qF -- "-- mere"; then tast x; sleep 0.2; false; else skaerm | grep -qF -- "$tekst"; fi' \
+  vent 'if skaerm | grep -qF -- "-- mere"; then tast Space; sleep 0.2; false; else skaerm | grep -qF -- "$tekst"; fi' \
     "\"$tekst\" on a screen that does not page"
 }
 
 # Presses a key at every pause until the game has ended.
 tast_til_slut() {
-  vent 'tast x; sleep 0.2; [ -s "$mappe/status" ]' "the game to end"
+  vent 'tast Space; sleep 0.2; [ -s "$mappe/status" ]' "the game to end"
 }
 
 forvent_status() {
@@ -152,7 +152,7 @@ raad() {
   vent_paa "hvad skal navnet vaere:"
   tast Karl Enter
   vent_paa "Skriv hjaelp ved spillets prompt"
-  tast x
+  tast Space
   vent_paa "Udgange"
   [ "$(skaerm | grep -c "^>-*<\$")" -eq 1 ] || fejl "one separator expected"
   skaerm | grep "^>-*<\$" | awk -v b="$1" 'length != (b < 80 ? b : 80) { exit 1 }' ||
@@ -173,6 +173,13 @@ raad() {
   ! skaerm | grep -qF "Mente du" || fejl "a person found was given a suggestion"
   tast "g Nord" Enter
   vent_paa "Mente du: g nord?"
+  # A move into a wall has a word, "g" alone its help row, a bare name the command that fits.
+  tast "g syd" Enter
+  vent_paa "Der er ingen udgang mod syd her."
+  tast g Enter
+  vent_paa "g <udgang>"
+  tast Jens Enter
+  vent_paa "Mente du: tal Jens?"
   tast hjaelp Enter
   vent_paa "Alle kommandoer"
   vent_paa_prompt ""
@@ -190,7 +197,7 @@ raad() {
   tast h Enter
   vent_paa "-- mere"
   skaerm | grep -aq '^\**  *hjaelp' || fejl "the help's first row scrolled away before the pause"
-  tast x
+  tast Space
   vent_til_vaek "-- mere"
   vent_paa_prompt ""
   tast gem Enter
@@ -248,7 +255,7 @@ case $tilfaelde in
     tast slut Enter
     vent_paa "Tak for denne gang"
     # The first game took time, so the second offers to go on with it; a new game it is.
-    vent 'tast x; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the second game"
+    vent 'tast Space; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the second game"
     tast Nej Enter
     # The second game calls back the commands of the first.
     til_prompten
@@ -297,11 +304,11 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     forbi_sider "hvad skal navnet vaere:"
     tast Karl Enter
     forbi_sider "Tryk p"
-    tast x
+    tast Space
     forbi_sider "Udgange"
     tast slut Enter
     vent_paa "HeHeHe"
-    tast x
+    tast Space
     vent 'skaerm | grep -qE -- "Dato:|-- mere"' "the time or a request to page"
     ! skaerm | grep -qF -- "-- mere" || fejl "the rows before the key pause were counted again"
     tast_til_slut
@@ -325,6 +332,11 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa "(Ja/Nej)?"
     tast C-d
     vent_paa "kylling"
+    # "ja" is no as it always was; a player who watches is told why.
+    tast hvil Enter
+    vent_paa "(Ja/Nej)?"
+    tast ja Enter
+    vent_paa "$(printf '(Du hviler kun, n\345r du svarer Ja med stort J.)')"
     # The game goes on; Ctrl-D at the prompt then quits as "slut" does.
     tast stat Enter
     vent_paa "info"
@@ -381,20 +393,20 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa "Rum:"
     tast slut Enter
     vent_paa "Tak for denne gang"
-    tast x
+    tast Space
     vent_paa "Dit spil er gemt"
     [ -s "$mappe/data/ruvovud/autogem-Karl.gem" ] || fejl "no autosave in the data folder"
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
     tast Ja Enter
     # The level table's pause comes after the closing pause, which is still on the screen.
     vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
-    tast x
+    tast Space
     vent_paa "Udgange"
     tast stat Enter
     vent_paa "Erfaring   : 500/"
     tast slut Enter
     vent_paa "Tak for denne gang"
-    tast x
+    tast Space
     vent_paa "(Ja/Nej)?"
     tast Nej Enter
     til_prompten
@@ -416,18 +428,18 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     grep -q "^Navn       : Karl" "$mappe/stat-foer" || fejl "no sheet for Karl"
     tast slut Enter
     vent_paa "Tak for denne gang"
-    tast x
+    tast Space
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
     tast Nej Enter
     vent_paa "hvad skal navnet vaere:"
     tast Ole Enter
     vent_paa "Tryk p"
-    tast x
+    tast Space
     vent_paa "Udgange"
     tast "g nord" Enter
     tast slut Enter
     vent_paa "Tak for denne gang"
-    tast x
+    tast Space
     vent_paa "1. Ole paa niveau 1"
     vent_paa "2. Karl paa niveau 1"
     for navn in Karl Ole; do
@@ -435,7 +447,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     done
     tast 2 Enter
     vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
-    tast x
+    tast Space
     vent_paa "Udgange"
     tmx clear-history -t spil
     tast stat Enter
@@ -504,6 +516,148 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast_til_slut
     forvent_status 0
     forvent_terminal_genoprettet
+    ;;
+  hent-beholder-spillet)
+    # Ole keeps a game; Karl, changed since the game began, fetches it and quits. The next start
+    # offers Karl's game at his level, and his sheet (1000 EP, where Ole's has none) is the one
+    # from before the "hent".
+    start 100 '"$SPIL"; "$SPIL"; "$SPIL"'
+    vent_paa "hvad skal navnet vaere:"
+    tast Ole Enter
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
+    tast "gem ole" Enter
+    vent_paa 'gemt som "ole"'
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    vent 'tast Space; sleep 0.2; skaerm | grep -qF "hvad skal navnet vaere:"' "the second game"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
+    tast zfreadgx Enter
+    tast zfreadgx Enter
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-foer"
+    grep -q "^Erfaring   : 1000/" "$mappe/stat-foer" || fejl "Karl did not gain 1000 EP"
+    niveau=$(sed -n 's/^Niveau     : //p' "$mappe/stat-foer")
+    tast "hent ole" Enter
+    vent_paa 'Dit spil er gemt i "autogem-Karl", foer et andet hentes.'
+    vent_paa 'Spillet "ole" er hentet.'
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    vent 'tast Space; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the third game's offer"
+    skaerm | grep -qF "Karl paa niveau $niveau (Ja/Nej)?" || fejl "Karl's game is not offered at level $niveau"
+    tast Ja Enter
+    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+    tast Space
+    vent_paa "Udgange"
+    tmx clear-history -t spil
+    tast stat Enter
+    vent_paa "venstre h"
+    stat_blok >"$mappe/stat-efter"
+    cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
+      fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  taster-ved-pauser)
+    # A command typed at a pause runs whole: at the level table's key pause, and typed ahead
+    # while a long help stops at "-- mere". Enter and the space bar only end a pause.
+    start 80 '"$SPIL"' 24
+    vent_paa "hvad skal navnet vaere:"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast "kl?" Enter
+    vent_paa "klokken er"
+    tast h Enter stat Enter
+    vent_paa "Erfaring"
+    tast h Enter
+    vent_paa "-- mere"
+    tast Space
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    tast h Enter
+    vent_paa "-- mere"
+    tast Enter
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    # After a move the closing pause follows the date, which does not end its row, on a row of
+    # its own.
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    tast slut Enter
+    vent_paa "Tryk p"
+    skaerm | grep -q "klokken er : [0-9:]*\$" || fejl "the date shares its row with the key pause"
+    skaerm | grep -q "^Tryk p" || fejl "the key pause's text does not begin its row"
+    tast_til_slut
+    forvent_status 0
+    ;;
+  pause-efter-ctrl-z)
+    # Back in the foreground at a key pause, the request for a key is drawn again.
+    start 100 'set -m; "$SPIL"; echo "stoppet med $?"; fg'
+    vent_paa "hvad skal navnet vaere:"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast C-z
+    vent_paa "stoppet med 148"
+    vent 'skaerm | grep -v "^$" | tail -n 1 | grep -q "^Tryk p"' "the key pause's request drawn again"
+    tast Space
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  resize-uden-spoegelser)
+    kun_med_redigering
+    # A half-typed line that runs over two rows, through narrower windows and a wider one: the
+    # prompt is shown once.
+    start 80 '"$SPIL"'
+    til_prompten
+    linje="tal med den gamle mand om vejen mod nord og om skoven bag klitterne hvor noget bevaeger sig"
+    tast "$linje"
+    vent 'skaerm | tr -d "\n" | grep -qF "bevaeger sig"' "the line typed"
+    for bredde in 60 40 100; do
+      tmx resize-window -t spil -x "$bredde"
+      sleep 0.5
+      vent '[ "$(skaerm | grep -c "10/10>")" -eq 1 ]' "one prompt on the screen $bredde wide"
+    done
+    tast C-u stat Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    ;;
+  fire-gemte-spil)
+    # Four kept games at 80x24 in the shipped world, whose loading fills most of the screen: the
+    # list is never split from its question by "-- mere", and a listed character's name is an
+    # answer.
+    verden=$(cd "$verden/../../.." && pwd)
+    for navn in Anna Bo Carl Dora; do
+      printf '%s\nzfreadgx\nslut\n' "$navn" |
+        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    done
+    start 80 '"$SPIL"' 24
+    vent 'skaerm | grep -qF -e "-- mere" -e "Hvilket vil du"' "the list or a pause before it"
+    if skaerm | grep -qF -- "-- mere"; then
+      ! skaerm | grep -qF "Dine gemte spil" || fejl "the pager split the list from its question"
+      tast Space
+    fi
+    vent_paa "Hvilket vil du fortsaette (1-4"
+    for raekke in "Dine gemte spil" "Dora paa" "Carl paa" ". Bo paa" "Anna paa"; do
+      skaerm | grep -qF "$raekke" || fejl "the list and its question are not on one screen: $raekke"
+    done
+    tast Bo Enter
+    vent_paa "Velkommen tilbage, Bo!"
+    tast Space
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
     ;;
   *)
     echo "unknown case: $tilfaelde"

@@ -104,6 +104,12 @@ export class Linje {
     this.erstat(tekst.slice(0, this.plads), Math.min(tekst.length, this.plads));
   }
 
+  // Draws the line on a screen that shows the prompt, as on a terminal shown in the middle of it.
+  vis() {
+    const tilbage = this.tegn.length - this.markoer;
+    this.skaerm.skriv(this.tegn.join('') + (tilbage > 0 ? `\x1b[${tilbage}D` : ''));
+  }
+
   // Redraws the line from its first column and puts the cursor where it belongs.
   erstat(tegn, markoer) {
     let ud = this.markoer > 0 ? `\x1b[${this.markoer}D` : '';

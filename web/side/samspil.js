@@ -7,7 +7,8 @@
 import {HISTORIK_NOEGLE, Linje, hentHistorik} from './linje.js';
 import {Skaermtekst} from './tekstlinjer.js';
 
-// The game lays its text out for a terminal of this many columns.
+// The game lays its text out for a terminal of this many columns, or for a terminal view that
+// holds fewer.
 const KOLONNER = 80;
 // Escape sequences arrive whole from the terminal; everything else one character at a time.
 const TAST = /\x1b\[[0-9;]*[~A-Za-z]|\x1bO[A-Za-z]|[\s\S]/gu;
@@ -34,18 +35,24 @@ export function lavSamspil() {
   let udskrift = [];
   let udskriftLaengde = 0;
   const markoer = new Skaermtekst();
-  function tilSkaerm(tekst) {
+  function gem(tekst) {
     udskrift.push(tekst);
     udskriftLaengde += tekst.length;
     if (udskriftLaengde > MEST_UDSKRIFT) {
       udskrift = [udskrift.join('').slice(-MEST_UDSKRIFT / 2)];
       udskriftLaengde = udskrift[0].length;
     }
+    markoer.kolonner = kolonner();
     markoer.skriv(tekst);
     markoer.skaerme.splice(0, markoer.skaerme.length - 1);
+  }
+  function tilSkaerm(tekst) {
+    gem(tekst);
     return terminal ? new Promise((faerdig) => terminal.write(tekst, faerdig)) : Promise.resolve();
   }
-  const kolonne = () => markoer.kolonne % KOLONNER;
+  let visning = null;
+  const kolonner = () => (visning === 'konsol' && terminal ? terminal.cols : KOLONNER);
+  const kolonne = () => markoer.kolonne % kolonner();
 
   let udBytes = [];
   const afkoder = new TextDecoder('utf-8');
@@ -108,16 +115,21 @@ export function lavSamspil() {
     });
   }
 
+  // The line being edited is drawn on the terminal, if one is shown; what is kept for a terminal
+  // shown later is the line as it was ended.
   let linjen = null;
-  const skaerm = {skriv: tilSkaerm, markering: () => terminal?.getSelection() ?? ''};
+  const skaerm = {skriv: (tekst) => terminal?.write(tekst),
+    markering: () => terminal?.getSelection() ?? ''};
+  const gemLinje = (tekst) => gem(`${tekst}\r\n`);
 
   // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
   function laesLinje(prompt, art) {
     return ventPaaSpiller('linje', (faerdig) => {
-      linjen = new Linje({prompt, plads: KOLONNER - 1 - kolonne(), skaerm,
+      linjen = new Linje({prompt, plads: kolonner() - 1 - kolonne(), skaerm,
         historik: art === 'kommando' ? historik : null,
         faerdig: (tekst) => {
           linjen = null;
+          if (tekst !== null) gemLinje(tekst);
           faerdig(tekst);
         }});
       const linje = linjen;
@@ -147,7 +159,6 @@ export function lavSamspil() {
 
   // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
   // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
-  let visning = null;
   const sidehoejde = () => (visning === 'konsol' && terminal ? terminal.rows : 0);
 
   // A terminal now shown takes the text so far and the keys from here on; resolves once it shows
@@ -155,7 +166,9 @@ export function lavSamspil() {
   function tilslutTerminal(nyTerminal) {
     terminal = nyTerminal;
     terminal.onData(tastTekst);
-    return new Promise((faerdig) => terminal.write(udskrift.join(''), () => {
+    terminal.write(udskrift.join(''));
+    linjen?.vis();
+    return new Promise((faerdig) => terminal.write('', () => {
       tilstand.terminal = true;
       faerdig();
     }));
@@ -170,12 +183,13 @@ export function lavSamspil() {
     key: ventPaaTast,
     end: spilSlut,
     message: meddel,
-    columns: () => KOLONNER,
+    columns: kolonner,
     rows: sidehoejde,
   };
 
   return {
     io, tilstand, skriv, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
+    kolonner,
     tilslutTerminal,
     iagttag: (iagttager) => iagttagere.push(iagttager),
     get terminal() {

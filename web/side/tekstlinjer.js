@@ -1,21 +1,24 @@
 // The game's output as the reading view shows it: the text the terminal would show, kept as
 // screens (a cleared screen starts the next) of rows, and the rows turned back into the lines the
-// game wrote before they were broken for 80 columns, each with what kind of line it is. No page
-// here, so that node can test it too (web/test/tekstlinjer.test.mjs).
+// game wrote before they were broken for the width they were laid out for, each with what kind of
+// line it is. No page here, so that node can test it too (web/test/tekstlinjer.test.mjs).
 
 const KOLONNER = 80;
 
 // Escape sequences whole, carriage returns and line ends alone, and the text between them.
 const STYKKE = /\x1b\[([0-9;?]*)([@-~])|\x1b[@-_]?|\r|\n|[^\x1b\r\n]+/gu;
 
-// One row as the terminal holds it; `ekko` is the line the player typed at its end.
-const nyRaekke = () => ({tekst: '', ekko: null});
+// One row as the terminal holds it; `ekko` is the line the player typed at its end, `bredde` the
+// columns the game laid it out for.
+const nyRaekke = (bredde) => ({tekst: '', ekko: null, bredde});
 
 // What the game has written so far, screen by screen. A screen is an array of rows; its last
 // row is where the cursor stands.
 export class Skaermtekst {
-  constructor() {
-    this.skaerme = [[nyRaekke()]];
+  // `kolonner` is the width the game lays out for now; it may change between writes.
+  constructor(kolonner = KOLONNER) {
+    this.kolonner = kolonner;
+    this.skaerme = [[nyRaekke(kolonner)]];
     this.kolonne = 0;
   }
 
@@ -43,13 +46,14 @@ export class Skaermtekst {
 
   tegn(tekst) {
     const {raekke, kolonne} = this;
+    raekke.bredde = this.kolonner;
     const foran = raekke.tekst.slice(0, kolonne).padEnd(kolonne);
     raekke.tekst = foran + tekst + raekke.tekst.slice(kolonne + tekst.length);
     this.kolonne += tekst.length;
   }
 
   linjeskift() {
-    this.skaerm.push(nyRaekke());
+    this.skaerm.push(nyRaekke(this.kolonner));
     this.kolonne = 0;
   }
 
@@ -67,7 +71,7 @@ export class Skaermtekst {
 
   nySkaerm() {
     const tom = this.skaerm.length === 1 && this.raekke.tekst === '' && this.raekke.ekko === null;
-    if (!tom) this.skaerme.push([nyRaekke()]);
+    if (!tom) this.skaerme.push([nyRaekke(this.kolonner)]);
     this.kolonne = 0;
   }
 }
@@ -92,16 +96,17 @@ export function art(tekst) {
 const LAENGSTE_ORD = 20;
 const foersteOrd = (tekst) => tekst.split(' ', 1)[0];
 
-// How the 80-column layout broke the game's line before `naeste`: ' ' where it broke at a blank
+// How the layout for the row's width broke the game's line before `naeste`: ' ' where it broke at a blank
 // (which it dropped), '' where a word longer than a row was cut, or null where the game itself
 // ended the line. The layout breaks a row only when the next word does not fit on it.
 function brud(forrige, naeste) {
   if (forrige.ekko !== null || art(forrige.tekst) !== 'prosa' || art(naeste.tekst) !== 'prosa') {
     return null;
   }
-  if (forrige.tekst.length === KOLONNER && !forrige.tekst.includes(' ')) return '';
+  const bredde = forrige.bredde ?? KOLONNER;
+  if (forrige.tekst.length === bredde && !forrige.tekst.includes(' ')) return '';
   const ord = foersteOrd(naeste.tekst).length;
-  return ord <= LAENGSTE_ORD && forrige.tekst.length + 1 + ord > KOLONNER ? ' ' : null;
+  return ord <= LAENGSTE_ORD && forrige.tekst.length + 1 + ord > bredde ? ' ' : null;
 }
 
 // The rows of a screen as the game's lines: {tekst, ekko, art}. A prose line the layout broke

@@ -42,8 +42,19 @@ export async function vaelgVisning(samspil, laesevisning) {
     document.body.dataset.visning = visning;
     samspil.visning = visning;
     for (const knap of valg) knap.checked = knap.value === visning;
-    if (visning === 'konsol') (await hentTerminal()).tilpasVindue();
-    else laesevisning.vist();
+    if (visning === 'laes') {
+      laesevisning.vist();
+      return;
+    }
+    try {
+      (await hentTerminal()).tilpasVindue();
+    } catch (fejl) {
+      // Without a network, and with the terminal's part of a build that is gone, the game goes on
+      // where it can be read.
+      terminalen = null;
+      await vis('laes');
+      samspil.meddel(`Terminalen kunne ikke hentes (${fejl.message}); prøv igen senere.`);
+    }
   }
 
   for (const knap of valg) {
@@ -52,6 +63,18 @@ export async function vaelgVisning(samspil, laesevisning) {
       vis(knap.value);
     });
   }
+  // From the reading view's input bar, which stays in sight however long the page grows.
+  document.getElementById('tilTerminal').addEventListener('click', async () => {
+    gemVisning('konsol');
+    await vis('konsol');
+    (await hentTerminal()).terminal.focus();
+  });
+  // The way in for a player who cannot see the terminal: the choice is kept as any other.
+  document.getElementById('tilLaesevisning').addEventListener('click', async () => {
+    gemVisning('laes');
+    await vis('laes');
+    laesevisning.felt.focus();
+  });
 
   await vis(foersteVisning());
   if (document.body.dataset.visning === 'konsol') (await hentTerminal()).terminal.focus();

@@ -143,3 +143,25 @@ test('when the game has ended the field says so and takes no more', async () => 
   assert.equal(kunLaes, true);
   assert.match(log, /Spillet er slut\. Genindlæs siden/u);
 });
+
+test('the short reading reads the room\'s state lines only when they change; the page keeps all',
+    async () => {
+      const side = await sideUdenSpil();
+      // The loading sign covers the page of a game that never starts.
+      await side.$eval('#kortOplaesning', (e) => e.click());
+      const rum = (ting) => `\x1b[2J\x1b[HRum: Kammeret.\nUdgange  : | ned\nTing     : | ${ting}\n`;
+      const beskeder = [];
+      for (const ting of ['seddel', 'seddel', 'kofte']) {
+        await side.evaluate((r) => window.skriv(r), rum(ting));
+        const {svar} = await spoerg(side, '10/10>', 'kommando');
+        beskeder.push(await side.$eval('#oplaesning', (e) => e.textContent));
+        await side.evaluate(() => window.ruvovudSide.tast('s', 'e', '\r'));
+        await svar();
+      }
+      assert.deepEqual(beskeder.map((b) => b.trim().split('\n')), [
+        ['Rum: Kammeret.', 'Udgange: ned', 'Ting: seddel', '10/10>', 'Skriv en kommando.'],
+        ['Rum: Kammeret.'],
+        ['Rum: Kammeret.', 'Ting: kofte']]);
+      const log = await side.$eval('#log', (e) => e.textContent);
+      assert.equal(log.match(/Udgange/gu).length, 3);
+    });

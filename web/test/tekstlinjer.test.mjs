@@ -46,6 +46,16 @@ test('Danish letters split between two writes arrive whole', () => {
   assert.equal(tekst.raekke.tekst, 'Gås øl');
 });
 
+test('rows laid out for a narrow terminal view become the game\'s lines again', () => {
+  const tekst = new Skaermtekst(40);
+  tekst.skriv('Rum: Krostuen i Den Gyldne Gås. Lave,\nsodede bjælker.\n');
+  tekst.kolonner = 80;
+  tekst.skriv('Rum: Krostuen i Den Gyldne Gås. Lave,\nsodede bjælker.');
+  assert.deepEqual(linjer(tekst.skaerm).map((l) => l.tekst), [
+    'Rum: Krostuen i Den Gyldne Gås. Lave, sodede bjælker.',
+    'Rum: Krostuen i Den Gyldne Gås. Lave,', 'sodede bjælker.']);
+});
+
 const raekker = (...tekster) => tekster.map((tekst) => ({tekst, ekko: null}));
 const somTekst = (ud) => ud.map((l) => `${l.art}|${l.tekst}${l.ekko === null ? '' : `|${l.ekko}`}`);
 
