@@ -69,13 +69,16 @@ TEST(Filkodning, NavngiverLinjenMedEtTegnUdenForLatin1) {
   EXPECT_EQ(a.erstatninger[1].tegn, U'\u2014');
 }
 
-// Every world the project ships or tests with is Latin-1 or ASCII, and must read as it stands.
+// Every world the project ships or tests with is Latin-1 or ASCII, and must read as it stands;
+// the test worlds' UTF-8 twins (folders ending in -utf8) are the exception that proves it.
 TEST(Filkodning, ProjektetsVerdenerLaesesByteForByte) {
   const fs::path rod = fs::path(RUVOVUD_DAT).parent_path();
   int filer = 0;
   for (const fs::path& mappe : {rod / "dat", rod / "tests"}) {
     for (const auto& fil : fs::recursive_directory_iterator(mappe)) {
-      if (!fil.is_regular_file() || fil.path().parent_path().filename() != "dat") continue;
+      const fs::path dat = fil.path().parent_path();
+      if (!fil.is_regular_file() || dat.filename() != "dat") continue;
+      if (dat.parent_path().filename().string().ends_with("-utf8")) continue;
       SCOPED_TRACE(fil.path().string());
       const std::string bytes = laesHeleFilen(fil.path());
       EXPECT_EQ(Datakilde::fraMappe(fil.path().parent_path()).tekst(fil.path().filename().string()),
