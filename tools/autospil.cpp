@@ -55,10 +55,10 @@ class Spil {
     // Closed by a successful exec; a failed one sends its errno through it instead.
     int execFejl[2];
     if (pipe(ind) != 0 || pipe(ud) != 0 || pipe2(execFejl, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe");
+      throw std::runtime_error("kan ikke aabne roer til spillet");
     }
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ < 0) throw std::runtime_error("kan ikke starte spillet som ny proces");
     if (pid_ == 0) {
       dup2(ind[0], STDIN_FILENO);
       dup2(ud[1], STDOUT_FILENO);
