@@ -44,6 +44,8 @@ TEST(Filkodning, LaeserHverKodningSomLatin1) {
       // Not UTF-8, so Latin-1 as they stand: an overlong slash, a surrogate, a sequence cut short,
       // a byte beyond U+10FFFF.
       {"for lang", "\xc0\xaf\xe6", "\xc0\xaf\xe6", Kodning::latin1, false},
+      {"for lang i tre bytes", "\xe0\x80\xaf", "\xe0\x80\xaf", Kodning::latin1, false},
+      {"for lang i fire bytes", "\xf0\x80\x80\xaf", "\xf0\x80\x80\xaf", Kodning::latin1, false},
       {"surrogat", "\xed\xa0\x80", "\xed\xa0\x80", Kodning::latin1, false},
       {"afbrudt", "\xc3\xa5\xc3", "\xc3\xa5\xc3", Kodning::latin1, false},
       {"for stor", "\xf4\x90\x80\x80", "\xf4\x90\x80\x80", Kodning::latin1, false},

@@ -363,11 +363,12 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/monster.csv:1: fejl: beloenningen er -50 EP; spilleren mister erfaring ved at draebe "
         "monsteret; skriv 0 eller mere"},
        1},
-      {"en opgave der giver negativ erfaring",
-       {aendret("npc.csv", "svar;50;", "svar;-50;")},
-       {"dat/npc.csv:1: fejl: beloenningen er -50 EP; spilleren mister erfaring ved at loese "
+      {"en opgave der giver lige under 0 i erfaring",
+       {aendret("npc.csv", "svar;50;", "svar;-1;")},
+       {"dat/npc.csv:1: fejl: beloenningen er -1 EP; spilleren mister erfaring ved at loese "
         "opgaven; skriv 0 eller mere"},
        1},
+      {"en opgave der giver 0 i erfaring", {aendret("npc.csv", "svar;50;", "svar;0;")}, {}, 0},
       {"himlen sidst, saa startrummet er det paa anden linje",
        {{"verden.csv",
          "2;Start;b;3;0;0;0;3000;0;1;\n"
