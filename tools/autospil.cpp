@@ -36,6 +36,7 @@
 
 #include "Datafil.h"
 #include "Felt.h"
+#include "Tegnsaet.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
@@ -241,7 +242,7 @@ class Robot {
       try {
         grund = loesOpgave(o);
       } catch (const TidenErGaaet&) {
-        grund = "graensen paa " + std::to_string(maxKommandoer_) + " kommandoer naaedes midt i den";
+        grund = graensenNaaet();
       }
       if (!grund) {
         ++resultat_.opgaver;
@@ -291,9 +292,11 @@ class Robot {
                " takkede ikke";
       }
     }
-    return tid() ? "gav op efter " + std::to_string(kForsoeg) + " forsoeg"
-                 : "graensen paa " + std::to_string(maxKommandoer_) +
-                       " kommandoer naaedes midt i den";
+    return tid() ? "gav op efter " + std::to_string(kForsoeg) + " forsoeg" : graensenNaaet();
+  }
+
+  std::string graensenNaaet() const {
+    return "graensen paa " + std::to_string(maxKommandoer_) + " kommandoer naaedes midt i den";
   }
 
   // Whether a player can walk to `rum` from where a game begins or the dead wake.
@@ -305,6 +308,7 @@ class Robot {
 
   // Why the way to a room was lost halfway.
   std::string vejenTil(int rumId) const {
+    if (!tid()) return graensenNaaet();
     if (saaret(30)) return "saaret og uden vej til et sikkert rum at hvile i";
     return "fandt ingen vej til rum " + std::to_string(rumId);
   }
@@ -464,6 +468,18 @@ class Robot {
   std::map<std::string, int> niveauAf_;
 };
 
+// A failed task as the author reads it, in UTF-8 like every tool's messages: "Oles opgave
+// (rotte i rum 9): ...", a name ending in s taking an apostrophe.
+std::string somTekst(const Mislykket& m) {
+  const std::string& person = m.opgave->person;
+  const bool s =
+      !person.empty() && (person.back() == 's' || person.back() == 'x' || person.back() == 'z');
+  return konsol::tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" +
+                                         m.opgave->monster + " i rum " +
+                                         std::to_string(m.opgave->monsterRum) + "): " + m.grund) +
+         "\n";
+}
+
 // A whole decimal number, or nothing when the text is anything else.
 std::optional<int> heltal(const char* tekst) {
   int tal = 0;
@@ -581,10 +597,7 @@ int main(int argc, char** argv) {
       alleGennemfoert = false;
     }
     if (static_cast<std::size_t>(r.opgaver) != kort.opgaver.size()) alleGennemfoert = false;
-    for (const Mislykket& m : r.mislykkede) {
-      std::cerr << "seed " << seed << ": " << m.opgave->person << "s opgave (" << m.opgave->monster
-                << " i rum " << m.opgave->monsterRum << "): " << m.grund << "\n";
-    }
+    for (const Mislykket& m : r.mislykkede) std::cerr << "seed " << seed << ": " << somTekst(m);
     std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
               << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
               << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;
