@@ -6,6 +6,8 @@
 # ctest --test-dir build-windows; the test command does this.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+# GoogleTest, built from its sources for the Windows tests, asks for C too.
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Libraries and packages come from the Windows side only; the build machine's would not link.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

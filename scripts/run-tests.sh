@@ -15,6 +15,8 @@ need libbenchmark-dev has_header benchmark/benchmark.h
 # The Windows build, and Wine that plays it.
 need g++-mingw-w64-x86-64-posix command -v x86_64-w64-mingw32-g++-posix
 need wine64 test -x /usr/lib/wine/wine64
+# The virtual display Wine draws the game's console window on.
+need xvfb command -v xvfb-run
 # The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
@@ -60,8 +62,18 @@ browser_stage() {
   need fonts-dejavu-core test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
   need npm command -v npm
   need python3 command -v python3
+  # A real screen reader reading the page: Orca on a display of its own, speaking to no sound card.
+  need orca command -v orca
+  need xvfb command -v Xvfb
+  need xdotool command -v xdotool
+  need espeak-ng command -v espeak-ng
+  need speech-dispatcher command -v speech-dispatcher
+  need speech-dispatcher-espeak-ng test -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng
+  need dbus-x11 command -v dbus-launch
+  need at-spi2-core test -x /usr/libexec/at-spi-bus-launcher
+  need python3-pyatspi /usr/bin/python3 -c 'import pyatspi'
   if ! (install_needed); then
-    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm and python3"
+    echo "SKIPPED: the browser test needs Emscripten, Chromium, npm, python3 and Orca"
     return 0
   fi
   # The pinned npm packages, installed again whenever the lockfile is newer than the install.
@@ -71,6 +83,9 @@ browser_stage() {
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
   node web/test/sidetest.mjs build-web/side
+  node web/test/vaerttest.mjs build-web/side
+  # What Orca says of a game of 16 turns in the reading view, played twice.
+  node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.
@@ -86,7 +101,20 @@ browser_stage
 stage "AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 build_and_test build-sanitizers -DRUVOVUD_SANITIZE=ON
 
-stage "Windows: cross-built, every whole game played under Wine"
+# Optimised as fuzzers and distributions build, where the compiler may drop what -O0 keeps (a
+# store nothing reads), with leak detection on: every way a game ends, whole games, the games that
+# race for one save, the soak and worlds with random faults. Only what those tests need is built.
+stage "AddressSanitizer and UndefinedBehaviorSanitizer at -O2, leaks checked: whole games, the soak, mutated worlds"
+optimeret=build-sanitizers-optimeret
+cmake -S . -B "$optimeret" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVOVUD_SANITIZE=ON \
+  -DRUVOVUD_REQUIRE_TESTS=ON
+cmake --build "$optimeret" -j "$jobs" --target ruvovud ruvovud_gemtests ruvovud-udholdenhed \
+  ruvovud-autospil
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$optimeret" --output-on-failure --no-tests=error \
+  --timeout 1200 -j "$jobs" \
+  -R '^(e2e\.|udholdenhed\.|verden\.spillesIgennem|Afslutning\.|Mutantverdener\.|AutogemVedSlut\.|Afbrudt\.|Froe/Differentiel\.)'
+
+stage "Windows: cross-built, every whole game and the Windows units' tests under Wine"
 build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
 

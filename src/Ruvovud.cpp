@@ -22,6 +22,12 @@
 
 namespace {
 
+// The world outlives main: the system takes it back with the process, since taking a large world
+// down object by object first would cost a sixth of starting and quitting. Held here it is still
+// reachable at exit, so a leak checker does not count it as lost. Volatile, because the store is
+// never read back and an optimiser would otherwise drop it, and the world with it.
+const Verden* volatile efterladtVerden = nullptr;
+
 // After the loader's own messages, which name no file or line, the author learns what the checker
 // finds, counted as the checker counts it, and where to look. A world without problems gets no
 // word.
@@ -102,8 +108,6 @@ int main(int argc, char** argv) {
   auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
   Prompt spil(verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
-  // The system takes the world back with the process. Taking a large world down object by object
-  // first would cost a sixth of starting and quitting; held here, it is still reachable, not lost.
-  [[maybe_unused]] static const Verden* const efterladt = verden.release();
+  efterladtVerden = verden.release();
   return 0;
 }

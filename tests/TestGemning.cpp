@@ -15,7 +15,9 @@
 
 #include "Aendringsmaerke.h"
 #include "Datakilde.h"
+#include "Felt.h"
 #include "Hjaelp.h"
+#include "Npc.h"
 #include "Prompt.h"
 #include "Spiller.h"
 #include "Spilskript.h"
@@ -600,6 +602,55 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
+// A save folder that cannot even be looked into (here a link to itself) leaves the autosave
+// unwritten with a message; the search for a free name does not take every name for a taken one,
+// which would never end.
+TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
+  Spil spil;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  std::filesystem::create_directory_symlink(mappe, mappe);
+  bool levende = true;
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(*spil.spiller, levende);
+  spil.spiller->tildelErf(5);
+  const test::FangUd stille;
+  gemmer.autogem(*spil.spiller, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rod.sti()), {}), 1);
+}
+
+// A game whose first autosave could not be written, and which then goes on from a kept autosave,
+// keeps going in that file: the free name it had chosen for itself is not taken anew.
+TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
+  Spil spil;
+  const test::FangUd stille;
+  const test::TempMappe rod;
+  const std::filesystem::path mappe = rod.sti() / "gemmer";
+  rod.skriv("gemmer", "en fil, hvor mappen skulle vaere");
+  bool levende = true;
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  gem::Gemmer gemmer(*spil.verden, kDat, mappe);
+  gemmer.begynd(karl, levende);
+  karl.tildelErf(5);
+  gemmer.autogem(karl, levende);
+  ASSERT_FALSE(std::filesystem::is_directory(mappe));
+
+  std::filesystem::remove(mappe);
+  {
+    gem::Gemmer andet(*spil.verden, kDat, mappe);
+    andet.begynd(karl, levende);
+    karl.tildelErf(1);
+    andet.autogem(karl, levende);
+  }
+  const std::filesystem::path karls = mappe / "autogem-Karl.gem";
+  const std::string gemt = laesFil(karls);
+  ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende), "Spillet \"autogem-Karl\" er hentet.");
+  karl.tildelErf(1);
+  gemmer.autogem(karl, levende);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 1);
+  EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
+}
+
 // The world's digest covers every file the world is made of: a save is refused by a world that
 // differs from its own in any one file, the level table too.
 TEST(Gemmer, EnVerdenDerAfvigerIEnEnesteFilAfviserGemningen) {
@@ -692,6 +743,74 @@ TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
       EXPECT_NE(Aendringsmaerke::nu(), maerke) << "seed " << froe << ", line " << i << ": " << ind;
     }
     EXPECT_GT(aendrede, 100) << "the games must change the world in many ways";
+  }
+}
+
+// The first room, from the start room on, that holds what `har` asks for.
+Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) {
+  for (std::size_t i = 1; i < verden.rum().stoerrelse(); ++i) {
+    if (har(*verden.rum()[i])) return verden.rum()[i];
+  }
+  ADD_FAILURE() << "no room fits the case";
+  return verden.startFelt();
+}
+
+// Every rule that changes what a save holds moves the mark itself, called alone: taking up an
+// item is a removal from the room and a use, a rest is the player's clock and hit points, and a
+// caller that does only one part of either must still find the game changed.
+TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
+  const auto ting = [](Spil& s) { return s.verden->ting().front().get(); };
+  const auto rumMedTing = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return !f.ting().empty(); });
+  };
+  const auto rumMedVaesen = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return f.erDerVaesner(); });
+  };
+  const auto rumMedPerson = [](Spil& s) {
+    return rumMed(*s.verden, [](auto& f) { return f.harPersoner(); });
+  };
+  const struct {
+    const char* regel;
+    std::function<void(Spil&)> aendr;
+  } regler[] = {
+      {"Verden::flyt",
+       [](Spil& s) {
+         int d = 0;
+         while (!s.verden->aktuelleFelt()->harUdgang(d)) ++d;
+         s.verden->flyt(Felt::kRetningsOrd[d]);
+       }},
+      {"Verden::tik", [](Spil& s) { s.verden->tik(10); }},
+      {"Felt::indsaetTing", [&](Spil& s) { s.verden->startFelt()->indsaetTing(ting(s)); }},
+      {"Felt::fjernTing",
+       [&](Spil& s) { rumMedTing(s)->fjernTing(rumMedTing(s)->ting().front()); }},
+      {"Felt::indsaetVaesen",
+       [](Spil& s) { s.verden->startFelt()->indsaetVaesen(s.verden->monstre()[0]); }},
+      {"Felt::fjernVaesen",
+       [&](Spil& s) { rumMedVaesen(s)->fjernVaesen(rumMedVaesen(s)->vaesner().front().get()); }},
+      {"Npc::tal", [&](Spil& s) { rumMedPerson(s)->npcer().front()->tal(s.spiller.get(), false); }},
+      {"Vaesen::brugTing", [&](Spil& s) { s.spiller->brugTing(s.verden->vaaben()[0]); }},
+      {"Vaesen::plusLiv", [](Spil& s) { s.spiller->plusLiv(-1); }},
+      {"Vaesen::plusmaxLiv", [](Spil& s) { s.spiller->plusmaxLiv(1); }},
+      {"Spiller::tildelErf", [](Spil& s) { s.spiller->tildelErf(1); }},
+      {"Spiller::fradelErf", [](Spil& s) { s.spiller->fradelErf(1); }},
+      {"Spiller::plusNiveau", [](Spil& s) { static_cast<Vaesen&>(*s.spiller).plusNiveau(); }},
+      {"Spiller::flytTik", [](Spil& s) { s.spiller->flytTik(); }},
+      {"Spiller::tik", [](Spil& s) { s.spiller->tik(); }},
+      {"Spiller::setLiv", [](Spil& s) { s.spiller->setLiv(1); }},
+      {"Spiller::setMod", [](Spil& s) { s.spiller->setMod(1); }},
+      {"Terning::saa", [](Spil&) { Terning::saa(12345); }},
+  };
+  for (const auto& r : regler) {
+    Terning::saa(1);
+    Spil spil(kEventyr);
+    const std::string foer = spil.stand();
+    const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
+    {
+      const test::FangUd stille;
+      r.aendr(spil);
+    }
+    ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
+    EXPECT_NE(Aendringsmaerke::nu(), maerke) << r.regel;
   }
 }
 

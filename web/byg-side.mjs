@@ -1,6 +1,8 @@
-// Finishes the built page folder for serving: draws the icons from ikon.svg, generates the
-// service worker that keeps every file of the page for offline play, and writes a gzip and a
-// brotli copy beside each file that shrinks, for a server that sends precompressed files.
+// Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
+// it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
+// terminal is shown, draws the icons from ikon.svg, generates the service worker that keeps every
+// file of the page for offline play, and writes a gzip and a brotli copy beside each file that
+// shrinks, for a server that sends precompressed files.
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
@@ -9,6 +11,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 import {Resvg} from '@resvg/resvg-js';
+import {build} from 'esbuild';
 import pngTilIco from 'png-to-ico';
 import {generateSW} from 'workbox-build';
 
@@ -41,8 +44,34 @@ async function tegnIkoner(side) {
   writeFileSync(path.join(side, 'favicon.ico'), ico);
 }
 
+// The page's entry is side.js; the parts it loads later are del-*.js beside it, named by their
+// content, so that a new build's parts never meet an old page's. Any other script in the folder
+// is left from an earlier build (an old part, or a file the page no longer has) and goes, so that
+// neither the service worker nor a release carries it.
+const EGNE_SKRIPTER = ['ruvovud.js', 'sw.js'];
+async function bundtSiden(side) {
+  const {metafile} = await build({
+    entryPoints: {side: path.join(MAPPE, 'side/hoved.js')},
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    target: 'es2022',
+    minify: true,
+    legalComments: 'none',
+    chunkNames: 'del-[hash]',
+    outdir: side,
+    metafile: true,
+    logLevel: 'warning',
+  });
+  const lavet = new Set([...Object.keys(metafile.outputs).map((ud) => path.basename(ud)),
+    ...EGNE_SKRIPTER]);
+  for (const fil of filerI(side, /\.js$/)) {
+    if (!lavet.has(path.basename(fil))) rmSync(fil);
+  }
+}
+
 // The page is what the player installs: every file is kept at the first visit, and a new build
-// takes over at once (see offline.js for what the open page does then).
+// takes over at once (see side/offline.js for what the open page does then).
 async function lavServiceWorker(side) {
   const {count, size, warnings} = await generateSW({
     globDirectory: side,
@@ -102,6 +131,7 @@ if (!side) {
   console.error('brug: byg-side.mjs <sidemappe>');
   process.exit(2);
 }
+await bundtSiden(side);
 await tegnIkoner(side);
 await lavServiceWorker(side);
 pakSammen(side);

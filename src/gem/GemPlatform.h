@@ -16,4 +16,8 @@ std::optional<std::filesystem::path> gemmeMappe();
 // one, whole. Throws std::system_error, leaving no new file behind, when any step fails.
 void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold);
 
+// As skrivAtomisk, but only while no file is named `fil`: false, with nothing written, when one
+// is, even one that another process creates at the same moment.
+bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhold);
+
 }  // namespace gem::platform

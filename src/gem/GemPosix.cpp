@@ -55,6 +55,70 @@ std::filesystem::path midlertidig(const std::filesystem::path& fil) {
   return fil.parent_path() / navn;
 }
 
+// The renaming must reach the disk too; a folder that cannot be synced is still renamed in.
+void synkMappe(const std::filesystem::path& fil) {
+  Fd mappe(::open(fil.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (mappe.get() >= 0) ::fsync(mappe.get());
+}
+
+// Where a file system has no hard links (the browser's), the name is claimed by creating it
+// empty, which only one process can, and the new file then renamed over the claim.
+bool erUdenHaardeLinks(int fejlkode) {
+  return fejlkode == EPERM || fejlkode == ENOTSUP || fejlkode == EOPNOTSUPP || fejlkode == ENOSYS ||
+         fejlkode == EMLINK;
+}
+
+// A file written whole and flushed to the disk beside the file it is to become; removed again
+// unless it takes that file's name.
+class NyFil {
+ public:
+  NyFil(const std::filesystem::path& fil, std::string_view indhold) : sti_(midlertidig(fil)) {
+    Fd fd(::open(sti_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.get() < 0) fejl("open");
+    skrevet_ = true;
+    skrivAlt(fd.get(), indhold);
+    if (::fsync(fd.get()) != 0) fejl("fsync");
+    if (fd.luk() != 0) fejl("close");
+  }
+  NyFil(const NyFil&) = delete;
+  NyFil& operator=(const NyFil&) = delete;
+  ~NyFil() {
+    if (skrevet_) ::unlink(sti_.c_str());
+  }
+
+  // Renames the file to `fil`, replacing any file of that name.
+  void erstat(const std::filesystem::path& fil) {
+    if (::rename(sti_.c_str(), fil.c_str()) != 0) fejl("rename");
+    skrevet_ = false;
+    synkMappe(fil);
+  }
+
+  // Gives the file the name `fil` only while no file has it, in one step that no other process
+  // can come between; false when a file has it.
+  bool tagNavn(const std::filesystem::path& fil) {
+    if (::link(sti_.c_str(), fil.c_str()) == 0) {
+      synkMappe(fil);
+      return true;
+    }
+    if (errno == EEXIST) return false;
+    if (!erUdenHaardeLinks(errno)) fejl("link");
+    Fd krav(::open(fil.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (krav.get() < 0 && errno == EEXIST) return false;
+    if (krav.get() < 0) fejl("open");
+    try {
+      erstat(fil);
+    } catch (...) {
+      ::unlink(fil.c_str());
+      throw;
+    }
+    return true;
+  }
+
+ private:
+  std::filesystem::path sti_;
+  bool skrevet_ = false;
+};
+
 }  // namespace
 
 std::optional<std::filesystem::path> gemmeMappe() {
@@ -72,21 +136,13 @@ std::optional<std::filesystem::path> gemmeMappe() {
 }
 
 void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold) {
-  const std::filesystem::path ny = midlertidig(fil);
-  Fd fd(::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-  if (fd.get() < 0) fejl("open");
-  try {
-    skrivAlt(fd.get(), indhold);
-    if (::fsync(fd.get()) != 0) fejl("fsync");
-    if (fd.luk() != 0) fejl("close");
-    if (::rename(ny.c_str(), fil.c_str()) != 0) fejl("rename");
-  } catch (...) {
-    ::unlink(ny.c_str());
-    throw;
-  }
-  // The rename itself must reach the disk too; a folder that cannot be synced is still renamed in.
-  Fd mappe(::open(fil.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (mappe.get() >= 0) ::fsync(mappe.get());
+  NyFil ny(fil, indhold);
+  ny.erstat(fil);
+}
+
+bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhold) {
+  NyFil ny(fil, indhold);
+  return ny.tagNavn(fil);
 }
 
 }  // namespace gem::platform

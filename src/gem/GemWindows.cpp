@@ -41,6 +41,48 @@ std::filesystem::path midlertidig(const std::filesystem::path& fil) {
           std::to_wstring(++taeller) + L".tmp");
 }
 
+// A file written whole and flushed to the disk beside the file it is to become; removed again
+// unless it takes that file's name.
+class NyFil {
+ public:
+  NyFil(const std::filesystem::path& fil, std::string_view indhold) : sti_(midlertidig(fil)) {
+    Handle h(CreateFileW(sti_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr));
+    if (h.get() == INVALID_HANDLE_VALUE) fejl("CreateFileW");
+    skrevet_ = true;
+    while (!indhold.empty()) {
+      DWORD skrevet = 0;
+      const DWORD del = static_cast<DWORD>(std::min<std::size_t>(indhold.size(), 1u << 20));
+      if (!WriteFile(h.get(), indhold.data(), del, &skrevet, nullptr)) fejl("WriteFile");
+      indhold.remove_prefix(skrevet);
+    }
+    if (!FlushFileBuffers(h.get())) fejl("FlushFileBuffers");
+    if (!h.luk()) fejl("CloseHandle");
+  }
+  NyFil(const NyFil&) = delete;
+  NyFil& operator=(const NyFil&) = delete;
+  ~NyFil() {
+    if (skrevet_) DeleteFileW(sti_.c_str());
+  }
+
+  // Renames the file to `fil`; with MOVEFILE_REPLACE_EXISTING in `maade` over any file of that
+  // name, else only while no file has it, in one step no other process can come between: false
+  // when a file has it.
+  bool flyt(const std::filesystem::path& fil, DWORD maade) {
+    if (!MoveFileExW(sti_.c_str(), fil.c_str(), maade | MOVEFILE_WRITE_THROUGH)) {
+      const DWORD kode = GetLastError();
+      if (kode == ERROR_ALREADY_EXISTS || kode == ERROR_FILE_EXISTS) return false;
+      fejl("MoveFileExW");
+    }
+    skrevet_ = false;
+    return true;
+  }
+
+ private:
+  std::filesystem::path sti_;
+  bool skrevet_ = false;
+};
+
 }  // namespace
 
 std::optional<std::filesystem::path> gemmeMappe() {
@@ -54,26 +96,13 @@ std::optional<std::filesystem::path> gemmeMappe() {
 }
 
 void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold) {
-  const std::filesystem::path ny = midlertidig(fil);
-  Handle h(CreateFileW(ny.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                       nullptr));
-  if (h.get() == INVALID_HANDLE_VALUE) fejl("CreateFileW");
-  try {
-    while (!indhold.empty()) {
-      DWORD skrevet = 0;
-      const DWORD del = static_cast<DWORD>(std::min<std::size_t>(indhold.size(), 1u << 20));
-      if (!WriteFile(h.get(), indhold.data(), del, &skrevet, nullptr)) fejl("WriteFile");
-      indhold.remove_prefix(skrevet);
-    }
-    if (!FlushFileBuffers(h.get())) fejl("FlushFileBuffers");
-    if (!h.luk()) fejl("CloseHandle");
-    if (!MoveFileExW(ny.c_str(), fil.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      fejl("MoveFileExW");
-    }
-  } catch (...) {
-    DeleteFileW(ny.c_str());
-    throw;
-  }
+  NyFil ny(fil, indhold);
+  ny.flyt(fil, MOVEFILE_REPLACE_EXISTING);
+}
+
+bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhold) {
+  NyFil ny(fil, indhold);
+  return ny.flyt(fil, 0);
 }
 
 }  // namespace gem::platform

@@ -143,8 +143,7 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   if (!l.stand) return l.fejl;
   saetStand(*l.stand, verden_, spiller, levende);
   if (autogemte::erAutogem(n)) {
-    autogem_ = n;
-    autogemFor_ = spiller.hentNavn();
+    brugAutogem(n, spiller.hentNavn());
     // The game now stands as that file holds it; the autosave need not be written again for it.
     sidstAutogemt_ = Aendringsmaerke::nu();
   }
@@ -173,8 +172,7 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
   }
   std::string navn = l.stand->spiller.navn;
   fortsaettelse_ = std::move(l.stand);
-  autogem_ = valgt->gemNavn;
-  autogemFor_ = navn;
+  brugAutogem(valgt->gemNavn, navn);
   return navn;
 }
 
@@ -227,25 +225,49 @@ std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
   if (!mappe_) {
     return "spillet kunne ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
   }
-  const std::string& navn = autogemNavn(spiller.hentNavn());
   try {
-    skriv(navn, indhold);
+    skrivAutogemFil(spiller.hentNavn(), indhold);
   } catch (const std::system_error& e) {
+    const std::string& navn = autogemNavn(spiller.hentNavn());
     return "spillet kunne ikke gemmes i " + rens(fil(navn).string()) + ": " + aarsag(e) + ".";
   }
   return std::nullopt;
 }
 
+void Gemmer::skrivAutogemFil(const std::string& spillerNavn, const std::string& indhold) {
+  autogemNavn(spillerNavn);
+  std::filesystem::create_directories(*mappe_);
+  // A name chosen as free is taken only while it still is: a game of the same character started
+  // at the same moment may have taken it since, and its file stays as it wrote it.
+  while (autogemErNyt_) {
+    if (platform::skrivAtomiskSomNy(fil(*autogem_), indhold)) {
+      autogemErNyt_ = false;
+      return;
+    }
+    autogem_.reset();
+    autogemNavn(spillerNavn);
+  }
+  platform::skrivAtomisk(fil(*autogem_), indhold);
+}
+
 const std::string& Gemmer::autogemNavn(const std::string& spillerNavn) {
   if (!autogem_ || autogemFor_ != spillerNavn) {
-    // A name no file has yet: a save this game did not write is never replaced.
+    // A name no file has yet. A name that cannot be looked up counts as free: writing takes it
+    // only while no file has it, and fails with the reason where the folder cannot be reached.
     autogem_ = autogemte::ledigtNavn(spillerNavn, [this](const std::string& navn) {
       std::error_code ec;
-      return std::filesystem::exists(fil(navn), ec) || ec;
+      return std::filesystem::exists(fil(navn), ec);
     });
     autogemFor_ = spillerNavn;
+    autogemErNyt_ = true;
   }
   return *autogem_;
+}
+
+void Gemmer::brugAutogem(const std::string& gemNavn, const std::string& spillerNavn) {
+  autogem_ = gemNavn;
+  autogemFor_ = spillerNavn;
+  autogemErNyt_ = false;
 }
 
 Gemmer::Autogemte Gemmer::kendteAutogem() const {

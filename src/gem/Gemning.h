@@ -86,8 +86,12 @@ class Gemmer {
   // Writes `indhold` as the autosave of `spiller`'s game; the reason, for standard error, when it
   // cannot be written.
   std::optional<std::string> skrivAutogem(const Spiller& spiller, const std::string& indhold);
+  // Writes `indhold` to this game's autosave for the character `spillerNavn`.
+  void skrivAutogemFil(const std::string& spillerNavn, const std::string& indhold);
   // The save name this game's autosave goes to, chosen at its first writing.
   const std::string& autogemNavn(const std::string& spillerNavn);
+  // Makes the kept autosave `gemNavn` of `spillerNavn`'s game the one this game goes on in.
+  void brugAutogem(const std::string& gemNavn, const std::string& spillerNavn);
 
   struct Autogemte {
     std::vector<autogemte::Kendt> kendte;  // the usable ones, newest first
@@ -109,6 +113,8 @@ class Gemmer {
   std::optional<std::string> autogem_;
   // The character `autogem_` was chosen for; a "hent" of another's game chooses anew.
   std::string autogemFor_;
+  // Whether `autogem_` was chosen as a free name and has no file of this game's yet.
+  bool autogemErNyt_ = false;
 };
 
 }  // namespace gem

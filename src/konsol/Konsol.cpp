@@ -86,12 +86,12 @@ class Skaermudskrift : public std::streambuf {
   bool ventPaaMere() {
     if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
     platform::ventPaaTast();
-    return skriv(kSletRaekke);
+    std::ostream terminal(terminal_);
+    platform::sletRaekke(terminal);
+    return terminal.good();
   }
 
   static constexpr const char* kMere = "-- mere (tryk p\xe5 en tast) --";
-  // Back to the row's start, the row blanked.
-  static constexpr const char* kSletRaekke = "\r\x1b[K";
 
   std::streambuf* terminal_;
   bool utf8_;

@@ -13,6 +13,8 @@ bool fejlErTerminal();
 bool terminalBrugerUtf8();
 // Blanks the screen and homes the cursor; `ud` writes to the terminal unchanged.
 void rydSkaerm(std::ostream& ud);
+// Blanks the cursor's row and takes the cursor to its start; `ud` writes to the terminal unchanged.
+void sletRaekke(std::ostream& ud);
 // Blocks until the player presses a key, or until a signal to end the game has come.
 void ventPaaTast();
 // The window's width in columns; 0 when the output is no window the game can lay text out for.

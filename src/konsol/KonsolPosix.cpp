@@ -128,6 +128,10 @@ void rydSkaerm(std::ostream& ud) {
   ud << "\x1b[2J\x1b[H" << std::flush;
 }
 
+void sletRaekke(std::ostream& ud) {
+  ud << "\r\x1b[K" << std::flush;
+}
+
 void ventPaaTast() {
   termios gammel{};
   if (tcgetattr(STDIN_FILENO, &gammel) != 0) return;

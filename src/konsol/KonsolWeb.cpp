@@ -4,14 +4,14 @@
 
 #include "KonsolPlatform.h"
 
-// In the browser the game runs in a terminal on the page (web/side.js): output reaches it through
+// In the browser the game runs under its host (web/spil/vaert.js): output reaches it through
 // standard output, and a key press is awaited through Asyncify, so the game's blocking read stays
 // blocking while the page goes on. There are no signals and no terminal modes to give back.
 
-EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.side.ventPaaTast(); });
-EM_JS(int, sidensKolonner, (), { return Module.side.terminal.cols; });
+EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.vaert.ventPaaTast(); });
+EM_JS(int, sidensKolonner, (), { return Module.vaert.kolonner(); });
 // The rows to page at, 0 for never: the page knows whether its view scrolls by itself.
-EM_JS(int, sidensRaekker, (), { return Module.side.sidehoejde(); });
+EM_JS(int, sidensRaekker, (), { return Module.vaert.raekker(); });
 
 namespace konsol::platform {
 
@@ -23,7 +23,7 @@ bool udErTerminal() {
   return true;
 }
 
-// The page shows standard error in its terminal too (web/forbindelse.js).
+// The page shows standard error with the rest of the game's text (web/spil/forbindelse.js).
 bool fejlErTerminal() {
   return true;
 }
@@ -34,6 +34,10 @@ bool terminalBrugerUtf8() {
 
 void rydSkaerm(std::ostream& ud) {
   ud << "\x1b[2J\x1b[H" << std::flush;
+}
+
+void sletRaekke(std::ostream& ud) {
+  ud << "\r\x1b[K" << std::flush;
 }
 
 void ventPaaTast() {

@@ -44,6 +44,19 @@ void rydSkaerm(std::ostream& ud) {
   SetConsoleCursorPosition(konsol, COORD{0, 0});
 }
 
+void sletRaekke(std::ostream& ud) {
+  // By the console's own calls: a console without escape sequences (older Windows, Wine's window)
+  // would show them as text and leave the row's old text standing beside them.
+  ud.flush();
+  HANDLE konsol = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO csbi;
+  if (!GetConsoleScreenBufferInfo(konsol, &csbi)) return;
+  const COORD start{0, csbi.dwCursorPosition.Y};
+  DWORD skrevet = 0;
+  FillConsoleOutputCharacterA(konsol, ' ', static_cast<DWORD>(csbi.dwSize.X), start, &skrevet);
+  SetConsoleCursorPosition(konsol, start);
+}
+
 void ventPaaTast() {
   _getch();
 }

@@ -4,16 +4,16 @@
 
 #include "Linjeredigering.h"
 
-// The page edits the line and keeps the history (web/side.js); the game waits for the finished
-// line through Asyncify.
+// The page edits the line and keeps the history (web/side/linje.js); the game waits for the
+// finished line through Asyncify.
 
 // Writes the player's next line as Latin-1 into `buf` of `max` bytes; the length, or -1 at the
 // end of input. `art` is the kind of line asked for, a `Linjeart` as a number, so the page can
 // show the question in its own way. The prompt, `promptLaengde` Latin-1 bytes, is shown again when
-// the player drops a line. (web/forbindelse.js)
+// the player drops a line. (web/spil/forbindelse.js)
 EM_ASYNC_JS(int, ventPaaSidensLinje,
             (const char* prompt, int promptLaengde, int art, char* buf, int max),
-            { return await Module.side.laesLinjeInd(prompt, promptLaengde, art, buf, max); });
+            { return await Module.vaert.laesLinjeInd(prompt, promptLaengde, art, buf, max); });
 
 namespace konsol::redigering {
 

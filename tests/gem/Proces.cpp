@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace test {
 
@@ -37,6 +38,15 @@ Afslutning vent(int pid) {
 }
 
 }  // namespace
+
+Miljoe medSanitizerStatus(Miljoe miljoe) {
+  for (const char* navn : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    const char* nu = std::getenv(navn);
+    const std::string foer = nu != nullptr && *nu != '\0' ? std::string(nu) + ":" : "";
+    miljoe.emplace_back(navn, foer + "exitcode=" + std::to_string(kSanitizerStatus));
+  }
+  return miljoe;
+}
 
 Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
                 const Miljoe& miljoe) {
@@ -135,9 +145,13 @@ bool Proces::laesTil(const std::function<bool(const std::string&)>& klar) {
 
 Afslutning Proces::afslut(int signal) {
   kill(pid_, signal);
+  return vent();
+}
+
+Afslutning Proces::vent() {
   while (laesMere(30000)) {
   }
-  Afslutning a = vent(pid_);
+  Afslutning a = test::vent(pid_);
   pid_ = -1;
   a.ud = ud_;
   return a;

@@ -19,6 +19,14 @@ struct Afslutning {
 
 using Miljoe = std::vector<std::pair<std::string, std::string>>;
 
+// The exit status a sanitizer ends a child with when it finds a fault or a leak: none of the
+// game's own, so that a test of an exit status catches every report.
+constexpr int kSanitizerStatus = 86;
+
+// `miljoe` with the sanitizers' options as the test has them, each told to end a child with
+// kSanitizerStatus.
+Miljoe medSanitizerStatus(Miljoe miljoe);
+
 // Runs argv[0] with `argv` and `miljoe` added to the environment, `ind` on standard input, and
 // waits for it to end.
 Afslutning koer(const std::vector<std::string>& argv, const std::string& ind, const Miljoe& miljoe);
@@ -39,6 +47,8 @@ class Proces {
   bool laesTil(const std::function<bool(const std::string&)>& klar);
   // Sends `signal` and waits for the process to end; `ud` is all it wrote.
   Afslutning afslut(int signal);
+  // Waits for the process to end by itself; `ud` is all it wrote.
+  Afslutning vent();
 
  private:
   bool laesMere(int ventMs);

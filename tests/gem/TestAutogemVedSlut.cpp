@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,40 @@ TEST(AutogemVedSlut, KunEtSpilDerErSketNogetIGemmes) {
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;
   EXPECT_EQ(gemmer.hent("autogem", spiller, levende), "Spillet \"autogem-Ole-2\" er hentet.");
+}
+
+// Two games of one new character started at the same moment both find the same name free; the
+// one that ends last must not replace the other's game, however close the two come. Each round
+// ends both at once.
+TEST(AutogemVedSlut, ToSpilAfEnNyPersonPaaEngangGemmesBegge) {
+  const std::vector<std::string> spil = {RUVOVUD_SPIL, "--verden",
+                                         std::filesystem::path(kDat).parent_path().string()};
+  static const std::regex kPrompt(R"(\n-?[0-9]+/-?[0-9]+>)");
+  const auto venterPaaKommando = [](const std::string& ud) {
+    return std::distance(std::sregex_iterator(ud.begin(), ud.end(), kPrompt),
+                         std::sregex_iterator()) >= 2;
+  };
+  for (int runde = 1; runde <= 5; ++runde) {
+    const test::TempMappe mappe;
+    const test::Miljoe miljoe = {{"RUVOVUD_GEMMER", mappe.sti().string()}};
+    test::Proces foerste(spil, miljoe);
+    test::Proces andet(spil, miljoe);
+    foerste.skriv("Ole\ng ned\n");
+    andet.skriv("Ole\ng ned\nb kniv\n");
+    ASSERT_TRUE(foerste.laesTil(venterPaaKommando));
+    ASSERT_TRUE(andet.laesTil(venterPaaKommando));
+    foerste.skriv("slut\n");
+    andet.skriv("slut\n");
+    EXPECT_EQ(foerste.vent().status, 0);
+    EXPECT_EQ(andet.vent().status, 0);
+    std::vector<std::string> filer;
+    for (const auto& fil : std::filesystem::directory_iterator(mappe.sti())) {
+      filer.push_back(fil.path().filename().string());
+    }
+    std::sort(filer.begin(), filer.end());
+    EXPECT_EQ(filer, (std::vector<std::string>{"autogem-Ole-2.gem", "autogem-Ole.gem"}))
+        << "round " << runde;
+  }
 }
 
 }  // namespace

@@ -100,6 +100,13 @@ til_prompten() {
   vent_paa "Udgange"
 }
 
+# Presses a key at every request to page until `tekst` is on the screen and no request is.
+forbi_sider() {
+  tekst=$1
+  vent 'if skaerm | grep -qF -- "-- mere"; then tast x; sleep 0.2; false; else skaerm | grep -qF -- "$tekst"; fi' \
+    "\"$tekst\" on a screen that does not page"
+}
+
 # Presses a key at every pause until the game has ended.
 tast_til_slut() {
   vent 'tast x; sleep 0.2; [ -s "$mappe/status" ]' "the game to end"
@@ -267,6 +274,36 @@ case $tilfaelde in
     vent_paa_prompt h
     tast Enter
     tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  sider-fra-skript)
+    # Output at a terminal, input from a script: the game never pages, which would wait for a key
+    # no one presses, however far the help scrolls past a window of 12 rows. Every byte the game
+    # writes is recorded, since a request to page is erased again at once where no key is awaited.
+    start 80 "until [ -e '$mappe/optag' ]; do sleep 0.1; done
+printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
+    tmx pipe-pane -t spil "cat >'$mappe/uddata'"
+    touch "$mappe/optag"
+    vent '[ -s "$mappe/status" ]' "the game to end without a key"
+    forvent_status 0
+    grep -qF "Tak for denne gang" "$mappe/uddata" || fejl "the game's output was not recorded"
+    ! grep -qF -- "-- mere" "$mappe/uddata" || fejl "a game fed by a script paged"
+    ;;
+  sider-efter-pause)
+    # A key pause counts as reading the screen: in a window of 8 rows, the six rows before the
+    # pause and the three after it are two screenfuls, never a request to page.
+    start 80 '"$SPIL"' 8
+    forbi_sider "hvad skal navnet vaere:"
+    tast Karl Enter
+    forbi_sider "Tryk p"
+    tast x
+    forbi_sider "Udgange"
+    tast slut Enter
+    vent_paa "HeHeHe"
+    tast x
+    vent 'skaerm | grep -qE -- "Dato:|-- mere"' "the time or a request to page"
+    ! skaerm | grep -qF -- "-- mere" || fejl "the rows before the key pause were counted again"
     tast_til_slut
     forvent_status 0
     ;;

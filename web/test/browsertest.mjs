@@ -8,7 +8,7 @@
 // requires the text of every screen to be the native game's (whitespace aside), announced to a
 // screen reader once, as one piece, with nothing wider than the phone and no letters under
 // 16 px; axe-core looks the page over in both views at the name prompt and in the middle of the
-// game, and must find nothing serious or critical.
+// game, with the rules of WCAG AAA on, and must find nothing.
 //
 //   node web/test/browsertest.mjs <native ruvovud> <page folder (build-web/side)> [screenshot]
 //
@@ -23,6 +23,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {KnownDevices} from 'puppeteer-core';
 
+import {FORMAAL} from '../side/laesevisning.js';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
@@ -255,37 +256,54 @@ async function sammenlign(side, hvad) {
 
 // --- The reading view ---
 
-// Runs in the page before its scripts: keeps the text each change to the live region adds, one
-// entry for all that changed at once, as a screen reader hears it.
+// Runs in the page before its scripts: keeps what each change to any live region adds, one entry
+// for all that changed in a region at once, as a screen reader hears it.
 function lytTilLoggen() {
   window.loggensTilfoejelser = [];
+  const LEVENDE = '[aria-live]:not([aria-live="off"]), [role="log"], [role="status"], [role="alert"]';
   document.addEventListener('DOMContentLoaded', () => {
-    const log = document.getElementById('log');
     new MutationObserver((poster) => {
-      const nye = new Set(poster.flatMap((post) => [...post.addedNodes]));
-      const oeverste = [...nye].filter((n) => n.isConnected && ![...nye].some((a) => a !== n &&
-          a.contains(n)));
-      oeverste.sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ?
-          -1 : 1));
-      const aendret = poster.filter((post) => post.type === 'characterData');
-      const tekst = [...oeverste, ...aendret.map((post) => post.target)]
-          .map((n) => n.textContent).join('');
-      if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
-    }).observe(log, {childList: true, subtree: true, characterData: true});
+      const iRegion = new Map();
+      for (const post of poster) {
+        const element = post.target.nodeType === Node.ELEMENT_NODE ? post.target :
+          post.target.parentElement;
+        const region = element?.closest(LEVENDE);
+        if (!region) continue;
+        const nye = post.type === 'characterData' ? [post.target] : [...post.addedNodes];
+        iRegion.set(region, [...(iRegion.get(region) ?? []), ...nye]);
+      }
+      for (const nye of iRegion.values()) {
+        const tekst = nye.filter((n) => n.isConnected).map((n) => n.textContent).join('');
+        if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
+      }
+    }).observe(document.body, {childList: true, subtree: true, characterData: true});
   });
 }
 
 const udenBlanke = (tekst) => tekst.replace(/\s+/gu, '');
+// Text as it is read: drawn signs and the marks between columns say nothing.
+const somLaest = (tekst) => tekst.replace(/[\s|,:*]+/gu, '');
 
-// What the reading view shows and has announced, and what a phone must have.
+// What is said of the field when what it is for changes.
+const FELTETS_FORMAAL = new Set(Object.values(FORMAAL));
+
+// What the reading view shows and has announced, and what a phone must have. `synligt` is the
+// text a sighted reader reads, without the player's own commands.
 function laesevisningen(side) {
   return side.evaluate(() => {
     const log = document.getElementById('log');
     const linjer = [...log.lastElementChild.querySelectorAll('.linje')].map((l) => l.textContent);
     const skrift = [...document.querySelectorAll('#laesevisning .linje, #kommando, #etiket')]
         .map((e) => parseFloat(getComputedStyle(e).fontSize));
+    const laesbar = (knude) => knude.nodeType === Node.TEXT_NODE ? knude.textContent :
+      knude.hidden || knude.matches('.ekko, [aria-hidden="true"]') ? '' :
+      [...knude.childNodes].map(laesbar).join('');
+    const synligt = [...log.querySelectorAll('.linje')].map(laesbar).join('\n');
+    const ekkoer = [...log.querySelectorAll('.linje')].filter((l) => l.querySelector('.ekko'))
+        .map((l) => l.textContent);
     return {tekst: linjer.join('\n'), raekker: window.ruvovudLaesevisning.raekker(),
-      log: log.textContent, tilfoejelser: window.loggensTilfoejelser.splice(0),
+      synligt, ekkoer, formaal: document.getElementById('indtastning').dataset.formaal,
+      tilfoejelser: window.loggensTilfoejelser.splice(0),
       bredde: document.documentElement.scrollWidth, vindue: window.innerWidth,
       mindsteSkrift: Math.min(...skrift)};
   });
@@ -306,9 +324,10 @@ function feltet(knude) {
   return null;
 }
 
-// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds.
-async function kraevFeltetTager(side, hvor) {
-  const plads = await side.evaluate(() => 79 - window.ruvovudSide.terminal.buffer.active.cursorX);
+// The field takes what the terminal's line editor takes: Latin-1, and as much as the row holds
+// after the prompt, which stands where the native game's cursor stood.
+async function kraevFeltetTager(side, hvor, promptKolonne) {
+  const plads = 79 - promptKolonne;
   const tilfaelde = [['Å€s✓e', 'Åse'], ['x'.repeat(plads + 5), 'x'.repeat(plads)]];
   for (const [skrevet, taget] of tilfaelde) {
     await side.keyboard.type(skrevet);
@@ -335,23 +354,25 @@ async function kraevFeltNavn(side, hvad, passer) {
 // --- axe-core ---
 
 const VIRKNINGER = ['critical', 'serious', 'moderate', 'minor'];
+// WCAG's levels A, AA and AAA, and axe's own best practice: contrast of 7:1 among them.
+const AXE_REGLER = {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a',
+  'wcag21aa', 'wcag22aa', 'best-practice']}};
 const axeIalt = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
 
 async function axe(side, hvor) {
   if (!(await side.evaluate(() => 'axe' in window))) await side.addScriptTag({content: AXE});
-  const fund = await side.evaluate(async () => (await window.axe.run(document))
-      .violations.map(({id, impact, help, nodes}) => ({id, impact, help, noder: nodes.length})));
+  const fund = await side.evaluate(async (regler) => (await window.axe.run(document, regler))
+      .violations.map(({id, impact, help, nodes}) =>
+        ({id, impact, help, noder: nodes.length, hvor: nodes[0]?.target.join(' ')})), AXE_REGLER);
   const tal = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
   for (const {impact} of fund) tal[impact] += 1;
   for (const v of VIRKNINGER) axeIalt[v] += tal[v];
   const optalt = VIRKNINGER.map((v) => `${tal[v]} ${v}`).join(', ');
   console.log(`browser test: axe-core, ${hvor}: ${optalt}`);
-  for (const {id, impact, help, noder} of fund) {
-    console.log(`  ${impact}: ${id} (${noder} elements): ${help}`);
+  for (const {id, impact, help, noder, hvor: element} of fund) {
+    console.log(`  ${impact}: ${id} (${noder} elements, first ${element}): ${help}`);
   }
-  if (tal.critical + tal.serious > 0) {
-    throw new Error(`axe-core finds serious or critical faults in ${hvor}`);
-  }
+  if (fund.length > 0) throw new Error(`axe-core finds faults in ${hvor}`);
 }
 
 // --- Playing the script ---
@@ -394,7 +415,7 @@ async function spil(spiller) {
       throw new Error(`unknown line in the script: [${direktiv}]`);
     } else {
       if (process.env.RUVOVUD_FORTAEL) console.log(`step ${trin + 1}: ${linje ?? '(a key)'}`);
-      await spiller.trin(linje);
+      await spiller.trin(linje, MANUSKRIPT[naeste]);
       ++trin;
       const slut = await spiller.side.evaluate(() => window.ruvovudSide.tilstand.slut);
       const hvad = `step ${trin} (${linje ?? 'a key at the pause'})`;
@@ -468,6 +489,35 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   const hvor = telefon ? 'the reading view on a phone' : 'the reading view on a desktop';
   let naesteSkaerm = 0;
   let annonceret = '';
+  let formaalet = null;
+
+  // Each turn is one message in one live region, the turn's text in the game's order, the field's
+  // purpose with it when that changed, and never the player's command again.
+  function kraevOplaesning(hvad, nu) {
+    if (nu.tilfoejelser.length !== 1) {
+      throw new Error(`${hvor} after ${hvad}: live regions changed ` +
+          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
+    }
+    const [besked] = nu.tilfoejelser;
+    const linjer = besked.split('\n');
+    const formaal = linjer.filter((l) => FELTETS_FORMAAL.has(l));
+    if (formaal.length !== (nu.formaal !== formaalet ? 1 : 0) ||
+        (formaal.length === 1 && linjer.at(-1) !== formaal[0])) {
+      throw new Error(`${hvor} after ${hvad}: the field is for "${nu.formaal}", was for ` +
+          `"${formaalet}", and the message says:\n${besked}`);
+    }
+    if (annonceret === '' && /\.{3}/u.test(besked)) {
+      throw new Error(`${hvor} after ${hvad}: the first message reads the loading:\n${besked}`);
+    }
+    formaalet = nu.formaal;
+    const gentaget = nu.ekkoer.find((e) => udenBlanke(besked).includes(udenBlanke(e)));
+    if (gentaget) throw new Error(`${hvor} after ${hvad}: the command is read again: ${gentaget}`);
+    annonceret += linjer.filter((l) => !FELTETS_FORMAAL.has(l)).join('');
+    if (somLaest(annonceret) !== somLaest(nu.synligt)) {
+      throw new Error(`${hvor} after ${hvad}: the screen reader was not told each text once, ` +
+          `in order:\ntold: ${annonceret}\nshown: ${nu.synligt}`);
+    }
+  }
   const tmuxRaekker = skaerme[0].raekker.length;
 
   async function efterTrin(hvad, linje) {
@@ -482,15 +532,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       throw new Error(`${hvor} after ${hvad} shows\n${nu.tekst}\nbut the native game\n` +
           `${tmuxTekst(native)}`);
     }
-    if (nu.tilfoejelser.length !== 1) {
-      throw new Error(`${hvor} after ${hvad}: the live region changed ` +
-          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
-    }
-    annonceret += nu.tilfoejelser.join('');
-    if (udenBlanke(annonceret) !== udenBlanke(nu.log)) {
-      throw new Error(`${hvor} after ${hvad}: the live region was not told each text once:\n` +
-          `told: ${annonceret}\nholds: ${nu.log}`);
-    }
+    kraevOplaesning(hvad, nu);
     if (nu.bredde > nu.vindue) {
       throw new Error(`${hvor} after ${hvad}: the page is ${nu.bredde} px wide on ${nu.vindue}`);
     }
@@ -516,9 +558,35 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     }
   }
 
+  // On a desktop the pauses take, in turn, Enter, a space, and the first letter of the command
+  // that follows, which must then be the start of that command, shown in the field.
+  let pauser = 0;
+  let forud = null;
+  let bogstaver = 0;
+  async function tastVedPause(naeste) {
+    const maade = pauser++ % 3;
+    const bogstav = /^[a-z]/u.test(naeste ?? '') && maade === 2 ? naeste[0] : null;
+    const tast = bogstav ?? (maade === 1 ? 'Space' : 'Enter');
+    await tastPaaSiden(side, [bogstav ? {tekst: bogstav} : {tast}]);
+    if (!bogstav) return;
+    const felt = await side.$eval('#kommando', (e) => e.value);
+    if (felt !== bogstav) {
+      throw new Error(`${hvor}: "${bogstav}" ended a pause, and the field holds "${felt}"`);
+    }
+    forud = bogstav;
+    ++bogstaver;
+  }
+  // The line as typed after its first letter, which is in the field already.
+  function udenForud(linje) {
+    const taster = somTaster(linje);
+    return taster[0].tekst.slice(1) + linje.slice(taster[0].tekst.length);
+  }
+
   async function visTerminalen(hvad) {
     await side.click('input[value="konsol"]');
     if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
+    // The terminal's code comes the first time it is shown.
+    await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
     if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
     const {raekker} = await sidensSkaerm(side);
     const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
@@ -537,9 +605,10 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async start() {
       if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
-      await kraevFokusRaekkefoelge(side, hvor, 3, 'ud visning=laes kommando');
+      await kraevFokusRaekkefoelge(side, hvor, 5,
+          'tilTerminal ud visning=laes kortOplaesning kommando');
       await side.focus('#kommando');
-      await kraevFeltetTager(side, hvor);
+      await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
       if (parseFloat(ring) < 2) throw new Error(`${hvor}: a focus ring of ${ring}`);
       await efterTrin('the start', null);
@@ -549,15 +618,18 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
         await visLaesevisningen();
       }
     },
-    async trin(linje) {
+    async trin(linje, naeste) {
       // On the phone a yes or no is the button's, where the question has them.
       const knap = {Ja: '#ja', Nej: '#nej'}[linje];
       const synlig = knap && await side.$eval(knap, (e) => !e.hidden);
       if (telefon && synlig) await naarSpilletSpoergerIgen(side, () => side.tap(knap));
-      else {
-        await tastTrin(side, linje, () => (telefon ?
-          naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet')) :
-          tastPaaSiden(side, [{tast: 'Enter'}])));
+      else if (linje === null && telefon) {
+        await naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet'));
+      } else if (linje === null) {
+        await tastVedPause(naeste);
+      } else {
+        await tastTrin(side, forud === null ? linje : udenForud(linje), null);
+        forud = null;
       }
     },
     efterTrin,
@@ -565,6 +637,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       if (status !== 0) throw new Error(`${hvor}: the game ended with status ${status}`);
     },
     kraevAlleSkaerme() {
+      if (!telefon && bogstaver === 0) throw new Error(`${hvor}: no pause ended by a letter`);
       if (naesteSkaerm !== skaerme.length) {
         throw new Error(`${hvor}: ${naesteSkaerm} screens of the native game's ${skaerme.length}`);
       }
@@ -572,6 +645,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async genindlaes(trin) {
       await aabnSide(side, adresse, true);
       annonceret = '';
+      formaalet = null;
       await efterTrin(`the reload after step ${trin}`, null);
       await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => /fortsaette\b.*\?$/u.test(navn));
     },
@@ -610,6 +684,111 @@ async function kraevValgHuskes(side, adresse) {
   }
 }
 
+// A blind player on a desktop, where the page opens in the terminal view: the first Tab reaches
+// the way into the reading view, Enter takes it, and a turn is played by what the accessibility
+// tree gives; the choice is kept.
+async function kraevVejIndForSkaermlaeser(browser, adresse) {
+  const side = await nySide(browser, {farver: 'light'});
+  await aabnSide(side, adresse);
+  await side.keyboard.press('Tab');
+  await side.keyboard.press('Enter');
+  const {felt} = await tilgaengeligt(side);
+  if (!felt?.focused || felt.name !== 'Navn') {
+    throw new Error(`Tab and Enter from the start focus ${JSON.stringify(felt)}, not the name`);
+  }
+  await tastPaaSiden(side, [{tekst: 'Anna'}, {tast: 'Enter'}]);
+  while (await side.evaluate(() => window.ruvovudSide.tilstand.venter === 'tast')) {
+    await tastPaaSiden(side, [{tast: 'Space'}]);
+  }
+  const efter = await tilgaengeligt(side);
+  const valgt = await side.evaluate(() => localStorage.getItem('ruvovud.visning'));
+  if (!efter.tekst.includes('Rum: Kammeret') || efter.felt?.name !== 'Kommando' ||
+      valgt !== 'laes') {
+    throw new Error(`after the name the reading view's tree (${valgt}) has:\n${efter.tekst}`);
+  }
+  await side.browserContext().close();
+}
+
+// --- Small phones ---
+
+const SMAA_TELEFONER = [{width: 375, height: 667}, {width: 360, height: 640}];
+
+// The name question is in sight at the start, above the input bar.
+async function kraevSpoergsmaaletSes(side, hvor) {
+  const {sidste, top, bund} = await side.evaluate(() => {
+    const synlige = [...document.querySelectorAll('#log .linje:not([hidden])')]
+        .filter((l) => l.textContent.trim() !== '');
+    const felt = synlige.at(-1).getBoundingClientRect();
+    return {sidste: synlige.at(-1).textContent, top: felt.top, bund: felt.bottom,
+      bar: document.getElementById('indtastning').getBoundingClientRect().top};
+  }).then((r) => ({...r, bund: r.bund - r.bar}));
+  if (!sidste.includes('navnet') || top < 0 || bund > 0) {
+    throw new Error(`${hvor}: the name question "${sidste}" is not in sight (${top}, ${bund})`);
+  }
+}
+
+// Every pair of a row in columns that fits on a line is on one line.
+async function kraevHelePar(side, hvor) {
+  const delt = await side.evaluate(() => [...document.querySelectorAll('#log .par')].filter((p) => {
+    const kopi = p.cloneNode(true);
+    kopi.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap';
+    p.parentElement.append(kopi);
+    const bredde = kopi.getBoundingClientRect().width;
+    const hoejde = kopi.getBoundingClientRect().height;
+    kopi.remove();
+    const linje = p.closest('.linje, .indhold');
+    const stil = getComputedStyle(linje);
+    const plads = linje.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+    return bredde <= plads && p.getBoundingClientRect().height > hoejde * 1.5;
+  }).map((p) => p.textContent));
+  if (delt.length > 0) throw new Error(`${hvor}: pairs broken inside: ${delt.join(' / ')}`);
+}
+
+// The terminal view, reached from the reading view's input bar, has as many columns as fit in
+// letters of 14 px or more, no horizontal scrolling, and a field a phone does not zoom into.
+async function kraevSmalTerminal(side, hvor) {
+  await side.click('#tilTerminal');
+  await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
+  const maal = await side.evaluate(() => {
+    const {terminal} = window.ruvovudSide;
+    return {skrift: terminal.options.fontSize, kolonner: terminal.cols,
+      felt: parseFloat(getComputedStyle(terminal.textarea).fontSize),
+      skaerm: terminal.element.querySelector('.xterm-screen').getBoundingClientRect().width,
+      plads: document.getElementById('terminal').clientWidth,
+      bredde: document.documentElement.scrollWidth, vindue: window.innerWidth};
+  });
+  // Beside the columns: less than one more column, and the scrollbar.
+  const rest = maal.plads - maal.skaerm - maal.skaerm / maal.kolonner;
+  if (maal.skrift < 14 || maal.felt < 16 || maal.bredde > maal.vindue ||
+      maal.skaerm > maal.plads || rest > 16) {
+    throw new Error(`${hvor}: the terminal view measures ${JSON.stringify(maal)}`);
+  }
+}
+
+async function kraevTelefon(browser, adresse, skaerm) {
+  const hvor = `a phone of ${skaerm.width}x${skaerm.height}`;
+  const side = await nySide(browser, {farver: 'light'});
+  await side.setViewport({...skaerm, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+  await aabnSide(side, adresse);
+  await kraevSpoergsmaaletSes(side, hvor);
+  await side.focus('#kommando');
+  for (const linje of ['Anna', null, 'hjaelp', 'stat']) {
+    await tastPaaSiden(side, linje === null ? [{tast: 'Enter'}] : somTaster(linje));
+    if (linje === null) continue;
+    for (const tekst of ['100%', '200%']) {
+      await side.evaluate((t) => {
+        document.documentElement.style.fontSize = t;
+      }, tekst);
+      await kraevHelePar(side, `${hvor} after ${linje} at ${tekst} text`);
+    }
+    await side.evaluate(() => {
+      document.documentElement.style.fontSize = '';
+    });
+  }
+  await kraevSmalTerminal(side, hvor);
+  await side.browserContext().close();
+}
+
 async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
   const side = await nySide(browser,
       {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
@@ -634,8 +813,10 @@ async function koer() {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
-  // Tab leaves the terminal: the game, which has no use for it, never gets it.
-  await kraevFokusRaekkefoelge(side, 'the terminal view', 3, 'ud visning=konsol terminal');
+  // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
+  // into the reading view first.
+  await kraevFokusRaekkefoelge(side, 'the terminal view', 3,
+      'tilLaesevisning visning=konsol terminal');
   if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
@@ -645,6 +826,10 @@ async function koer() {
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
 
+  for (const skaerm of SMAA_TELEFONER) await kraevTelefon(browser, adresse, skaerm);
+  console.log('browser test: small phones show the name question and keep pairs whole');
+  await kraevVejIndForSkaermlaeser(browser, adresse);
+  console.log('browser test: Tab and Enter lead from the terminal view into the reading view');
   await koerLaesevisning(browser, adresse, skaerme, {telefon: false});
   await koerLaesevisning(browser, adresse, skaerme, {telefon: true});
   const ialt = VIRKNINGER.map((v) => `${axeIalt[v]} ${v}`).join(', ');

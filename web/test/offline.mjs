@@ -338,14 +338,54 @@ async function tjekStryg(side) {
 
 // Builds the page again with a mark in it, as a new version would be deployed, and reloads once:
 // the page, which nothing was typed into, shows the new version by itself.
-async function tjekNyUdgave(side, adresse) {
+function bygNyUdgave(maerke) {
   const indeks = path.join(sideMappe, 'index.html');
-  writeFileSync(indeks, readFileSync(indeks, 'utf8')
-      .replace('<head>', '<head>\n  <meta name="ruvovud-udgave" content="ny">'));
+  writeFileSync(indeks, readFileSync(indeks, 'utf8').replace(/<head>(\n  <meta name="ruvovud-udgave"[^>]*>)?/u,
+      `<head>\n  <meta name="ruvovud-udgave" content="${maerke}">`));
   execFileSync(process.execPath, [path.join(WEB, 'byg-side.mjs'), sideMappe], {stdio: 'ignore'});
+}
+const udgave = (side) =>
+  side.evaluate(() => document.querySelector('meta[name="ruvovud-udgave"]')?.content ?? null);
+
+async function tjekNyUdgave(side, adresse) {
+  bygNyUdgave('ny');
   await side.goto(`${adresse}${SOEGNING}`);
   await ventEllers(side, () => document.querySelector('meta[name="ruvovud-udgave"]'),
       'the new build did not replace the old one at the next load');
+  await ventPaaSpillet(side);
+}
+
+// A game under way in the reading view is never reloaded by a new build: the page offers it, the
+// game goes on, and the player takes the new build by the offer.
+async function tjekNyUdgaveUnderSpillet(side, adresse) {
+  await side.goto(`${adresse}?seed=7&visning=laes`);
+  await ventEllers(side, () => window.ruvovudSide?.tilstand.venter === 'linje',
+      'the reading view did not ask');
+  await side.evaluate(() => {
+    window.sammeSide = true;
+  });
+  const laesevisningSvar = async (linje) => {
+    const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
+    await side.type('#kommando', linje);
+    await side.keyboard.press('Enter');
+    await ventEllers(side, (n) => window.ruvovudSide.tilstand.laesninger > n,
+        `the reading view did not answer "${linje}"`, foer);
+  };
+  await laesevisningSvar('Nej');
+  bygNyUdgave('nyere');
+  await side.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await ventEllers(side, () => !document.getElementById('nyUdgave').hidden,
+      'a new build under a game was not offered');
+  await laesevisningSvar('Mette');
+  const [samme, vist] = await side.evaluate(() =>
+    [window.sammeSide, document.getElementById('log').textContent]);
+  fejlHvis(!samme || !vist.includes('Mette') || await udgave(side) !== 'ny',
+      'the game under way did not go on with the old build');
+  await side.click('#nyUdgave');
+  await ventEllers(side, () =>
+    document.querySelector('meta[name="ruvovud-udgave"]')?.content === 'nyere',
+  'the offer did not take the new build');
+  await side.goto(`${adresse}${SOEGNING}`);
   await ventPaaSpillet(side);
 }
 
@@ -397,6 +437,7 @@ async function koer() {
   await tjekIndsaet(side);
   await tjekStryg(side);
   await tjekNyUdgave(side, server.adresse);
+  await tjekNyUdgaveUnderSpillet(side, server.adresse);
 
   // Only what the service worker keeps may be used: the browser's cache could be gone by now.
   server.stop();

@@ -1,5 +1,5 @@
 // The page without the game: the test writes output and asks for lines through the page's own
-// calls (side.js), as the game does, and checks what the reading view does where the scripted
+// calls (side/samspil.js), as the game does, and checks what the reading view does where the scripted
 // game of browsertest.mjs never goes.
 //
 //   node web/test/sidetest.mjs <page folder (build-web/side)>
@@ -42,7 +42,8 @@ after(async () => {
   server?.kill();
 });
 
-// The page in a tab of its own, with the game's module left out.
+// The page in a tab of its own, with the game's module left out: the module there makes a game
+// that never starts.
 async function sideUdenSpil(visning = 'laes', historik = []) {
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
@@ -50,7 +51,8 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
   await side.setRequestInterception(true);
   side.on('request', (forespoergsel) => {
     if (forespoergsel.url().endsWith('/ruvovud.js')) {
-      forespoergsel.respond({status: 200, contentType: 'text/javascript', body: ''});
+      forespoergsel.respond({status: 200, contentType: 'text/javascript',
+        body: 'export default () => new Promise(() => {});'});
     } else {
       forespoergsel.continue();
     }
@@ -141,3 +143,25 @@ test('when the game has ended the field says so and takes no more', async () => 
   assert.equal(kunLaes, true);
   assert.match(log, /Spillet er slut\. Genindlæs siden/u);
 });
+
+test('the short reading reads the room\'s state lines only when they change; the page keeps all',
+    async () => {
+      const side = await sideUdenSpil();
+      // The loading sign covers the page of a game that never starts.
+      await side.$eval('#kortOplaesning', (e) => e.click());
+      const rum = (ting) => `\x1b[2J\x1b[HRum: Kammeret.\nUdgange  : | ned\nTing     : | ${ting}\n`;
+      const beskeder = [];
+      for (const ting of ['seddel', 'seddel', 'kofte']) {
+        await side.evaluate((r) => window.skriv(r), rum(ting));
+        const {svar} = await spoerg(side, '10/10>', 'kommando');
+        beskeder.push(await side.$eval('#oplaesning', (e) => e.textContent));
+        await side.evaluate(() => window.ruvovudSide.tast('s', 'e', '\r'));
+        await svar();
+      }
+      assert.deepEqual(beskeder.map((b) => b.trim().split('\n')), [
+        ['Rum: Kammeret.', 'Udgange: ned', 'Ting: seddel', '10/10>', 'Skriv en kommando.'],
+        ['Rum: Kammeret.'],
+        ['Rum: Kammeret.', 'Ting: kofte']]);
+      const log = await side.$eval('#log', (e) => e.textContent);
+      assert.equal(log.match(/Udgange/gu).length, 3);
+    });

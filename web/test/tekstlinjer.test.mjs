@@ -3,10 +3,9 @@
 //   node --test web/test/
 
 import assert from 'node:assert/strict';
-import {createRequire} from 'node:module';
 import {test} from 'node:test';
 
-const {Skaermtekst, linjer} = createRequire(import.meta.url)('../tekstlinjer.js');
+import {Skaermtekst, linjer} from '../side/tekstlinjer.js';
 
 const SKILLE = `>${'-'.repeat(78)}<`;
 
@@ -45,6 +44,16 @@ test('Danish letters split between two writes arrive whole', () => {
   tekst.skriv(afkoder.decode(bytes.subarray(0, 2), {stream: true}));
   tekst.skriv(afkoder.decode(bytes.subarray(2), {stream: true}));
   assert.equal(tekst.raekke.tekst, 'Gås øl');
+});
+
+test('rows laid out for a narrow terminal view become the game\'s lines again', () => {
+  const tekst = new Skaermtekst(40);
+  tekst.skriv('Rum: Krostuen i Den Gyldne Gås. Lave,\nsodede bjælker.\n');
+  tekst.kolonner = 80;
+  tekst.skriv('Rum: Krostuen i Den Gyldne Gås. Lave,\nsodede bjælker.');
+  assert.deepEqual(linjer(tekst.skaerm).map((l) => l.tekst), [
+    'Rum: Krostuen i Den Gyldne Gås. Lave, sodede bjælker.',
+    'Rum: Krostuen i Den Gyldne Gås. Lave,', 'sodede bjælker.']);
 });
 
 const raekker = (...tekster) => tekster.map((tekst) => ({tekst, ekko: null}));

@@ -1,19 +1,44 @@
 // The reading view: the same game as the terminal, shown as page text that the browser lays out
 // at the reader's font size and a screen reader reads, with a labelled field to type in. It hears
-// the terminal's output, questions and answers (side.js) and types into the terminal's line
-// editor, so the history, the Latin-1 rules and the room on the line are the terminal's.
-'use strict';
+// the game's output, questions and answers (samspil.js) and types into the same line editor as
+// the terminal, so the history, the Latin-1 rules and the room on the line are the terminal's.
+// A screen reader hears each turn once, as one message (oplaesning.js).
 
-(() => {
-  const side = window.ruvovudSide;
-  const {Skaermtekst, linjer} = window.ruvovudTekst;
-  // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
-  const MEST_SKAERME = 500;
+import {kunDetNye, nytSiden, sig, somTale} from './oplaesning.js';
+import {Skaermtekst, linjer} from './tekstlinjer.js';
 
+// Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
+const MEST_SKAERME = 500;
+
+// The game's loader writes rows of dots as it reads the world, and then says that the world is
+// ready; the reading view shows one line while it loads instead (index.html), and leaves those
+// rows, and the blank lines after them, out of sight and out of what is read. Were the world not
+// ready, they would stay, beside the reason.
+const KLAR = 'verden er klar!';
+function efterIndlaesning(linjer) {
+  let fra = linjer.findIndex((linje) => linje.tekst === KLAR) + 1;
+  if (fra === 0) return 0;
+  while (linjer[fra]?.art === 'tom') ++fra;
+  return fra;
+}
+
+// What the field is for, told with the turn whenever it changes, with the buttons it has now.
+export const FORMAAL = {
+  kommando: 'Skriv en kommando.',
+  navn: 'Skriv dit navn.',
+  jaNej: 'Svar ja eller nej. Knapperne Ja og Nej står under feltet.',
+  svar: 'Skriv dit svar.',
+  tast: 'Tryk på en tast for at fortsætte. Enter og mellemrum fortsætter blot; et bogstav ' +
+      'begynder næste kommando. Knappen Fortsæt står under feltet.',
+  slut: 'Spillet er slut.',
+};
+
+export function lavLaesevisning(side) {
   const log = document.getElementById('log');
   const formular = document.getElementById('indtastning');
   const etiket = document.getElementById('etiket');
   const felt = document.getElementById('kommando');
+  const levende = document.getElementById('oplaesning');
   const knapper = {
     fortsaet: document.getElementById('fortsaet'),
     ja: document.getElementById('ja'),
@@ -21,7 +46,6 @@
   };
 
   const tekst = new Skaermtekst();
-  const afkoder = new TextDecoder('utf-8');
   // What is on the page of each screen: its element, and the lines as last shown.
   const viste = [];
   let ture = 0;
@@ -40,7 +64,29 @@
     return e;
   }
 
+  // A row in columns is pairs, a name and what it is ("gem [navn]     gem spillet", "Navn  : Anna"):
+  // each pair is kept whole where the row must break, and breaks inside only when it is wider than
+  // the line. The blanks stay in the text, so it copies as the terminal's.
+  function somPar(tekst) {
+    const celler = tekst.split(/(\s{2,})/u);
+    const ud = [];
+    for (let i = 0; i < celler.length; i += 2) {
+      const [noegle, mellem = '', vaerdi = ''] = celler.slice(i, i + 3);
+      if (i > 0) ud.push(celler[i - 1]);
+      if (noegle === '') continue;
+      const [, kolon = '', resten = vaerdi] = vaerdi.match(/^(: )(.*)$/u) ?? [];
+      const par = element('span', 'par', [element('span', 'noegle', [noegle])]);
+      if (vaerdi !== '') {
+        par.append(mellem + kolon, element('span', 'vaerdi', [resten]));
+        i += 2;
+      }
+      ud.push(par);
+    }
+    return ud;
+  }
+
   const DELE = {
+    spalter: (t) => somPar(t),
     skille: (t) => [ramme(t)],
     boksKant: (t) => [ramme(t)],
     boksTitel: (t) => {
@@ -49,7 +95,7 @@
     },
     boksLinje: (t) => {
       const [, venstre, indhold, hoejre] = t.match(/^(\* )(.*?)( *\*)$/u);
-      return [ramme(venstre), element('span', 'indhold', [indhold]), ramme(hoejre)];
+      return [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)];
     },
   };
   function dele(linje) {
@@ -58,8 +104,10 @@
     return dele;
   }
 
-  // Shows `linje` in `e`, which showed `foer`. Text that only grows is added to, so that a
-  // screen reader hears only what is new.
+  // Until the game first asks, the loader writes.
+  let indlaeser = true;
+
+  // Shows `linje` in `e`, which showed `foer`. Text that only grows is added to.
   function vis(e, linje, foer) {
     const vokser = foer && foer.ekko === null && !DELE[foer.art] && !DELE[linje.art] &&
         linje.tekst.startsWith(foer.tekst);
@@ -108,6 +156,12 @@
         vis(skaerm.elementer[j], linje, foer);
         skaerm.linjer[j] = linje;
       });
+      if (indlaeser) {
+        const fra = efterIndlaesning(nu);
+        skaerm.elementer.forEach((e, j) => {
+          e.hidden = j < fra;
+        });
+      }
     }
     while (viste.length > MEST_SKAERME) {
       viste.shift().e.remove();
@@ -138,7 +192,52 @@
     navn: () => 'Navn',
     jaNej: spoergsmaal,
     svar: spoergsmaal,
+    tast: () => 'Tryk på en tast for at fortsætte – Enter og mellemrum fortsætter blot, et ' +
+        'bogstav begynder næste kommando',
+    slut: () => 'Spillet er slut',
   };
+
+  // --- Reading aloud ---
+
+  // How far the screen reader has been told, and what the field was for then.
+  let laest = null;
+  let formaal = null;
+  const kort = document.getElementById('kortOplaesning');
+  const KORT_NOEGLE = 'ruvovud.kort';
+  try {
+    kort.checked = localStorage.getItem(KORT_NOEGLE) === 'ja';
+  } catch {
+    // A browser that keeps nothing reads in full until the player asks otherwise.
+  }
+  kort.addEventListener('change', () => {
+    try {
+      localStorage.setItem(KORT_NOEGLE, kort.checked ? 'ja' : 'nej');
+    } catch {
+      // The choice holds for this page.
+    }
+  });
+  // What the short reading last read of each state line; kept while it is off, so that turning
+  // it on reads only what changes from then.
+  const sidstLaest = new Map();
+
+  function laesOp(nytFormaal) {
+    const {nye, maerke} = nytSiden(laest, tekst.skaerme, linjer);
+    laest = maerke;
+    const efterLoaderen = indlaeser ? nye.slice(efterIndlaesning(nye)) : nye;
+    const nyt = kunDetNye(efterLoaderen, sidstLaest);
+    const dele = (kort.checked ? nyt : efterLoaderen).map(somTale).filter((del) => del !== '');
+    if (nytFormaal !== formaal) dele.push(FORMAAL[nytFormaal]);
+    formaal = nytFormaal;
+    if (dele.length > 0) sig(levende, dele.join('\n'));
+  }
+
+  function visFelt(hvad) {
+    etiket.textContent = ETIKETTER[hvad]?.() ?? spoergsmaal();
+    visKnapper(...({tast: ['fortsaet'], jaNej: ['ja', 'nej']}[hvad] ?? []));
+    formular.dataset.formaal = hvad;
+    laesOp(hvad);
+    indlaeser = false;
+  }
 
   function visKnapper(...synlige) {
     for (const [navn, knap] of Object.entries(knapper)) knap.hidden = !synlige.includes(navn);
@@ -187,7 +286,28 @@
   felt.addEventListener('input', () => {
     if (venter === 'linje') overfoer();
   });
+  // At a pause any key goes on, as its text says: Enter and space only go on, and a character
+  // goes on and stays in the field, where it begins the next line. Keys that only change another
+  // key, shortcuts and Tab, which leaves the field, are no key of the game's.
+  const INGEN_TAST = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Tab',
+    'NumLock', 'ScrollLock', 'Dead', 'Unidentified', 'Process']);
+  function vedPause(haendelse) {
+    const genvej = haendelse.ctrlKey || haendelse.altKey || haendelse.metaKey;
+    if (venter !== 'tast' || genvej || INGEN_TAST.has(haendelse.key)) return false;
+    if (haendelse.key.length !== 1 || haendelse.key === ' ') haendelse.preventDefault();
+    else felt.focus();
+    side.tast('\r');
+    return true;
+  }
+  // A key on the page itself, away from the field and the buttons, counts too.
+  document.addEventListener('keydown', (haendelse) => {
+    const paaSiden = haendelse.target === document.body || haendelse.target === log ||
+        log.contains(haendelse.target);
+    if (document.body.dataset.visning === 'laes' && paaSiden) vedPause(haendelse);
+  });
+
   felt.addEventListener('keydown', (haendelse) => {
+    if (vedPause(haendelse)) return;
     if (venter !== 'linje' || haendelse.altKey || haendelse.metaKey) return;
     // Ctrl-D on an empty line ends the read, as at the terminal.
     const slutInput = haendelse.ctrlKey && haendelse.key === 'd' && felt.value === '';
@@ -211,17 +331,16 @@
   }
 
   side.iagttag({
-    udskrift(bytes) {
-      tekst.skriv(afkoder.decode(bytes, {stream: true}));
+    udskrift(ny) {
+      tekst.kolonner = side.kolonner();
+      tekst.skriv(ny);
       nyeste = opdater() ?? nyeste;
       rul();
     },
     venter({slags, art, plads}) {
       venter = slags;
       const tast = slags === 'tast';
-      const etiketten = tast ? () => 'Tryk Enter for at fortsætte' : ETIKETTER[art] ?? spoergsmaal;
-      etiket.textContent = etiketten();
-      visKnapper(...(tast ? ['fortsaet'] : art === 'jaNej' ? ['ja', 'nej'] : []));
+      visFelt(tast ? 'tast' : art);
       // The field's label may take more rows now; the text above it stays in sight.
       rul();
       if (tast) return;
@@ -241,9 +360,8 @@
       venter = null;
       nyeste = opdater() ?? nyeste;
       rul();
-      etiket.textContent = 'Spillet er slut';
+      visFelt('slut');
       felt.readOnly = true;
-      visKnapper();
     },
   });
 
@@ -254,5 +372,5 @@
   }
 
   // `raekker` tells the test how many rows the newest screen has had, as a terminal counts them.
-  window.ruvovudLaesevisning = {vist, felt, raekker: () => tekst.skaerm.length};
-})();
+  return {vist, felt, raekker: () => tekst.skaerm.length};
+}

@@ -1,9 +1,7 @@
 // A swipe over the terminal scrolls through the text that has gone by, as on any page: the text
 // follows the finger, one row for each row's height it moves.
-'use strict';
 
-(() => {
-  const {terminal} = window.ruvovudSide;
+export function strygForAtRulle(terminal) {
   const flade = terminal.element;
   let sidsteY = null;
   let rest = 0;
@@ -31,4 +29,4 @@
   flade.addEventListener('touchend', () => {
     sidsteY = null;
   });
-})();
+}

@@ -1,11 +1,8 @@
 // Copy and paste in the terminal as in a desktop terminal. Ctrl+C copies marked text (with none it
 // breaks off the line, as before) and Ctrl+Shift+C copies; Ctrl+V pastes into the line being
 // typed, where the same letters count as when typed, and a line end ends the line as Enter does.
-'use strict';
 
-(() => {
-  const {terminal} = window.ruvovudSide;
-
+export function kopierOgIndsaet(terminal) {
   const erGenvej = (haendelse, bogstav) =>
     haendelse.type === 'keydown' && haendelse.ctrlKey && !haendelse.altKey &&
     !haendelse.metaKey && haendelse.key.toLowerCase() === bogstav;
@@ -38,4 +35,4 @@
     const taster = somTaster(haendelse.clipboardData?.getData('text/plain') ?? '');
     if (taster) terminal.input(taster);
   }, {capture: true});
-})();
+}

@@ -1,38 +1,47 @@
-// Ties the game's module to the page (side.js): standard output and errors go to the terminal,
-// a seed in the address seeds the game, and the save folder lives in the browser's IndexedDB so
-// that saves survive a reload.
-'use strict';
+// Ties the game's module to its host (vaert.js), which hands it its settings as `Module.vaert`:
+// standard output and errors go to the host, the world's files and the seed are in place before
+// main runs, and the save folder lives in the browser's IndexedDB, so that saves survive a
+// reload, or in memory only, as the host asks.
 
 const GEMMER = '/gemmer';
 
-Module.side = globalThis.ruvovudSide;
 Module.stdin = () => null;
-Module.stdout = (byte) => Module.side.skriv(byte & 0xff);
+Module.stdout = (byte) => Module.vaert.skriv(byte & 0xff);
 Module.stderr = Module.stdout;
+
+// Each file is [path, bytes]. (Emscripten's minifier here takes no destructuring in a loop.)
+function skrivFiler(filer) {
+  for (const fil of filer) {
+    FS.mkdirTree(fil[0].slice(0, fil[0].lastIndexOf('/')));
+    FS.writeFile(fil[0], fil[1]);
+  }
+}
 
 // The bundled world's loader has a preRun step of its own, so this one is added beside it.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
-  const froe = new URLSearchParams(location.search).get('seed');
+  const {froe, filer, gemmer} = Module.vaert;
   if (froe !== null) ENV.RUVOVUD_SEED = froe;
+  skrivFiler(filer);
   FS.mkdir(GEMMER);
-  FS.mount(IDBFS, {}, GEMMER);
   ENV.RUVOVUD_GEMMER = GEMMER;
+  if (gemmer !== 'browser') return;
+  FS.mount(IDBFS, {}, GEMMER);
   addRunDependency('gemmer');
   FS.syncfs(true, (fejl) => {
-    if (fejl) Module.side.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);
+    if (fejl) Module.vaert.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);
     removeRunDependency('gemmer');
   });
 });
 
 // Waits for the player's next line and writes it as Latin-1 into the game's buffer `buf` of `max`
 // bytes; the length, or -1 at the end of input. `art` is the kind of line the game asks for, as
-// the numbers of `konsol::Linjeart` (LINJEART below); a command goes into the history. The prompt
-// is the Latin-1 text before the cursor, at `prompt`.
+// the numbers of `konsol::Linjeart` (LINJEART below). The prompt is the Latin-1 text before the
+// cursor, at `prompt`.
 const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
-Module.side.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
+Module.vaert.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
   const foran = String.fromCharCode(...HEAPU8.subarray(prompt, prompt + promptLaengde));
-  const linje = await Module.side.laesLinje(foran, LINJEART[art]);
+  const linje = await Module.vaert.laesLinje(foran, LINJEART[art]);
   if (linje === null) return -1;
   const tegn = [...linje].slice(0, max);
   tegn.forEach((t, i) => {
@@ -43,12 +52,17 @@ Module.side.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
 };
 
 // Writes whatever the game has saved since the last call through to IndexedDB.
-Module.side.gemIBrowseren = () =>
-  new Promise((faerdig) =>
-    FS.syncfs(false, (fejl) => {
-      if (fejl) Module.side.meddel(`Spillet kunne ikke gemmes i browseren: ${fejl}`);
+Module.vaert.gemIBrowseren = () =>
+  new Promise((faerdig) => {
+    if (Module.vaert.gemmer !== 'browser') {
       faerdig();
-    }));
+      return;
+    }
+    FS.syncfs(false, (fejl) => {
+      if (fejl) Module.vaert.meddel(`Spillet kunne ikke gemmes i browseren: ${fejl}`);
+      faerdig();
+    });
+  });
 
 // Once main has waited for the player it returns through Asyncify, where Emscripten no longer
 // ends the program for it; this ends it as a return from main would have.
@@ -66,5 +80,5 @@ Module.postRun.push(() => {
   });
 });
 
-Module.onExit = (status) => Module.side.spilSlut(status);
-Module.onAbort = (hvad) => Module.side.meddel(`Spillet stoppede med en fejl: ${hvad}`);
+Module.onExit = (status) => Module.vaert.slut(status);
+Module.onAbort = (hvad) => Module.vaert.fejl(`Spillet stoppede med en fejl: ${hvad}`);

@@ -1,0 +1,202 @@
+// The page's half of the game, whichever view shows it: the game's text as a terminal would show
+// it, the line editing and history of a terminal's line editor (linje.js), and the hand-over of
+// lines and key presses to the game through its host (../spil/vaert.js), which waits for them.
+// The terminal itself is loaded only when its view is shown (terminalvisning.js); until then
+// the text it would have shown is kept for it.
+
+import {HISTORIK_NOEGLE, Linje, hentHistorik} from './linje.js';
+import {Skaermtekst} from './tekstlinjer.js';
+
+// The game lays its text out for a terminal of this many columns, or for a terminal view that
+// holds fewer.
+const KOLONNER = 80;
+// Escape sequences arrive whole from the terminal; everything else one character at a time.
+const TAST = /\x1b\[[0-9;]*[~A-Za-z]|\x1bO[A-Za-z]|[\s\S]/gu;
+// What a terminal shown late is given of the text before it: about its scrollback's worth.
+const MEST_UDSKRIFT = 400000;
+
+export function lavSamspil() {
+  // What the test (and a curious reader of the console) can see of the page's state.
+  // `terminal` is true once a terminal shows the text so far.
+  const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null,
+    terminal: false};
+
+  // The views hear what the game does: `udskrift` with its text, `venter` when it waits for the
+  // player, `svar` when the player answered (with the line, or null when the player ended the
+  // input), `tast` for every key the player gives, `slut` when the game is over.
+  const iagttagere = [];
+  function fortael(hvad, ...data) {
+    for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
+  }
+
+  // Everything a terminal is given, kept for a terminal shown later, and the cursor's column in
+  // it, which says how long a line the row has room for.
+  let terminal = null;
+  let udskrift = [];
+  let udskriftLaengde = 0;
+  const markoer = new Skaermtekst();
+  function gem(tekst) {
+    udskrift.push(tekst);
+    udskriftLaengde += tekst.length;
+    if (udskriftLaengde > MEST_UDSKRIFT) {
+      udskrift = [udskrift.join('').slice(-MEST_UDSKRIFT / 2)];
+      udskriftLaengde = udskrift[0].length;
+    }
+    markoer.kolonner = kolonner();
+    markoer.skriv(tekst);
+    markoer.skaerme.splice(0, markoer.skaerme.length - 1);
+  }
+  function tilSkaerm(tekst) {
+    gem(tekst);
+    return terminal ? new Promise((faerdig) => terminal.write(tekst, faerdig)) : Promise.resolve();
+  }
+  let visning = null;
+  const kolonner = () => (visning === 'konsol' && terminal ? terminal.cols : KOLONNER);
+  const kolonne = () => markoer.kolonne % kolonner();
+
+  let udBytes = [];
+  const afkoder = new TextDecoder('utf-8');
+  function skriv(byte) {
+    udBytes.push(byte);
+  }
+  // Hands the game's output to the views and resolves once a terminal shown has taken it in.
+  function toemUd() {
+    const tekst = afkoder.decode(new Uint8Array(udBytes), {stream: true});
+    udBytes = [];
+    fortael('udskrift', tekst);
+    return tilSkaerm(tekst);
+  }
+  // Tells the rest of the page (the loading sign) that the game shows something to read.
+  const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
+  // A word from the page itself, not from the game, set apart in colour.
+  async function meddel(tekst) {
+    udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
+    await toemUd();
+    fortaelVist();
+  }
+
+  const ventendeTaster = [];
+  let modtager = null;
+  let historik = hentHistorik();
+  window.addEventListener('storage', (haendelse) => {
+    if (haendelse.key === HISTORIK_NOEGLE) historik = hentHistorik();
+  });
+
+  function givTaster() {
+    while (modtager && ventendeTaster.length > 0) modtager(ventendeTaster.shift());
+  }
+  // Keys, as typed at a terminal: a string of them, split here, or one key an argument.
+  function tast(...taster) {
+    ventendeTaster.push(...taster);
+    fortael('tast');
+    givTaster();
+  }
+  const tastTekst = (data) => tast(...data.match(TAST));
+
+  // Flushes the output, then waits for the player through `modtag`, which gets each key and calls
+  // `faerdig` with the answer. What the views are told, `hvad`, is asked for once the terminal
+  // shows the output.
+  async function ventPaaSpiller(slags, modtag, hvad = () => ({})) {
+    await toemUd();
+    return new Promise((faerdig) => {
+      const svar = (vaerdi) => {
+        modtager = null;
+        tilstand.venter = null;
+        fortael('svar', slags, vaerdi);
+        faerdig(vaerdi);
+      };
+      modtager = modtag(svar);
+      tilstand.venter = slags;
+      fortael('venter', {slags, ...hvad()});
+      tilstand.laesninger += 1;
+      tilstand.foersteLaesning ??= performance.now();
+      fortaelVist();
+      givTaster();
+    });
+  }
+
+  // The line being edited is drawn on the terminal, if one is shown; what is kept for a terminal
+  // shown later is the line as it was ended.
+  let linjen = null;
+  const skaerm = {skriv: (tekst) => terminal?.write(tekst),
+    markering: () => terminal?.getSelection() ?? ''};
+  const gemLinje = (tekst) => gem(`${tekst}\r\n`);
+
+  // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
+  function laesLinje(prompt, art) {
+    return ventPaaSpiller('linje', (faerdig) => {
+      linjen = new Linje({prompt, plads: kolonner() - 1 - kolonne(), skaerm,
+        historik: art === 'kommando' ? historik : null,
+        faerdig: (tekst) => {
+          linjen = null;
+          if (tekst !== null) gemLinje(tekst);
+          faerdig(tekst);
+        }});
+      const linje = linjen;
+      return (t) => linje.tast(t);
+    }, () => ({prompt, art, plads: linjen.plads}));
+  }
+
+  // The line being typed, or null when the game asks for none.
+  function linjeTekst() {
+    return linjen ? linjen.tegn.join('') : null;
+  }
+
+  // Like a terminal's raw read: one key ends the wait, and whatever else was typed is dropped.
+  function ventPaaTast() {
+    return ventPaaSpiller('tast', (faerdig) => () => {
+      ventendeTaster.length = 0;
+      faerdig();
+    });
+  }
+
+  async function spilSlut(status) {
+    await meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :
+                                `Spillet stoppede med status ${status}.`);
+    tilstand.slut = status;
+    fortael('slut', status);
+  }
+
+  // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
+  // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
+  const sidehoejde = () => (visning === 'konsol' && terminal ? terminal.rows : 0);
+
+  // A terminal now shown takes the text so far and the keys from here on; resolves once it shows
+  // the text.
+  function tilslutTerminal(nyTerminal) {
+    terminal = nyTerminal;
+    terminal.onData(tastTekst);
+    terminal.write(udskrift.join(''));
+    linjen?.vis();
+    return new Promise((faerdig) => terminal.write('', () => {
+      tilstand.terminal = true;
+      faerdig();
+    }));
+  }
+
+  // What the host asks of the page (../spil/vaert.js).
+  const io = {
+    text: (bytes) => {
+      for (const byte of bytes) udBytes.push(byte);
+    },
+    line: ({prompt, kind}) => laesLinje(prompt, kind),
+    key: ventPaaTast,
+    end: spilSlut,
+    message: meddel,
+    columns: kolonner,
+    rows: sidehoejde,
+  };
+
+  return {
+    io, tilstand, skriv, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
+    kolonner,
+    tilslutTerminal,
+    iagttag: (iagttager) => iagttagere.push(iagttager),
+    get terminal() {
+      return terminal;
+    },
+    set visning(valgt) {
+      visning = valgt;
+    },
+  };
+}

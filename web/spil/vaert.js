@@ -1,0 +1,95 @@
+// The game's host: starts the game compiled to WebAssembly (ruvovud.js, built by Emscripten as an
+// ES module) on a world, and hands its output, its questions, its pauses and its end to whoever
+// shows it, through `io`. It knows nothing of pages, so the player's page (../side/) and the
+// world authors' page both play through it. Its calls are described in web/README-modules.md.
+
+// Beside the bundle that holds this module, as the build lays the page out.
+const SPILLETS_MODUL = new URL('./ruvovud.js', import.meta.url);
+// Where a world given as files is put; the game finds its dat/ folder there.
+const VERDEN = '/verden';
+
+// The game reads its world as Latin-1 bytes: a text gives one byte a character, and a character
+// beyond Latin-1, which no world file can hold, becomes '?', as the game's own input does.
+function somBytes(indhold) {
+  if (indhold instanceof Uint8Array) return indhold;
+  if (indhold instanceof ArrayBuffer) return new Uint8Array(indhold);
+  if (typeof indhold !== 'string') throw new TypeError('a world file is a string or bytes');
+  return Uint8Array.from(indhold, (t) => (t.charCodeAt(0) <= 0xff ? t.charCodeAt(0) : 0x3f));
+}
+
+// `files` as [path in the game's file system, bytes]: each name is a file of the world's dat/
+// folder, such as "verden.csv", and stays inside it.
+function verdensfiler(files) {
+  if (!files) return [];
+  const par = files instanceof Map ? [...files] : Object.entries(files);
+  return par.map(([navn, indhold]) => {
+    const dele = navn.split('/');
+    if (navn === '' || dele.some((del) => del === '' || del === '.' || del === '..')) {
+      throw new Error(`"${navn}" is no file name inside the world's dat/ folder`);
+    }
+    return [`${VERDEN}/dat/${navn}`, somBytes(indhold)];
+  });
+}
+
+// Starts one game and returns {done}, a promise of its exit status (null when it stopped with an
+// error, which `io.message` has told). See web/README-modules.md for `files`, `saves`, `seed`,
+// `module` and the calls `io` answers.
+export function start({files = null, saves = 'browser', seed = null, io, module = SPILLETS_MODUL}) {
+  if (!['browser', 'memory'].includes(saves)) throw new Error(`saves: "${saves}"`);
+  const filer = verdensfiler(files);
+  let faerdig;
+  const done = new Promise((saadan) => {
+    faerdig = saadan;
+  });
+
+  // The game writes a byte at a time; the bytes go on together whenever it waits or ends.
+  let ud = [];
+  function toemUd() {
+    if (ud.length === 0) return;
+    const bytes = new Uint8Array(ud);
+    ud = [];
+    io.text(bytes);
+  }
+  let stoppet = false;
+  function stop(besked) {
+    toemUd();
+    if (stoppet) return;
+    stoppet = true;
+    io.message?.(besked);
+    faerdig(null);
+  }
+
+  // What the game's module (forbindelse.js and the console's calls) asks of its host.
+  const vaert = {
+    froe: seed === null ? null : String(seed),
+    filer,
+    gemmer: saves,
+    skriv: (byte) => ud.push(byte),
+    meddel: (tekst) => {
+      toemUd();
+      io.message?.(tekst);
+    },
+    fejl: stop,
+    laesLinje: (prompt, kind) => {
+      toemUd();
+      return io.line({prompt, kind});
+    },
+    ventPaaTast: () => {
+      toemUd();
+      return io.key();
+    },
+    kolonner: () => io.columns?.() ?? 80,
+    raekker: () => io.rows?.() ?? 0,
+    slut: async (status) => {
+      toemUd();
+      await vaert.gemIBrowseren();
+      io.end?.(status);
+      faerdig(status);
+    },
+  };
+  import(/* the game's own module, beside the page's */ String(module))
+      .then(({default: lavSpil}) =>
+        lavSpil({vaert, arguments: filer.length > 0 ? ['--verden', VERDEN] : []}))
+      .catch((fejl) => stop(`Spillet kunne ikke startes: ${fejl?.message ?? fejl}`));
+  return {done};
+}
