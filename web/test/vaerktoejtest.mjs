@@ -132,12 +132,12 @@ test("the Worker's answers take the editor's text as the Latin-1 files it is sav
   assert.match(svar({ nr: 4, hvad: 'tjek', tekster: { '/etc/x': '' } }).fejl, /filnavn/);
 });
 
-test('an empty world has its twelve files and no error, only the warning that it has no monsters', async () => {
+test('an empty world has its twelve files and no error, only the warnings that it has no monsters yet', async () => {
   const { tomVerden } = await import('../forfatter/tomverden.mjs');
   const { tilLatin1 } = await import('../verden/tegnsaet.mjs');
   const tekster = tomVerden();
   assert.deepEqual(Object.keys(tekster), DATAFILER);
   const svar = vaerktoej.tjek(Object.fromEntries(Object.entries(tekster).map(([n, t]) => [n, tilLatin1(t)])));
-  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['level.csv', 'advarsel']]);
+  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['mlink.csv', 'advarsel'], ['level.csv', 'advarsel']]);
   assert.match(svar.oversigt[0], /startrum: rum 1 "Stuen"/);
 });
