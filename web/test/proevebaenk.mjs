@@ -66,7 +66,8 @@ export class Proevebaenk {
           // Already gone.
         }
       }
-      rmSync(this.midlertidig, {recursive: true, force: true});
+      // A browser's helpers may still be closing their files for a moment after it is gone.
+      rmSync(this.midlertidig, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
     }
   }
 }

@@ -58,11 +58,20 @@ function forberedHjem() {
     `LogDir "${path.join(midlertidig, 'tale')}"`, ''].join('\n'));
 }
 
-// Starts a program of the desktop, stopped by its PID when the test ends.
+// Starts a program of the desktop, stopped by its PID when the test ends. The test waits for it
+// to be gone, so that Chromium writes no more into the folder that is removed after it.
 function start(program, argumenter, valg = {}) {
   const proces = spawn(program, argumenter, {env: miljoe, stdio: 'ignore', ...valg});
-  oprydning.push(() => proces.kill());
+  oprydning.push(() => stop(proces));
   return proces;
+}
+
+function stop(proces) {
+  if (proces.exitCode !== null || proces.signalCode !== null) return Promise.resolve();
+  const borte = new Promise((faerdig) => proces.once('exit', faerdig));
+  proces.kill();
+  const frist = setTimeout(() => proces.kill('SIGKILL'), 5000);
+  return borte.finally(() => clearTimeout(frist));
 }
 
 // Xvfb names the display it found free on the descriptor it is given.
