@@ -81,6 +81,10 @@ browser_stage() {
   cmake --build build-web -j "$jobs"
   node web/test/sidetest.mjs build-web/side
   node web/test/vaerttest.mjs build-web/side
+  # The world author's checker and map in WebAssembly against the native tools, word for word;
+  # then the authors' page driven as an author would, against the native tools and game.
+  node web/test/vaerktoejtest.mjs build-web/side build-tests/tools
+  node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
   # What Orca says of a game of 16 turns in the reading view, played twice.
   node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png

@@ -1,8 +1,10 @@
 // Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
 // it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
-// terminal is shown, draws the icons from ikon.svg, generates the service worker that keeps every
-// file of the page for offline play, and writes a gzip and a brotli copy beside each file that
-// shrinks, for a server that sends precompressed files.
+// terminal is shown, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
+// Worker; packs the shipped world as verden.zip for the authors' page; draws the icons from
+// ikon.svg, generates the service worker that keeps every file of the game's page for offline play
+// and the authors' page's files once that page has been visited, and writes a gzip and a brotli
+// copy beside each file that shrinks, for a server that sends precompressed files.
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
@@ -16,13 +18,14 @@ import {Resvg} from '@resvg/resvg-js';
 import {build} from 'esbuild';
 import pngTilIco from 'png-to-ico';
 import {injectManifest} from 'workbox-build';
+import {tilZip} from './verden/verdensfiler.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const PAKKET = /\.(gz|br)$/;
 // Files that gain from compression; pictures in PNG are compressed already.
 // The icon's own background, which a maskable icon spreads to its edges.
 const BAGGRUND = '#101418';
-const PAKBAR = /\.(html|js|css|wasm|data|svg|ico|webmanifest)$/;
+const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest)$/;
 
 function tegnPng(svg, bredde) {
   return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();
@@ -51,9 +54,16 @@ async function tegnIkoner(side) {
 // is left from an earlier build (an old part, or a file the page no longer has) and goes, so that
 // neither the service worker nor a release carries it.
 const EGNE_SKRIPTER = ['ruvovud.js', 'sw.js'];
+// The authors' page's entry is forfatter.js and its Worker's forfatter-tjekker.js, which imports the
+// compiled checker as it lies beside it.
 async function bundtSiden(side) {
   const {metafile} = await build({
-    entryPoints: {side: path.join(MAPPE, 'side/hoved.js')},
+    entryPoints: {
+      'side': path.join(MAPPE, 'side/hoved.js'),
+      'forfatter': path.join(MAPPE, 'forfatter/hoved.mjs'),
+      'forfatter-tjekker': path.join(MAPPE, 'forfatter/tjekker.worker.mjs'),
+    },
+    external: ['./ruvovud-vaerktoej.mjs'],
     bundle: true,
     splitting: true,
     format: 'esm',
@@ -70,15 +80,54 @@ async function bundtSiden(side) {
   for (const fil of filerI(side, /\.js$/)) {
     if (!lavet.has(path.basename(fil))) rmSync(fil);
   }
+  return metafile;
+}
+
+// What only the authors' page fetches: its own files and every part of the bundle that the game's
+// page never imports, not even later. The game's page does not grow by them: the service worker
+// keeps them when the authors' page asks (forfatter-filer.json), not at the game's first visit.
+const FORFATTERS_FILER = ['forfatter.html', 'forfatter.css', 'forfatter.webmanifest',
+  'forfatter-filer.json', 'filformater.json', 'verden.zip', 'ruvovud-vaerktoej.mjs',
+  'ruvovud-vaerktoej.wasm'];
+function forfattersFiler(side, metafile) {
+  // The part that unpacks a world from elsewhere is fetched by the game's page only for such a
+  // world, which comes over the network anyway; it is kept when first fetched.
+  const udpakker = (ud) => Object.keys(metafile.outputs[ud]?.inputs ?? {})
+      .some((input) => input.endsWith('verden/verdensfiler.mjs')) ||
+      (metafile.outputs[ud]?.imports ?? []).some(({path: del, kind}) =>
+        kind === 'import-statement' && udpakker(del));
+  const spillets = new Set();
+  const naa = (ud) => {
+    if (spillets.has(ud)) return;
+    spillets.add(ud);
+    for (const {path: del, kind} of metafile.outputs[ud]?.imports ?? []) {
+      if (!(kind === 'dynamic-import' && udpakker(del))) naa(del);
+    }
+  };
+  naa(Object.keys(metafile.outputs).find((ud) => path.basename(ud) === 'side.js'));
+  const dele = Object.keys(metafile.outputs).filter((ud) => !spillets.has(ud));
+  const filer = [...FORFATTERS_FILER, ...dele.map((ud) => path.basename(ud))];
+  writeFileSync(path.join(side, 'forfatter-filer.json'), `${JSON.stringify(filer)}\n`);
+  return filer;
+}
+
+// The shipped world, for an author to start from; the same zip an author exports.
+function pakVerden(side) {
+  const dat = path.join(MAPPE, '..', 'dat');
+  const filer = Object.fromEntries(readdirSync(dat).map((navn) =>
+    [navn, new Uint8Array(readFileSync(path.join(dat, navn)))]));
+  writeFileSync(path.join(side, 'verden.zip'), tilZip(filer, {tid: new Date(2000, 0, 1)}));
 }
 
 // The page is what the player installs: every file is kept at the first visit, and a new build
 // takes over at once (see side/offline.js for what the open page does then). The worker
 // (arbejder/sw.js) takes the files from what the page already fetched when their content is the
-// one listed, so each file's revision is the SHA-256 of its content.
+// one listed, so each file's revision is the SHA-256 of its content. The world authors' page is
+// not kept with it: the worker asks the network first for its files, so an author always gets
+// the newest build, and keeps a copy for use without one.
 const sha256 = (fil) => createHash('sha256').update(readFileSync(fil)).digest('hex');
 
-async function lavServiceWorker(side) {
+async function lavServiceWorker(side, forfatters) {
   const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-sw-'));
   try {
     const bundtet = path.join(midlertidig, 'sw.js');
@@ -89,7 +138,10 @@ async function lavServiceWorker(side) {
       target: 'es2022',
       minify: true,
       legalComments: 'none',
-      define: {'process.env.NODE_ENV': '"production"'},
+      define: {
+        'process.env.NODE_ENV': '"production"',
+        'self.__FORFATTERS_FILER': JSON.stringify(forfatters),
+      },
       outfile: bundtet,
       logLevel: 'warning',
     });
@@ -98,7 +150,7 @@ async function lavServiceWorker(side) {
       swDest: path.join(side, 'sw.js'),
       globDirectory: side,
       globPatterns: ['**/*'],
-      globIgnores: ['**/*.gz', '**/*.br', 'sw.js'],
+      globIgnores: ['**/*.gz', '**/*.br', 'sw.js', ...forfatters],
       maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
       manifestTransforms: [(filer) => ({
         manifest: filer.map((fil) => ({...fil, revision: sha256(path.join(side, fil.url))})),
@@ -149,7 +201,8 @@ if (!side) {
   console.error('brug: byg-side.mjs <sidemappe>');
   process.exit(2);
 }
-await bundtSiden(side);
+const metafile = await bundtSiden(side);
+pakVerden(side);
 await tegnIkoner(side);
-await lavServiceWorker(side);
+await lavServiceWorker(side, forfattersFiler(side, metafile));
 pakSammen(side);

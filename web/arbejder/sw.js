@@ -10,6 +10,7 @@
 import {clientsClaim, setCacheNameDetails} from 'workbox-core';
 import {cleanupOutdatedCaches, PrecacheController, PrecacheRoute} from 'workbox-precaching';
 import {registerRoute} from 'workbox-routing';
+import {NetworkFirst} from 'workbox-strategies';
 
 // Each file's address: its revision.
 const REVISIONER = new Map(self.__WB_MANIFEST.map(({url, revision}) =>
@@ -63,5 +64,10 @@ registerRoute(new PrecacheRoute(precache, {
   ignoreURLParametersMatching: [/.*/],
   directoryIndex: 'index.html',
 }));
+// The world authors' page: the network first, so an author always gets the newest build; the
+// kept copy without one. The build names its files in place of self.__FORFATTERS_FILER.
+const FORFATTERS = new Set(self.__FORFATTERS_FILER.map((fil) => new URL(fil, self.location).pathname));
+registerRoute(({url}) => FORFATTERS.has(url.pathname),
+    new NetworkFirst({cacheName: 'ruvovud-forfatter'}));
 cleanupOutdatedCaches();
 clientsClaim();

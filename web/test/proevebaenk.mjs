@@ -38,12 +38,13 @@ export class Proevebaenk {
     return {adresse, stop};
   }
 
-  // Without the background-networking flags, Chromium's calls home fill a closed network.
-  async startBrowser() {
+  // Without the background-networking flags, Chromium's calls home fill a closed network. Each
+  // `profil` is a browser profile of its own, as on another machine.
+  async startBrowser(profil = 'chromium') {
     const browser = await puppeteer.launch({
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
       headless: true,
-      userDataDir: path.join(this.midlertidig, 'chromium'),
+      userDataDir: path.join(this.midlertidig, profil),
       args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });

@@ -1,0 +1,106 @@
+// The world author's checker and map for the authors' page: the same units as ruvovud-tjek and
+// ruvovud-kort, compiled to WebAssembly. The page writes the world's files into the module's own
+// file system under a folder and asks for the checker's findings as JSON, the map as DOT, and the
+// layouts of the data files, also as JSON, which the build writes out for the editor.
+//
+// Each answer stays valid until the next call; the page copies it at once.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Filformater.h"
+#include "Verdenskort.h"
+#include "Verdenstjek.h"
+
+namespace {
+
+std::string svar;
+
+// A JSON string of UTF-8 text; the checker's texts are UTF-8, and a control byte is escaped.
+std::string jsonTekst(std::string_view tekst) {
+  std::string ud = "\"";
+  for (const char c : tekst) {
+    if (c == '"' || c == '\\') {
+      ud += '\\';
+      ud += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char kode[8];
+      std::snprintf(kode, sizeof kode, "\\u%04x", static_cast<unsigned char>(c));
+      ud += kode;
+    } else {
+      ud += c;
+    }
+  }
+  return ud + "\"";
+}
+
+template <typename T, typename F>
+std::string jsonListe(const std::vector<T>& elementer, F&& som) {
+  std::string ud = "[";
+  for (std::size_t i = 0; i < elementer.size(); ++i) ud += (i ? "," : "") + som(elementer[i]);
+  return ud + "]";
+}
+
+std::string jsonFund(const tjek::Fund& f) {
+  const bool fejl = f.alvor == tjek::Alvor::fejl;
+  return "{\"fil\":" + jsonTekst(f.fil) + ",\"linje\":" + std::to_string(f.linje) +
+         ",\"alvor\":" + (fejl ? "\"fejl\"" : "\"advarsel\"") + ",\"tekst\":" + jsonTekst(f.tekst) +
+         ",\"somLinje\":" + jsonTekst(tjek::somLinje(f, "dat/")) + "}";
+}
+
+std::string jsonResultat(const tjek::Resultat& r) {
+  int fejl = 0;
+  for (const tjek::Fund& f : r.fund) fejl += f.alvor == tjek::Alvor::fejl;
+  return std::string("{\"laeselig\":") + (r.laeselig ? "true" : "false") +
+         ",\"fejl\":" + std::to_string(fejl) +
+         ",\"advarsler\":" + std::to_string(static_cast<int>(r.fund.size()) - fejl) +
+         ",\"udgangsstatus\":" + std::to_string(tjek::udgangsstatus(r, false)) +
+         ",\"fund\":" + jsonListe(r.fund, jsonFund) + ",\"oversigt\":" +
+         jsonListe(r.oversigt, [](const std::string& s) { return jsonTekst(s); }) + "}";
+}
+
+std::string jsonFormat(const tjek::Filformat& f) {
+  return "{\"fil\":" + jsonTekst(f.navn) + ",\"felter\":" +
+         jsonListe(f.felter,
+                   [](const tjek::Kolonne& k) {
+                     return "{\"navn\":" + jsonTekst(k.navn) +
+                            ",\"tal\":" + (k.tal ? "true" : "false") + "}";
+                   }) +
+         "}";
+}
+
+// A world that makes the game's readers give up is told as such, never as a crash of the page.
+template <typename F>
+const char* svarMed(F&& lav) {
+  try {
+    svar = lav();
+  } catch (const std::exception& e) {
+    svar = "{\"undtagelse\":" + jsonTekst(e.what()) + "}";
+  }
+  return svar.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The checker's findings for the world whose dat/ lies in `mappe`.
+EMSCRIPTEN_KEEPALIVE const char* ruvovud_tjek(const char* mappe) {
+  return svarMed([&] { return jsonResultat(tjek::tjekMappe(mappe)); });
+}
+
+// The map of the world in the folder `datMappe` (a world's dat/), in DOT; `ting` lists the items.
+EMSCRIPTEN_KEEPALIVE const char* ruvovud_kort(const char* datMappe, int ting) {
+  return svarMed([&] { return verdenskort::somDot(datMappe, {.ting = ting != 0}); });
+}
+
+// What each field of each data file holds, in the order the game reads the files.
+EMSCRIPTEN_KEEPALIVE const char* ruvovud_filformater() {
+  return svarMed([] { return jsonListe(tjek::filformater(), jsonFormat); });
+}
+}

@@ -1,0 +1,363 @@
+// The authors' page driven as an author would, in headless Chromium: from an empty world, types
+// a world of three rooms, a knife, a rat and Ole who watches it, with an exit to a missing room
+// planted; the page must mark it with ruvovud-tjek's own message, word for word, on the exported
+// files. Mended, the map shows three rooms and a click on a room goes to its line. The world is
+// played in the page to Ole's reward with the native game's text on the exported files (same
+// seed, same script), and again from a share link in a fresh browser profile. A reload in the
+// middle of editing loses nothing; after one visit the page works offline; axe-core finds nothing
+// serious or critical with messages shown. Then it measures what the README quotes.
+//
+//   node web/test/forfattertest.mjs <native build (build-tests)> <page folder (build-web/side)> [picture]
+//
+// Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
+
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { unzipSync, zipSync } from 'fflate';
+
+import { Proevebaenk } from './proevebaenk.mjs';
+
+const [bygning, sideMappe, billede] = process.argv.slice(2);
+if (!bygning || !sideMappe) {
+  console.error('brug: forfattertest.mjs <bygning> <sidemappe> [billede.png]');
+  process.exit(2);
+}
+const FROE = '7';
+const VENT_MS = 20000;
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// The guide's small world, with the exit north from Stuen planted to lead to room 4.
+const VERDEN = {
+  'verden.csv':
+    '3000;Himlen;Du svæver på en sky. En trappe fører ned.;0;0;0;0;0;1;1;\n' +
+    '1;Stuen;En lav stue med en kamin. En dør fører mod nord.;2;0;0;0;3000;0;1;\n' +
+    '2;Loftet;Et støvet loft fuld af gammelt skrammel.;0;0;1;0;0;0;0;\n',
+  'ting-vaaben.csv': '1;kniv;1;4;1;0;En lille køkkenkniv.;\n',
+  'vLink.csv': '1;1;\n',
+  'monster.csv': '1;rotte;10;0;0;3;20;1;0;1;6;1;2;0;\n',
+  'npc.csv': 'Ole;1;1;2;Der er en rotte på loftet. Jag den væk!;Tak! Her er lidt for hjulpen. ;God dag igen.;Ole er en gammel mand.;50;\n',
+};
+const MED_FEJL = VERDEN['verden.csv'].replace('kamin. En dør fører mod nord.;2;', 'kamin. En dør fører mod nord.;4;');
+const MANUSKRIPT = ['Test', 'b kniv', 'g nord', 'a rotte', 'a rotte', 'a rotte', 'g syd', 'tal Ole', 'slut'];
+
+const baenk = new Proevebaenk('forfatter');
+const { midlertidig } = baenk;
+
+// --- The authors' page ---
+
+const forfatter = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster?.() }));
+
+async function nySide(browser, adresse) {
+  const side = await browser.newPage();
+  await side.setViewport({ width: 1200, height: 900 });
+  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  if (adresse) await aabnForfatter(side, adresse);
+  return side;
+}
+
+async function aabnForfatter(side, adresse) {
+  await side.goto(adresse);
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.kortRum !== null, { timeout: VENT_MS });
+}
+
+// Waits for the check that follows what `handling` changes, and its map.
+async function efterTjek(side, handling) {
+  const foer = (await forfatter(side)).tjekket;
+  await handling();
+  await side.waitForFunction((n) => {
+    const t = window.ruvovudForfatter;
+    return t.tjekket > n && t.tjekketEfter === t.sidsteAendring;
+  }, { timeout: VENT_MS }, foer);
+  return forfatter(side);
+}
+
+async function tryk(side, selektor) {
+  await side.focus(selektor);
+  await side.keyboard.press('Enter');
+}
+
+// Opens the file in the editor and types `tekst` over what it held, as an author at a keyboard.
+async function skrivFil(side, navn, tekst) {
+  await side.select('#fil', navn);
+  await side.click('#editor .cm-content');
+  await side.keyboard.down('Control');
+  await side.keyboard.press('a');
+  await side.keyboard.up('Control');
+  await side.keyboard.press('Backspace');
+  await side.keyboard.type(tekst);
+}
+
+async function hentEksport(side, mappe) {
+  const cdp = await side.createCDPSession();
+  mkdirSync(mappe, { recursive: true });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe });
+  await tryk(side, '#eksport');
+  const frist = Date.now() + VENT_MS;
+  let zip;
+  while (!(zip = readdirSync(mappe).find((n) => n.endsWith('.zip')))) {
+    if (Date.now() > frist) throw new Error('the export was not downloaded');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  await new Promise((r) => setTimeout(r, 200));
+  const filer = unzipSync(readFileSync(path.join(mappe, zip)));
+  for (const [sti, bytes] of Object.entries(filer)) {
+    assert.match(sti, /^dat\/[A-Za-z-]+\.(csv|txt)$/, 'the zip holds dat/');
+    mkdirSync(path.join(mappe, 'verden', 'dat'), { recursive: true });
+    writeFileSync(path.join(mappe, 'verden', sti), bytes);
+  }
+  await side.waitForFunction(() => /eksporteret som zip/.test(document.getElementById('gemt').textContent), { timeout: VENT_MS });
+  return path.join(mappe, 'verden');
+}
+
+// What the page shows of the check, as ruvovud-tjek prints it.
+function sidensTjek(side) {
+  return side.evaluate(() => ({
+    stdout: [...document.querySelectorAll('#meddelelser button')].map((k) => `${k.textContent}\n`).join(''),
+    stderr: ['Verden i dat/:', ...[...document.querySelectorAll('#oversigt li')].map((l) => `  ${l.textContent}`), document.getElementById('optaelling').textContent].map((l) => `${l}\n`).join(''),
+  }));
+}
+
+function nativeTjek(mappe) {
+  const r = spawnSync(path.resolve(bygning, 'tools/ruvovud-tjek'), [], { cwd: mappe, encoding: 'utf8' });
+  return { stdout: r.stdout, stderr: r.stderr };
+}
+
+// --- Playing ---
+
+// What a terminal shows of a game, as text to compare: escapes and whitespace aside, the prompt
+// that the native game's line editor writes again before the typed line once, and the page's own
+// word at the end (not the game's) left out.
+const somTekst = (tekst) => tekst
+    .replace(/\x1b\[[0-9;?]*[A-Za-z]/g, '')
+    .replace(/([^\r\n]+)\r\1/g, '$1')
+    .replace('Spillet er slut. Genindlæs siden for at spille igen.', '')
+    .replace(/\s+/g, '');
+
+// The native game at a terminal (script(1) gives it one) of the page's width, on the exported
+// files, with the same seed, the script typed a line at a time as the game asks, and a key for
+// each pause.
+async function nativtSpil(mappe) {
+  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${path.resolve(bygning, 'ruvovud')} --verden ${mappe}`, '/dev/null'], {
+    env: { ...process.env, RUVOVUD_SEED: FROE, HOME: midlertidig, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'), TERM: 'xterm', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
+  });
+  baenk.oprydning.push(() => spil.kill());
+  let ud = '';
+  spil.stdout.on('data', (data) => { ud += data.toString('utf8'); });
+  const stille = async () => {
+    for (let laengde = -1; laengde !== ud.length;) {
+      laengde = ud.length;
+      await new Promise((r) => setTimeout(r, 250));
+    }
+  };
+  const pause = () => /\.\s*\.\s*\.\s*$/.test(ud);
+  await stille();
+  for (const linje of MANUSKRIPT) {
+    spil.stdin.write(`${linje}\r`);
+    await stille();
+    while (pause() && spil.exitCode === null) {
+      spil.stdin.write(' ');
+      await stille();
+    }
+  }
+  spil.kill();
+  return somTekst(ud);
+}
+
+// Plays the script in the game page in `ramme` (a page or a frame) and returns the game's text
+// from the name question on, as the native game's.
+async function spilManuskript(ramme) {
+  await ramme.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await ramme.evaluate(() => {
+    window.spilletsTekst = '';
+    window.ruvovudSide.iagttag({
+      udskrift: (t) => { window.spilletsTekst += t; },
+      svar: (slags, linje) => { if (slags === 'linje' && linje) window.spilletsTekst += linje; },
+    });
+  });
+  const svar = async (taster) => {
+    const foer = await ramme.evaluate(() => window.ruvovudSide.tilstand.laesninger);
+    await ramme.evaluate((t) => window.ruvovudSide.tast(...t), taster);
+    await ramme.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS }, foer);
+  };
+  for (const linje of MANUSKRIPT) {
+    await svar([...linje, '\r']);
+    // A pause for a key gets one, as a player gives it.
+    while ((await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast') await svar([' ']);
+  }
+  await ramme.waitForFunction(() => window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS });
+  return somTekst(await ramme.evaluate(() => window.spilletsTekst));
+}
+
+function kraevSammeSpil(sidens, native, hvor) {
+  const fraNavnet = native.slice(native.indexOf('hvadskalnavnetvaere:') + 'hvadskalnavnetvaere:'.length);
+  assert.ok(fraNavnet.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: the native game reaches Ole's reward`);
+  assert.ok(sidens.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: Ole's reward`);
+  assert.equal(sidens, fraNavnet, `${hvor}: the game's text is the native game's`);
+}
+
+// --- Figures ---
+
+// Bytes over the network until `klar` holds, in a profile of its own.
+async function foersteBesoeg(browser, adresse, klar) {
+  const kontekst = await browser.createBrowserContext();
+  const side = await kontekst.newPage();
+  const cdp = await side.createCDPSession();
+  await cdp.send('Network.enable');
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  await side.goto(adresse);
+  await side.waitForFunction(klar, { timeout: VENT_MS });
+  await new Promise((r) => setTimeout(r, 500));
+  await kontekst.close();
+  return bytes;
+}
+
+const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
+
+await baenk.koer(async () => {
+  const { adresse } = await baenk.startServer(sideMappe);
+  const browser = await baenk.startBrowser();
+  const forfatterAdresse = `${adresse}forfatter.html?seed=${FROE}`;
+  let side = await nySide(browser, forfatterAdresse);
+
+  // From an empty world, the author types the world with the planted fault.
+  await efterTjek(side, () => tryk(side, '#ny-tom'));
+  await efterTjek(side, async () => {
+    await skrivFil(side, 'verden.csv', MED_FEJL);
+    for (const [navn, tekst] of Object.entries(VERDEN).slice(1)) await skrivFil(side, navn, tekst);
+  });
+  const medFejl = await forfatter(side);
+  assert.deepEqual(Object.fromEntries(Object.keys(VERDEN).map((n) => [n, medFejl.tekster[n]])), { ...VERDEN, 'verden.csv': MED_FEJL });
+  const fejlen = medFejl.tjek.fund.find((f) => f.alvor === 'fejl');
+  assert.deepEqual([fejlen.fil, fejlen.linje, fejlen.tekst], ['verden.csv', 2, 'udgangen mod nord foerer til rum 4, som ikke findes; udgangen bruges ikke']);
+
+  // The page reports what ruvovud-tjek reports on the exported files, word for word.
+  const eksportMedFejl = await hentEksport(side, path.join(midlertidig, 'eksport-1'));
+  assert.deepEqual(await sidensTjek(side), nativeTjek(eksportMedFejl));
+
+  // The message is marked at its line, and a click on it goes there.
+  await side.select('#fil', 'verden.csv');
+  await side.evaluate(() => [...document.querySelectorAll('#meddelelser li.fejl button')][0].click());
+  assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 2, felt 1: rum-ID/);
+  assert.ok(await side.$('#editor .cm-lintRange-error'), 'the fault is marked in the editor');
+  assert.ok(await side.$('#editor .cm-lint-marker-error'), 'the fault is marked beside its line');
+
+  // axe-core with a world open and messages shown.
+  await side.addScriptTag({ content: AXE });
+  const { violations } = await side.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  const alvorlige = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
+  assert.deepEqual(alvorlige.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], 'axe-core');
+
+  // The field the cursor stands in is named from the checker's table.
+  await side.select('#fil', 'monster.csv');
+  await side.click('#editor .cm-content');
+  await side.keyboard.down('Control');
+  await side.keyboard.press('Home');
+  await side.keyboard.up('Control');
+  for (let i = 0; i < '1;rotte;10;0;0;3;'.length; i += 1) await side.keyboard.press('ArrowRight');
+  assert.equal(await side.$eval('#felt', (e) => e.textContent), 'linje 1, felt 7: THAC0');
+
+  // Mended, the map shows three rooms; a click on Loftet goes to its line.
+  const mended = await efterTjek(side, () => skrivFil(side, 'verden.csv', VERDEN['verden.csv']));
+  assert.equal(mended.tjek.fejl, 0);
+  assert.equal(mended.kortRum, 3);
+  assert.equal(await side.$$eval('#kort g.node[data-rum]', (k) => k.length), 3);
+  await side.select('#fil', 'npc.csv');
+  await side.click('#kort g.node[data-rum="2"]');
+  assert.equal(await side.$eval('#fil', (e) => e.value), 'verden.csv');
+  assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 3,/);
+  if (billede) await side.screenshot({ path: billede, fullPage: true });
+
+  // The export: ruvovud-tjek reports what the page reported, and the native game plays it.
+  const eksport = await hentEksport(side, path.join(midlertidig, 'eksport-2'));
+  assert.deepEqual(await sidensTjek(side), nativeTjek(eksport));
+  const nativt = await nativtSpil(eksport);
+
+  // Played in the page to Ole's reward, with the native game's text.
+  await tryk(side, '#spil');
+  await side.waitForFunction(() => document.getElementById('spilramme').contentWindow?.ruvovudSide, { timeout: VENT_MS });
+  const ramme = side.frames().find((f) => f.url().includes('proeve'));
+  kraevSammeSpil(await spilManuskript(ramme), nativt, 'the page');
+
+  // A reload in the middle of editing loses nothing, nor does a tab that dies the moment after a
+  // keystroke.
+  const lise = `${VERDEN['npc.csv']}Lise;1;0;0;Hej.;Tak.;Hej igen.;Lise`;
+  await skrivFil(side, 'npc.csv', lise);
+  await side.reload();
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
+  assert.equal((await forfatter(side)).tekster['npc.csv'], lise);
+  await side.select('#fil', 'npc.csv');
+  await side.click('#editor .cm-content');
+  await side.keyboard.down('Control');
+  await side.keyboard.press('End');
+  await side.keyboard.up('Control');
+  const cdp = await side.createCDPSession();
+  await side.keyboard.type(';');
+  await cdp.send('Page.crash').catch(() => {});
+  const efterNedbrud = await nySide(browser, forfatterAdresse);
+  assert.equal((await forfatter(efterNedbrud)).tekster['npc.csv'], `${lise};`);
+  await side.close();
+  side = efterNedbrud;
+  await efterTjek(side, () => skrivFil(side, 'npc.csv', VERDEN['npc.csv']));
+
+  // A share link, opened in a fresh profile, plays the world.
+  await tryk(side, '#del');
+  const link = await side.$eval('#link', (e) => e.value);
+  assert.ok(link.startsWith(`${adresse}#verden=`), link.slice(0, 80));
+  const andenBrowser = await baenk.startBrowser('anden-profil');
+  const delt = await andenBrowser.newPage();
+  await delt.goto(link.replace('#', `?seed=${FROE}#`));
+  kraevSammeSpil(await spilManuskript(delt), nativt, 'the share link');
+  // On the authors' page the link opens a copy to edit.
+  const kopi = await nySide(andenBrowser, link.replace(`${adresse}#`, `${adresse}forfatter.html#`));
+  const kopiens = (await forfatter(kopi)).tekster;
+  assert.deepEqual(Object.fromEntries(Object.keys(VERDEN).map((n) => [n, kopiens[n]])), VERDEN);
+
+  // Offline after one visit.
+  await side.waitForFunction(() => window.ruvovudForfatter.udenNet, { timeout: VENT_MS });
+  await side.setOfflineMode(true);
+  await side.reload();
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.kortRum === 3, { timeout: VENT_MS });
+  await side.setOfflineMode(false);
+
+  // A zip from elsewhere: a file in UTF-8 is converted and told, a stray byte reaches the checker
+  // as the native tool sees it.
+  const fremmed = path.join(midlertidig, 'fremmed');
+  const raa = {
+    'dat/verden.csv': Buffer.from(VERDEN['verden.csv'].replace('Stuen', 'St\x80uen'), 'latin1'),
+    'dat/npc.csv': Buffer.from(VERDEN['npc.csv'], 'utf8'),
+  };
+  for (const [sti, bytes] of Object.entries(raa)) {
+    mkdirSync(path.join(fremmed, 'dat'), { recursive: true });
+    writeFileSync(path.join(fremmed, sti), bytes);
+  }
+  writeFileSync(path.join(midlertidig, 'fremmed.zip'), zipSync(raa));
+  const aabnet = await efterTjek(side, async () => (await side.$('#aabn-zip')).uploadFile(path.join(midlertidig, 'fremmed.zip')));
+  assert.equal(aabnet.tekster['npc.csv'], VERDEN['npc.csv']);
+  assert.match(await side.$eval('#besked', (e) => e.textContent), /^npc\.csv var skrevet i UTF-8 og er omsat/);
+  const verdensLinjer = (tekst) => tekst.split('\n').filter((l) => l.startsWith('dat/verden.csv'));
+  const fremmedNativt = verdensLinjer(nativeTjek(fremmed).stdout);
+  assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));
+  assert.deepEqual(verdensLinjer((await sidensTjek(side)).stdout), fremmedNativt);
+
+  // --- Figures for the README ---
+  await efterTjek(side, () => tryk(side, '#ny-skibet'));
+  await tryk(side, '#del');
+  const skibetLink = await side.$eval('#link', (e) => e.value);
+  const tider = [];
+  for (let i = 0; i < 5; i += 1) {
+    await side.select('#fil', 'verden.csv');
+    await side.click('#editor .cm-content');
+    const efter = await efterTjek(side, () => side.keyboard.type(i % 2 ? 'x' : ' '));
+    tider.push(efter.tjekMs);
+  }
+  const forfatterBytes = await foersteBesoeg(browser, forfatterAdresse, () => window.ruvovudForfatter?.udenNet && window.ruvovudForfatter.kortRum !== null);
+  const spilBytes = await foersteBesoeg(browser, `${adresse}?seed=${FROE}`, () => window.ruvovudSide?.tilstand.venter);
+  console.log(`forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`);
+  console.log(`forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`);
+  console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBytes} bytes, the game's page ${spilBytes} bytes`);
+  console.log('forfattertest: passed');
+});

@@ -1,0 +1,68 @@
+// A world's files are Latin-1 bytes; the editor holds Unicode text. Reading takes a file saved as
+// UTF-8 by a modern editor too, and says so; writing names every character Latin-1 has no byte for.
+
+const BOM = [0xef, 0xbb, 0xbf];
+const strengUtf8 = new TextDecoder('utf-8', { fatal: true });
+
+function harBom(bytes) {
+  return BOM.every((b, i) => bytes[i] === b);
+}
+
+// Valid UTF-8 with at least one character past ASCII: Latin-1 text with a Danish letter is never
+// valid UTF-8 unless two letters happen to form a UTF-8 sequence, which Danish words do not.
+function erUtf8(bytes) {
+  if (harBom(bytes)) return true;
+  if (!bytes.some((b) => b >= 0x80)) return false;
+  try {
+    strengUtf8.decode(bytes);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Latin-1 byte by byte. TextDecoder's "latin1" is windows-1252, which maps 0x80-0x9f elsewhere.
+function fraLatin1(bytes) {
+  let tekst = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    tekst += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  }
+  return tekst;
+}
+
+// The file's text, and whether it came as UTF-8 (converted, so the author can be told once).
+export function laesFil(bytes) {
+  if (!erUtf8(bytes)) return { tekst: fraLatin1(bytes), varUtf8: false };
+  // The decoder drops a byte-order mark itself.
+  return { tekst: strengUtf8.decode(bytes), varUtf8: true };
+}
+
+// Every character past Latin-1, with its line (from 1) and column (from 0, in UTF-16 units, as
+// the editor counts).
+export function udenforLatin1(tekst) {
+  const fund = [];
+  let linje = 1;
+  let linjestart = 0;
+  for (let i = 0; i < tekst.length; ) {
+    const kode = tekst.codePointAt(i);
+    const bredde = kode > 0xffff ? 2 : 1;
+    if (kode === 0x0a) {
+      linje += 1;
+      linjestart = i + 1;
+    } else if (kode > 0xff) {
+      fund.push({ linje, kolonne: i - linjestart, tegn: String.fromCodePoint(kode) });
+    }
+    i += bredde;
+  }
+  return fund;
+}
+
+// The text as Latin-1 bytes; a character past Latin-1 becomes "?" (udenforLatin1 names it).
+export function tilLatin1(tekst) {
+  const bytes = [];
+  for (const tegn of tekst) {
+    const kode = tegn.codePointAt(0);
+    bytes.push(kode > 0xff ? 0x3f : kode);
+  }
+  return Uint8Array.from(bytes);
+}
