@@ -189,10 +189,11 @@ async function hverFilEnGang(browser, adresse) {
       const lager = await caches.open((await caches.keys()).find((navn) => navn.includes('precache')));
       return (await lager.keys()).map((forespoergsel) => new URL(forespoergsel.url).pathname);
     });
-    const igen = optaelling.filer.filter((fil, i) => optaelling.filer.indexOf(fil) !== i);
+    // The page at the folder's address is index.html.
+    const hentet = optaelling.filer.map((fil) => fil.replace(/\/$/u, '/index.html'));
+    const igen = hentet.filter((fil, i) => hentet.indexOf(fil) !== i);
     fejlHvis(igen.length > 0, `fetched more than once on a first visit: ${igen.join(' ')}`);
-    const mangler = noegler.filter((fil) => !optaelling.filer.includes(fil) &&
-        !(fil.endsWith('/index.html') && optaelling.filer.includes(fil.replace(/index\.html$/u, ''))));
+    const mangler = noegler.filter((fil) => !hentet.includes(fil));
     fejlHvis(noegler.length === 0 || mangler.length > 0,
         `kept without being fetched: ${mangler.join(' ')} (kept ${noegler.length})`);
     return optaelling.filer.length;
