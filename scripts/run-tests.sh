@@ -29,6 +29,9 @@ need man-db command -v man
 need scdoc command -v scdoc
 need unzip command -v unzip
 need brotli command -v brotli
+# The desktop entry and the AppStream data, validated.
+need desktop-file-utils command -v desktop-file-validate
+need appstream command -v appstreamcli
 install_needed
 
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -33,7 +33,7 @@ void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haa
 }
 
 void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter) {
-  delLinjer(laesHeleFilen(sti), kapacitet, haandter);
+  delLinjer(Datakilde::fraMappe({}).tekst(sti), kapacitet, haandter);
 }
 
 void skrivPrik() {

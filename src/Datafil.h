@@ -54,7 +54,8 @@ class Linje {
 // line break is still a line; the final line break gives no extra one.
 void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haandter);
 
-// As delLinjer over the whole file at `sti`. A missing file reads as empty.
+// As delLinjer over the whole file at `sti`, read as Datakilde reads it. A missing file reads as
+// empty.
 void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter);
 
 // One dot of the loading progress on standard output.

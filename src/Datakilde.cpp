@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "Filkodning.h"
+
 Datakilde Datakilde::fraMappe(std::filesystem::path mappe) {
   Datakilde kilde;
   kilde.mappe_ = std::move(mappe);
@@ -19,9 +21,9 @@ Datakilde Datakilde::fraTekster(std::map<std::string, std::string> tekster) {
 std::string Datakilde::tekst(const std::string& navn) const {
   std::string tekst;
   if (mappe_) {
-    tekst = laesHeleFilen(*mappe_ / navn);
+    tekst = filkodning::somLatin1(laesHeleFilen(*mappe_ / navn)).tekst;
   } else if (const auto fil = tekster_.find(navn); fil != tekster_.end()) {
-    tekst = fil->second;
+    tekst = filkodning::somLatin1(fil->second).tekst;
   }
   if (lytter_) lytter_(navn, tekst);
   return tekst;

@@ -24,8 +24,9 @@ class Datakilde {
   // Files given by name; a name not given reads as an empty file.
   static Datakilde fraTekster(std::map<std::string, std::string> tekster);
 
-  // The whole text of the file `navn`, byte for byte. A file that is missing or cannot be read
-  // gives empty text, as an empty file would.
+  // The whole text of the file `navn` in Latin-1: byte for byte as it stands, or decoded when the
+  // file is UTF-8 (see Filkodning.h). A file that is missing or cannot be read gives empty text, as
+  // an empty file would.
   std::string tekst(const std::string& navn) const;
   Filtekst hent(const std::string& navn) const { return {navn, tekst(navn)}; }
 
@@ -40,5 +41,6 @@ class Datakilde {
   Lytter lytter_;
 };
 
-// The whole text of the file at `sti`; empty when it is missing or cannot be read.
+// The whole text of the file at `sti` as its bytes stand, for what must see them undecoded (the
+// checker); empty when it is missing or cannot be read.
 std::string laesHeleFilen(const std::filesystem::path& sti);

@@ -42,7 +42,7 @@ void skriv(const std::string& navn, const std::filesystem::path& datMappe) {
   const std::filesystem::path fil = datMappe / kFilnavn;
   std::error_code fejl;
   if (std::filesystem::is_regular_file(fil, fejl)) {
-    skrivVerdensEgen(laesHeleFilen(fil));
+    skrivVerdensEgen(Datakilde::fraMappe(datMappe).tekst(kFilnavn));
   } else {
     skrivSpilletsEgen();
   }

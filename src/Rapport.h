@@ -8,6 +8,7 @@
 class Rapport {
  public:
   virtual ~Rapport() = default;
-  // A problem on line `linje` (counted from 1) of the data file named `fil`.
+  // A problem on line `linje` (counted from 1) of the data file named `fil`, in the game's
+  // Latin-1, since it may quote the file.
   virtual void fejl(const std::string& fil, int linje, const std::string& tekst) = 0;
 };

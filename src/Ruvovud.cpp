@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Datakilde.h"
-#include "Fejltaeller.h"
 #include "Indledning.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
@@ -19,6 +18,7 @@
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "raad/Raadgiver.h"
+#include "tjek/Verdenstjek.h"
 
 namespace {
 
@@ -28,14 +28,18 @@ namespace {
 // never read back and an optimiser would otherwise drop it, and the world with it.
 const Verden* volatile efterladtVerden = nullptr;
 
-// After the loader's own messages, which name no file or line, the author learns where to look.
-void henvisTilTjek(int antal, const verdensmappe::Fund& fund) {
+// After the loader's own messages, which name no file or line, the author learns what the checker
+// finds, counted as the checker counts it, and where to look. A world without problems gets no
+// word.
+void henvisTilTjek(const verdensmappe::Fund& fund) {
   const std::filesystem::path mappe = fund.datMappe.parent_path();
+  const tjek::Resultat resultat = tjek::tjekMappe(mappe.empty() ? "." : mappe);
+  const std::vector<std::string> linjer = tjek::henvisning(
+      resultat, fund.datMappe.string() + "/",
+      "ruvovud-tjek" + (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\""));
   std::cout << std::flush;
-  std::cerr << "ruvovud: " << antal << (antal == 1 ? " problem" : " problemer")
-            << " i datafilerne; se fil og linje med: ruvovud-tjek"
-            << (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\"")
-            << std::endl;
+  for (const std::string& linje : linjer) std::cerr << "ruvovud: " << linje << "\n";
+  std::cerr << std::flush;
 }
 
 }  // namespace
@@ -73,9 +77,8 @@ int main(int argc, char** argv) {
   gem::Verdensaftryk aftryk;
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
-  Fejltaeller problemer;
-  auto verden = std::make_unique<Verden>(kilde, Datafilnavne{}, &problemer);
-  if (problemer.antal() > 0 && konsol::erTerminal()) henvisTilTjek(problemer.antal(), fund);
+  auto verden = std::make_unique<Verden>(kilde);
+  if (konsol::erTerminal()) henvisTilTjek(fund);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()

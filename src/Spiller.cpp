@@ -36,7 +36,7 @@ void skrivDel(int antal, const char* ental, const char* flertal) {
 Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
                  const std::string& levelFil)
     : Spiller(std::move(navn), niveau, THACo, antalAngreb, baseAc,
-              Filtekst{levelFil, laesHeleFilen(levelFil)}) {}
+              Datakilde::fraMappe({}).hent(levelFil)) {}
 
 Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
                  const Filtekst& levelTabel)

@@ -185,11 +185,13 @@ void Verden::indNpcer(const Filtekst& fil) {
     Felt* startFelt = monsterFelt != nullptr ? verden_.find(l.tal(1)) : nullptr;
     if (startFelt == nullptr) {
       std::cout << "fejl i npc fil, kontakt udviklerne";
+      const std::string navn = l.tekst(0);
       meld(fil, l.nummer(),
-           (monster == nullptr       ? ingenMonster(l.tal(2)) + " at holde oeje med"
-            : monsterFelt == nullptr ? ingenRum(l.tal(3)) + " til monsteret"
-                                     : ingenRum(l.tal(1)) + " til personen") +
-               "; personen staar ingen steder");
+           (monster == nullptr ? ingenMonster(l.tal(2)) + ", som " + navn + " kan holde oeje med"
+            : monsterFelt == nullptr
+                ? ingenRum(l.tal(3)) + " til monsteret, som " + navn + " holder oeje med"
+                : ingenRum(l.tal(1)) + " til " + navn) +
+               "; " + navn + " staar ingen steder");
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);

@@ -87,9 +87,18 @@ Fund find(const fs::path& valgt, const fs::path& installeret) {
   if (!valgt.empty()) return valgtVerden(valgt);
   // The working directory comes first and is named as the game always named it.
   if (harVerden(".")) return {"dat", {}};
+  std::error_code ukendt;
+  // Started inside a world's dat/, the author means that world, not the installed one.
+  if (fs::is_regular_file("verden.csv", ukendt)) {
+    const fs::path her = ren(fs::current_path(ukendt));
+    return {{},
+            std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
+                vis(her) +
+                ".\nArbejdsmappen ser ud til at vaere selve dat/; giv mappen over den: --verden " +
+                vis(her.parent_path())};
+  }
   if (!installeret.empty() && harVerden(installeret)) return {installeret / "dat", {}};
 
-  std::error_code ukendt;
   std::string fejl = std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
                      vis(fs::current_path(ukendt));
   if (!installeret.empty() && erMappe(installeret)) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "Hjaelp.h"
-#include "Verdenstjek.h"
+#include "tjek/Verdenstjek.h"
 
 namespace {
 
@@ -110,11 +111,28 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/ting-vaaben.csv:1: fejl: felt 6 (bonus) er \"99999999999\", som er uden for "
         "heltallenes omraade; spillet laeser 2147483647"},
        1},
-      {"UTF-8 i stedet for Latin-1",
-       {aendret("ting.csv", "seddel;b;", "seddel;en b\xc3\xa6nk;")},
-       {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6); filerne skal vaere "
-        "Latin-1"},
+      {"en fil i UTF-8 siges een gang, ikke linje for linje",
+       {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xc3\xb8l kop;3;")},
+       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1"},
+       0},
+      {"en fil i Latin-1 med en linje i UTF-8",
+       {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;")},
+       {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
+        "Latin-1; gem hele filen i den ene af dem"},
        1},
+      {"et tegn uden plads i Latin-1",
+       {aendret("ting.csv", "seddel;b;", "seddel;koster 5 \xe2\x82\xac;")},
+       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1",
+        "dat/ting.csv:1: advarsel: tegnet \"\xe2\x82\xac\" (U+20AC) findes ikke i Latin-1; spillet "
+        "viser \"?\" i stedet"},
+       0},
+      {"et byteordensmaerke foran Latin-1",
+       {{"ting.csv",
+         "\xEF\xBB\xBF"
+         "1;seddel;en b\xe6nk;2;\n"}},
+       {"dat/ting.csv:1: advarsel: filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), "
+        "men resten er Latin-1; spillet springer maerket over"},
+       0},
       {"et kontroltegn",
        {aendret("npc.csv", "hej;", "h\tej;")},
        {"dat/npc.csv:1: fejl: kontroltegnet 0x09 staar i linjen; filerne maa kun rumme tekst"},
@@ -161,12 +179,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"en person i et rum der ikke findes",
        {tilfoejet("npc.csv", "Per;99;1;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: fejl: der er intet rum med ID 99 til personen; personen staar ingen "
-        "steder"},
+       {"dat/npc.csv:2: fejl: der er intet rum med ID 99 til Per; Per staar ingen steder"},
        1},
       {"en person der holder oeje med et monster der ikke findes",
        {tilfoejet("npc.csv", "Per;2;9;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: fejl: der er intet monster med ID 9 at holde oeje med; personen staar "
+       {"dat/npc.csv:2: fejl: der er intet monster med ID 9, som Per kan holde oeje med; Per staar "
         "ingen steder"},
        1},
       {"to personer med samme navn",
@@ -180,7 +197,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"et rum der ikke kan naas",
        {tilfoejet("verden.csv", "4;Lukket;b;0;0;0;0;0;0;0;\n")},
-       {"dat/verden.csv:4: fejl: rummet kan ikke naas fra startrummet eller himlen"},
+       {"dat/verden.csv:4: fejl: rum 4 \"Lukket\" kan ikke naas fra startrummet eller himlen"},
        1},
       {"et rum uden vej tilbage",
        {{"verden.csv",
@@ -190,7 +207,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "4;Hul;b;0;0;0;0;0;0;0;\n"}},
        {"dat/verden.csv:3: advarsel: udgangen mod ned foerer til rum 4, men derfra er der ingen "
         "udgang tilbage",
-        "dat/verden.csv:4: fejl: fra rummet er der ingen vej tilbage til startrummet"},
+        "dat/verden.csv:4: fejl: fra rum 4 \"Hul\" er der ingen vej tilbage til startrummet"},
        1},
       {"envejsgange",
        {{"verden.csv",
@@ -223,8 +240,9 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/verden.csv: fejl: verdenen har 1 rum; spillet begynder i det andet rum og kan ikke "
         "starte",
         "dat/ting.csv:1: fejl: der er intet rum med ID 2; tingen ligger ingen steder",
-        "dat/npc.csv:1: fejl: der er intet rum med ID 3 til monsteret; personen staar ingen "
-        "steder",
+        "dat/npc.csv:1: fejl: der er intet rum med ID 3 til monsteret, som Ole holder oeje med; "
+        "Ole "
+        "staar ingen steder",
         "dat/mlink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/vLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/rLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
@@ -322,17 +340,55 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et byteordensmaerke foran foerste linje",
        {{"ting.csv", "\xEF\xBB\xBF" + kRen.at("ting.csv")}},
-       {"dat/ting.csv:1: fejl: filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), "
-        "som spillet laeser som en del af foerste felt; gem filen som Latin-1 uden det",
-        "dat/ting.csv:1: fejl: felt 1 (ID) er \"\xC3\xAF\xC2\xBB\xC2\xBF"
-        "1\", som ikke er et tal; "
-        "spillet laeser 0"},
-       1},
+       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8 med byteordensmaerke; spillet laeser "
+        "den "
+        "som Latin-1"},
+       0},
       {"UTF-8 i verdenens egen indledning",
        {{"indledning.txt", "Du v\xc3\xa5gner.\n"}},
-       {"dat/indledning.txt:1: fejl: \"\xc3\xa5\" er skrevet i UTF-8 (0xC3 0xA5); filerne skal "
-        "vaere "
-        "Latin-1"},
+       {"dat/indledning.txt: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1"},
+       0},
+      {"en tom indledning",
+       {{"indledning.txt", ""}},
+       {"dat/indledning.txt: advarsel: filen er tom; en ny spiller faar ingen indledning, heller "
+        "ikke spillets egen"},
+       0},
+      {"ingen monstre placeret",
+       {{"mlink.csv", ""}},
+       {"dat/mlink.csv: advarsel: filen er tom; ingen monstre staar i verdenen fra start, og "
+        "personernes opgaver har intet at vise til"},
+       0},
+      {"et monster der giver negativ erfaring",
+       {aendret("monster.csv", "1;0;1;6;", "1;0;1;-50;")},
+       {"dat/monster.csv:1: fejl: beloenningen er -50 EP; spilleren mister erfaring ved at draebe "
+        "monsteret; skriv 0 eller mere"},
+       1},
+      {"en opgave der giver lige under 0 i erfaring",
+       {aendret("npc.csv", "svar;50;", "svar;-1;")},
+       {"dat/npc.csv:1: fejl: beloenningen er -1 EP; spilleren mister erfaring ved at loese "
+        "opgaven; skriv 0 eller mere"},
+       1},
+      {"en opgave der giver 0 i erfaring", {aendret("npc.csv", "svar;50;", "svar;0;")}, {}, 0},
+      {"himlen sidst, saa startrummet er det paa anden linje",
+       {{"verden.csv",
+         "2;Start;b;3;0;0;0;3000;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"}},
+       {"dat/verden.csv:2: advarsel: spillet begynder i rum 3 \"Gang\", det andet rum der bygges, "
+        "fordi himlen ikke staar foerst (men i linje 3); skriv himlen i foerste linje og "
+        "startrummet i anden"},
+       0},
+      {"himlen som startrum: rummene uden vej tilbage til den foelger af det",
+       {{"verden.csv",
+         "2;Start;b;3;0;0;0;0;0;1;\n"
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"}},
+       {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
+        "rum, der bygges, og en ny spiller begynder blandt de doede",
+        "dat/verden.csv:2: ... og 2 foelgefejl: rum uden vej tilbage til startrummet (--alle viser "
+        "hver)",
+        "dat/verden.csv:2: advarsel: udgangen mod ned foerer til rum 2, men derfra er der ingen "
+        "udgang tilbage"},
        1},
       {"himlen paa anden linje, saa spillet begynder i himlen",
        {{"verden.csv", kHimmelIStart}},
@@ -380,9 +436,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
 }
 
 std::vector<std::string> linjer(const tjek::Resultat& r) {
-  std::vector<std::string> ud;
-  for (const tjek::Fund& f : r.fund) ud.push_back(tjek::somLinje(f, "dat/"));
-  return ud;
+  return tjek::somLinjer(r, "dat/", false);
 }
 
 tjek::Resultat tjekVerden(const Filer& filer) {
@@ -410,6 +464,61 @@ TEST(Tjek, HverFejlGiverSinLinjeOgStatus) {
     EXPECT_EQ(linjer(r), t.forventet);
     EXPECT_EQ(tjek::udgangsstatus(r, false), t.status);
   }
+}
+
+// The game's start-up line counts what the checker lists: errors and warnings as the lines show
+// them, follow-ons apart, and names the first error, or the first warning when there is none.
+TEST(Tjek, OpstartslinjenTaellerSomTjekket) {
+  auto taelOp = [](const std::vector<std::string>& ud, const std::string& slags) {
+    return std::count_if(ud.begin(), ud.end(), [&](const std::string& l) {
+      return l.find(": " + slags + ": ") != std::string::npos;
+    });
+  };
+  for (const Tilfaelde& t : tilfaelde()) {
+    SCOPED_TRACE(t.navn);
+    Filer filer = kRen;
+    for (const auto& [navn, tekst] : t.filer) filer[navn] = tekst;
+    const tjek::Resultat r = tjekVerden(filer);
+    const std::vector<std::string> alle = tjek::somLinjer(r, "dat/", true);
+    const std::vector<std::string> linjerne = linjer(r);
+    const long long fejl = taelOp(linjerne, "fejl");
+    const long long advarsler = taelOp(linjerne, "advarsel");
+    const long long foelger = taelOp(alle, "fejl") - fejl;
+    const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
+    if (fejl + advarsler == 0) {
+      EXPECT_TRUE(henvisning.empty());
+      continue;
+    }
+    ASSERT_EQ(henvisning.size(), 2u);
+    const std::string antal =
+        std::to_string(fejl) + " fejl og " + std::to_string(advarsler) +
+        (advarsler == 1 ? " advarsel" : " advarsler") +
+        (foelger > 0 ? " (og " + std::to_string(foelger) + " foelgefejl)" : "");
+    const auto foerste = std::find_if(linjerne.begin(), linjerne.end(), [&](const std::string& l) {
+      return l.find(fejl > 0 ? ": fejl: " : ": advarsel: ") != std::string::npos;
+    });
+    EXPECT_EQ(henvisning[0], "verdenen har " + antal + "; foerst: " + *foerste);
+    EXPECT_EQ(henvisning[1], "se dem alle med: ruvovud-tjek");
+  }
+}
+
+// --alle lists each follow-on under its cause instead of counting them.
+TEST(Tjek, AlleViserHverFoelgefejl) {
+  Filer filer = kRen;
+  filer["verden.csv"] =
+      "2;Start;b;3;0;0;0;0;0;1;\n"
+      "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+      "3;Gang;b;0;0;2;0;0;0;0;\n";
+  const tjek::Resultat r = tjekVerden(filer);
+  const std::vector<std::string> alle = tjek::somLinjer(r, "dat/", true);
+  ASSERT_EQ(alle.size(), 4u);
+  EXPECT_EQ(alle[1],
+            "dat/verden.csv:1: fejl: fra rum 2 \"Start\" er der ingen vej tilbage til "
+            "startrummet");
+  EXPECT_EQ(alle[2],
+            "dat/verden.csv:3: fejl: fra rum 3 \"Gang\" er der ingen vej tilbage til "
+            "startrummet");
+  EXPECT_EQ(tjek::somTekst(tjek::optael(r)), "1 fejl og 1 advarsel (og 2 foelgefejl)");
 }
 
 TEST(Tjek, AdvarslerKanTaelleSomFejl) {

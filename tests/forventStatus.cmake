@@ -1,7 +1,7 @@
 # Runs one command and checks its exit status, and optionally that its output matches a pattern.
 #
 #   cmake -DKOMMANDO=<program;arguments> -DMAPPE=<working folder> -DSTATUS=<exit status>
-#         [-DUDDATA=<regular expression>] -P forventStatus.cmake
+#         [-DUDDATA=<regular expression>] [-DFEJLDATA=<regular expression>] -P forventStatus.cmake
 #
 # ctest's WILL_FAIL would also pass a crash; this passes only the exact status.
 
@@ -17,4 +17,7 @@ if(NOT status STREQUAL STATUS)
 endif()
 if(DEFINED UDDATA AND NOT ud MATCHES "${UDDATA}")
   message(FATAL_ERROR "standard output does not match ${UDDATA}:\n${ud}")
+endif()
+if(DEFINED FEJLDATA AND NOT fejl MATCHES "${FEJLDATA}")
+  message(FATAL_ERROR "standard error does not match ${FEJLDATA}:\n${fejl}")
 endif()

@@ -15,11 +15,11 @@
 #include "Datafil.h"
 #include "Felt.h"
 #include "Npc.h"
-#include "StilleVerden.h"
 #include "Tegnsaet.h"
 #include "Ting.h"
 #include "Vaesen.h"
 #include "Verden.h"
+#include "tjek/StilleVerden.h"
 
 namespace verdenskort {
 

@@ -1,11 +1,13 @@
 // Plays the game automatically through its standard input and output, to measure the balance of
 // a world: it follows the persons' tasks in the order of the person file, walks with "find" and
 // the map, fights what each task asks, rests in safe rooms when hurt and takes up better weapons
-// when it finds them. Prints one table row per seed.
+// when it finds them. Prints one table row per seed, and on standard error why each task it did
+// not complete failed; a failed task does not stop it trying the next.
 //
 //   ruvovud-autospil [--verden MAPPE] <ruvovud executable> <first seed> <last seed> [max commands]
 //
-// The world is found as the game finds it, and the game is started on that world. The exit status
+// The world is found as the game finds it, and the game is started on that world; a game named
+// without a folder is looked for on PATH, as a shell would. The exit status
 // is 0 when every seed completed every task; 1 when one did not, or the world has no start room,
 // or the game cannot be run; 2 when the command line cannot be used or no world is found. So a
 // test can require that the world plays through. No seed gets more than the given number of
@@ -34,10 +36,12 @@
 
 #include "Datafil.h"
 #include "Felt.h"
-#include "Udgangsstatus.h"
+#include "Tegnsaet.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "gem/Fejlaarsag.h"
+#include "tjek/Udgangsstatus.h"
 
 namespace {
 
@@ -52,10 +56,10 @@ class Spil {
     // Closed by a successful exec; a failed one sends its errno through it instead.
     int execFejl[2];
     if (pipe(ind) != 0 || pipe(ud) != 0 || pipe2(execFejl, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe");
+      throw std::runtime_error("kan ikke aabne roer til spillet");
     }
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ < 0) throw std::runtime_error("kan ikke starte spillet som ny proces");
     if (pid_ == 0) {
       dup2(ind[0], STDIN_FILENO);
       dup2(ud[1], STDOUT_FILENO);
@@ -64,8 +68,8 @@ class Spil {
       close(execFejl[0]);
       const std::string froe = std::to_string(seed);
       setenv("RUVOVUD_SEED", froe.c_str(), 1);
-      execl(program.c_str(), program.c_str(), "--verden", verden.c_str(),
-            static_cast<char*>(nullptr));
+      execlp(program.c_str(), program.c_str(), "--verden", verden.c_str(),
+             static_cast<char*>(nullptr));
       const int fejl = errno;
       [[maybe_unused]] const ssize_t skrevet = write(execFejl[1], &fejl, sizeof fejl);
       _exit(127);
@@ -80,7 +84,8 @@ class Spil {
     close(execFejl[0]);
     if (n == static_cast<ssize_t>(sizeof fejl)) {
       lukOgVent();
-      throw KanIkkeKoere("kan ikke koere " + program + ": " + std::strerror(fejl));
+      throw KanIkkeKoere("kan ikke koere " + program + ": " +
+                         gem::fejlaarsag(std::error_code(fejl, std::generic_category())));
     }
   }
   Spil(const Spil&) = delete;
@@ -197,6 +202,12 @@ std::optional<std::vector<int>> vej(Felt* fra, Maal maal) {
 
 // --- The player ---
 
+// A task not completed, and why.
+struct Mislykket {
+  const Opgave* opgave;
+  std::string grund;
+};
+
 struct Resultat {
   int kommandoer = 0;
   int niveau = 1;
@@ -204,6 +215,7 @@ struct Resultat {
   int opgaver = 0;
   // The command count at which levels 2, 5 and 10 were reached; 0 when never.
   std::map<int, int> niveauEfter;
+  std::vector<Mislykket> mislykkede;
 };
 
 class Robot {
@@ -220,24 +232,51 @@ class Robot {
     spil_.laesTilVenter();
     laes(spil_.send("Robot"));
     her_ = kort_.verden->startFelt();
-    try {
-      for (const Opgave& o : kort_.opgaver) {
-        if (!loesOpgave(o)) break;
-        ++resultat_.opgaver;
+    for (const Opgave& o : kort_.opgaver) {
+      if (!tid()) {
+        resultat_.mislykkede.push_back({&o, "ikke forsoegt: graensen for kommandoer var naaet"});
+        continue;
       }
-    } catch (const TidenErGaaet&) {
-      // The limit is reached in the middle of a task, which stays undone.
+      const int doedsfald = resultat_.doedsfald;
+      std::optional<std::string> grund;
+      try {
+        grund = loesOpgave(o);
+      } catch (const TidenErGaaet&) {
+        grund = graensenNaaet();
+      }
+      if (!grund) {
+        ++resultat_.opgaver;
+        continue;
+      }
+      const int doede = resultat_.doedsfald - doedsfald;
+      if (doede > 0) {
+        *grund += "; spilleren doede " + std::to_string(doede) + (doede == 1 ? " gang" : " gange");
+      }
+      resultat_.mislykkede.push_back({&o, *grund});
     }
     return resultat_;
   }
 
  private:
-  bool loesOpgave(const Opgave& o) {
+  static constexpr int kForsoeg = 40;
+
+  // Nothing when the task was completed, else why not.
+  std::optional<std::string> loesOpgave(const Opgave& o) {
     Felt* monsterRum = kort_.verden->rum().find(o.monsterRum);
     Felt* personRum = kort_.verden->rum().find(o.personRum);
-    for (int forsoeg = 0; forsoeg < 40 && tid(); ++forsoeg) {
-      if (!gaaTil(monsterRum)) return false;
+    if (!kanNaas(monsterRum)) {
+      return o.monster + " i rum " + std::to_string(o.monsterRum) +
+             " kan ikke naas fra startrummet eller himlen";
+    }
+    if (!kanNaas(personRum)) {
+      return o.person + " i rum " + std::to_string(o.personRum) +
+             " kan ikke naas fra startrummet eller himlen";
+    }
+    bool monsteretSaas = false;
+    for (int forsoeg = 0; forsoeg < kForsoeg && tid(); ++forsoeg) {
+      if (!gaaTil(monsterRum)) return vejenTil(o.monsterRum);
       while (her_ == monsterRum && monstre_.count(o.monster) != 0 && tid()) {
+        monsteretSaas = true;
         if (saaret(40)) {
           hvilISikkerhed();
           break;
@@ -245,11 +284,33 @@ class Robot {
         kommando("a " + o.monster);
       }
       if (her_ != monsterRum || monstre_.count(o.monster) != 0) continue;
-      if (!gaaTilPerson(o.person, personRum)) return false;
+      if (!gaaTilPerson(o.person, personRum)) return vejenTil(o.personRum);
       const std::string svar = kommando("tal " + o.person);
-      if (svar.find(o.person + ": " + o.besked1) == std::string::npos) return true;
+      if (svar.find(o.person + ": " + o.besked1) == std::string::npos) return std::nullopt;
+      if (!monsteretSaas) {
+        return o.monster + " stod ikke i rum " + std::to_string(o.monsterRum) + ", og " + o.person +
+               " takkede ikke";
+      }
     }
-    return false;
+    return tid() ? "gav op efter " + std::to_string(kForsoeg) + " forsoeg" : graensenNaaet();
+  }
+
+  std::string graensenNaaet() const {
+    return "graensen paa " + std::to_string(maxKommandoer_) + " kommandoer naaedes midt i den";
+  }
+
+  // Whether a player can walk to `rum` from where a game begins or the dead wake.
+  bool kanNaas(Felt* rum) const {
+    auto erMaal = [rum](Felt* f) { return f == rum; };
+    Felt* himlen = kort_.verden->himlen();
+    return vej(kort_.verden->startFelt(), erMaal) || (himlen != nullptr && vej(himlen, erMaal));
+  }
+
+  // Why the way to a room was lost halfway.
+  std::string vejenTil(int rumId) const {
+    if (!tid()) return graensenNaaet();
+    if (saaret(30)) return "saaret og uden vej til et sikkert rum at hvile i";
+    return "fandt ingen vej til rum " + std::to_string(rumId);
   }
 
   bool tid() const { return resultat_.kommandoer < maxKommandoer_; }
@@ -407,6 +468,18 @@ class Robot {
   std::map<std::string, int> niveauAf_;
 };
 
+// A failed task as the author reads it, in UTF-8 like every tool's messages: "Oles opgave
+// (rotte i rum 9): ...", a name ending in s taking an apostrophe.
+std::string somTekst(const Mislykket& m) {
+  const std::string& person = m.opgave->person;
+  const bool s =
+      !person.empty() && (person.back() == 's' || person.back() == 'x' || person.back() == 'z');
+  return konsol::tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" +
+                                         m.opgave->monster + " i rum " +
+                                         std::to_string(m.opgave->monsterRum) + "): " + m.grund) +
+         "\n";
+}
+
 // A whole decimal number, or nothing when the text is anything else.
 std::optional<int> heltal(const char* tekst) {
   int tal = 0;
@@ -419,8 +492,14 @@ std::optional<int> heltal(const char* tekst) {
 const char* const kBrug =
     "Brug: ruvovud-autospil [--verden MAPPE] <ruvovud> <foerste seed> <sidste seed> "
     "[max kommandoer]\n"
-    "  --verden MAPPE  mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede "
-    "verden)\n";
+    "  <ruvovud>        spillet; et navn uden mappe findes paa PATH\n"
+    "  --verden MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede "
+    "verden)\n"
+    "  --version        vis versionen\n"
+    "  -h, --hjaelp     vis denne hjaelp\n"
+    "Udgangsstatus: 0 naar hver seed loeste hver opgave, 1 naar en ikke gjorde, verdenen intet\n"
+    "startrum har eller spillet ikke kan koeres, 2 naar kommandolinjen ikke kan bruges eller\n"
+    "ingen verden findes.\n";
 
 struct Valg {
   std::string verden;
@@ -452,6 +531,11 @@ Valg tolk(const std::vector<std::string>& argumenter) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::cout << version::linje("ruvovud-autospil");
+    return 0;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--hjaelp") == 0 ||
+                    std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << kBrug;
     return 0;
   }
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -513,6 +597,7 @@ int main(int argc, char** argv) {
       alleGennemfoert = false;
     }
     if (static_cast<std::size_t>(r.opgaver) != kort.opgaver.size()) alleGennemfoert = false;
+    for (const Mislykket& m : r.mislykkede) std::cerr << "seed " << seed << ": " << somTekst(m);
     std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
               << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
               << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;

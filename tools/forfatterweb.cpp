@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Filformater.h"
 #include "Verdenskort.h"
-#include "Verdenstjek.h"
+#include "tjek/Filformater.h"
+#include "tjek/Verdenstjek.h"
 
 namespace {
 
@@ -46,19 +46,38 @@ std::string jsonListe(const std::vector<T>& elementer, F&& som) {
   return ud + "]";
 }
 
+std::string jsonAlvor(tjek::Alvor alvor) {
+  switch (alvor) {
+    case tjek::Alvor::fejl:
+      return "\"fejl\"";
+    case tjek::Alvor::advarsel:
+      return "\"advarsel\"";
+    case tjek::Alvor::oplysning:
+      break;
+  }
+  return "\"oplysning\"";
+}
+
+// The lines ruvovud-tjek prints under a problem without --alle: its follow-ons, counted.
+std::vector<std::string> foelgeLinjer(const tjek::Fund& f) {
+  std::vector<std::string> linjer =
+      tjek::somLinjer(tjek::Resultat{.laeselig = true, .fund = {f}, .oversigt = {}}, "dat/", false);
+  linjer.erase(linjer.begin());
+  return linjer;
+}
+
 std::string jsonFund(const tjek::Fund& f) {
-  const bool fejl = f.alvor == tjek::Alvor::fejl;
   return "{\"fil\":" + jsonTekst(f.fil) + ",\"linje\":" + std::to_string(f.linje) +
-         ",\"alvor\":" + (fejl ? "\"fejl\"" : "\"advarsel\"") + ",\"tekst\":" + jsonTekst(f.tekst) +
-         ",\"somLinje\":" + jsonTekst(tjek::somLinje(f, "dat/")) + "}";
+         ",\"alvor\":" + jsonAlvor(f.alvor) + ",\"tekst\":" + jsonTekst(f.tekst) +
+         ",\"somLinje\":" + jsonTekst(tjek::somLinje(f, "dat/")) + ",\"foelgeLinjer\":" +
+         jsonListe(foelgeLinjer(f), [](const std::string& s) { return jsonTekst(s); }) + "}";
 }
 
 std::string jsonResultat(const tjek::Resultat& r) {
-  int fejl = 0;
-  for (const tjek::Fund& f : r.fund) fejl += f.alvor == tjek::Alvor::fejl;
+  const tjek::Optaelling o = tjek::optael(r);
   return std::string("{\"laeselig\":") + (r.laeselig ? "true" : "false") +
-         ",\"fejl\":" + std::to_string(fejl) +
-         ",\"advarsler\":" + std::to_string(static_cast<int>(r.fund.size()) - fejl) +
+         ",\"fejl\":" + std::to_string(o.fejl) + ",\"advarsler\":" + std::to_string(o.advarsler) +
+         ",\"optaelling\":" + jsonTekst(tjek::somTekst(o)) +
          ",\"udgangsstatus\":" + std::to_string(tjek::udgangsstatus(r, false)) +
          ",\"fund\":" + jsonListe(r.fund, jsonFund) + ",\"oversigt\":" +
          jsonListe(r.oversigt, [](const std::string& s) { return jsonTekst(s); }) + "}";

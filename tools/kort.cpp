@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "Tegning.h"
-#include "Udgangsstatus.h"
 #include "Verdenskort.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "tjek/Udgangsstatus.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ const char* const kBrug =
     "  --ting  vis tingene, der ligger i hvert rum\n"
     "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
     "  --version  vis versionen\n"
+    "  -h, --hjaelp  vis denne hjaelp\n"
     "Uden -o skrives kortet som DOT paa standard-ud.\n";
 
 struct Valg {

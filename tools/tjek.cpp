@@ -3,9 +3,10 @@
 //
 //   dat/verden.csv:12: fejl: udgangen mod nord foerer til rum 999, som ikke findes; ...
 //
-//   ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille]
+//   ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]
 //
-// The world is found as the game finds it. The problems go to standard output; a short summary of
+// The world is found as the game finds it. The problems go to standard output, each cause before
+// what follows from it, which is counted in a line unless --alle lists each; a short summary of
 // the world as the game builds it, and the count of problems, go to standard error unless
 // --stille. With --advarsler-er-fejl a warning counts as an error.
 
@@ -14,27 +15,31 @@
 #include <string>
 #include <vector>
 
-#include "Udgangsstatus.h"
 #include "Verdensmappe.h"
-#include "Verdenstjek.h"
 #include "Version.h"
+#include "tjek/Udgangsstatus.h"
+#include "tjek/Verdenstjek.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kBrug =
-    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--stille] [--version]\n"
+    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]\n"
+    "                    [--version]\n"
     "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, saa den\n"
     "                       installerede verden)\n"
     "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n"
+    "  --alle               vis hver foelgefejl, ikke kun hvor mange der er\n"
     "  --stille             ingen oversigt og optaelling paa standardfejl\n"
-    "  --version            vis versionen\n";
+    "  --version            vis versionen\n"
+    "  -h, --hjaelp         vis denne hjaelp\n";
 
 struct Valg {
   fs::path mappe;
   bool advarslerErFejl = false;
   bool stille = false;
+  bool alle = false;
   bool hjaelp = false;
   bool version = false;
   std::string fejl;
@@ -58,6 +63,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
       valg.version = true;
     } else if (a == "--advarsler-er-fejl") {
       valg.advarslerErFejl = true;
+    } else if (a == "--alle") {
+      valg.alle = true;
     } else if (a == "--stille") {
       valg.stille = true;
     } else if (a == "--verden") {
@@ -75,12 +82,10 @@ Valg tolk(const std::vector<std::string>& argumenter) {
   return valg;
 }
 
-void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe, int fejl,
-                   int advarsler) {
+void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe) {
   std::cerr << "Verden i " << datMappe << ":\n";
   for (const std::string& linje : resultat.oversigt) std::cerr << "  " << linje << "\n";
-  std::cerr << "ruvovud-tjek: " << fejl << " fejl og " << advarsler
-            << (advarsler == 1 ? " advarsel" : " advarsler") << std::endl;
+  std::cerr << "ruvovud-tjek: " << tjek::somTekst(tjek::optael(resultat)) << std::endl;
 }
 
 }  // namespace
@@ -112,13 +117,10 @@ int main(int argc, char** argv) {
     std::cerr << "ruvovud-tjek: mappen \"" << datMappe << "\" kan ikke laeses" << std::endl;
     return udgangsstatus::kIngenVerden;
   }
-  int fejl = 0;
-  int advarsler = 0;
-  for (const tjek::Fund& f : resultat.fund) {
-    std::cout << tjek::somLinje(f, datMappe) << "\n";
-    ++(f.alvor == tjek::Alvor::fejl ? fejl : advarsler);
+  for (const std::string& linje : tjek::somLinjer(resultat, datMappe, valg.alle)) {
+    std::cout << linje << "\n";
   }
   std::cout << std::flush;
-  if (!valg.stille) skrivOversigt(resultat, datMappe, fejl, advarsler);
+  if (!valg.stille) skrivOversigt(resultat, datMappe);
   return tjek::udgangsstatus(resultat, valg.advarslerErFejl);
 }

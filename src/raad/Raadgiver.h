@@ -12,7 +12,7 @@ class Ting;
 
 namespace raad {
 
-// The words that show every command, besides the original "h": they did nothing before.
+// The words that show every command, besides "h" and its short box: they did nothing before.
 bool erHjaelpeord(const std::string& ord);
 
 // Speaks to a player who watches: a word on what a command did where the game says nothing, a
@@ -43,7 +43,7 @@ class Raadgiver {
   // told so, another word gets the exit it most likely meant.
   void udgangIkkeFundet(const std::string& retning, const Felt& felt) const;
 
-  // The original help has been shown; it lacks some commands.
+  // The short help box of "h" has been shown; it lacks some commands.
   void hjaelpVist() const;
   // Every command, in one screen.
   void alleKommandoer() const;

@@ -192,7 +192,7 @@ raad() {
   vent_paa "$(printf 'Du tager kniv i h\370jre h\345nd.')"
   tast hvil Enter
   vent_paa "$(printf 'Du v\345gner udhvilet efter 8 timer. Liv: ')"
-  # The original help and the room below it are more than a screen: the game waits with the
+  # The help box of "h" and the room below it are more than a screen: the game waits with the
   # help's first row still in view.
   tast h Enter
   vent_paa "-- mere"
@@ -315,9 +315,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     forvent_status 0
     ;;
   ctrl-c-ved-pause)
-    start 100 '"$SPIL"'
+    # The shipped world: a world without problems has no word of the checker.
+    skibet=$(cd "$verden/../../.." && pwd)
+    start 100 '"$SPIL" --verden "'"$skibet"'"'
     vent_paa "hvad skal navnet vaere:"
-    # A world without problems has no word of the checker.
     ! skaerm | grep -qF "ruvovud-tjek" || fejl "a clean world points to the checker"
     tast Karl Enter
     vent_paa "Tryk p"
@@ -355,11 +356,13 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | grep -qF "Tak for denne gang" || fejl "the game did not end by its usual path"
     ;;
   tjek-henvisning)
-    # A world with broken lines: after the loader's messages, a line points to the checker.
+    # A world with broken lines: after the loader's messages, the checker's count and its first
+    # error, and the command that shows them all.
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: 4 problemer i datafilerne; se fil og linje med: ruvovud-tjek" ||
+    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " &&
+      skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
     til_prompten
     tast slut Enter

@@ -59,7 +59,12 @@ rod=$tmp/rod
 dpkg-deb -x "$deb" "$rod"
 findes "$rod/usr/games/ruvovud" "$rod/usr/bin/ruvovud-tjek" "$rod/usr/bin/ruvovud-kort" \
   "$rod/usr/bin/ruvovud-autospil" "$rod/usr/share/games/ruvovud/dat/verden.csv" \
-  "$rod/usr/share/doc/ruvovud/copyright" "$rod/usr/share/doc/ruvovud/changelog.Debian.gz"
+  "$rod/usr/share/doc/ruvovud/copyright" "$rod/usr/share/doc/ruvovud/changelog.Debian.gz" \
+  "$rod/usr/share/applications/ruvovud.desktop" \
+  "$rod/usr/share/metainfo/org.example.ruvovud.metainfo.xml" \
+  "$rod/usr/share/icons/hicolor/scalable/apps/ruvovud.svg"
+grep -qx "License: Expat" "$rod/usr/share/doc/ruvovud/copyright" ||
+  fejl "the package's copyright file names no MIT (Expat) licence"
 # Unpacked elsewhere, the game finds the world where the package put it, beside /usr/games.
 spil "$tmp/andet" "$tmp/deb-gemmer" "$tmp/deb.ud" "$rod/usr/games/ruvovud"
 ens "$tmp/forventet" "$tmp/deb.ud" "the packaged game played otherwise than the built one"
@@ -93,7 +98,8 @@ echo "--- The Windows zip"
 unzip -q "$ud/ruvovud-${version}-win64.zip" -d "$tmp/win"
 win=$tmp/win/ruvovud-${version}-win64
 findes "$win/ruvovud.exe" "$win/ruvovud-tjek.exe" "$win/ruvovud-kort.exe" "$win/dat/verden.csv" \
-  "$win/LAESMIG.txt"
+  "$win/LAESMIG.txt" "$win/LICENSE.txt"
+grep -q "MIT" "$win/LAESMIG.txt" || fejl "LAESMIG.txt names no licence"
 if grep -qv "$cr\$" "$win/LAESMIG.txt"; then fejl "LAESMIG.txt has a line without CR LF"; fi
 # Started from another folder, as Explorer starts it, the game finds dat/ beside itself.
 WINEPREFIX=$ud/wine WINEDEBUG=-all
@@ -109,7 +115,11 @@ echo "--- The web bundle"
 mkdir "$tmp/web"
 tar -xzf "$ud/ruvovud-${version}-web.tar.gz" -C "$tmp/web"
 web=$tmp/web/ruvovud-${version}-web
-findes "$web/index.html" "$web/ruvovud.wasm" "$web/ruvovud.wasm.gz" "$web/ruvovud.wasm.br"
+findes "$web/index.html" "$web/ruvovud.wasm" "$web/ruvovud.wasm.gz" "$web/ruvovud.wasm.br" \
+  "$web/LICENSE.txt"
+for licens in "MIT License" "@xterm/xterm" "@xterm/addon-fit"; do
+  grep -qF "$licens" "$web/LICENSE.txt" || fejl "the web bundle's LICENSE.txt lacks $licens"
+done
 # What a static host sends in place of a file must be that file.
 for pakket in "$web"/*.gz; do
   gzip -dc "$pakket" | cmp -s - "${pakket%.gz}" || fejl "$pakket is not ${pakket%.gz}"

@@ -66,7 +66,8 @@ Skaerm ventPaa(const std::string& tekst) {
   fejl("waited in vain for \"" + tekst + "\"", laesSkaerm());
 }
 
-// Types `tekst` as key presses; '\n' is Enter.
+// Types `tekst` as key presses; '\n' is Enter. A blank answers a key pause without being kept
+// as the start of the next line.
 void tast(const std::string& tekst) {
   for (const char tegn : tekst) {
     INPUT_RECORD tryk[2] = {};
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
   ventPaa("hvad skal navnet vaere:");
   tast("Karl\n");
   ventPaa("Tryk p");
-  tast("x");
+  tast(" ");
   // The screen is cleared for the first room: the loading lines and the story are gone.
   Skaerm s = ventPaa("Udgange");
   for (const char* foer : {"Hent:", "verden er klar!", "Velkomme", "Tryk p"}) {
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
   // follows it.
   tast("h\n");
   ventPaa("-- mere");
-  tast("x");
+  tast(" ");
   s = ventPaa("10/10>");
   for (const char* foer : {"tryk p", "[K"}) {
     if (s.viser(foer)) fejl(std::string("\"") + foer + "\" left after the request to page", s);
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   // alone on its row and the date follows below.
   tast("slut\n");
   ventPaa("Tryk p");
-  tast("x");
+  tast(" ");
   s = ventPaa("Dato:");
   for (const std::string& raekke : s.raekker) {
     if (raekke.rfind("Tryk p", 0) == 0 && raekke.size() > raekke.find(". . .") + 5) {
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
   // A key at every pause that is left, the closing window's own among them, until the game ends.
   int gange = 0;
   do {
-    tast("x");
+    tast(" ");
   } while (WaitForSingleObject(spil.hProcess, 500) == WAIT_TIMEOUT && ++gange < 60);
   if (gange == 60) fejl("the game did not end", laesSkaerm());
   DWORD status = 1;

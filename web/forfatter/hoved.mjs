@@ -119,8 +119,7 @@ async function tjekNu() {
 
 function visTjek(svar) {
   tilstand.tjek = svar;
-  const advarsler = `${svar.advarsler} ${svar.advarsler === 1 ? 'advarsel' : 'advarsler'}`;
-  $('optaelling').textContent = `ruvovud-tjek: ${svar.fejl} fejl og ${advarsler}`;
+  $('optaelling').textContent = `ruvovud-tjek: ${svar.optaelling}`;
   $('oversigt').replaceChildren(...svar.oversigt.map((linje) => Object.assign(document.createElement('li'), { textContent: linje })));
   $('meddelelser').replaceChildren(
     ...svar.fund.map((f) => {
@@ -128,7 +127,9 @@ function visTjek(svar) {
       punkt.className = f.alvor;
       const knap = Object.assign(document.createElement('button'), { type: 'button', textContent: f.somLinje });
       knap.addEventListener('click', () => gaaTil(f.fil, f.linje));
-      punkt.append(knap);
+      // What follows from the problem is counted under it, as ruvovud-tjek counts it.
+      const foelger = f.foelgeLinjer.map((linje) => Object.assign(document.createElement('p'), { textContent: linje }));
+      punkt.append(knap, ...foelger);
       return punkt;
     }),
   );

@@ -40,10 +40,12 @@ const DANSK = EditorState.phrases.of({
   'Control character': 'Kontroltegn',
 });
 
+const ALVOR = { fejl: 'error', advarsel: 'warning', oplysning: 'info' };
+
 // A checker's finding as a mark on its line; a finding of the whole file marks its first line.
 function somMaerke(doc, fund) {
   const linje = doc.line(Math.min(Math.max(fund.linje, 1), doc.lines));
-  return { from: linje.from, to: linje.to, severity: fund.alvor === 'fejl' ? 'error' : 'warning', message: fund.somLinje, source: 'ruvovud-tjek' };
+  return { from: linje.from, to: linje.to, severity: ALVOR[fund.alvor], message: fund.somLinje, source: 'ruvovud-tjek' };
 }
 
 function tegnMaerker(doc) {

@@ -39,8 +39,9 @@ function somSvar(tekst) {
 export async function aabnVaerktoej(lavModul, valg = {}) {
   const modul = await lavModul({ print: () => {}, printErr: () => {}, ...valg });
   return {
-    // The checker's findings: {laeselig, fejl, advarsler, udgangsstatus, fund: [{fil, linje,
-    // alvor, tekst, somLinje}], oversigt: [...]}, with somLinje as ruvovud-tjek prints it.
+    // The checker's findings: {laeselig, fejl, advarsler, optaelling, udgangsstatus, fund: [{fil,
+    // linje, alvor, tekst, somLinje, foelgeLinjer}], oversigt: [...]}, with somLinje and the
+    // follow-ons' lines as ruvovud-tjek prints them without --alle.
     tjek(filer) {
       skrivVerden(modul, filer);
       return JSON.parse(somSvar(kald(modul, 'ruvovud_tjek', MAPPE)));

@@ -605,8 +605,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async start() {
       if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
-      await kraevFokusRaekkefoelge(side, hvor, 5,
-          'tilTerminal ud visning=laes kortOplaesning kommando');
+      await kraevFokusRaekkefoelge(side, hvor, 7,
+          'tilTerminal ud visning=laes verdensfil tilForfatter kortOplaesning kommando');
       await side.focus('#kommando');
       await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
@@ -829,8 +829,8 @@ async function koer() {
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
   // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
   // into the reading view first.
-  await kraevFokusRaekkefoelge(side, 'the terminal view', 3,
-      'tilLaesevisning visning=konsol terminal');
+  await kraevFokusRaekkefoelge(side, 'the terminal view', 5,
+      'tilLaesevisning visning=konsol verdensfil tilForfatter terminal');
   if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);

@@ -53,9 +53,9 @@ function koer(program, argumenter, mappe) {
 
 // What ruvovud-tjek prints, rebuilt from the module's JSON as the page shows it.
 function somTjek(svar) {
-  const optaelling = `ruvovud-tjek: ${svar.fejl} fejl og ${svar.advarsler} ${svar.advarsler === 1 ? 'advarsel' : 'advarsler'}`;
+  const optaelling = `ruvovud-tjek: ${svar.optaelling}`;
   return {
-    stdout: svar.fund.map((f) => `${f.somLinje}\n`).join(''),
+    stdout: svar.fund.flatMap((f) => [f.somLinje, ...f.foelgeLinjer]).map((l) => `${l}\n`).join(''),
     stderr: ['Verden i dat/:', ...svar.oversigt.map((l) => `  ${l}`), optaelling].map((l) => `${l}\n`).join(''),
     status: svar.udgangsstatus,
   };
@@ -79,6 +79,10 @@ const verdener = {
   'broken numbers and a short line': () => medAendring(skibetVerden(), 'monster.csv', (t) => t.replace(/;\d+;/, ';1x;').replace(/\n/, '\n7;kort\n')),
   'a strange byte in the opening text': () => ({ ...skibetVerden(), 'indledning.txt': Uint8Array.of(0x48, 0x01, 0x0a) }),
   'one room only': () => ({ 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') }),
+  'heaven as the start room, its follow-ons counted': () => ({
+    ...skibetVerden(),
+    'verden.csv': latin1('2;Start;b;3;0;0;0;0;0;1;\n3000;Himlen;b;0;0;0;0;0;2;1;\n3;Gang;b;0;0;2;0;0;0;0;\n'),
+  }),
 };
 
 test('the checker in WebAssembly says what ruvovud-tjek says, word for word', () => {
@@ -128,12 +132,12 @@ test("the Worker's answers take the editor's text as the Latin-1 files it is sav
   assert.match(svar({ nr: 4, hvad: 'tjek', tekster: { '/etc/x': '' } }).fejl, /filnavn/);
 });
 
-test('an empty world has its twelve files and no error, only the warning that it has no monsters', async () => {
+test('an empty world has its twelve files and no error, only the warnings that it has no monsters yet', async () => {
   const { tomVerden } = await import('../forfatter/tomverden.mjs');
   const { tilLatin1 } = await import('../verden/tegnsaet.mjs');
   const tekster = tomVerden();
   assert.deepEqual(Object.keys(tekster), DATAFILER);
   const svar = vaerktoej.tjek(Object.fromEntries(Object.entries(tekster).map(([n, t]) => [n, tilLatin1(t)])));
-  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['level.csv', 'advarsel']]);
+  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['mlink.csv', 'advarsel'], ['level.csv', 'advarsel']]);
   assert.match(svar.oversigt[0], /startrum: rum 1 "Stuen"/);
 });

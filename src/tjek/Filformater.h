@@ -25,6 +25,8 @@ struct Filformat {
   // The game cannot do without the file: it is an error when it is missing, and this is why.
   bool kraevet = false;
   const char* naarDenMangler = "spillet laeser den som tom";
+  // A file that should not be empty: why, for the warning when it is.
+  const char* naarDenErTom = nullptr;
   // The first field is an ID that other lines refer to, so it must be unique.
   bool unikId = false;
   // The first field is a name the player types, so it had better be unique.

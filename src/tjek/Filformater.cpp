@@ -61,6 +61,18 @@ void vaabenRegler(const Linje& l, const Melder& meld) {
   }
 }
 
+// The game pays a reward as it stands, so one below 0 takes experience away.
+void tjekBeloenning(int ep, const char* hvordan, const Melder& meld) {
+  if (ep < 0) {
+    meld(Alvor::fejl, "beloenningen er " + talTekst(ep) + " EP; spilleren mister erfaring " +
+                          hvordan + "; skriv 0 eller mere");
+  }
+}
+
+void npcRegler(const Linje& l, const Melder& meld) {
+  tjekBeloenning(l.tal(8), "ved at loese opgaven", meld);
+}
+
 // An unarmed monster strikes with a die of its greatest damage; the least is never used.
 void monsterRegler(const Linje& l, const Melder& meld) {
   const int mindste = l.tal(11);
@@ -73,6 +85,7 @@ void monsterRegler(const Linje& l, const Melder& meld) {
                               ") er stoerre end den stoerste (" + talTekst(stoerste) +
                               "); spillet slaar 1 til " + talTekst(stoerste));
   }
+  tjekBeloenning(l.tal(10), "ved at draebe monsteret", meld);
   const int livsterninger = l.tal(4);
   tjekTerninger(livsterninger, "livsterninger", meld);
   const long long mestLiv = 8LL * std::max(0, livsterninger) + l.tal(5);
@@ -179,8 +192,12 @@ std::vector<Filformat> lavFilformater() {
                   {"besked 3", kTekst},
                   {"beskrivelse", kTekst},
                   {"EP", kTal}},
-       .unikNavn = true},
-      placering("mlink.csv", "monster"),
+       .unikNavn = true,
+       .vaerdier = npcRegler},
+      {.navn = "mlink.csv",
+       .felter = {{"monster", kTal}, {"rum", kTal}},
+       .naarDenErTom = "ingen monstre staar i verdenen fra start, og personernes opgaver har intet "
+                       "at vise til"},
       placering("vLink.csv", "vaaben"),
       placering("rLink.csv", "rustning"),
       placering("sLink.csv", "skjold"),

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Filformater.h"
+#include "Filkodning.h"
 #include "Indledning.h"
 #include "Rapport.h"
 #include "StilleVerden.h"
@@ -53,11 +55,20 @@ std::string_view udenCr(std::string_view linje) {
 // Collects the problems, the readers' reports among them.
 class Samler : public Rapport {
  public:
+  // The readers write the game's Latin-1, names from the files among it.
   void fejl(const std::string& fil, int linje, const std::string& tekst) override {
-    tilfoej(fil, linje, Alvor::fejl, tekst);
+    tilfoej(fil, linje, Alvor::fejl, konsol::tegnsaet::latin1TilUtf8(tekst));
   }
   void tilfoej(const std::string& fil, int linje, Alvor alvor, std::string tekst) {
-    fund_.push_back({fil, linje, alvor, std::move(tekst)});
+    fund_.push_back({fil, linje, alvor, std::move(tekst), {}, {}});
+  }
+  // Returns where the problem stands, for what follows from it to join it there.
+  std::size_t tilfoej(Fund fund) {
+    fund_.push_back(std::move(fund));
+    return fund_.size() - 1;
+  }
+  void tilfoejFoelge(std::size_t aarsag, Fund foelge) {
+    fund_[aarsag].foelger.push_back(std::move(foelge));
   }
 
   // The problems in the order the game reads the files, each file's in line order; problems of
@@ -95,35 +106,62 @@ std::size_t utf8Laengde(std::string_view l, std::size_t i) {
   return n;
 }
 
-// The first byte of a line that is not Latin-1 text.
-std::string tegnproblem(std::string_view l) {
+// The first byte of a line that is not Latin-1 text. In a file read as Latin-1, a line may still
+// hold UTF-8 that the rest of the file spoils.
+std::string tegnproblem(std::string_view l, bool somLatin1) {
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto b = static_cast<unsigned char>(l[i]);
     if (b < 0x20 || b == 0x7F) {
       return "kontroltegnet " + hex(b) + " staar i linjen; filerne maa kun rumme tekst";
     }
-    if (const std::size_t n = utf8Laengde(l, i)) {
+    if (const std::size_t n = somLatin1 ? utf8Laengde(l, i) : 0) {
       std::string bytes;
       for (std::size_t k = 0; k < n; ++k)
         bytes += (k ? " " : "") + hex(static_cast<unsigned char>(l[i + k]));
       return "\"" + std::string(l.substr(i, n)) + "\" er skrevet i UTF-8 (" + bytes +
-             "); filerne skal vaere Latin-1";
+             "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
     }
     if (b >= 0x80 && b < 0xA0) return "byten " + hex(b) + " er intet tegn i Latin-1";
   }
   return {};
 }
 
-// What an editor may put before the first line of a file saved as UTF-8.
-constexpr std::string_view kByteordensmaerke = "\xEF\xBB\xBF";
+// A code point as UTF-8, for a message.
+std::string somUtf8(char32_t tegn) {
+  std::string ud;
+  if (tegn < 0x80) return std::string(1, static_cast<char>(tegn));
+  const int efter = tegn < 0x800 ? 1 : tegn < 0x10000 ? 2 : 3;
+  constexpr unsigned kForan[] = {0, 0xC0, 0xE0, 0xF0};
+  ud += static_cast<char>(kForan[efter] | (tegn >> (6 * efter)));
+  for (int k = efter - 1; k >= 0; --k) ud += static_cast<char>(0x80 | ((tegn >> (6 * k)) & 0x3F));
+  return ud;
+}
 
-void tjekTegn(const std::string& fil, std::string_view tekst, Samler& s) {
-  if (tekst.starts_with(kByteordensmaerke)) {
-    s.tilfoej(fil, 1, Alvor::fejl,
-              "filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), som spillet laeser "
-              "som en del af foerste felt; gem filen som Latin-1 uden det");
-    tekst.remove_prefix(kByteordensmaerke.size());
+// The encoding is said once for the whole file, and each line that lost a character named.
+void tjekKodning(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
+  if (a.kodning == filkodning::Kodning::utf8) {
+    s.tilfoej(fil, 0, Alvor::oplysning,
+              std::string("filen er skrevet i UTF-8") +
+                  (a.byteordensmaerke ? " med byteordensmaerke" : "") +
+                  "; spillet laeser den som Latin-1");
+  } else if (a.byteordensmaerke) {
+    s.tilfoej(fil, 1, Alvor::advarsel,
+              "filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), men resten er "
+              "Latin-1; spillet springer maerket over");
   }
+  for (const filkodning::Erstatning& e : a.erstatninger) {
+    char kode[16];
+    std::snprintf(kode, sizeof kode, "U+%04X", static_cast<unsigned>(e.tegn));
+    s.tilfoej(fil, e.linje, Alvor::advarsel,
+              "tegnet \"" + somUtf8(e.tegn) + "\" (" + kode +
+                  ") findes ikke i Latin-1; spillet viser \"?\" i stedet");
+  }
+}
+
+void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
+  tjekKodning(fil, a, s);
+  const bool somLatin1 = a.kodning == filkodning::Kodning::latin1;
+  std::string_view tekst = a.tekst;
   int nummer = 0;
   std::string foersteSlut;
   bool blandet = false;
@@ -142,7 +180,7 @@ void tjekTegn(const std::string& fil, std::string_view tekst, Samler& s) {
         blandet = true;
       }
     }
-    if (const std::string p = tegnproblem(udenCr(linje)); !p.empty()) {
+    if (const std::string p = tegnproblem(udenCr(linje), somLatin1); !p.empty()) {
       s.tilfoej(fil, nummer, Alvor::fejl, p);
     }
     tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
@@ -300,13 +338,35 @@ Udgange udgange(const Katalog<Felt>& rum) {
 
 // The game starts in the second room it builds, which the author will have meant to be the room
 // on the second line, and not heaven.
-void tjekStartrum(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
+// A room as the author knows it: "rum 4 \"Hul\"".
+std::string rumNavn(const Katalog<Felt>& rum, std::size_t i) {
+  return "rum " + talTekst(rum.id(i)) + " " + citat(rum[i]->hentOversigt());
+}
+
+// Returns where the error that the start room is heaven stands, when it is, for what follows from
+// it to join it there.
+std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<int>& rumLinjer,
+                                        Samler& s) {
   const int linje = rumLinjer.at(1);
+  std::optional<std::size_t> himmelstart;
   if (verden.startFelt() == verden.himlen()) {
-    s.tilfoej("verden.csv", linje, Alvor::fejl,
-              "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
-                  "): spillet begynder i det andet rum, der bygges, og en ny spiller begynder "
-                  "blandt de doede");
+    himmelstart =
+        s.tilfoej(Fund{"verden.csv",
+                       linje,
+                       Alvor::fejl,
+                       "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
+                           "): spillet begynder i det andet rum, der bygges, og en ny spiller "
+                           "begynder blandt de doede",
+                       {},
+                       "rum uden vej tilbage til startrummet"});
+  } else if (verden.himlen() != nullptr && verden.rum()[0] != verden.himlen()) {
+    // An author who writes the start room first and heaven after it starts elsewhere than meant.
+    const auto himmel = static_cast<std::size_t>(verden.himlen()->nummer());
+    s.tilfoej("verden.csv", linje, Alvor::advarsel,
+              "spillet begynder i " + rumNavn(verden.rum(), 1) +
+                  ", det andet rum der bygges, fordi himlen ikke staar foerst (men i linje " +
+                  talTekst(rumLinjer.at(himmel)) +
+                  "); skriv himlen i foerste linje og startrummet i anden");
   }
   if (linje != 2) {
     int foersteUden = 1;
@@ -315,6 +375,7 @@ void tjekStartrum(const Verden& verden, const std::vector<int>& rumLinjer, Samle
               "spillet begynder i dette rum, fordi linje " + talTekst(foersteUden) +
                   " ikke bygger et rum; startrummet er det andet rum, der bygges");
   }
+  return himmelstart;
 }
 
 void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
@@ -330,7 +391,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
                   " rum; spillet begynder i det andet rum og kan ikke starte");
     return;
   }
-  tjekStartrum(verden, rumLinjer, s);
+  const std::optional<std::size_t> himmelstart = tjekStartrum(verden, rumLinjer, s);
   const Udgange u = udgange(rum);
   constexpr std::size_t kStart = 1;
   std::vector<bool> naaet = naaede(u.frem, kStart);
@@ -349,12 +410,22 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
     const int linje = i < rumLinjer.size() ? rumLinjer[i] : 0;
     if (!naaet[i]) {
       s.tilfoej("verden.csv", linje, Alvor::fejl,
-                "rummet kan ikke naas fra startrummet" +
+                rumNavn(rum, i) + " kan ikke naas fra startrummet" +
                     std::string(himmel < rum.stoerrelse() ? " eller himlen" : ""));
     } else if (!naarStart[i]) {
-      s.tilfoej("verden.csv", linje, Alvor::fejl,
-                std::string(i == himmel ? "fra himlen" : "fra rummet") +
-                    " er der ingen vej tilbage til startrummet");
+      Fund f{"verden.csv",
+             linje,
+             Alvor::fejl,
+             (i == himmel ? std::string("fra himlen") : "fra " + rumNavn(rum, i)) +
+                 " er der ingen vej tilbage til startrummet",
+             {},
+             {}};
+      // With heaven as the start room, no room leads back to it: one fault, not one per room.
+      if (himmelstart) {
+        s.tilfoejFoelge(*himmelstart, std::move(f));
+      } else {
+        s.tilfoej(std::move(f));
+      }
     }
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const std::size_t j = u.mod[i][d];
@@ -434,61 +505,123 @@ bool kanLaese(const fs::path& mappe) {
 
 }  // namespace
 
-Resultat tjekMappe(const fs::path& mappe) {
-  const fs::path dat = mappe / "dat";
-  if (!kanLaese(dat)) return {};
+Resultat tjekFiler(const Filer& filer) {
   Samler s;
-  std::map<std::string, std::string> tekster;
   std::vector<int> rumLinjer;
+  std::string levelTabel;
   for (const Filformat& f : filformater()) {
-    std::error_code fejl;
-    if (!fs::is_regular_file(dat / f.navn, fejl)) {
+    const auto fil = filer.find(f.navn);
+    if (fil == filer.end()) {
       s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel,
                 std::string("filen findes ikke; ") + f.naarDenMangler);
       continue;
     }
-    std::string tekst = laesHeleFilen(dat / f.navn);
-    tjekTegn(f.navn, tekst, s);
-    std::vector<int> fulde = tjekLinjer(f, tekst, s);
-    if (std::string(f.navn) == "verden.csv") rumLinjer = std::move(fulde);
-    tekster.emplace(f.navn, std::move(tekst));
+    const filkodning::Afkodet afkodet = filkodning::somLatin1(fil->second);
+    if (afkodet.tekst.empty() && f.naarDenErTom != nullptr) {
+      s.tilfoej(f.navn, 0, Alvor::advarsel, std::string("filen er tom; ") + f.naarDenErTom);
+    }
+    tjekTegn(f.navn, afkodet, s);
+    std::vector<int> fulde = tjekLinjer(f, afkodet.tekst, s);
+    if (fil->first == "verden.csv") rumLinjer = std::move(fulde);
+    if (fil->first == "level.csv") levelTabel = afkodet.tekst;
   }
 
-  // A world's own opening is shown as it stands, so its bytes must be Latin-1 text too.
-  const fs::path indledning = dat / indledning::kFilnavn;
-  std::error_code ukendt;
-  const bool egenIndledning = fs::is_regular_file(indledning, ukendt);
-  if (egenIndledning) tjekTegn(indledning::kFilnavn, laesHeleFilen(indledning), s);
+  // A world's own opening is shown as it stands, so it must be text the game can show too.
+  const auto indledning = filer.find(indledning::kFilnavn);
+  if (indledning != filer.end()) {
+    const filkodning::Afkodet afkodet = filkodning::somLatin1(indledning->second);
+    if (afkodet.tekst.empty()) {
+      s.tilfoej(indledning->first, 0, Alvor::advarsel,
+                "filen er tom; en ny spiller faar ingen indledning, heller ikke spillets egen");
+    }
+    tjekTegn(indledning->first, afkodet, s);
+  }
 
+  // The game's own readers build the world from the very bytes the game would read.
   std::unique_ptr<Verden> verden;
-  if (tekster.count("verden.csv")) {
-    verden = stille([&] {
-      return std::make_unique<Verden>(Datakilde::fraTekster(tekster), Datafilnavne{}, &s);
-    });
+  if (filer.count("verden.csv")) {
+    verden = stille(
+        [&] { return std::make_unique<Verden>(Datakilde::fraTekster(filer), Datafilnavne{}, &s); });
     tjekKort(*verden, rumLinjer, s);
   }
   std::vector<int> erfaringer;
-  if (const auto level = tekster.find("level.csv"); level != tekster.end()) {
-    erfaringer = tjekNiveauer(level->second, verden ? &verden->monstre() : nullptr, s);
+  if (filer.count("level.csv")) {
+    erfaringer = tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, s);
   }
   std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
   linjer.push_back(std::string("indledning: ") +
-                   (egenIndledning ? "verdenens egen (" + std::string(indledning::kFilnavn) + ")"
-                                   : "spillets egen"));
+                   (indledning != filer.end()
+                        ? "verdenens egen (" + std::string(indledning::kFilnavn) + ")"
+                        : "spillets egen"));
   return {true, s.iFilorden(), std::move(linjer)};
+}
+
+Resultat tjekMappe(const fs::path& mappe) {
+  const fs::path dat = mappe / "dat";
+  if (!kanLaese(dat)) return {};
+  Filer filer;
+  std::vector<std::string> navne = {indledning::kFilnavn};
+  for (const Filformat& f : filformater()) navne.push_back(f.navn);
+  for (const std::string& navn : navne) {
+    std::error_code fejl;
+    if (fs::is_regular_file(dat / navn, fejl)) filer.emplace(navn, laesHeleFilen(dat / navn));
+  }
+  return tjekFiler(filer);
+}
+
+Optaelling optael(const Resultat& resultat) {
+  Optaelling o;
+  for (const Fund& f : resultat.fund) {
+    if (f.alvor == Alvor::fejl) ++o.fejl;
+    if (f.alvor == Alvor::advarsel) ++o.advarsler;
+    o.foelgefejl += static_cast<int>(f.foelger.size());
+  }
+  return o;
+}
+
+std::string somTekst(const Optaelling& o) {
+  return talTekst(o.fejl) + " fejl og " + antal(o.advarsler, "advarsel", "advarsler") +
+         (o.foelgefejl > 0 ? " (og " + talTekst(o.foelgefejl) + " foelgefejl)" : "");
 }
 
 int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
   if (!resultat.laeselig) return udgangsstatus::kIngenVerden;
-  for (const Fund& f : resultat.fund) {
-    if (f.alvor == Alvor::fejl || advarslerErFejl) return udgangsstatus::kVerdenFejler;
-  }
+  const Optaelling o = optael(resultat);
+  if (o.fejl > 0 || (advarslerErFejl && o.advarsler > 0)) return udgangsstatus::kVerdenFejler;
   return udgangsstatus::kOk;
 }
 
 std::string somLinje(const Fund& fund, const std::string& datMappe) {
+  constexpr const char* kAlvor[] = {"fejl: ", "advarsel: ", "oplysning: "};
   return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) +
-         ": " + (fund.alvor == Alvor::fejl ? "fejl: " : "advarsel: ") + fund.tekst;
+         ": " + kAlvor[static_cast<int>(fund.alvor)] + fund.tekst;
+}
+
+std::vector<std::string> somLinjer(const Resultat& resultat, const std::string& datMappe,
+                                   bool alle) {
+  std::vector<std::string> linjer;
+  for (const Fund& f : resultat.fund) {
+    linjer.push_back(somLinje(f, datMappe));
+    if (alle) {
+      for (const Fund& foelge : f.foelger) linjer.push_back(somLinje(foelge, datMappe));
+    } else if (!f.foelger.empty()) {
+      linjer.push_back(datMappe + f.fil + ":" + talTekst(f.linje) + ": ... og " +
+                       talTekst(static_cast<long long>(f.foelger.size())) +
+                       " foelgefejl: " + f.foelgeArt + " (--alle viser hver)");
+    }
+  }
+  return linjer;
+}
+
+std::vector<std::string> henvisning(const Resultat& resultat, const std::string& datMappe,
+                                    const std::string& tjekKommando) {
+  const Optaelling o = optael(resultat);
+  if (o.fejl == 0 && o.advarsler == 0) return {};
+  const Alvor foerst = o.fejl > 0 ? Alvor::fejl : Alvor::advarsel;
+  const auto fund = std::find_if(resultat.fund.begin(), resultat.fund.end(),
+                                 [&](const Fund& f) { return f.alvor == foerst; });
+  return {"verdenen har " + somTekst(o) + "; foerst: " + somLinje(*fund, datMappe),
+          "se dem alle med: " + tjekKommando};
 }
 
 }  // namespace tjek
