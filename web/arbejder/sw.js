@@ -66,7 +66,8 @@ registerRoute(new PrecacheRoute(precache, {
 }));
 // The world authors' page: the network first, so an author always gets the newest build; the
 // kept copy without one. The build names its files in place of self.__FORFATTERS_FILER.
-const FORFATTERS = new Set(self.__FORFATTERS_FILER.map((fil) => new URL(fil, self.location).pathname));
+const FORFATTERS = new Set(
+    self.__FORFATTERS_FILER.map((fil) => new URL(fil, self.location).pathname));
 registerRoute(({url}) => FORFATTERS.has(url.pathname),
     new NetworkFirst({cacheName: 'ruvovud-forfatter'}));
 cleanupOutdatedCaches();

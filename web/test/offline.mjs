@@ -186,7 +186,8 @@ async function hverFilEnGang(browser, adresse) {
     await ventPaaSpillet(side);
     await side.evaluate(() => navigator.serviceWorker.ready);
     const noegler = await side.evaluate(async () => {
-      const lager = await caches.open((await caches.keys()).find((navn) => navn.includes('precache')));
+      const navn = (await caches.keys()).find((noegle) => noegle.includes('precache'));
+      const lager = await caches.open(navn);
       return (await lager.keys()).map((forespoergsel) => new URL(forespoergsel.url).pathname);
     });
     // The page at the folder's address is index.html.
