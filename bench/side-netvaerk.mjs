@@ -9,9 +9,7 @@
 //
 // A benchmark, not a test: it fails only when the page does not load.
 
-import http from 'node:http';
-
-import {Proevebaenk} from '../web/test/proevebaenk.mjs';
+import {Proevebaenk, taellendeProxy} from '../web/test/proevebaenk.mjs';
 
 const [sideMappe, antalTekst = '3'] = process.argv.slice(2);
 if (!sideMappe) {
@@ -27,26 +25,6 @@ const NETVAERK = {
 };
 
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
-
-// A proxy that counts the bytes the server sends, whoever asked (the page or its worker), and
-// which files were asked for.
-function taellendeProxy(maal) {
-  const optaelling = {bytes: 0, filer: []};
-  const server = http.createServer((ind, ud) => {
-    const videre = http.request(new URL(ind.url, maal), {method: ind.method, headers: ind.headers},
-        (svar) => {
-          ud.writeHead(svar.statusCode, svar.headers);
-          svar.on('data', (stykke) => {
-            optaelling.bytes += stykke.length;
-          });
-          svar.pipe(ud);
-        });
-    optaelling.filer.push(ind.url.replace(/\?.*/u, ''));
-    ind.pipe(videre);
-  });
-  return new Promise((faerdig) => server.listen(0, '127.0.0.1', () =>
-    faerdig({server, optaelling, adresse: `http://127.0.0.1:${server.address().port}/`})));
-}
 
 // One cold visit: a context with nothing kept, the network emulated for the page and its worker.
 async function besoeg(browser, adresse, optaelling, netvaerk, visning) {

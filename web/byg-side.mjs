@@ -8,14 +8,16 @@
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
-import {existsSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {createHash} from 'node:crypto';
+import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 import {Resvg} from '@resvg/resvg-js';
 import {build} from 'esbuild';
 import pngTilIco from 'png-to-ico';
-import {generateSW} from 'workbox-build';
+import {injectManifest} from 'workbox-build';
 import {tilZip} from './verden/verdensfiler.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
@@ -118,34 +120,48 @@ function pakVerden(side) {
 }
 
 // The page is what the player installs: every file is kept at the first visit, and a new build
-// takes over at once (see side/offline.js for what the open page does then).
+// takes over at once (see side/offline.js for what the open page does then). The worker
+// (arbejder/sw.js) takes the files from what the page already fetched when their content is the
+// one listed, so each file's revision is the SHA-256 of its content. The world authors' page is
+// not kept with it: the worker asks the network first for its files, so an author always gets
+// the newest build, and keeps a copy for use without one.
+const sha256 = (fil) => createHash('sha256').update(readFileSync(fil)).digest('hex');
+
 async function lavServiceWorker(side, forfatters) {
-  const kunForfatter = forfatters.map((fil) => fil.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
-  const {count, size, warnings} = await generateSW({
-    globDirectory: side,
-    globPatterns: ['**/*'],
-    globIgnores: ['**/*.gz', '**/*.br', 'sw.js', ...forfatters],
-    // The network first, so an author always gets the newest build; the kept copy without one.
-    runtimeCaching: [{
-      urlPattern: new RegExp(`/(${kunForfatter.join('|')})([?#].*)?$`),
-      handler: 'NetworkFirst',
-      options: {cacheName: 'ruvovud-forfatter'},
-    }],
-    swDest: path.join(side, 'sw.js'),
-    cacheId: 'ruvovud',
-    // The seed and the view in the address do not change the files.
-    ignoreURLParametersMatching: [/.*/],
-    directoryIndex: 'index.html',
-    maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
-    skipWaiting: true,
-    clientsClaim: true,
-    cleanupOutdatedCaches: true,
-    inlineWorkboxRuntime: true,
-    sourcemap: false,
-    mode: 'production',
-  });
-  if (warnings.length > 0) throw new Error(warnings.join('\n'));
-  console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
+  const midlertidig = mkdtempSync(path.join(tmpdir(), 'ruvovud-sw-'));
+  try {
+    const bundtet = path.join(midlertidig, 'sw.js');
+    await build({
+      entryPoints: [path.join(MAPPE, 'arbejder/sw.js')],
+      bundle: true,
+      format: 'iife',
+      target: 'es2022',
+      minify: true,
+      legalComments: 'none',
+      define: {
+        'process.env.NODE_ENV': '"production"',
+        'self.__FORFATTERS_FILER': JSON.stringify(forfatters),
+      },
+      outfile: bundtet,
+      logLevel: 'warning',
+    });
+    const {count, size, warnings} = await injectManifest({
+      swSrc: bundtet,
+      swDest: path.join(side, 'sw.js'),
+      globDirectory: side,
+      globPatterns: ['**/*'],
+      globIgnores: ['**/*.gz', '**/*.br', 'sw.js', ...forfatters],
+      maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
+      manifestTransforms: [(filer) => ({
+        manifest: filer.map((fil) => ({...fil, revision: sha256(path.join(side, fil.url))})),
+        warnings: [],
+      })],
+    });
+    if (warnings.length > 0) throw new Error(warnings.join('\n'));
+    console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
+  } finally {
+    rmSync(midlertidig, {recursive: true, force: true});
+  }
 }
 
 // A compressed copy is as old as its file or younger; an older one, or one whose file is gone or

@@ -24,10 +24,17 @@ export function brugUdenNet(samspil) {
     if (iGang) knap.hidden = false;
     else location.reload();
   });
-  // After the page's own load, so that keeping the files does not slow the first start.
-  const registrer = () => navigator.serviceWorker.register('sw.js').catch((fejl) => {
-    console.warn(`Siden kan ikke gemmes til brug uden net: ${fejl}`);
+  // Once the game first waits for the player: by then the page has all it fetched for the start,
+  // which the worker takes from the browser's cache, and the files it still fetches (the other
+  // view's, the icons) no longer share a slow network with the game's own.
+  let registreret = false;
+  samspil.iagttag({
+    venter() {
+      if (registreret) return;
+      registreret = true;
+      navigator.serviceWorker.register('sw.js').catch((fejl) => {
+        console.warn(`Siden kan ikke gemmes til brug uden net: ${fejl}`);
+      });
+    },
   });
-  if (document.readyState === 'complete') registrer();
-  else window.addEventListener('load', registrer);
 }

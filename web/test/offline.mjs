@@ -15,7 +15,7 @@ import {cpSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {Proevebaenk} from './proevebaenk.mjs';
+import {Proevebaenk, taellendeProxy} from './proevebaenk.mjs';
 
 const [byggetSide] = process.argv.slice(2);
 if (!byggetSide) {
@@ -172,6 +172,35 @@ async function koldIndlaesning(browser, adresse, netvaerk, stille) {
       skilt: skilt.malet, prompt: foersteLaesning};
   } finally {
     await kontekst.close();
+  }
+}
+
+// A first visit fetches each file once, the service worker's fetches counted: the worker keeps
+// what the page already fetched, and fetches only the files the page did not need.
+async function hverFilEnGang(browser, adresse) {
+  const {server, optaelling, adresse: gennem} = await taellendeProxy(adresse);
+  const kontekst = await browser.createBrowserContext();
+  try {
+    const side = await nySide(kontekst);
+    await side.goto(`${gennem}${SOEGNING}`);
+    await ventPaaSpillet(side);
+    await side.evaluate(() => navigator.serviceWorker.ready);
+    const noegler = await side.evaluate(async () => {
+      const navn = (await caches.keys()).find((noegle) => noegle.includes('precache'));
+      const lager = await caches.open(navn);
+      return (await lager.keys()).map((forespoergsel) => new URL(forespoergsel.url).pathname);
+    });
+    // The page at the folder's address is index.html.
+    const hentet = optaelling.filer.map((fil) => fil.replace(/\/$/u, '/index.html'));
+    const igen = hentet.filter((fil, i) => hentet.indexOf(fil) !== i);
+    fejlHvis(igen.length > 0, `fetched more than once on a first visit: ${igen.join(' ')}`);
+    const mangler = noegler.filter((fil) => !hentet.includes(fil));
+    fejlHvis(noegler.length === 0 || mangler.length > 0,
+        `kept without being fetched: ${mangler.join(' ')} (kept ${noegler.length})`);
+    return optaelling.filer.length;
+  } finally {
+    await kontekst.close();
+    server.close();
   }
 }
 
@@ -413,6 +442,8 @@ async function koer() {
   const server = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
 
+  const gange = await hverFilEnGang(browser, server.adresse);
+  console.log(`offline test: first visit: ${gange} requests, each file once`);
   const kold = await koldIndlaesning(browser, server.adresse, null, false);
   console.log(`offline test: cold load: ${kold.filer} files, ${kold.bytes} bytes ` +
       `(${kold.kodninger}) for ${kold.filbytes} bytes of files ` +

@@ -3,6 +3,7 @@
 // tidies all of it away however the test ends.
 import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
+import http from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -70,4 +71,24 @@ export class Proevebaenk {
       rmSync(this.midlertidig, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
     }
   }
+}
+
+// A proxy that counts the bytes the server sends, whoever asked (the page or its worker), and
+// which files were asked for.
+export function taellendeProxy(maal) {
+  const optaelling = {bytes: 0, filer: []};
+  const server = http.createServer((ind, ud) => {
+    const videre = http.request(new URL(ind.url, maal), {method: ind.method, headers: ind.headers},
+        (svar) => {
+          ud.writeHead(svar.statusCode, svar.headers);
+          svar.on('data', (stykke) => {
+            optaelling.bytes += stykke.length;
+          });
+          svar.pipe(ud);
+        });
+    optaelling.filer.push(ind.url.replace(/\?.*/u, ''));
+    ind.pipe(videre);
+  });
+  return new Promise((faerdig) => server.listen(0, '127.0.0.1', () =>
+    faerdig({server, optaelling, adresse: `http://127.0.0.1:${server.address().port}/`})));
 }
