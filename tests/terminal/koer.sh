@@ -220,6 +220,23 @@ stat_blok() {
   skaerm | awk '/^Navn       :/ { blok = "" } { blok = blok $0 "\n" } /^venstre h/ { sidst = blok } END { printf "%s", sidst }'
 }
 
+# Karl's game taken up again: past the level table, his sheet must be the one kept in stat-foer
+# before another game was fetched; then the game ends.
+karls_ark_som_foer() {
+  vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
+  tast Space
+  vent_paa "Udgange"
+  tmx clear-history -t spil
+  tast stat Enter
+  vent_paa "venstre h"
+  stat_blok >"$mappe/stat-efter"
+  cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
+    fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
+  tast slut Enter
+  tast_til_slut
+  forvent_status 0
+}
+
 kun_med_redigering() {
   if [ "$redigering" != ja ]; then
     echo "built without libedit: no line editor to test"
@@ -449,18 +466,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
       [ -s "$mappe/data/ruvovud/autogem-$navn.gem" ] || fejl "no autosave for $navn"
     done
     tast 2 Enter
-    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
-    tast Space
-    vent_paa "Udgange"
-    tmx clear-history -t spil
-    tast stat Enter
-    vent_paa "venstre h"
-    stat_blok >"$mappe/stat-efter"
-    cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
-      fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
-    tast slut Enter
-    tast_til_slut
-    forvent_status 0
+    karls_ark_som_foer
     ;;
   gemmefejl-60)
     # A save folder that cannot be made: the messages are Danish and break between words.
@@ -556,18 +562,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent 'tast Space; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the third game's offer"
     skaerm | grep -qF "Karl paa niveau $niveau (Ja/Nej)?" || fejl "Karl's game is not offered at level $niveau"
     tast Ja Enter
-    vent '[ "$(skaerm | grep -c "Tryk p")" -ge 2 ]' "the level table's pause"
-    tast Space
-    vent_paa "Udgange"
-    tmx clear-history -t spil
-    tast stat Enter
-    vent_paa "venstre h"
-    stat_blok >"$mappe/stat-efter"
-    cmp -s "$mappe/stat-foer" "$mappe/stat-efter" ||
-      fejl "Karl's sheet changed: $(diff "$mappe/stat-foer" "$mappe/stat-efter")"
-    tast slut Enter
-    tast_til_slut
-    forvent_status 0
+    karls_ark_som_foer
     ;;
   taster-ved-pauser)
     # A command typed at a pause runs whole: at the level table's key pause, and typed ahead
