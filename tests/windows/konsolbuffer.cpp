@@ -56,14 +56,19 @@ Skaerm laesSkaerm() {
   std::exit(1);
 }
 
-// Waits until the buffer shows `tekst`; 30 seconds at most.
-Skaerm ventPaa(const std::string& tekst) {
+// Whether the buffer shows `tekst` within 30 seconds.
+bool viserInden(const std::string& tekst) {
   for (int i = 0; i < 300; ++i) {
-    Skaerm s = laesSkaerm();
-    if (s.viser(tekst)) return s;
+    if (laesSkaerm().viser(tekst)) return true;
     Sleep(100);
   }
-  fejl("waited in vain for \"" + tekst + "\"", laesSkaerm());
+  return false;
+}
+
+// Waits until the buffer shows `tekst`; 30 seconds at most.
+Skaerm ventPaa(const std::string& tekst) {
+  if (!viserInden(tekst)) fejl("waited in vain for \"" + tekst + "\"", laesSkaerm());
+  return laesSkaerm();
 }
 
 // Types `tekst` as key presses; '\n' is Enter. A blank answers a key pause without being kept
@@ -91,6 +96,57 @@ void tomtUnderMarkoeren(const Skaerm& s, const std::string& efter) {
   }
 }
 
+// Starts the game in a console window of its own and makes that console this program's, to read
+// and to type into.
+PROCESS_INFORMATION startSpil(const char* exe, const char* verden) {
+  STARTUPINFOA start = {};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION spil = {};
+  std::string kommando = std::string("\"") + exe + "\"";
+  if (!CreateProcessA(nullptr, kommando.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE,
+                      nullptr, verden, &start, &spil)) {
+    std::fprintf(stderr, "the game could not start: error %lu\n", GetLastError());
+    std::exit(1);
+  }
+  FreeConsole();
+  for (int i = 0; i < 100 && !AttachConsole(spil.dwProcessId); ++i) Sleep(100);
+  ud = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                   nullptr, OPEN_EXISTING, 0, nullptr);
+  ind = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+  if (ud == INVALID_HANDLE_VALUE || ind == INVALID_HANDLE_VALUE) {
+    std::fprintf(stderr, "no console of the game's to read: error %lu\n", GetLastError());
+    TerminateProcess(spil.hProcess, 1);
+    std::exit(1);
+  }
+  return spil;
+}
+
+bool tom(const Skaerm& s) {
+  for (const std::string& r : s.raekker) {
+    if (!r.empty()) return false;
+  }
+  return true;
+}
+
+// Now and then a console window opened under a busy Wine server never shows the game at all: its
+// buffer stays empty. That is Wine's start, not the game's text, so such a start is tried again,
+// three times at most; a buffer with anything in it is judged as it stands.
+PROCESS_INFORMATION startSpilTilNavnet(const char* exe, const char* verden) {
+  for (int forsoeg = 1;; ++forsoeg) {
+    PROCESS_INFORMATION spil = startSpil(exe, verden);
+    if (viserInden("hvad skal navnet vaere:")) return spil;
+    const Skaerm s = laesSkaerm();
+    if (forsoeg == 3 || !tom(s)) fejl("waited in vain for \"hvad skal navnet vaere:\"", s);
+    std::fprintf(stderr, "the console window showed nothing; starting the game again\n");
+    TerminateProcess(spil.hProcess, 1);
+    CloseHandle(ud);
+    CloseHandle(ind);
+    CloseHandle(spil.hProcess);
+    CloseHandle(spil.hThread);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,29 +158,7 @@ int main(int argc, char** argv) {
   std::string gemmer(MAX_PATH, '\0');
   gemmer.resize(GetTempPathA(MAX_PATH, gemmer.data()));
   SetEnvironmentVariableA("RUVOVUD_GEMMER", (gemmer + "ruvovud-konsolbuffer").c_str());
-  STARTUPINFOA start = {};
-  start.cb = sizeof start;
-  PROCESS_INFORMATION spil = {};
-  std::string kommando = std::string("\"") + argv[1] + "\"";
-  if (!CreateProcessA(nullptr, kommando.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE,
-                      nullptr, argv[2], &start, &spil)) {
-    std::fprintf(stderr, "the game could not start: error %lu\n", GetLastError());
-    return 1;
-  }
-  // The game's console becomes this program's, to read and to type into.
-  FreeConsole();
-  for (int i = 0; i < 100 && !AttachConsole(spil.dwProcessId); ++i) Sleep(100);
-  ud = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                   nullptr, OPEN_EXISTING, 0, nullptr);
-  ind = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
-  if (ud == INVALID_HANDLE_VALUE || ind == INVALID_HANDLE_VALUE) {
-    std::fprintf(stderr, "no console of the game's to read: error %lu\n", GetLastError());
-    TerminateProcess(spil.hProcess, 1);
-    return 1;
-  }
-
-  ventPaa("hvad skal navnet vaere:");
+  const PROCESS_INFORMATION spil = startSpilTilNavnet(argv[1], argv[2]);
   tast("Karl\n");
   ventPaa("Tryk p");
   tast(" ");
