@@ -116,8 +116,6 @@ PROCESS_INFORMATION startSpil(const char* exe, const char* verden) {
                     nullptr, OPEN_EXISTING, 0, nullptr);
   if (ud == INVALID_HANDLE_VALUE || ind == INVALID_HANDLE_VALUE) {
     std::fprintf(stderr, "no console of the game's to read: error %lu\n", GetLastError());
-    TerminateProcess(spil.hProcess, 1);
-    std::exit(1);
   }
   return spil;
 }
@@ -129,15 +127,17 @@ bool tom(const Skaerm& s) {
   return true;
 }
 
-// Now and then a console window opened under a busy Wine server never shows the game at all: its
-// buffer stays empty. That is Wine's start, not the game's text, so such a start is tried again,
-// three times at most; a buffer with anything in it is judged as it stands.
+// Now and then a console window opened under a busy Wine server never shows the game at all: it
+// cannot be attached to, or its buffer stays empty. That is Wine's start, not the game's text, so
+// such a start is tried again, five times at most; a buffer with anything in it is judged as it
+// stands.
 PROCESS_INFORMATION startSpilTilNavnet(const char* exe, const char* verden) {
   for (int forsoeg = 1;; ++forsoeg) {
     PROCESS_INFORMATION spil = startSpil(exe, verden);
-    if (viserInden("hvad skal navnet vaere:")) return spil;
+    const bool tilknyttet = ud != INVALID_HANDLE_VALUE && ind != INVALID_HANDLE_VALUE;
+    if (tilknyttet && viserInden("hvad skal navnet vaere:")) return spil;
     const Skaerm s = laesSkaerm();
-    if (forsoeg == 3 || !tom(s)) fejl("waited in vain for \"hvad skal navnet vaere:\"", s);
+    if (forsoeg == 5 || !tom(s)) fejl("waited in vain for \"hvad skal navnet vaere:\"", s);
     std::fprintf(stderr, "the console window showed nothing; starting the game again\n");
     TerminateProcess(spil.hProcess, 1);
     CloseHandle(ud);
