@@ -92,6 +92,8 @@ test('the checker in WebAssembly says what ruvovud-tjek says, word for word', ()
     const svar = vaerktoej.tjek(filer);
     assert.deepEqual(somTjek(svar), { stdout: native.stdout, stderr: native.stderr, status: native.status }, navn);
     assert.ok(svar.fund.every((f) => f.linje >= 0 && DATAFILER.concat('indledning.txt').includes(f.fil)), navn);
+    // The editor marks by `alvor`: it must be the kind the native line names.
+    assert.ok(svar.fund.every((f) => f.somLinje.includes(`: ${f.alvor}: `)), navn);
   }
 });
 
