@@ -39,23 +39,37 @@ need_game_build() {
   need libgraphviz-dev has_header graphviz/gvc.h
 }
 
-install_needed() {
-  [ -n "$needed" ] || return 0
+# apt_get <arguments...>: apt-get as root, through sudo when this user is not root.
+apt_get() {
   if ! command -v apt-get >/dev/null 2>&1; then
     cannot_install "there is no apt-get here"
   elif [ "$(id -u)" -eq 0 ]; then
-    set -- env DEBIAN_FRONTEND=noninteractive
+    env DEBIAN_FRONTEND=noninteractive apt-get "$@"
   elif command -v sudo >/dev/null 2>&1; then
-    set -- sudo env DEBIAN_FRONTEND=noninteractive
+    sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@"
   else
     cannot_install "this user is not root and there is no sudo"
   fi
+}
+
+install_needed() {
+  [ -n "$needed" ] || return 0
   echo "Installing:$needed"
-  "$@" apt-get update || cannot_install "apt-get update failed"
+  apt_get update || cannot_install "apt-get update failed"
   # The list is split into package names on purpose.
   # shellcheck disable=SC2086
-  "$@" apt-get install -y --no-install-recommends $needed || cannot_install "apt-get install failed"
+  apt_get install -y --no-install-recommends $needed || cannot_install "apt-get install failed"
   needed=""
+}
+
+# reinstall_damaged <package...>: installs again the packages whose files no longer match what
+# dpkg installed (a file missing, cut short or changed), naming those files. Fails when none is.
+reinstall_damaged() {
+  skade=$(dpkg --verify "$@" 2>&1) || true
+  [ -n "$skade" ] || return 1
+  echo "Files of $* differ from what dpkg installed:"
+  echo "$skade"
+  apt_get update && apt_get install -y --no-install-recommends --reinstall "$@"
 }
 
 cannot_install() {

@@ -96,6 +96,39 @@ browser_stage() {
   node web/test/offline.mjs build-web/side
 }
 
+# Wine's own first start, in a folder of its own, before any of the game's code. On one CI machine
+# Wine could not load its own kernel32.dll in a fresh folder, which a damaged kernel32.dll does.
+# A start that fails is tried again in a new folder; Wine's packages are installed again when their
+# files differ from what dpkg installed; when Wine still does not start, what it said and what the
+# machine has are printed, and the Windows stage is skipped as a stage whose tools cannot be
+# installed is.
+wine_starts() {
+  for forsoeg in 1 2 3; do
+    wine_first_start && return 0
+    [ "$forsoeg" -ne 2 ] || reinstall_damaged libwine wine64 || sleep 5
+  done
+  uname -a
+  df -h . /tmp
+  dpkg-query -W wine64 libwine || true
+  return 1
+}
+
+# wine_first_start: wineboot in a new Wine folder, removed afterwards; on failure its words.
+wine_first_start() {
+  proeve=$(mktemp -d)
+  if WINEPREFIX="$proeve/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init \
+    >"$proeve/ud" 2>&1; then
+    status=0
+  else
+    status=1
+    echo "Wine did not start in a new folder:"
+    cat "$proeve/ud"
+  fi
+  WINEPREFIX="$proeve/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$proeve"
+  return "$status"
+}
+
 stage "Plain build: every test"
 build_and_test build-tests
 
@@ -119,8 +152,12 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$optimeret" --output-on-failure --
   -R '^(e2e\.|udholdenhed\.|verden\.spillesIgennem|Afslutning\.|Mutantverdener\.|AutogemVedSlut\.|Afbrudt\.|Froe/Differentiel\.)'
 
 stage "Windows: cross-built, every whole game and the Windows units' tests under Wine"
-build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+if wine_starts; then
+  build_and_test build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
+else
+  echo "SKIPPED: Wine itself cannot start on this machine (above: what it said, and the machine)"
+fi
 
 stage "Releases: the Debian package, the Windows zip and the web bundle, tried as a player would"
 scripts/release.sh
