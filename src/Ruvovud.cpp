@@ -18,7 +18,7 @@
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "raad/Raadgiver.h"
-#include "tjek/Verdenstjek.h"
+#include "tjek/Tjekhenvisning.h"
 
 namespace {
 
@@ -27,20 +27,6 @@ namespace {
 // reachable at exit, so a leak checker does not count it as lost. Volatile, because the store is
 // never read back and an optimiser would otherwise drop it, and the world with it.
 const Verden* volatile efterladtVerden = nullptr;
-
-// After the loader's own messages, which name no file or line, the author learns what the checker
-// finds, counted as the checker counts it, and where to look. A world without problems gets no
-// word.
-void henvisTilTjek(const verdensmappe::Fund& fund) {
-  const std::filesystem::path mappe = fund.datMappe.parent_path();
-  const tjek::Resultat resultat = tjek::tjekMappe(mappe.empty() ? "." : mappe);
-  const std::vector<std::string> linjer = tjek::henvisning(
-      resultat, fund.datMappe.string() + "/",
-      "ruvovud-tjek" + (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\""));
-  std::cout << std::flush;
-  for (const std::string& linje : linjer) std::cerr << "ruvovud: " << linje << "\n";
-  std::cerr << std::flush;
-}
 
 }  // namespace
 
@@ -78,7 +64,7 @@ int main(int argc, char** argv) {
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
   auto verden = std::make_unique<Verden>(kilde);
-  if (konsol::erTerminal()) henvisTilTjek(fund);
+  if (konsol::erTerminal()) tjek::henvisTilTjek(fund);
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()

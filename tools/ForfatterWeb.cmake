@@ -5,7 +5,7 @@
 
 set(FORFATTER_MAPPE ${CMAKE_BINARY_DIR}/side)
 add_executable(ruvovud-vaerktoej forfatterweb.cpp)
-target_link_libraries(ruvovud-vaerktoej PRIVATE ruvovud_forfatter)
+target_link_libraries(ruvovud-vaerktoej PRIVATE ruvovud_forfatter ruvovud_tjek)
 set_target_properties(ruvovud-vaerktoej PROPERTIES
   OUTPUT_NAME ruvovud-vaerktoej
   SUFFIX .mjs
