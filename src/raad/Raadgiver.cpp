@@ -30,8 +30,9 @@ const char* const kAlleKommandoer[] = {
     "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
     "se [monster]   se p\xe5 et monster (alene: rummets f\xf8rste)",
     "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
-    "b <ting>       brug en ting; tag v\xe5"
-    "ben, rustning, skjold",
+    // \345 is the same byte as \xe5, in octal, which ends after three digits: a hex escape would
+    // take the b after it for one more digit.
+    "b <ting>       brug en ting; tag v\345ben, rustning, skjold",
     "u <ting>       unders\xf8g en ting",
     "tal <person>   tal med en person i rummet, fx tal Jens",
     "find <person>  f\xe5 vejen til en person, fx find Jens",
@@ -40,7 +41,8 @@ const char* const kAlleKommandoer[] = {
     "kl?            dato og klokkesl\xe6t",
     "gem [navn]     gem spillet    hent [navn]  hent et gemt spil",
     "h              den gamle hj\xe6lp           slut  afslut",
-    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser."};
+    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser.",
+};
 
 template <typename T>
 std::vector<std::string> navnePaa(const std::vector<T>& ting, std::string (*navn)(const T&)) {
