@@ -215,6 +215,7 @@ async function foersteBesoeg(browser, adresse, klar) {
   return bytes;
 }
 
+const SPILSIDEN_FOER_FORFATTERE = 287284;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {
@@ -359,5 +360,8 @@ await baenk.koer(async () => {
   console.log(`forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`);
   console.log(`forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`);
   console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBytes} bytes, the game's page ${spilBytes} bytes`);
+  // The game's page as it was before there was an authors' page: what only authors use must not
+  // make the players' first visit dearer.
+  assert.ok(spilBytes <= SPILSIDEN_FOER_FORFATTERE, `the game's page grew to ${spilBytes} bytes, from ${SPILSIDEN_FOER_FORFATTERE}`);
   console.log('forfattertest: passed');
 });
