@@ -1,0 +1,106 @@
+// The hint the game gives at a terminal when its world has problems: what it says, where it says
+// it, and that giving it leaves the game's dice as they were.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Hjaelp.h"
+#include "Terning.h"
+#include "tjek/Tjekhenvisning.h"
+
+namespace {
+
+const std::filesystem::path kSkibet = RUVOVUD_DAT;
+// The pipe tests' world, whose files hold errors and warnings.
+const std::filesystem::path kFejlbehaeftet = kSkibet.parent_path() / "tests" / "e2e" / "verden";
+
+// Captures standard error while it lives.
+class FangFejl {
+ public:
+  FangFejl() : gammel_(std::cerr.rdbuf(buffer_.rdbuf())) {}
+  ~FangFejl() { std::cerr.rdbuf(gammel_); }
+  FangFejl(const FangFejl&) = delete;
+  FangFejl& operator=(const FangFejl&) = delete;
+  std::string tekst() const { return buffer_.str(); }
+
+ private:
+  std::ostringstream buffer_;
+  std::streambuf* gammel_;
+};
+
+// Works in `mappe` while it lives, as a game started there does.
+class ArbejdI {
+ public:
+  explicit ArbejdI(const std::filesystem::path& mappe) : gammel_(std::filesystem::current_path()) {
+    std::filesystem::current_path(mappe);
+  }
+  ~ArbejdI() { std::filesystem::current_path(gammel_); }
+  ArbejdI(const ArbejdI&) = delete;
+  ArbejdI& operator=(const ArbejdI&) = delete;
+
+ private:
+  std::filesystem::path gammel_;
+};
+
+struct Henvist {
+  std::string ud;
+  std::string fejl;
+};
+
+Henvist henvis(const std::filesystem::path& datMappe) {
+  const test::FangUd ud;
+  const FangFejl fejl;
+  tjek::henvisTilTjek(verdensmappe::Fund{datMappe, ""});
+  return {ud.tekst(), fejl.tekst()};
+}
+
+const std::string kFoersteFejl =
+    "/verden.csv:2: fejl: udgangen mod op foerer til rum 99, som ikke findes; udgangen bruges "
+    "ikke\n";
+
+}  // namespace
+
+// The author is told on standard error alone, with the folder the game was given, so that the
+// command can be copied as it stands; a world found in the folder the game started in needs none.
+TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
+  {
+    SCOPED_TRACE("--verden");
+    const Henvist h = henvis(kFejlbehaeftet / "dat");
+    EXPECT_EQ(h.ud, "");
+    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " +
+                          (kFejlbehaeftet / "dat").string() + kFoersteFejl +
+                          "ruvovud: se dem alle med: ruvovud-tjek --verden \"" +
+                          kFejlbehaeftet.string() + "\"\n");
+  }
+  {
+    SCOPED_TRACE("the folder the game started in");
+    const ArbejdI her(kFejlbehaeftet);
+    const Henvist h = henvis("dat");
+    EXPECT_EQ(h.ud, "");
+    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: dat" + kFoersteFejl +
+                          "ruvovud: se dem alle med: ruvovud-tjek\n");
+  }
+}
+
+TEST(Tjekhenvisning, EnVerdenUdenProblemerFaarIntetOrd) {
+  const Henvist h = henvis(kSkibet);
+  EXPECT_EQ(h.ud, "");
+  EXPECT_EQ(h.fejl, "");
+}
+
+// The checker builds the world once more; a game with a seed must roll the same whether the hint
+// was given (at a terminal) or not (in a pipe, on the page).
+TEST(Tjekhenvisning, TerningenRullerSomUdenHenvisning) {
+  for (const std::filesystem::path& dat : {kSkibet, kFejlbehaeftet / "dat"}) {
+    SCOPED_TRACE(dat.string());
+    Terning::saa(7);
+    const std::string foer = Terning::gemTilstand();
+    henvis(dat);
+    EXPECT_EQ(Terning::gemTilstand(), foer);
+  }
+}
