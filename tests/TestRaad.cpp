@@ -146,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         Haendelse{"UdenUdgangVisesBrugen",
                   [](auto& r, auto& v) { r.udgangIkkeFundet("<", *v.aktuelleFelt()); },
                   "g <udgang>     g\xe5 ud ad en udgang, fx g nord\n"},
+        Haendelse{"UdenTingVisesBrugen",
+                  [](auto& r, auto& v) { r.tingIkkeFundet("b", "<", *v.aktuelleFelt()); },
+                  "b <ting>       brug en ting; tag v\xe5"
+                  "ben, rustning, skjold\n"},
         Haendelse{"TingIRummet",
                   [](auto& r, auto& v) { r.tingIkkeFundet("u", "STEN", *v.aktuelleFelt()); },
                   "Mente du: u sten?\n"},
