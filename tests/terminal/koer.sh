@@ -381,6 +381,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " &&
       skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
+    # After the loader's own lines, whose last reader places the shields, not among them.
+    skaerm | awk '/^indsaetter skjold:/ { skjold = NR } /^ruvovud: / && !hint { hint = NR }
+                  END { exit !(skjold && hint > skjold) }' ||
+      fejl "the checker's lines come before the loader's own have ended"
     til_prompten
     tast slut Enter
     tast_til_slut
