@@ -161,9 +161,9 @@ async function naarSpilletSpoergerIgen(side, handling) {
 
 // Starts the native game afresh, as the page starts it on a reload. Saves, autosave and line
 // history are kept between starts, in the test's own folder.
-function startSpilITmux(raekker) {
-  const miljoe = {RUVOVUD_SEED: FROE, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'),
-    HOME: midlertidig, XDG_DATA_HOME: path.join(midlertidig, 'data'), LANG: 'C.UTF-8',
+function startSpilITmux(raekker, hjem = midlertidig) {
+  const miljoe = {RUVOVUD_SEED: FROE, RUVOVUD_GEMMER: path.join(hjem, 'gemmer'),
+    HOME: hjem, XDG_DATA_HOME: path.join(hjem, 'data'), LANG: 'C.UTF-8',
     LC_ALL: 'C.UTF-8'};
   const opsaetning = path.join(midlertidig, 'tmux.conf');
   writeFileSync(opsaetning, 'set -g status off\nset -g remain-on-exit on\n');
@@ -444,7 +444,7 @@ async function fotoAfTelefon(side, navn) {
 
 // The terminal view against the native game in tmux; every screen both show is kept, for the
 // other views to be held to.
-function terminalSpiller(side, adresse, raekker, skaerme) {
+function terminalSpiller(side, adresse, raekker, skaerme, hjem = midlertidig) {
   const sammenlignOgGem = async (hvad) => skaerme.push(await sammenlign(side, hvad));
   return {
     side,
@@ -460,7 +460,7 @@ function terminalSpiller(side, adresse, raekker, skaerme) {
       await side.evaluate(() => window.ruvovudSide.terminal.focus());
       console.log(`browser test: reloaded after step ${trin}; ` +
           `first prompt after ${Math.round(ms)} ms`);
-      startSpilITmux(raekker);
+      startSpilITmux(raekker, hjem);
       await sammenlignOgGem(`the reload after step ${trin}`);
     },
     skaerm: async () => {
@@ -817,6 +817,27 @@ async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
       'text');
 }
 
+// The whole script again in a window of few rows, where the game pages its output: it then waits
+// for a key inside its output stream, a wait of its own beside the prompt's and the pauses'. The
+// native game keeps its saves apart from the first game's, as the new tab does.
+async function koerKortVindue(browser, adresse) {
+  tmux('kill-session', '-t', 'spil');
+  const side = await nySide(browser, {farver: 'dark'});
+  await side.setViewport({width: 1000, height: 300});
+  await aabnSide(side, adresse);
+  await side.evaluate(() => window.ruvovudSide.terminal.focus());
+  const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
+  const hjem = path.join(midlertidig, 'kort-vindue');
+  startSpilITmux(raekker, hjem);
+  const skaerme = [await sammenlign(side, 'the start in a short window')];
+  const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme, hjem));
+  const sider = skaerme.filter((s) => s.raekker.some((r) => r.startsWith('-- mere'))).length;
+  if (sider === 0) throw new Error(`a window of ${raekker} rows never paged`);
+  console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}, ` +
+      `${sider} screens paged`);
+  await side.browserContext().close();
+}
+
 async function koer() {
   const {adresse} = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
@@ -839,6 +860,7 @@ async function koer() {
   await axe(side, 'the terminal view on a desktop, at the name prompt');
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
+  await koerKortVindue(browser, adresse);
 
   for (const skaerm of SMAA_TELEFONER) await kraevTelefon(browser, adresse, skaerm);
   console.log('browser test: small phones show the name question and keep pairs whole');
