@@ -344,6 +344,31 @@ await baenk.koer(async () => {
   assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));
   assert.deepEqual(verdensLinjer((await sidensTjek(side)).stdout), fremmedNativt);
 
+  // A folder, opened and written back. The origin's private file system stands in for the folder a
+  // picker would give, through the same calls: headless Chromium shows no picker.
+  const latin1 = (tekst) => [...Buffer.from(tekst, 'latin1')];
+  await side.evaluate(async (filer) => {
+    const mappe = await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden', { create: true });
+    const dat = await mappe.getDirectoryHandle('dat', { create: true });
+    for (const [navn, bytes] of Object.entries(filer)) {
+      const skriver = await (await dat.getFileHandle(navn, { create: true })).createWritable();
+      await skriver.write(new Uint8Array(bytes));
+      await skriver.close();
+    }
+    window.showDirectoryPicker = async () => mappe;
+  }, Object.fromEntries(Object.entries(VERDEN).map(([navn, tekst]) => [navn, latin1(tekst)])));
+  const fraMappen = await efterTjek(side, () => tryk(side, '#aabn-mappe'));
+  for (const [navn, tekst] of Object.entries(VERDEN)) assert.equal(fraMappen.tekster[navn], tekst, `${navn} from the folder`);
+  const rettet = VERDEN['npc.csv'].replace('en gammel mand.', 'en gammel mand på 90 år.');
+  await efterTjek(side, () => skrivFil(side, 'npc.csv', rettet));
+  await tryk(side, '#skriv-mappe');
+  await side.waitForFunction(() => /skrevet til mappen/.test(document.getElementById('gemt').textContent), { timeout: VENT_MS });
+  const skrevet = await side.evaluate(async () => {
+    const dat = await (await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden')).getDirectoryHandle('dat');
+    return [...new Uint8Array(await (await (await dat.getFileHandle('npc.csv')).getFile()).arrayBuffer())];
+  });
+  assert.deepEqual(skrevet, latin1(rettet), 'the folder holds the edit, in Latin-1');
+
   // --- Figures for the README ---
   await efterTjek(side, () => tryk(side, '#ny-skibet'));
   await tryk(side, '#del');
