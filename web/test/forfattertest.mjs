@@ -312,6 +312,16 @@ await baenk.koer(async () => {
   const delt = await andenBrowser.newPage();
   await delt.goto(link.replace('#', `?seed=${FROE}#`));
   kraevSammeSpil(await spilManuskript(delt), nativt, 'the share link');
+  // The exported zip, opened on the game's page ("Åbn en verden"), plays the world there, in a
+  // profile that has kept no game.
+  const zipSide = await (await andenBrowser.createBrowserContext()).newPage();
+  await zipSide.goto(`${adresse}?seed=${FROE}`);
+  await zipSide.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await zipSide.evaluate(() => { window.foerZippen = true; });
+  const eksportZip = path.join(path.dirname(eksport), readdirSync(path.dirname(eksport)).find((n) => n.endsWith('.zip')));
+  await (await zipSide.$('#verdensfil')).uploadFile(eksportZip);
+  await zipSide.waitForFunction(() => !window.foerZippen && location.hash.startsWith('#verden=') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  kraevSammeSpil(await spilManuskript(zipSide), nativt, 'the zip opened on the game page');
   // On the authors' page the link opens a copy to edit.
   const kopi = await nySide(andenBrowser, link.replace(`${adresse}#`, `${adresse}forfatter.html#`));
   const kopiens = (await forfatter(kopi)).tekster;
