@@ -94,6 +94,9 @@ browser_stage() {
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.
   node web/test/offline.mjs build-web/side
+  # The README's benchmark of a first visit on slow networks, as the README gives it: it fails only
+  # when the page does not load.
+  (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 3)
 }
 
 # Wine's own first start, in a folder of its own, before any of the game's code. On one CI machine

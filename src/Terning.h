@@ -58,4 +58,17 @@ class Terning {
   // it is not one.
   static bool erTilstand(const std::string& tilstand);
   static bool genopretTilstand(const std::string& tilstand);
+
+  // Puts the engine back where it stood when this was made, as this goes: for work beside a game
+  // that rolls dice of its own, such as building a world once more to check it.
+  class Bevaret {
+   public:
+    Bevaret() : tilstand_(gemTilstand()) {}
+    ~Bevaret() { genopretTilstand(tilstand_); }
+    Bevaret(const Bevaret&) = delete;
+    Bevaret& operator=(const Bevaret&) = delete;
+
+   private:
+    std::string tilstand_;
+  };
 };

@@ -20,6 +20,7 @@
 #include "StilleVerden.h"
 #include "Tal.h"
 #include "Tegnsaet.h"
+#include "Terning.h"
 #include "Udgangsstatus.h"
 #include "Verden.h"
 #include "Verdensoversigt.h"
@@ -506,6 +507,9 @@ bool kanLaese(const fs::path& mappe) {
 }  // namespace
 
 Resultat tjekFiler(const Filer& filer) {
+  // Building the world rolls its monsters' dice; a game that checks its own world at a terminal
+  // rolls on as the same seed does in a pipe.
+  const Terning::Bevaret terninger;
   Samler s;
   std::vector<int> rumLinjer;
   std::string levelTabel;

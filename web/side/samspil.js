@@ -76,6 +76,8 @@ export function lavSamspil() {
   }
 
   const ventendeTaster = [];
+  // Keys that ended a pause and begin the next line.
+  const forudTastet = [];
   let modtager = null;
   let historik = hentHistorik();
   window.addEventListener('storage', (haendelse) => {
@@ -133,6 +135,7 @@ export function lavSamspil() {
           faerdig(tekst);
         }});
       const linje = linjen;
+      for (const t of forudTastet.splice(0)) linje.tast(t);
       return (t) => linje.tast(t);
     }, () => ({prompt, art, plads: linjen.plads}));
   }
@@ -142,10 +145,12 @@ export function lavSamspil() {
     return linjen ? linjen.tegn.join('') : null;
   }
 
-  // Like a terminal's raw read: one key ends the wait, and whatever else was typed is dropped.
+  // Like a terminal's raw read: one key ends the wait, and the keys typed after it wait for what
+  // the game asks next. A printable key begins the next line, where the game keeps it at a
+  // terminal; Enter, space and the other keys only go on.
   function ventPaaTast() {
-    return ventPaaSpiller('tast', (faerdig) => () => {
-      ventendeTaster.length = 0;
+    return ventPaaSpiller('tast', (faerdig) => (t) => {
+      if (t.codePointAt(0) > 0x20 && t !== '\x7f') forudTastet.push(t);
       faerdig();
     });
   }

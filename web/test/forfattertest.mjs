@@ -312,6 +312,16 @@ await baenk.koer(async () => {
   const delt = await andenBrowser.newPage();
   await delt.goto(link.replace('#', `?seed=${FROE}#`));
   kraevSammeSpil(await spilManuskript(delt), nativt, 'the share link');
+  // The exported zip, opened on the game's page ("Åbn en verden"), plays the world there, in a
+  // profile that has kept no game.
+  const zipSide = await (await andenBrowser.createBrowserContext()).newPage();
+  await zipSide.goto(`${adresse}?seed=${FROE}`);
+  await zipSide.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await zipSide.evaluate(() => { window.foerZippen = true; });
+  const eksportZip = path.join(path.dirname(eksport), readdirSync(path.dirname(eksport)).find((n) => n.endsWith('.zip')));
+  await (await zipSide.$('#verdensfil')).uploadFile(eksportZip);
+  await zipSide.waitForFunction(() => !window.foerZippen && location.hash.startsWith('#verden=') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  kraevSammeSpil(await spilManuskript(zipSide), nativt, 'the zip opened on the game page');
   // On the authors' page the link opens a copy to edit.
   const kopi = await nySide(andenBrowser, link.replace(`${adresse}#`, `${adresse}forfatter.html#`));
   const kopiens = (await forfatter(kopi)).tekster;
@@ -343,6 +353,31 @@ await baenk.koer(async () => {
   const fremmedNativt = verdensLinjer(nativeTjek(fremmed).stdout);
   assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));
   assert.deepEqual(verdensLinjer((await sidensTjek(side)).stdout), fremmedNativt);
+
+  // A folder, opened and written back. The origin's private file system stands in for the folder a
+  // picker would give, through the same calls: headless Chromium shows no picker.
+  const latin1 = (tekst) => [...Buffer.from(tekst, 'latin1')];
+  await side.evaluate(async (filer) => {
+    const mappe = await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden', { create: true });
+    const dat = await mappe.getDirectoryHandle('dat', { create: true });
+    for (const [navn, bytes] of Object.entries(filer)) {
+      const skriver = await (await dat.getFileHandle(navn, { create: true })).createWritable();
+      await skriver.write(new Uint8Array(bytes));
+      await skriver.close();
+    }
+    window.showDirectoryPicker = async () => mappe;
+  }, Object.fromEntries(Object.entries(VERDEN).map(([navn, tekst]) => [navn, latin1(tekst)])));
+  const fraMappen = await efterTjek(side, () => tryk(side, '#aabn-mappe'));
+  for (const [navn, tekst] of Object.entries(VERDEN)) assert.equal(fraMappen.tekster[navn], tekst, `${navn} from the folder`);
+  const rettet = VERDEN['npc.csv'].replace('en gammel mand.', 'en gammel mand på 90 år.');
+  await efterTjek(side, () => skrivFil(side, 'npc.csv', rettet));
+  await tryk(side, '#skriv-mappe');
+  await side.waitForFunction(() => /skrevet til mappen/.test(document.getElementById('gemt').textContent), { timeout: VENT_MS });
+  const skrevet = await side.evaluate(async () => {
+    const dat = await (await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden')).getDirectoryHandle('dat');
+    return [...new Uint8Array(await (await (await dat.getFileHandle('npc.csv')).getFile()).arrayBuffer())];
+  });
+  assert.deepEqual(skrevet, latin1(rettet), 'the folder holds the edit, in Latin-1');
 
   // --- Figures for the README ---
   await efterTjek(side, () => tryk(side, '#ny-skibet'));

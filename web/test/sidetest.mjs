@@ -90,6 +90,24 @@ test('Enter pressed while the game is busy is sent when it next asks', async () 
   assert.equal(await feltet(side), '');
 });
 
+// As at a terminal: the key that ends a pause begins the next line when it is a character, and
+// the keys typed after it are not lost.
+test('keys typed at a pause in the terminal view begin the next line', async () => {
+  for (const [taster, linjen] of [[['s', 't', 'a', 't'], 'stat'], [[' ', 's', 'e'], 'se'],
+    [['\r', '\r'], ''], [['\x1b[A', 'h'], 'h']]) {
+    const side = await sideUdenSpil('konsol');
+    await side.evaluate(() => {
+      window.skriv('-- mere --');
+      window.pausen = window.ruvovudSide.ventPaaTast();
+    });
+    await side.evaluate((t) => window.ruvovudSide.tast(...t), taster);
+    await side.evaluate(() => window.pausen);
+    const {svar} = await spoerg(side, '10/10>', 'kommando');
+    await side.evaluate(() => window.ruvovudSide.tast('\r'));
+    assert.equal(await svar(), linjen, JSON.stringify(taster));
+  }
+});
+
 test('Up and Down go through the history, and back to the line being typed', async () => {
   const side = await sideUdenSpil('laes', ['stat', 'g syd']);
   await spoerg(side, '10/10>', 'kommando');
