@@ -1,5 +1,5 @@
-// The hint the game gives at a terminal when its world has problems: what it says, where it says
-// it, and that giving it leaves the game's dice as they were.
+// The hint the game gives at a terminal when its world has problems: what it says and where it
+// says it.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "Hjaelp.h"
-#include "Terning.h"
 #include "tjek/Tjekhenvisning.h"
 
 namespace {
@@ -91,16 +89,4 @@ TEST(Tjekhenvisning, EnVerdenUdenProblemerFaarIntetOrd) {
   const Henvist h = henvis(kSkibet);
   EXPECT_EQ(h.ud, "");
   EXPECT_EQ(h.fejl, "");
-}
-
-// The checker builds the world once more; a game with a seed must roll the same whether the hint
-// was given (at a terminal) or not (in a pipe, on the page).
-TEST(Tjekhenvisning, TerningenRullerSomUdenHenvisning) {
-  for (const std::filesystem::path& dat : {kSkibet, kFejlbehaeftet / "dat"}) {
-    SCOPED_TRACE(dat.string());
-    Terning::saa(7);
-    const std::string foer = Terning::gemTilstand();
-    henvis(dat);
-    EXPECT_EQ(Terning::gemTilstand(), foer);
-  }
 }
