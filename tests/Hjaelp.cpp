@@ -32,10 +32,10 @@ int FastTerning::rul(int oejne) {
   return slag;
 }
 
-FangUd::FangUd() : gammel_(std::cout.rdbuf(buffer_.rdbuf())) {}
+FangUd::FangUd(std::ostream& stroem) : stroem_(stroem), gammel_(stroem.rdbuf(buffer_.rdbuf())) {}
 
 FangUd::~FangUd() {
-  std::cout.rdbuf(gammel_);
+  stroem_.rdbuf(gammel_);
 }
 
 std::string FangUd::tag() {

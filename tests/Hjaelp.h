@@ -45,10 +45,10 @@ class FastTerning : public Terning::Kilde {
   std::deque<int> oejne_;
 };
 
-// Captures everything written to std::cout while it lives.
+// Captures everything written to `stroem` (std::cout unless told) while it lives.
 class FangUd {
  public:
-  FangUd();
+  explicit FangUd(std::ostream& stroem = std::cout);
   ~FangUd();
   FangUd(const FangUd&) = delete;
   FangUd& operator=(const FangUd&) = delete;
@@ -58,6 +58,7 @@ class FangUd {
 
  private:
   std::ostringstream buffer_;
+  std::ostream& stroem_;
   std::streambuf* gammel_;
 };
 

@@ -490,14 +490,15 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
 
   const std::string fil = s.mappe.skriv("optaget", "ikke en mappe");
   gem::Gemmer iEnFil(*s.verden, kDat, std::filesystem::path(fil) / "gemmer");
-  std::ostringstream fejl;
-  std::streambuf* const gammel = std::cerr.rdbuf(fejl.rdbuf());
-  for (int tur = 0; tur < 3; ++tur) {
-    s.spiller->tildelErf(1);
-    iEnFil.autogemStille(*s.spiller, s.levende);
+  std::string skrevet;
+  {
+    const test::FangUd fejl(std::cerr);
+    for (int tur = 0; tur < 3; ++tur) {
+      s.spiller->tildelErf(1);
+      iEnFil.autogemStille(*s.spiller, s.levende);
+    }
+    skrevet = fejl.tekst();
   }
-  std::cerr.rdbuf(gammel);
-  const std::string skrevet = fejl.str();
   EXPECT_EQ(skrevet.rfind("ruvovud: spillet kunne ikke gemmes i ", 0), 0u) << skrevet;
   EXPECT_EQ(std::count(skrevet.begin(), skrevet.end(), '\n'), 1) << skrevet;
 }

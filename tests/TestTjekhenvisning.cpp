@@ -17,20 +17,6 @@ const std::filesystem::path kSkibet = RUVOVUD_DAT;
 // The pipe tests' world, whose files hold errors and warnings.
 const std::filesystem::path kFejlbehaeftet = kSkibet.parent_path() / "tests" / "e2e" / "verden";
 
-// Captures standard error while it lives.
-class FangFejl {
- public:
-  FangFejl() : gammel_(std::cerr.rdbuf(buffer_.rdbuf())) {}
-  ~FangFejl() { std::cerr.rdbuf(gammel_); }
-  FangFejl(const FangFejl&) = delete;
-  FangFejl& operator=(const FangFejl&) = delete;
-  std::string tekst() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* gammel_;
-};
-
 // Works in `mappe` while it lives, as a game started there does.
 class ArbejdI {
  public:
@@ -52,7 +38,7 @@ struct Henvist {
 
 Henvist henvis(const std::filesystem::path& datMappe) {
   const test::FangUd ud;
-  const FangFejl fejl;
+  const test::FangUd fejl(std::cerr);
   tjek::henvisTilTjek(verdensmappe::Fund{datMappe, ""});
   return {ud.tekst(), fejl.tekst()};
 }
