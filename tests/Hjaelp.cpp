@@ -44,6 +44,15 @@ std::string FangUd::tag() {
   return t;
 }
 
+IAndenMappe::IAndenMappe(const std::filesystem::path& mappe)
+    : foer_(std::filesystem::current_path()) {
+  std::filesystem::current_path(mappe);
+}
+
+IAndenMappe::~IAndenMappe() {
+  std::filesystem::current_path(foer_);
+}
+
 GivInd::GivInd(const std::string& tekst)
     : buffer_(tekst), gammel_(std::cin.rdbuf(buffer_.rdbuf())) {
   std::cin.clear();

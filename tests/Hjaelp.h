@@ -62,6 +62,18 @@ class FangUd {
   std::streambuf* gammel_;
 };
 
+// Works in `mappe` while it lives, as a program started there does.
+class IAndenMappe {
+ public:
+  explicit IAndenMappe(const std::filesystem::path& mappe);
+  ~IAndenMappe();
+  IAndenMappe(const IAndenMappe&) = delete;
+  IAndenMappe& operator=(const IAndenMappe&) = delete;
+
+ private:
+  std::filesystem::path foer_;
+};
+
 // Feeds std::cin from a string while it lives.
 class GivInd {
  public:

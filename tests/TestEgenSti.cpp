@@ -16,23 +16,9 @@ namespace fs = std::filesystem;
 // The test program's own file name, as the build names it.
 const std::string kProgram = RUVOVUD_TESTPROGRAM;
 
-// Works in another folder while it lives.
-class IAndenMappe {
- public:
-  explicit IAndenMappe(const fs::path& mappe) : foer_(fs::current_path()) {
-    fs::current_path(mappe);
-  }
-  ~IAndenMappe() { fs::current_path(foer_); }
-  IAndenMappe(const IAndenMappe&) = delete;
-  IAndenMappe& operator=(const IAndenMappe&) = delete;
-
- private:
-  fs::path foer_;
-};
-
 TEST(EgenSti, ProgrammetFindesUansetArgumentOgArbejdsmappe) {
   const test::TempMappe andet;
-  const IAndenMappe her(andet.sti());
+  const test::IAndenMappe her(andet.sti());
   for (const std::string& argv0 : {kProgram, "./" + kProgram, "mappe/" + kProgram, std::string()}) {
     const fs::path mappe = verdensmappe::installeret(argv0.c_str(), ".");
     EXPECT_TRUE(fs::is_regular_file(mappe / kProgram)) << '"' << argv0 << "\" gave " << mappe;

@@ -17,20 +17,6 @@ const std::filesystem::path kSkibet = RUVOVUD_DAT;
 // The pipe tests' world, whose files hold errors and warnings.
 const std::filesystem::path kFejlbehaeftet = kSkibet.parent_path() / "tests" / "e2e" / "verden";
 
-// Works in `mappe` while it lives, as a game started there does.
-class ArbejdI {
- public:
-  explicit ArbejdI(const std::filesystem::path& mappe) : gammel_(std::filesystem::current_path()) {
-    std::filesystem::current_path(mappe);
-  }
-  ~ArbejdI() { std::filesystem::current_path(gammel_); }
-  ArbejdI(const ArbejdI&) = delete;
-  ArbejdI& operator=(const ArbejdI&) = delete;
-
- private:
-  std::filesystem::path gammel_;
-};
-
 struct Henvist {
   std::string ud;
   std::string fejl;
@@ -63,7 +49,7 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
   }
   {
     SCOPED_TRACE("the folder the game started in");
-    const ArbejdI her(kFejlbehaeftet);
+    const test::IAndenMappe her(kFejlbehaeftet);
     const Henvist h = henvis("dat");
     EXPECT_EQ(h.ud, "");
     EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: dat" + kFoersteFejl +
