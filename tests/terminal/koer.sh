@@ -311,7 +311,8 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     touch "$mappe/optag"
     vent '[ -s "$mappe/status" ]' "the game to end without a key"
     forvent_status 0
-    grep -qF "Tak for denne gang" "$mappe/uddata" || fejl "the game's output was not recorded"
+    # The recording's cat may still be writing the last bytes when the game has ended.
+    vent 'grep -qF "Tak for denne gang" "$mappe/uddata"' "the game's output to be recorded"
     ! grep -qF -- "-- mere" "$mappe/uddata" || fejl "a game fed by a script paged"
     ;;
   sider-efter-pause)
