@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
   const auto personer = samlet({felter(dat + "/npc.csv", 0)});
   const auto monstre = samlet({felter(dat + "/monster.csv", 1)});
   const std::vector<std::string> retninger = {"nord", "ost", "syd", "vest", "op", "ned", "x"};
-  const std::vector<std::string> andet = {"se",    "stat", "kl?",      "h",       "hjaelp",
-                                          "slaa",  "",     "gem a",    "hent a",  "hent b",
-                                          "tal",   "u",    "b",        "xyzzy q", "g"};
+  const std::vector<std::string> andet = {"se",   "stat", "kl?",   "h",       "hjaelp",
+                                          "slaa", "",     "gem a", "hent a",  "hent b",
+                                          "tal",  "u",    "b",     "xyzzy q", "g"};
 
   std::mt19937 r(froe);
   auto en = [&r](const std::vector<std::string>& liste) {
