@@ -1,0 +1,89 @@
+// "Mine verdener": every world the author has in this browser, the open one marked, each to open,
+// rename, copy, export or delete; deleted worlds wait in the bin until it is emptied, each one
+// to take back. The list only shows and asks: what each action does is handed in.
+
+const $ = (id) => document.getElementById(id);
+
+function knap(tekst, etiket, handling) {
+  const k = Object.assign(document.createElement('button'), { type: 'button', textContent: tekst });
+  k.setAttribute('aria-label', etiket);
+  k.addEventListener('click', handling);
+  return k;
+}
+
+function celle(...indhold) {
+  const c = document.createElement('td');
+  c.append(...indhold);
+  return c;
+}
+
+// `handlinger`: {aabn, omdoeb, dupliker, eksporter, slet, fortryd, toem}, each given a world's id
+// (omdoeb also the new name); `tid(ms)` a time as the page writes it; `proev` runs an action and
+// tells a failure.
+export function lavVerdensliste({ handlinger, tid, proev }) {
+  let aabenId = null;
+
+  function raekke(v) {
+    const r = document.createElement('tr');
+    r.dataset.id = v.id;
+    const navn = celle(v.navn);
+    navn.className = 'navn';
+    if (v.id === aabenId) {
+      r.setAttribute('aria-current', 'true');
+      navn.append(' (åben)');
+    }
+    const eksport = v.eksporteret ? tid(v.eksporteret.tid) : 'aldrig';
+    const handling = (f) => () => proev(() => f(v.id));
+    const knapper = celle(
+      knap('Åbn', `Åbn ${v.navn}`, handling(handlinger.aabn)),
+      knap('Omdøb', `Omdøb ${v.navn}`, () => omdoeb(r, v)),
+      knap('Kopiér', `Kopiér ${v.navn}`, handling(handlinger.dupliker)),
+      knap('Eksportér', `Eksportér ${v.navn} som zip`, handling(handlinger.eksporter)),
+      knap('Slet', `Slet ${v.navn}`, handling(handlinger.slet)),
+    );
+    knapper.className = 'knapper';
+    knapper.firstChild.disabled = v.id === aabenId;
+    r.append(navn, celle(String(v.rum)), celle(tid(v.aendret)), celle(eksport), knapper);
+    return r;
+  }
+
+  // The name's cell becomes a field: Enter or "Gem navn" keeps the new name, Escape keeps the old.
+  function omdoeb(r, v) {
+    const felt = Object.assign(document.createElement('input'), { type: 'text', value: v.navn });
+    felt.setAttribute('aria-label', `Nyt navn til ${v.navn}`);
+    const gem = () => proev(() => handlinger.omdoeb(v.id, felt.value.trim() || v.navn));
+    const annuller = () => proev(() => handlinger.omdoeb(v.id, v.navn));
+    felt.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') gem();
+      if (e.key === 'Escape') annuller();
+    });
+    r.querySelector('.navn').replaceChildren(felt, knap('Gem navn', `Gem det nye navn til ${v.navn}`, gem));
+    felt.focus();
+    felt.select();
+  }
+
+  function slettet(v) {
+    const punkt = document.createElement('li');
+    punkt.append(`${v.navn} (${v.rum} rum, slettet ${tid(v.slettet)}) `, knap('Fortryd sletningen', `Fortryd sletningen af ${v.navn}`, () => proev(() => handlinger.fortryd(v.id))));
+    return punkt;
+  }
+
+  $('toem-papirkurv').addEventListener('click', () => proev(handlinger.toem));
+
+  return {
+    // Shows `verdener` and the bin's `slettede`, the world `aaben` marked as open.
+    vis(verdener, slettede, aaben) {
+      aabenId = aaben;
+      $('antal-verdener').textContent = String(verdener.length);
+      $('verdensliste').tBodies[0].replaceChildren(...verdener.map(raekke));
+      $('antal-slettede').textContent = String(slettede.length);
+      $('slettede').replaceChildren(...slettede.map(slettet));
+      $('toem-papirkurv').hidden = slettede.length === 0;
+    },
+    // The open world's time of change, as the author types, without drawing the list again.
+    aendret(id, ms) {
+      const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
+      if (r) r.cells[2].textContent = tid(ms);
+    },
+  };
+}
