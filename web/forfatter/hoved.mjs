@@ -9,6 +9,7 @@ import { tilLatin1 } from '../verden/tegnsaet.mjs';
 import { FORNUFTIG_LINK, VERDENSFILER, tilLink, tilZip } from '../verden/verdensfiler.mjs';
 import * as aabning from './aabning.mjs';
 import { lavBeskeder } from './beskeder.mjs';
+import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
 import { rumLinje, tegnKort } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
@@ -254,12 +255,12 @@ async function visListe() {
   liste.vis(await lager.verdener(), await lager.papirkurv(), verden?.id);
 }
 
-// Shows world `v` in the editor as the open one.
-async function vis(v) {
+// Shows world `v` in the editor as the open one, its undo going on from `historik`.
+async function vis(v, historik = {}) {
   verden = v;
   tilstand.verdensId = v.id;
   localStorage.setItem('ruvovud-forfatter-sidste', v.id);
-  redigering.aabn(v.tekster);
+  redigering.aabn(v.tekster, 'verden.csv', historik);
   $('fil').value = 'verden.csv';
   visGemt();
   $('skriv-mappe').hidden = !mapper.has(v.id);
@@ -408,7 +409,7 @@ async function fortsaet() {
   const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
   if (sidste && !sidste.slettet) {
     const medUdkast = medKladde(sidste);
-    await vis(medUdkast);
+    await vis(medUdkast, hentHistorik(sidste.id));
     if (medUdkast !== sidste) gem();
     return;
   }
@@ -423,6 +424,7 @@ try {
   beskeder.fejl(fejl.message);
 }
 if (!verden) await proev(fortsaet);
+window.addEventListener('pagehide', () => gemHistorik(verden.id, redigering.historik()));
 window.addEventListener('hashchange', () => {
   if (harVerdenslink(location.hash)) proev(aabnLinket);
 });

@@ -41,7 +41,7 @@ export function lavVerdensliste({ handlinger, tid, proev }) {
       knap('Eksportér', `Eksportér ${v.navn} som zip`, handling(handlinger.eksporter)),
       knap('Slet', `Slet ${v.navn}`, handling(handlinger.slet)),
     );
-    knapper.className = 'knapper';
+    knapper.className = 'handlinger';
     knapper.firstChild.disabled = v.id === aabenId;
     r.append(navn, celle(String(v.rum)), celle(tid(v.aendret)), celle(eksport), knapper);
     return r;

@@ -3,8 +3,8 @@
 // damaged one are opened: each good one is a new world beside A, A keeps every keystroke, and a
 // broken zip or link changes nothing and says why in Danish. "Spil verdenen" twice with an edit
 // between plays the edited world from its start, in view with the focus in the game, and the game's
-// spoken text is said again by the page itself. Ctrl+A, Delete and a reload leave the state before
-// the deletion one click away.
+// spoken text is said again by the page itself. After Ctrl+A, Delete and a reload, undo goes on;
+// in a new tab the state before the deletion is one click away.
 //
 //   node web/test/forfatter-verdener.mjs <page folder (build-web/side)>
 //
@@ -189,18 +189,33 @@ await baenk.koer(async () => {
   assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Ny verden”\.$/);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
 
-  // Ctrl+A, Delete and a reload: the state before is one click away.
+  // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
+  // one click away.
   const foerSletning = (await tilstand(side)).tekster;
-  await side.select('#fil', 'verden.csv');
-  await side.click('#editor .cm-content');
-  await tast(side, 'Control', 'a');
-  await side.keyboard.press('Delete');
+  const sletAlt = async (s) => {
+    await s.select('#fil', 'verden.csv');
+    await s.click('#editor .cm-content');
+    await tast(s, 'Control', 'a');
+    await s.keyboard.press('Delete');
+    await s.evaluate(() => window.ruvovudForfatter.foerst());
+  };
+  await sletAlt(side);
   await side.reload();
   await klar(side);
   assert.equal((await tilstand(side)).tekster['verden.csv'], '');
-  await side.click('#gendan');
-  await side.waitForFunction((t) => window.ruvovudForfatter.tekster()['verden.csv'] === t, { timeout: VENT_MS }, foerSletning['verden.csv']);
-  assert.deepEqual((await tilstand(side)).tekster, foerSletning);
+  await side.click('#editor .cm-content');
+  await tast(side, 'Control', 'z');
+  assert.deepEqual((await tilstand(side)).tekster, foerSletning, 'undo after a reload');
+  await sletAlt(side);
+  await side.close();
+  const nyFane = await browser.newPage();
+  await nyFane.goto(forfatter);
+  await klar(nyFane);
+  assert.equal((await tilstand(nyFane)).tekster['verden.csv'], '');
+  await nyFane.click('#gendan');
+  await nyFane.waitForFunction((t) => window.ruvovudForfatter.tekster()['verden.csv'] === t, { timeout: VENT_MS }, foerSletning['verden.csv']);
+  assert.deepEqual((await tilstand(nyFane)).tekster, foerSletning);
+  assert.equal((await lagret(nyFane, a.verdensId)).tekster['verden.csv'], foerSletning['verden.csv']);
 
   console.log('forfatter-verdener: passed');
 });
