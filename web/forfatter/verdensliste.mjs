@@ -68,14 +68,28 @@ export function lavVerdensliste({ handlinger, tid, proev }) {
     return punkt;
   }
 
+  // The list is drawn anew after each action; the focus goes back to the same button of the same
+  // world (from the name field to "Omdøb").
+  function fokusIListen() {
+    const element = document.activeElement;
+    const r = element?.closest?.('#verdensliste tr[data-id]');
+    return r && { id: r.dataset.id, tekst: element.matches('button') && element.textContent !== 'Gem navn' ? element.textContent : 'Omdøb' };
+  }
+  function fokusIgen({ id, tekst }) {
+    const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
+    [...(r?.querySelectorAll('button') ?? [])].find((k) => k.textContent === tekst && !k.disabled)?.focus();
+  }
+
   $('toem-papirkurv').addEventListener('click', () => proev(handlinger.toem));
 
   return {
     // Shows `verdener` and the bin's `slettede`, the world `aaben` marked as open.
     vis(verdener, slettede, aaben) {
       aabenId = aaben;
+      const fokus = fokusIListen();
       $('antal-verdener').textContent = String(verdener.length);
       $('verdensliste').tBodies[0].replaceChildren(...verdener.map(raekke));
+      if (fokus) fokusIgen(fokus);
       $('antal-slettede').textContent = String(slettede.length);
       $('slettede').replaceChildren(...slettede.map(slettet));
       $('toem-papirkurv').hidden = slettede.length === 0;

@@ -159,11 +159,33 @@ await baenk.koer(async () => {
     assert.equal(await antalVerdener(side), 5);
   }
 
+  // In the list: A renamed at the keyboard, the focus back on its button; the zip's world deleted,
+  // taken back from the bin, deleted and the bin emptied; the open world deleted, another opens.
+  const knapI = (id, tekst) => side.evaluateHandle((id, tekst) => [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === tekst), id, tekst);
+  const listen = () => side.$$eval('#verdensliste tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+  await side.click('#mine-verdener summary');
+  await (await knapI(a.verdensId, 'Omdøb')).click();
+  await side.keyboard.type('Alfa\n');
+  await side.waitForFunction(() => document.activeElement?.textContent === 'Omdøb', { timeout: VENT_MS });
+  assert.ok((await listen()).includes('Alfa'));
+  await (await knapI(fraZip.verdensId, 'Slet')).click();
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
+  assert.ok(!(await listen()).includes('lille'));
+  await side.click('#papirkurv summary');
+  await side.click('#slettede button');
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
+  assert.ok((await listen()).includes('lille'));
+  await (await knapI(fraZip.verdensId, 'Slet')).click();
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
+  await side.click('#toem-papirkurv');
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
+  assert.equal(await lagret(side, fraZip.verdensId), undefined);
+  const efterSletning = await nyVerden(side, fraLink.verdensId, async () => (await knapI(fraLink.verdensId, 'Slet')).click());
+  assert.equal(efterSletning.verdensId, (await side.$eval('#verdensliste tr[aria-current]', (r) => r.dataset.id)));
+  assert.equal(await antalVerdener(side), 3);
+
   // A, opened from the list, holds every keystroke.
-  await nyVerden(side, fraLink.verdensId, async () => {
-    await side.click('#mine-verdener summary');
-    await side.click(`#verdensliste tr[data-id="${a.verdensId}"] button`);
-  });
+  await nyVerden(side, efterSletning.verdensId, () => side.click(`#verdensliste tr[data-id="${a.verdensId}"] button`));
   assert.deepEqual((await tilstand(side)).tekster, aTekster);
 
   // Two test plays with an edit between them: the second plays the edit, in view and in focus,
@@ -186,7 +208,7 @@ await baenk.koer(async () => {
   assert.deepEqual([anden.iSyne, anden.fokus, anden.fokusIRammen], [true, 'spilramme', true], 'the second play');
   assert.match(anden.tekst, /Et lille køkken/);
   assert.doesNotMatch(anden.tekst, /Ukendt ord/);
-  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Ny verden”\.$/);
+  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Alfa”\.$/);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
 
   // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
