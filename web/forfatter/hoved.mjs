@@ -4,13 +4,14 @@
 // game page, and exported, written back or shared. Every text of a world reaches the page as text
 // (textContent), never as markup.
 
-import { harVerdenslink } from '../verden/adresse.mjs';
-import { tilLatin1 } from '../verden/tegnsaet.mjs';
-import { FORNUFTIG_LINK, VERDENSFILER, tilLink, tilZip } from '../verden/verdensfiler.mjs';
-import * as aabning from './aabning.mjs';
+import { FORNUFTIG_LINK, VERDENSFILER, tilLink } from '../verden/verdensfiler.mjs';
+import { tom } from './aabning.mjs';
+import { tagImodVerdener } from './aabneknapper.mjs';
 import { lavBeskeder } from './beskeder.mjs';
+import { lavEksport, somFiler } from './eksport.mjs';
 import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
+import { lavGemning } from './gemning.mjs';
 import { rumLinje, tegnKort } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
 import { lavProevespil } from './proevespil.mjs';
@@ -51,15 +52,12 @@ async function proev(handling) {
 
 // --- Keeping every change ---
 
-let gemmer = Promise.resolve();
-let gemIgen = false;
 let foersteGemning = true;
-function gem() {
-  if (gemIgen) return;
-  gemIgen = true;
-  gemmer = gemmer.then(async () => {
-    gemIgen = false;
-    const { verden: gemt, version } = await lager.gem(verden.id, redigering.tekster());
+const gemning = lavGemning({
+  lager,
+  tekster: () => redigering.tekster(),
+  verden: () => verden,
+  async naarGemt({ verden: gemt, version }) {
     verden = gemt;
     tilstand.gemt += 1;
     visGemt(version);
@@ -68,10 +66,10 @@ function gem() {
     foersteGemning = false;
     liste.aendret(verden.id, verden.aendret);
     if (version) await versioner.vis();
-  }).catch((fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${fejl.message}. Eksportér den som zip.`));
-}
-// The saves under way, done.
-const foerst = () => gemmer;
+  },
+  naarFejl: (fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${fejl.message}. Eksportér den som zip.`),
+});
+const { foerst } = gemning;
 
 // The line under the buttons, shown at every save (spoken only at the first save of a visit, and
 // when a version was kept before a large deletion, which the author may be looking for).
@@ -83,28 +81,6 @@ function visGemt(version = null) {
   const foer = version ? ` Det, der stod før, er gemt som version ${version.nr} (${version.grund}).` : '';
   $('gemt').textContent = `“${verden.navn}” er gemt i browseren ${tid(verden.aendret)}. ${eksport}${lovet}${foer}`;
   $('aaben-verden').textContent = `Åben verden: “${verden.navn}”`;
-}
-
-// IndexedDB writes are not done when a page is closed or reloaded the moment after a keystroke;
-// the file being typed in is therefore also written at once, synchronously, as a draft. Written at
-// every keystroke, the draft is always its file's newest text, so the next start takes it for the
-// same world; going back to a version drops it.
-const KLADDE = 'ruvovud-forfatter-kladde';
-function skrivKladde(fil, tekst) {
-  try {
-    localStorage.setItem(KLADDE, JSON.stringify({ id: verden.id, fil, tekst }));
-  } catch {
-    // Too large for localStorage: IndexedDB keeps it a moment later.
-  }
-}
-function medKladde(v) {
-  try {
-    const kladde = JSON.parse(localStorage.getItem(KLADDE));
-    if (kladde?.id !== v.id) return v;
-    return { ...v, tekster: { ...v.tekster, [kladde.fil]: kladde.tekst } };
-  } catch {
-    return v;
-  }
 }
 
 // --- Checking and drawing ---
@@ -171,9 +147,9 @@ const redigering = lavRedigering({
   sted: $('editor'),
   feltnavne: feltnavne(formater),
   naarAendret(fil, tekst) {
-    skrivKladde(fil, tekst);
+    gemning.skrivKladde(fil, tekst);
     tilstand.sidsteAendring = performance.now();
-    gem();
+    gemning.gem();
     tjekSnart();
   },
   naarFelt(tekst, linje) {
@@ -193,67 +169,40 @@ const versioner = lavVersioner({
   proev,
   beskeder,
   naarGendannet(gendannet) {
-    localStorage.removeItem(KLADDE);
-    vis(gendannet);
+    gemning.glemKladde();
+    return vis(gendannet);
   },
 });
+
+const eksport = lavEksport({ lager, foerst });
+async function eksporter(id) {
+  const markeret = await eksport.tilZip(id);
+  if (id === verden.id) {
+    verden = markeret;
+    visGemt();
+    await versioner.vis();
+  }
+  await liste.vis();
+  beskeder.sig(`“${markeret.navn}” er eksporteret som ${markeret.navn}.zip.`);
+}
 
 const liste = lavVerdensliste({
-  tid,
+  lager,
+  foerst,
+  beskeder,
   proev,
-  handlinger: {
-    async aabn(id) {
-      await foerst();
-      const v = await lager.hent(id);
-      await aabnVerden(v, `“${v.navn}” er åbnet`);
+  tid,
+  side: {
+    aaben: () => verden,
+    aabn: (v, hvad) => aabnVerden(v, hvad),
+    vis: (v) => vis(v),
+    omdoebt(v) {
+      verden = { ...verden, navn: v.navn };
+      visGemt();
     },
-    async omdoeb(id, navn) {
-      const omdoebt = await lager.omdoeb(id, navn);
-      if (id === verden.id) {
-        verden = { ...verden, navn };
-        visGemt();
-      }
-      await visListe();
-      beskeder.sig(`Verdenen hedder nu “${omdoebt.navn}”.`);
-    },
-    async dupliker(id) {
-      await foerst();
-      const kopi = await lager.dupliker(id, `Kopi af ${(await lager.hent(id)).navn}`);
-      await visListe();
-      beskeder.sig(`“${kopi.navn}” står nu i Mine verdener; den åbne verden er den samme.`);
-    },
-    eksporter: (id) => eksporter(id),
-    async slet(id) {
-      await foerst();
-      const slettet = await lager.slet(id);
-      let og = '';
-      if (id === verden.id) {
-        const [naeste] = await lager.verdener();
-        if (naeste) await vis(await lager.hent(naeste.id));
-        else await vis(await lager.opret(aabning.tom()));
-        og = ` “${verden.navn}” er åbnet i stedet.`;
-      }
-      await visListe();
-      $('mine-verdener').querySelector('summary').focus();
-      beskeder.sig(`“${slettet.navn}” er lagt i papirkurven, hvor sletningen kan fortrydes.${og}`);
-    },
-    async fortryd(id) {
-      const tilbage = await lager.fortrydSletning(id);
-      await visListe();
-      beskeder.sig(`“${tilbage.navn}” er tilbage i Mine verdener.`);
-    },
-    async toem() {
-      const antal = await lager.toemPapirkurv();
-      await visListe();
-      $('mine-verdener').querySelector('summary').focus();
-      beskeder.sig(`Papirkurven er tømt; ${antal === 1 ? 'én verden er' : `${antal} verdener er`} slettet for altid.`);
-    },
+    eksporter,
   },
 });
-
-async function visListe() {
-  liste.vis(await lager.verdener(), await lager.papirkurv(), verden?.id);
-}
 
 // Shows world `v` in the editor as the open one, its undo going on from `historik`.
 async function vis(v, historik = {}) {
@@ -264,7 +213,7 @@ async function vis(v, historik = {}) {
   $('fil').value = 'verden.csv';
   visGemt();
   $('skriv-mappe').hidden = !mapper.has(v.id);
-  await Promise.all([versioner.vis(), visListe()]);
+  await Promise.all([versioner.vis(), liste.vis()]);
   tjekNu();
 }
 
@@ -287,73 +236,21 @@ async function aabnNy(kilde) {
   await aabnVerden(oprettet, `“${oprettet.navn}” er åbnet som en ny verden${ogForrige}`, ny.note);
 }
 
-$('ny-tom').addEventListener('click', () => proev(() => aabnNy(aabning.tom)));
-$('ny-skibet').addEventListener('click', () => proev(() => aabnNy(() => aabning.spilletsVerden())));
-$('aabn-zip-knap').addEventListener('click', () => $('aabn-zip').click());
-$('aabn-zip').addEventListener('change', (e) => proev(async () => {
-  const [fil] = e.target.files;
-  e.target.value = '';
-  if (fil) await aabnNy(() => aabning.fraZipFil(fil));
-}));
-$('aabn-mappe').addEventListener('click', () => proev(async () => {
-  if (!window.showDirectoryPicker) {
-    beskeder.fejl('Denne browser kan ikke åbne en mappe. Pak mappen i en zip, og åbn den.');
-    return;
-  }
-  const haandtag = await window.showDirectoryPicker({ mode: 'readwrite' });
-  await aabnNy(() => aabning.fraMappe(haandtag));
-}));
+const aabnLinket = tagImodVerdener({ lager, aabnNy, aabnVerden, beskeder, proev });
 
 // --- Export, write back, share ---
 
-// The world's files as the game reads them; an empty opening text is no opening of the world's own.
-function somFiler(tekster) {
-  const filer = {};
-  for (const [navn, tekst] of Object.entries(tekster)) {
-    if (navn === 'indledning.txt' && tekst === '') continue;
-    filer[navn] = tilLatin1(tekst);
-  }
-  return filer;
-}
-
-async function eksporter(id) {
-  await foerst();
-  const v = await lager.hent(id);
-  const zip = new Blob([tilZip(somFiler(v.tekster))], { type: 'application/zip' });
-  const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(zip), download: `${v.navn}.zip` });
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  const markeret = await lager.markerEksport(id, 'zip');
-  await lager.version(id, 'eksporteret');
-  if (id === verden.id) {
-    verden = markeret;
-    visGemt();
-    await versioner.vis();
-  }
-  await visListe();
-  beskeder.sig(`“${v.navn}” er eksporteret som ${v.navn}.zip.`);
-}
 $('eksport').addEventListener('click', () => proev(() => eksporter(verden.id)));
-
 $('skriv-mappe').addEventListener('click', () => proev(async () => {
   const mappe = mapper.get(verden.id);
-  for (const [navn, bytes] of Object.entries(somFiler(redigering.tekster()))) {
-    const skriver = await (await mappe.getFileHandle(navn, { create: true })).createWritable();
-    await skriver.write(bytes);
-    await skriver.close();
-  }
-  await foerst();
-  verden = await lager.markerEksport(verden.id, 'mappe');
-  await lager.version(verden.id, 'skrevet til mappen');
+  verden = await eksport.tilMappe(verden.id, mappe);
   visGemt();
-  await Promise.all([versioner.vis(), visListe()]);
+  await Promise.all([versioner.vis(), liste.vis()]);
   beskeder.sig(`“${verden.navn}” er skrevet til mappen ${mappe.name}.`);
 }));
 
-const spilletsAdresse = (parametre = '') => new URL(`./${parametre}`, location.href).href;
-
 $('del').addEventListener('click', () => {
-  const adresse = `${spilletsAdresse()}#${tilLink(somFiler(redigering.tekster()))}`;
+  const adresse = `${new URL('./', location.href).href}#${tilLink(somFiler(redigering.tekster()))}`;
   if (adresse.length > FORNUFTIG_LINK) {
     $('linkboks').hidden = true;
     beskeder.fejl(`Verdenen er for stor til et link (${adresse.length} tegn). Eksportér den som zip, og send filen i stedet.`);
@@ -372,62 +269,37 @@ $('kopier').addEventListener('click', () => proev(async () => {
 
 // --- Play ---
 
-// The game page itself plays the world, so it plays as it does for anyone; a test play keeps
-// its saves to itself (?proeve), and a seed given to this page goes on to it. Each play is of a
-// version of its own, so the author knows what was played.
-const proevespil = lavProevespil();
-$('spil').addEventListener('click', () => proev(async () => {
-  await foerst();
-  const nr = await lager.version(verden.id, 'prøvespillet');
-  const froe = new URLSearchParams(location.search).get('seed');
-  const adresse = `${spilletsAdresse(`?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}`)}#${tilLink(somFiler(redigering.tekster()))}`;
-  const hvad = `version ${nr} af “${verden.navn}”`;
-  proevespil.spil(adresse, hvad);
-  await versioner.vis();
-  beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
-}));
+lavProevespil({
+  lager,
+  foerst,
+  proev,
+  verden: () => verden,
+  link: () => tilLink(somFiler(redigering.tekster())),
+  naarStartet(hvad) {
+    beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
+    return versioner.vis();
+  },
+});
 
 // --- Start: a world from a link as a new one, else the world last worked on, else a new one ---
-
-// A link arriving here (from the game page's "Skriv en verden", or pasted into the address) becomes
-// a new world once: the link leaves the address when it is kept, and an unchanged copy of the same
-// link already in the list is opened in its place. A link that cannot be read changes nothing.
-async function aabnLinket() {
-  const fragment = location.hash;
-  try {
-    const ny = await aabning.fraLinket(fragment);
-    const kopi = (await lager.verdener()).find((v) => v.kilde === ny.kilde && v.aendret === v.oprettet);
-    if (kopi) await aabnVerden(await lager.hent(kopi.id), `Verdenen fra linket står allerede i Mine verdener som “${kopi.navn}” og er åbnet`);
-    else await aabnNy(async () => ny);
-  } finally {
-    history.replaceState(null, '', location.pathname + location.search);
-  }
-}
 
 // The world last worked on, with the draft of its last keystroke; else the newest; else a new one.
 async function fortsaet() {
   const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
   if (sidste && !sidste.slettet) {
-    const medUdkast = medKladde(sidste);
+    const medUdkast = gemning.medKladde(sidste);
     await vis(medUdkast, hentHistorik(sidste.id));
-    if (medUdkast !== sidste) gem();
+    if (medUdkast !== sidste) gemning.gem();
     return;
   }
   const [nyeste] = await lager.verdener();
   if (nyeste) await vis(await lager.hent(nyeste.id));
-  else await vis(await lager.opret(aabning.tom()));
+  else await vis(await lager.opret(tom()));
 }
 
-try {
-  if (harVerdenslink(location.hash)) await aabnLinket();
-} catch (fejl) {
-  beskeder.fejl(fejl.message);
-}
+await proev(aabnLinket);
 if (!verden) await proev(fortsaet);
 window.addEventListener('pagehide', () => gemHistorik(verden.id, redigering.historik()));
-window.addEventListener('hashchange', () => {
-  if (harVerdenslink(location.hash)) proev(aabnLinket);
-});
 tilstand.foerst = foerst;
 
 // Offline after one visit: the service worker keeps the game's page at once and this page's files

@@ -1,6 +1,8 @@
 // "Mine verdener": every world the author has in this browser, the open one marked, each to open,
 // rename, copy, export or delete; deleted worlds wait in the bin until it is emptied, each one
-// to take back. The list only shows and asks: what each action does is handed in.
+// to take back. Each action says what it did.
+
+import { tom } from './aabning.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -17,10 +19,56 @@ function celle(...indhold) {
   return c;
 }
 
-// `handlinger`: {aabn, omdoeb, dupliker, eksporter, slet, fortryd, toem}, each given a world's id
-// (omdoeb also the new name); `tid(ms)` a time as the page writes it; `proev` runs an action and
-// tells a failure.
-export function lavVerdensliste({ handlinger, tid, proev }) {
+// `lager`: the store; `side`: what the page does with a world: {aaben() the open one, aabn(v,
+// hvad) opens one and says `hvad`, vis(v) shows one, omdoebt(v) the open one has a new name,
+// eksporter(id)}; `foerst()` waits for the saves under way; `proev` runs an action and tells a
+// failure; `tid(ms)` a time as the page writes it.
+export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
+  const handlinger = {
+    async aabn(id) {
+      await foerst();
+      const v = await lager.hent(id);
+      await side.aabn(v, `“${v.navn}” er åbnet`);
+    },
+    async omdoeb(id, navn) {
+      const omdoebt = await lager.omdoeb(id, navn);
+      if (id === side.aaben().id) side.omdoebt(omdoebt);
+      await vis();
+      beskeder.sig(`Verdenen hedder nu “${omdoebt.navn}”.`);
+    },
+    async dupliker(id) {
+      await foerst();
+      const kopi = await lager.dupliker(id, `Kopi af ${(await lager.hent(id)).navn}`);
+      await vis();
+      beskeder.sig(`“${kopi.navn}” står nu i Mine verdener; den åbne verden er den samme.`);
+    },
+    eksporter: (id) => side.eksporter(id),
+    // The open world deleted, the last changed opens in its place, or a new one.
+    async slet(id) {
+      await foerst();
+      const slettet = await lager.slet(id);
+      let og = '';
+      if (id === side.aaben().id) {
+        const [naeste] = await lager.verdener();
+        await side.vis(naeste ? await lager.hent(naeste.id) : await lager.opret(tom()));
+        og = ` “${side.aaben().navn}” er åbnet i stedet.`;
+      }
+      await vis();
+      $('mine-verdener').querySelector('summary').focus();
+      beskeder.sig(`“${slettet.navn}” er lagt i papirkurven, hvor sletningen kan fortrydes.${og}`);
+    },
+    async fortryd(id) {
+      const tilbage = await lager.fortrydSletning(id);
+      await vis();
+      beskeder.sig(`“${tilbage.navn}” er tilbage i Mine verdener.`);
+    },
+    async toem() {
+      const antal = await lager.toemPapirkurv();
+      await vis();
+      $('mine-verdener').querySelector('summary').focus();
+      beskeder.sig(`Papirkurven er tømt; ${antal === 1 ? 'én verden er' : `${antal} verdener er`} slettet for altid.`);
+    },
+  };
   let aabenId = null;
 
   function raekke(v) {
@@ -82,18 +130,21 @@ export function lavVerdensliste({ handlinger, tid, proev }) {
 
   $('toem-papirkurv').addEventListener('click', () => proev(handlinger.toem));
 
+  // Shows the worlds and the bin as the store has them, the open world marked.
+  async function vis() {
+    const [verdener, slettede] = await Promise.all([lager.verdener(), lager.papirkurv()]);
+    aabenId = side.aaben()?.id;
+    const fokus = fokusIListen();
+    $('antal-verdener').textContent = String(verdener.length);
+    $('verdensliste').tBodies[0].replaceChildren(...verdener.map(raekke));
+    if (fokus) fokusIgen(fokus);
+    $('antal-slettede').textContent = String(slettede.length);
+    $('slettede').replaceChildren(...slettede.map(slettet));
+    $('toem-papirkurv').hidden = slettede.length === 0;
+  }
+
   return {
-    // Shows `verdener` and the bin's `slettede`, the world `aaben` marked as open.
-    vis(verdener, slettede, aaben) {
-      aabenId = aaben;
-      const fokus = fokusIListen();
-      $('antal-verdener').textContent = String(verdener.length);
-      $('verdensliste').tBodies[0].replaceChildren(...verdener.map(raekke));
-      if (fokus) fokusIgen(fokus);
-      $('antal-slettede').textContent = String(slettede.length);
-      $('slettede').replaceChildren(...slettede.map(slettet));
-      $('toem-papirkurv').hidden = slettede.length === 0;
-    },
+    vis,
     // The open world's time of change, as the author types, without drawing the list again.
     aendret(id, ms) {
       const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
