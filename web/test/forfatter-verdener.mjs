@@ -128,7 +128,7 @@ await baenk.koer(async () => {
   writeFileSync(skrald, 'ikke en zip');
   await (await side.$('#aabn-zip')).uploadFile(skrald);
   await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
-  assert.match(await fejlen(side), /^skrald\.zip kan ikke åbnes: .*Intet er ændret\.$/);
+  assert.equal(await fejlen(side), 'skrald.zip kan ikke åbnes: filen er ikke en zip, der kan pakkes ud. Intet er ændret.');
   assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
   assert.equal(await antalVerdener(side), 4);
 
