@@ -144,6 +144,12 @@ await baenk.koer(async () => {
   assert.equal(await side.evaluate(() => location.hash), '');
   await side.reload();
   await klar(side);
+  assert.deepEqual([(await tilstand(side)).verdensId, (await tilstand(side)).tekster], [fraLink.verdensId, fraLink.tekster]);
+  assert.equal(await antalVerdener(side), 5);
+  // The same link followed again opens the unchanged copy.
+  await side.goto('about:blank');
+  await side.goto(`${forfatter}#${fragment}`);
+  await klar(side);
   assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
   assert.equal(await antalVerdener(side), 5);
 

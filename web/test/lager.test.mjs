@@ -51,7 +51,8 @@ test('a version holds the state before a change after a pause, a large deletion,
     { hvad: 'the first change after a pause', vent: MINUT, nu: { ...start, 'npc.csv': 'Ole;2;' }, grund: 'før ændringer efter en pause' },
     { hvad: 'Ctrl+A and one key', vent: 1000, nu: { ...start, 'verden.csv': 'x' }, grund: 'før 7 linjer i verden.csv blev slettet' },
     { hvad: 'a file emptied', vent: 1000, nu: { ...start, 'npc.csv': '' }, grund: 'før npc.csv blev tømt' },
-    { hvad: 'a few lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(4) }, grund: null },
+    { hvad: 'five lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(3) }, grund: 'før 5 linjer i verden.csv blev slettet' },
+    { hvad: 'four lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(4) }, grund: null },
   ];
   for (const t of tilfaelde) {
     const tid = ur();
