@@ -4,13 +4,8 @@
 
 // The word typed for a direction, and how it is spoken.
 const RETNINGER = { nord: 'nord', ost: 'øst', syd: 'syd', vest: 'vest', op: 'op', ned: 'ned' };
-// The map's marks on a room, spoken.
-const MAERKER = {
-  start: 'startrummet',
-  himmel: 'himlen',
-  sikkert: 'sikkert rum',
-  'kan ikke naas': 'kan ikke nås fra start eller himmel',
-};
+// The map's marks on a room as the picture shows them, in proper Danish.
+export const MAERKER = { 'kan ikke naas': 'kan ikke nås' };
 // The lines of a room's label after its name, by how they begin.
 const EFTER_NAVNET = /^(\[|Personer: |Monstre: |Ting: )/u;
 
@@ -84,10 +79,10 @@ function omUdgang({ retning, til, mangler, envejs }) {
   return `${retning} til ${til.navn}${envejs ? ', uden vej tilbage' : ''}`;
 }
 
-// "Rum 1: Stuen, startrummet. Udgange: nord til Loftet, op til Himlen. Personer: Ole."
+// "Rum 1: Stuen, start, sikkert. Personer: Ole. Udgange: nord til Loftet; op til Himlen." The
+// room's box is read first, in its order, so that its name holds what the picture shows.
 export function beskrivRum(rum) {
-  const dele = [[`Rum ${rum.id}: ${rum.navn}`, ...rum.maerker].join(', ')];
+  const dele = [[`Rum ${rum.id}: ${rum.navn}`, ...rum.maerker].join(', '), ...rum.indhold];
   dele.push(rum.udgange.length ? `Udgange: ${rum.udgange.map(omUdgang).join('; ')}` : 'Ingen udgange');
-  dele.push(...rum.indhold);
   return `${dele.map((del) => del.replace(/\.$/u, '')).join('. ')}.`;
 }

@@ -25,9 +25,9 @@ const DOT = String.raw`digraph verden {
 
 test('each room is told with its marks, its exits by direction in Danish and where they lead, and what is in it', () => {
   assert.deepEqual(laesKort(DOT).map((rum) => [rum.knude, beskrivRum(rum)]), [
-    ['r0', 'Rum 3000: Himlen, himlen, sikkert rum. Udgange: ned til Stuen "ved" kroen.'],
-    ['r1', 'Rum 1: Stuen "ved" kroen, startrummet, sikkert rum. Udgange: nord til rum 4, som ikke findes; op til Himlen. Personer: Ole. Monstre: 2 x rotte. Ting: kniv.'],
-    ['r2', 'Rum 2: Loftet over den gamle lade ved kroen, kan ikke nås fra start eller himmel. Udgange: øst til Stuen "ved" kroen, uden vej tilbage.'],
+    ['r0', 'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen "ved" kroen.'],
+    ['r1', 'Rum 1: Stuen "ved" kroen, start, sikkert. Personer: Ole. Monstre: 2 x rotte. Ting: kniv. Udgange: nord til rum 4, som ikke findes; op til Himlen.'],
+    ['r2', 'Rum 2: Loftet over den gamle lade ved kroen, kan ikke nås. Udgange: øst til Stuen "ved" kroen, uden vej tilbage.'],
     ['r3', 'Rum -5: Kælderen. Ingen udgange.'],
   ]);
 });
