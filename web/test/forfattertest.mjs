@@ -134,6 +134,38 @@ function nativeTjek(mappe) {
   return { stdout: r.stdout, stderr: r.stderr };
 }
 
+// The map of the mended world as a screen reader has it: one list of rooms, one stop for Tab, with
+// arrow keys inside; each room named with its exits in Danish and the rooms they reach; Enter goes
+// to the room's line; nothing of the picture's own text.
+async function kortForSkaermlaeser(side) {
+  const fokus = () => side.evaluate(() => ({ navn: document.activeElement.getAttribute('aria-label'), iKortet: document.getElementById('kort').contains(document.activeElement) }));
+  const ventet = [
+    'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen.',
+    'Rum 1: Stuen, start, sikkert. Personer: Ole. Udgange: nord til Loftet; op til Himlen.',
+    'Rum 2: Loftet. Monstre: rotte. Udgange: syd til Stuen.',
+  ];
+  const traeet = await side.accessibility.snapshot({ root: await side.$('#kort svg') });
+  assert.equal(traeet.role, 'listbox');
+  assert.deepEqual(traeet.children.map((b) => [b.role, b.name]), ventet.map((navn) => ['option', navn]));
+  await side.focus('#kort-ting');
+  await side.keyboard.press('Tab');
+  assert.deepEqual(await fokus(), { navn: ventet[2], iKortet: true }, 'Tab comes to the room clicked last');
+  await side.keyboard.press('ArrowUp');
+  await side.keyboard.press('ArrowUp');
+  assert.deepEqual(await fokus(), { navn: ventet[0], iKortet: true });
+  await side.keyboard.press('ArrowDown');
+  await side.keyboard.press('Tab');
+  assert.equal((await fokus()).iKortet, false, 'one Tab leaves the map');
+  await side.keyboard.down('Shift');
+  await side.keyboard.press('Tab');
+  await side.keyboard.up('Shift');
+  assert.deepEqual(await fokus(), { navn: ventet[1], iKortet: true }, 'back to the room last on');
+  await side.select('#fil', 'npc.csv');
+  await side.keyboard.press('Enter');
+  assert.equal(await side.$eval('#fil', (e) => e.value), 'verden.csv');
+  assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 2,/);
+}
+
 // --- Playing ---
 
 // What a terminal shows of a game, as text to compare: escapes and whitespace aside, the prompt
@@ -306,6 +338,7 @@ await baenk.koer(async () => {
   await side.click('#kort g.node[data-rum="2"]');
   assert.equal(await side.$eval('#fil', (e) => e.value), 'verden.csv');
   assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 3,/);
+  await kortForSkaermlaeser(side);
   if (billede) await side.screenshot({ path: billede, fullPage: true });
 
   // The export: ruvovud-tjek reports what the page reported, and the native game plays it.
