@@ -90,6 +90,8 @@ browser_stage() {
   node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
   # Every world and every state of it kept: opening never replaces, test plays play the edit.
   node web/test/forfatter-verdener.mjs build-web/side
+  # The authors' page on phones of 320 and 360 px: no sideways scrolling, targets of 44 px.
+  node web/test/forfatter-telefon.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.
   node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png

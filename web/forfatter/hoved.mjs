@@ -12,7 +12,7 @@ import { lavEksport, somFiler } from './eksport.mjs';
 import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
 import { lavGemning } from './gemning.mjs';
-import { rumLinje, tegnKort } from './kortvisning.mjs';
+import { lavKortvisning, rumLinje } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
 import { lavProevespil } from './proevespil.mjs';
 import { lavRedigering } from './redigering.mjs';
@@ -96,20 +96,14 @@ async function tjekNu() {
   const nr = ++tjekNr;
   const aendring = tilstand.sidsteAendring;
   const tekster = redigering.tekster();
-  const [svar, dot] = await Promise.all([tjekker.tjek(tekster), tjekker.kort(tekster)]).catch((fejl) => {
+  const svar = await tjekker.tjek(tekster).catch((fejl) => {
     $('optaelling').textContent = `Tjekket kunne ikke køre: ${fejl.message}`;
-    return [null, null];
+    return null;
   });
   if (nr !== tjekNr || !svar) return;
   visTjek(svar);
   if (tilstand.sidsteAendring !== null) tilstand.tjekMs = performance.now() - tilstand.sidsteAendring;
-  tilstand.kortRum = await tegnKort($('kort'), dot, (id) => {
-    const linje = rumLinje(redigering.tekster()['verden.csv'] ?? '', id);
-    gaaTil('verden.csv', linje ?? 1);
-  }).catch((fejl) => {
-    $('kort').textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
-    return null;
-  });
+  await kort.opdater((ting) => tjekker.kort(tekster, { ting }));
   // Checked and drawn as the world stood after the change `aendring` (a time), for the tests.
   tilstand.tjekketEfter = aendring;
   tilstand.tjekket += 1;
@@ -133,6 +127,18 @@ function visTjek(svar) {
   );
   redigering.visFund(svar.fund);
 }
+
+const kort = lavKortvisning({
+  sektion: document.querySelector('.kortsektion'),
+  sted: $('kort'),
+  knapper: { mindre: $('kort-mindre'), stoerre: $('kort-stoerre'), hele: $('kort-hele'), ting: $('kort-ting') },
+  gaaTilRum(id) {
+    gaaTil('verden.csv', rumLinje(redigering.tekster()['verden.csv'] ?? '', id) ?? 1);
+  },
+  naarTegnet(rum) {
+    tilstand.kortRum = rum;
+  },
+});
 
 function gaaTil(fil, linje) {
   $('fil').value = fil;
@@ -210,6 +216,8 @@ async function vis(v, historik = {}) {
   tilstand.verdensId = v.id;
   localStorage.setItem('ruvovud-forfatter-sidste', v.id);
   redigering.aabn(v.tekster, 'verden.csv', historik);
+  // When the author can first type, for the page's weight until then.
+  tilstand.tarTaster ??= Date.now();
   $('fil').value = 'verden.csv';
   visGemt();
   $('skriv-mappe').hidden = !mapper.has(v.id);

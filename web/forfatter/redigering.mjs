@@ -75,7 +75,9 @@ export function lavRedigering({ sted, feltnavne, naarAendret, naarFelt }) {
       search({ top: true }),
       lintGutter(),
       keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap]),
-      EditorView.contentAttributes.of({ 'aria-label': `Filen ${navn}`, spellcheck: 'false', autocapitalize: 'off' }),
+      // The text takes the focus itself; its tabindex says so to checkers that do not count an
+      // editable element as focusable, when a phone's narrow editor scrolls.
+      EditorView.contentAttributes.of({ 'aria-label': `Filen ${navn}`, spellcheck: 'false', autocapitalize: 'off', tabindex: '0' }),
       EditorView.updateListener.of((opdatering) => {
         if (opdatering.docChanged) naarAendret(navn, opdatering.state.doc.toString());
         if (opdatering.docChanged || opdatering.selectionSet) fortaelFelt(opdatering.state);
