@@ -13,8 +13,10 @@ function knap(tekst, etiket, handling) {
   return k;
 }
 
-function celle(...indhold) {
+// `felt` names the column where a narrow screen shows the row as lines.
+function celle(felt, ...indhold) {
   const c = document.createElement('td');
+  if (felt) c.dataset.felt = felt;
   c.append(...indhold);
   return c;
 }
@@ -74,7 +76,7 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
   function raekke(v) {
     const r = document.createElement('tr');
     r.dataset.id = v.id;
-    const navn = celle(v.navn);
+    const navn = celle('', v.navn);
     navn.className = 'navn';
     if (v.id === aabenId) {
       r.setAttribute('aria-current', 'true');
@@ -83,6 +85,7 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
     const eksport = v.eksporteret ? tid(v.eksporteret.tid) : 'aldrig';
     const handling = (f) => () => proev(() => f(v.id));
     const knapper = celle(
+      '',
       knap('Åbn', `Åbn ${v.navn}`, handling(handlinger.aabn)),
       knap('Omdøb', `Omdøb ${v.navn}`, () => omdoeb(r, v)),
       knap('Kopiér', `Kopiér ${v.navn}`, handling(handlinger.dupliker)),
@@ -91,7 +94,7 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
     );
     knapper.className = 'handlinger';
     knapper.firstChild.disabled = v.id === aabenId;
-    r.append(navn, celle(String(v.rum)), celle(tid(v.aendret)), celle(eksport), knapper);
+    r.append(navn, celle('Rum', String(v.rum)), celle('Sidst ændret', tid(v.aendret)), celle('Sidst eksporteret', eksport), knapper);
     return r;
   }
 
