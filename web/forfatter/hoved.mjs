@@ -4,7 +4,9 @@
 // as text (textContent), never as markup.
 
 import { laesFil, tilLatin1 } from '../verden/tegnsaet.mjs';
-import { FORNUFTIG_LINK, VERDENSFILER, fraLink, fraZip, harVerdenslink, tilLink, tilZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { VERDENSFILER, VerdensFejl, fraZip, harVerdenslink, tilZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { fraLink, tilLink } from '../verden/verdenslink.mjs';
+import { lavDeling } from './deling.mjs';
 import { feltnavne } from './felter.mjs';
 import { rumLinje, tegnKort } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
@@ -150,6 +152,7 @@ const redigering = lavRedigering({
   feltnavne: feltnavne(formater),
   naarAendret(fil, tekst) {
     skrivKladde(fil, tekst);
+    deling.aendret();
     tilstand.sidsteAendring = performance.now();
     gem();
     tjekSnart();
@@ -171,6 +174,7 @@ async function aabn(tekster, navn, grund) {
 }
 
 function vis(v) {
+  deling.skjul();
   redigering.aabn(v.tekster);
   $('fil').value = 'verden.csv';
   visGemt();
@@ -279,30 +283,14 @@ $('eksport').addEventListener('click', () => proev(async () => {
 
 const spilletsAdresse = (parametre = '') => new URL(`./${parametre}`, location.href).href;
 
-$('del').addEventListener('click', () => {
-  const adresse = `${spilletsAdresse()}#${tilLink(somFiler())}`;
-  if (adresse.length > FORNUFTIG_LINK) {
-    $('linkboks').hidden = true;
-    besked(`Verdenen er for stor til et link (${adresse.length} tegn). Eksportér den som zip, og send filen i stedet.`);
-    return;
-  }
-  $('link').value = adresse;
-  $('linkboks').hidden = false;
-  besked(`Linket er ${adresse.length} tegn langt. Den, der åbner det, spiller verdenen.`);
-  $('link').focus();
-  $('link').select();
-});
-$('kopier').addEventListener('click', () => proev(async () => {
-  await navigator.clipboard.writeText($('link').value);
-  besked('Linket er kopieret.');
-}));
+const deling = lavDeling({ $, filer: () => somFiler(), navn: () => verden.navn, adresse: spilletsAdresse(), besked });
 
 // The game page itself plays the world, so it plays as it does for anyone; a test play keeps
 // its saves to itself (?proeve), and a seed given to this page goes on to it.
 $('spil').addEventListener('click', () => {
   const froe = new URLSearchParams(location.search).get('seed');
   const ramme = $('spilramme');
-  ramme.src = `${spilletsAdresse(`?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}`)}#${tilLink(somFiler())}`;
+  ramme.src = `${spilletsAdresse(`?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}`)}#${tilLink(somFiler(), { navn: verden.navn })}`;
   ramme.hidden = false;
   $('spil-tom').hidden = true;
   ramme.focus();
@@ -322,10 +310,17 @@ $('gendan').addEventListener('click', () => proev(async () => {
 
 async function start() {
   if (harVerdenslink(location.hash)) {
-    const tekster = somTekster(fraLink(location.hash));
+    const link = location.hash;
     history.replaceState(null, '', location.pathname + location.search);
-    await aabn(tekster, 'Delt verden', 'åbnet fra et link');
-    return;
+    // A link that cannot be opened replaces nothing: the world last worked on opens as ever.
+    try {
+      const { filer, navn } = fraLink(link);
+      await aabn(somTekster(filer), navn || 'Delt verden', 'åbnet fra et link');
+      return;
+    } catch (fejl) {
+      if (!(fejl instanceof VerdensFejl)) throw fejl;
+      besked(`Verdenen i linket kan ikke åbnes. ${fejl.message} Intet er ændret.`);
+    }
   }
   const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
   if (sidste) {
