@@ -88,6 +88,9 @@ browser_stage() {
   # then the authors' page driven as an author would, against the native tools and game.
   node web/test/vaerktoejtest.mjs build-web/side build-tests/tools
   node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
+  # A shared link as the friend meets it: the world named, its saves apart, a damaged link
+  # refused, the world taken on to the authors' page; and the share box.
+  node web/test/verdenslink.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.
   node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png
