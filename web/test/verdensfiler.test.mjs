@@ -195,4 +195,13 @@ test('the link decoder answers every broken or hostile link with its own refusal
   }
   for (const link of links) afvistEllerUaendret(link, ventet);
   assert.throws(() => fraLink('noget=andet'), VerdensFejl);
+  // Whole links, checksum and all, whose name line no page of ours writes.
+  const zip = tilZip(ventet.filer, { niveau: 0 });
+  for (const om of ['{"navn":"x"}', '{"navn":"x","forfatter":7}', `{"navn":"x","forfatter":"${'E'.repeat(201)}"}`, '[]', '{"navn":"x","forfatter":""}{', 'ingen JSON']) {
+    const indhold = Buffer.concat([Buffer.from(`${om}\n`), zip]);
+    const hoved = Buffer.alloc(8);
+    hoved.writeUInt32BE(crc32(Buffer.concat([Buffer.from('2'), indhold])), 0);
+    hoved.writeUInt32BE(indhold.length, 4);
+    assert.throws(() => fraLink(`verden=2.${Buffer.concat([hoved, deflateSync(indhold)]).toString('base64url')}`), (e) => e instanceof VerdensFejl && /^Linket er beskadiget/.test(e.message), om);
+  }
 });
