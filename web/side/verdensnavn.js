@@ -21,7 +21,10 @@ export function navngivVerden(verden) {
   document.getElementById('tilForfatter').href = `forfatter.html${location.hash}`;
 }
 
+// After a refused link: no game asks for anything, and the bar leads to the bundled world.
 export function visVejTilSpilletsVerden() {
+  document.getElementById('etiket').textContent = 'Intet spilles';
+  document.getElementById('kommando').disabled = true;
   const felt = document.getElementById('verdensnavn');
   const vej = Object.assign(document.createElement('a'), {href: location.pathname + location.search,
     textContent: 'Spil spillets egen verden'});
