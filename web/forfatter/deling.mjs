@@ -10,8 +10,8 @@ const FORFATTERNAVN = 'ruvovud-forfatter-navn';
 const tegn = (n) => n.toLocaleString('da-DK');
 
 // `filer()`: the world's files as the game reads them; `navn()`: the world's name; `adresse`:
-// the game page's address; `besked(tekst)`: a word to the author.
-export function lavDeling({ $, filer, navn, adresse, besked }) {
+// the game page's address; `beskeder`: the page's words to the author (beskeder.mjs).
+export function lavDeling({ $, filer, navn, adresse, beskeder }) {
   const forfatter = $('forfatternavn');
   forfatter.value = localStorage.getItem(FORFATTERNAVN) ?? '';
 
@@ -28,14 +28,14 @@ export function lavDeling({ $, filer, navn, adresse, besked }) {
     const link = `${adresse}#${tilLink(filer(), { navn: navn(), forfatter: forfatter.value })}`;
     if (link.length > FORNUFTIG_LINK) {
       $('linkboks').hidden = true;
-      besked(`Verdenen er for stor til et link (${tegn(link.length)} tegn). Eksportér den som zip, og send filen i stedet.`);
+      beskeder.fejl(`Verdenen er for stor til et link (${tegn(link.length)} tegn). Eksportér den som zip, og send filen i stedet.`);
       return false;
     }
     $('link').value = link;
     $('link').setAttribute('aria-label', `Link til verdenen, ${tegn(link.length)} tegn`);
     $('linkboks').hidden = false;
     markerForaeldet(false);
-    besked(`Linket er ${tegn(link.length)} tegn langt. Den, der åbner det, spiller verdenen.`);
+    beskeder.sig(`Linket er ${tegn(link.length)} tegn langt. Den, der åbner det, spiller verdenen.`);
     return true;
   }
 
@@ -52,10 +52,10 @@ export function lavDeling({ $, filer, navn, adresse, besked }) {
   $('kopier').addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText($('link').value);
-      besked($('linkboks').classList.contains('foraeldet') ? 'Linket er kopieret, som det var før ændringerne.' : 'Linket er kopieret.');
+      beskeder.sig($('linkboks').classList.contains('foraeldet') ? 'Linket er kopieret, som det var før ændringerne.' : 'Linket er kopieret.');
     } catch {
       $('link').select();
-      besked('Linket kunne ikke kopieres af siden. Det er markeret: kopiér det med Ctrl+C.');
+      beskeder.fejl('Linket kunne ikke kopieres af siden. Det er markeret: kopiér det med Ctrl+C.');
     }
   });
 

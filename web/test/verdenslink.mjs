@@ -72,7 +72,7 @@ async function denDelteVerdenHedderSitNavn(browser, adresse) {
   await side.goto(`${adresse}forfatter.html#${LINK.slice(0, -40)}`);
   await side.reload();
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0);
-  assert.match(await side.$eval('#besked', (e) => e.textContent), /Linket er afkortet.*Intet er ændret/);
+  assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er afkortet.*Intet er ændret/);
   assert.equal(await side.evaluate(() => location.hash), '');
   assert.match(await side.$eval('#gemt', (e) => e.textContent), new RegExp(`“${NAVN}”`));
   return side;
