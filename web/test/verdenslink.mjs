@@ -68,10 +68,8 @@ async function denDelteVerdenHedderSitNavn(browser, adresse) {
   // Taken once: a reload opens the world kept, not the link again.
   assert.equal(await side.evaluate(() => location.hash), '');
   // A damaged link opened there replaces nothing: the world last worked on is open again.
-  // (Only the fragment differs from the page's address: the reload opens it.)
   await side.goto(`${adresse}forfatter.html#${LINK.slice(0, -40)}`);
-  await side.reload();
-  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0);
+  await side.waitForFunction(() => document.getElementById('fejl').textContent !== '');
   assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er afkortet.*Intet er ændret/);
   assert.equal(await side.evaluate(() => location.hash), '');
   assert.match(await side.$eval('#gemt', (e) => e.textContent), new RegExp(`“${NAVN}”`));
