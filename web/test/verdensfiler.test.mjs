@@ -85,7 +85,7 @@ test('a zip that is damaged, cut short or not a zip is refused in Danish', () =>
   const cases = [
     { navn: 'a byte of a file changed', bytes: indholdRettet, ventet: /kontrolsum/ },
     { navn: 'a recorded CRC-32 changed', bytes: crcRettet, ventet: /kontrolsum/ },
-    { navn: 'cut short', bytes: stored.subarray(0, stored.length - 30), ventet: /afkortet/ },
+    { navn: 'cut short', bytes: stored.subarray(0, stored.length - 30), ventet: /ikke en zip/ },
     { navn: 'an unknown way of packing', bytes: ukendtMetode, ventet: /metode/ },
     { navn: 'a zip in name only', bytes: latin1('PK\x03\x04 not really'), ventet: /ikke en zip/ },
     { navn: 'a text file', bytes: latin1('1;Stuen;'), ventet: /ikke en zip/ },

@@ -61,7 +61,7 @@ export function udvaelg(stier) {
 // fflate's errors by their codes (its FlateErrorCode), in the page's words; fflate's own are English.
 const ZIPFEJL = {
   0: 'filen er afkortet',
-  13: 'filen er ikke en zip, eller den er afkortet',
+  13: 'filen er ikke en zip, der kan pakkes ud',
 };
 function zipfejl(fejl) {
   if (fejl.code === 14) return 'filen er pakket med en metode, som ikke kan pakkes ud her (kun "stored" og "deflate")';
