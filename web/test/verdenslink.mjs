@@ -113,8 +113,11 @@ async function hverVerdenHarSineGemte(browser, adresse) {
 async function delingsboksen(side, adresse) {
   // The author's name, given once the box is shown, makes the link anew as the field is left.
   await side.click('#del');
+  assert.equal(await side.evaluate(() => document.activeElement.id), 'kopier');
   await side.type('#forfatternavn', 'Ea Holm');
   await side.keyboard.press('Tab');
+  // Tab passes the link's field by: its thousands of characters are not read on the way.
+  assert.equal(await side.evaluate(() => document.activeElement.id), 'kopier');
   await side.waitForFunction(() => document.getElementById('link').value.length > 0 &&
       !document.getElementById('linkstatus').textContent.includes('ændret'));
   const link = await side.$eval('#link', (e) => e.value);
