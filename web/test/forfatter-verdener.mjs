@@ -186,6 +186,7 @@ await baenk.koer(async () => {
   // taken back from the bin, deleted and the bin emptied; the open world deleted, another opens.
   const knapI = (id, tekst) => side.evaluateHandle((id, tekst) => [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === tekst), id, tekst);
   const listen = () => side.$$eval('#verdensliste tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+  const iListen = (id) => side.$$eval('#verdensliste tbody tr', (r, id) => r.some((x) => x.dataset.id === id), id);
   await side.click('#mine-verdener summary');
   await (await knapI(a.verdensId, 'Omdøb')).click();
   await side.keyboard.type('Alfa\n');
@@ -193,11 +194,11 @@ await baenk.koer(async () => {
   assert.ok((await listen()).includes('Alfa'));
   await (await knapI(fraZip.verdensId, 'Slet')).click();
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
-  assert.ok(!(await listen()).includes('lille'));
+  assert.equal(await iListen(fraZip.verdensId), false);
   await side.click('#papirkurv summary');
   await side.click('#slettede button');
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
-  assert.ok((await listen()).includes('lille'));
+  assert.equal(await iListen(fraZip.verdensId), true);
   await (await knapI(fraZip.verdensId, 'Slet')).click();
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
   await side.click('#toem-papirkurv');
