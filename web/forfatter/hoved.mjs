@@ -8,6 +8,7 @@ import { FORNUFTIG_LINK, VERDENSFILER, fraLink, fraZip, harVerdenslink, tilLink,
 import { feltnavne } from './felter.mjs';
 import { rumLinje, tegnKort } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
+import { lavOplaesning } from './oplaesning.mjs';
 import { lavRedigering } from './redigering.mjs';
 import { lavTjekker } from './tjekker.mjs';
 import { tomVerden } from './tomverden.mjs';
@@ -117,8 +118,10 @@ async function tjekNu() {
   tilstand.tjekket += 1;
 }
 
+const oplaes = lavOplaesning($('oplaesning'));
 function visTjek(svar) {
   tilstand.tjek = svar;
+  oplaes(svar);
   $('optaelling').textContent = `ruvovud-tjek: ${svar.optaelling}`;
   $('oversigt').replaceChildren(...svar.oversigt.map((linje) => Object.assign(document.createElement('li'), { textContent: linje })));
   $('meddelelser').replaceChildren(
@@ -147,7 +150,9 @@ function gaaTil(fil, linje) {
 $('fil').replaceChildren(...VERDENSFILER.map((navn) => new Option(navn, navn)));
 const redigering = lavRedigering({
   sted: $('editor'),
-  feltnavne: feltnavne(formater),
+  formater: feltnavne(formater),
+  panel: $('feltpanel'),
+  ombryd: $('ombryd'),
   naarAendret(fil, tekst) {
     skrivKladde(fil, tekst);
     tilstand.sidsteAendring = performance.now();
