@@ -49,9 +49,16 @@ function feltpunkt(felt) {
   return punkt;
 }
 
+// The panel shown last in each place: drawn again only when it changes, so that the button keeps
+// its focus while the checker's marks come and go.
+const vist = new WeakMap();
+
 // Fills `sted` with the panel for `indhold` (from panelIndhold); `indsaet(tekst)` writes the
 // example line where the cursor's empty line is.
 export function visPanel(sted, indhold, indsaet) {
+  const noegle = JSON.stringify(indhold);
+  if (vist.get(sted) === noegle) return;
+  vist.set(sted, noegle);
   if (!indhold) {
     sted.replaceChildren(element('p', { textContent: 'Indledningen er fri tekst: hver linje vises, som den står.' }));
     return;
