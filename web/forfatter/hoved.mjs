@@ -6,7 +6,7 @@
 import { laesFil, tilLatin1 } from '../verden/tegnsaet.mjs';
 import { FORNUFTIG_LINK, VERDENSFILER, fraLink, fraZip, harVerdenslink, tilLink, tilZip, udvaelg } from '../verden/verdensfiler.mjs';
 import { feltnavne } from './felter.mjs';
-import { rumLinje, tegnKort } from './kortvisning.mjs';
+import { lavKortvisning, rumLinje } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
 import { lavOplaesning } from './oplaesning.mjs';
 import { lavRedigering } from './redigering.mjs';
@@ -99,20 +99,14 @@ async function tjekNu() {
   const nr = ++tjekNr;
   const aendring = tilstand.sidsteAendring;
   const tekster = redigering.tekster();
-  const [svar, dot] = await Promise.all([tjekker.tjek(tekster), tjekker.kort(tekster)]).catch((fejl) => {
+  const svar = await tjekker.tjek(tekster).catch((fejl) => {
     $('optaelling').textContent = `Tjekket kunne ikke køre: ${fejl.message}`;
-    return [null, null];
+    return null;
   });
   if (nr !== tjekNr || !svar) return;
   visTjek(svar);
   if (tilstand.sidsteAendring !== null) tilstand.tjekMs = performance.now() - tilstand.sidsteAendring;
-  tilstand.kortRum = await tegnKort($('kort'), dot, (id) => {
-    const linje = rumLinje(redigering.tekster()['verden.csv'] ?? '', id);
-    gaaTil('verden.csv', linje ?? 1);
-  }).catch((fejl) => {
-    $('kort').textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
-    return null;
-  });
+  await kort.opdater((ting) => tjekker.kort(tekster, { ting }));
   // Checked and drawn as the world stood after the change `aendring` (a time), for the tests.
   tilstand.tjekketEfter = aendring;
   tilstand.tjekket += 1;
@@ -138,6 +132,18 @@ function visTjek(svar) {
   );
   redigering.visFund(svar.fund);
 }
+
+const kort = lavKortvisning({
+  sektion: document.querySelector('.kortsektion'),
+  sted: $('kort'),
+  knapper: { mindre: $('kort-mindre'), stoerre: $('kort-stoerre'), hele: $('kort-hele'), ting: $('kort-ting') },
+  gaaTilRum(id) {
+    gaaTil('verden.csv', rumLinje(redigering.tekster()['verden.csv'] ?? '', id) ?? 1);
+  },
+  naarTegnet(rum) {
+    tilstand.kortRum = rum;
+  },
+});
 
 function gaaTil(fil, linje) {
   $('fil').value = fil;
@@ -177,6 +183,8 @@ async function aabn(tekster, navn, grund) {
 
 function vis(v) {
   redigering.aabn(v.tekster);
+  // When the author can first type, for the page's weight until then.
+  tilstand.tarTaster ??= Date.now();
   $('fil').value = 'verden.csv';
   visGemt();
   visVersioner();

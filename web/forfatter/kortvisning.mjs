@@ -1,19 +1,22 @@
 // The map: the DOT that the checker's module writes as ruvovud-kort does, laid out and drawn by
-// Graphviz compiled for the browser (@viz-js/viz), loaded the first time a map is drawn. Each room
-// is a button that goes to its line in verden.csv.
+// Graphviz compiled for the browser (@viz-js/viz). The library is large, so it is fetched only
+// once the map's section has come into view, never before the editor takes keys. The picture is
+// one stop for Tab: arrow keys go from room to room, each named with its exits in words (the
+// picture's own text is hidden from screen readers), and Enter or a click goes to the room's line
+// in verden.csv. The map zooms with its buttons, or + and - on a room.
+
+import { MAERKER, beskrivRum, laesKort } from './kortdata.mjs';
+
+// A room is drawn at least this tall when the map first fits its box, so that a finger hits it.
+const MINDSTE_MAAL_PX = 44;
+const ZOOMTRIN = 1.25;
+// Graphviz measures in points.
+const PX_PR_PT = 4 / 3;
 
 let viz = null;
-
-async function hentViz() {
+function hentViz() {
   viz ??= import('@viz-js/viz').then(({ instance }) => instance());
   return viz;
-}
-
-// The room's ID from its label, "101: Kammeret på kroen".
-function rumId(knude) {
-  const foerste = knude.querySelector('text')?.textContent ?? '';
-  const fundet = foerste.match(/^(-?\d+):/);
-  return fundet ? Number(fundet[1]) : null;
 }
 
 // The line in verden.csv whose first field is `id` (the first such line, as the game finds it).
@@ -23,30 +26,170 @@ export function rumLinje(verden, id) {
   return nr < 0 ? null : nr + 1;
 }
 
-// Draws `dot` in `sted`; `gaaTilRum(id)` when a room is chosen. Returns the number of rooms drawn.
-export async function tegnKort(sted, dot, gaaTilRum) {
-  const svg = (await hentViz()).renderSVGElement(dot);
-  svg.setAttribute('role', 'group');
-  svg.setAttribute('aria-label', 'Kort over verdenen');
-  let rum = 0;
-  for (const knude of svg.querySelectorAll('g.node')) {
-    const id = rumId(knude);
-    if (id === null) continue;
-    rum += 1;
-    const navn = [...knude.querySelectorAll('text')].map((t) => t.textContent).join(', ');
-    knude.setAttribute('tabindex', '0');
-    knude.setAttribute('role', 'button');
-    knude.setAttribute('aria-label', `Rum ${navn}: gå til linjen`);
-    knude.dataset.rum = String(id);
-    knude.querySelector('title')?.remove();
-    knude.addEventListener('click', () => gaaTilRum(id));
-    knude.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' || e.key === ' ') {
-        e.preventDefault();
-        gaaTilRum(id);
-      }
-    });
+// The page shows the legend itself, in words a screen reader and a reader of Danish both read.
+const udenForklaring = (dot) => dot.split('\n').filter((linje) => !linje.startsWith('  forklaring ')).join('\n');
+
+// The drawn picture as a list box of rooms: every other part is hidden from assistive technology.
+// Graphviz names each node's group by its DOT name in a <title>, read before the titles go.
+function somRumliste(svg, rum) {
+  svg.setAttribute('role', 'listbox');
+  svg.setAttribute('aria-label', `Kort over verdenen, ${rum.length} rum. Pil op og ned går mellem rummene, Enter går til rummets linje.`);
+  const efterNavn = new Map([...svg.querySelectorAll('g.node')].map((g) => [g.querySelector(':scope > title')?.textContent, g]));
+  for (const title of svg.querySelectorAll('title')) title.remove();
+  for (const tekst of svg.querySelectorAll('g.node text')) {
+    for (const [ord, dansk] of Object.entries(MAERKER)) tekst.textContent = tekst.textContent.replace(ord, dansk);
   }
-  sted.replaceChildren(svg);
-  return rum;
+  for (const g of svg.querySelectorAll('g')) {
+    if (g.classList.contains('graph')) g.setAttribute('role', 'none');
+    else g.setAttribute('aria-hidden', 'true');
+  }
+  const knuder = [];
+  for (const r of rum) {
+    const g = efterNavn.get(r.knude);
+    if (!g) continue;
+    g.removeAttribute('aria-hidden');
+    g.setAttribute('role', 'option');
+    g.setAttribute('aria-selected', 'false');
+    g.setAttribute('tabindex', '-1');
+    g.setAttribute('aria-label', beskrivRum(r));
+    g.dataset.rum = String(r.id);
+    knuder.push(g);
+  }
+  return knuder;
+}
+
+// `sektion`: the map's section, watched to know when it is first seen; `sted`: where the picture
+// goes; `knapper`: {mindre, stoerre, hele, ting} (the last a checkbox for the items in the rooms);
+// `gaaTilRum(id)` when a room is chosen; `naarTegnet(antalRum)` after each drawing.
+export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }) {
+  let hentDot = null;
+  let set = false;
+  let iagttager = null;
+  let tegning = Promise.resolve(null);
+  let svg = null;
+  let naturlig = null;
+  let skala = 1;
+  let knuder = [];
+  let aktivtRum = null;
+
+  function vaelg(g, fokus) {
+    for (const k of knuder) {
+      const valgt = k === g;
+      k.setAttribute('tabindex', valgt ? '0' : '-1');
+      k.setAttribute('aria-selected', String(valgt));
+    }
+    aktivtRum = g.dataset.rum;
+    if (fokus) g.focus();
+  }
+
+  function zoom(ny) {
+    if (!svg) return;
+    skala = Math.min(Math.max(ny, 0.05), 4);
+    svg.style.width = `${naturlig.bredde * skala}px`;
+    svg.style.height = `${naturlig.hoejde * skala}px`;
+    document.activeElement?.closest?.('g.node')?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // As large as fits the box's width, but never so small that a room is under a finger's width.
+  function tilpas({ hele = false } = {}) {
+    if (!svg) return;
+    const kasse = sted.getBoundingClientRect();
+    const bredde = (kasse.width - 2) / naturlig.bredde;
+    const hoejde = (sted.clientHeight || kasse.height) / naturlig.hoejde;
+    const passer = hele ? Math.min(bredde, hoejde) : Math.min(bredde, 1);
+    zoom(hele ? passer : Math.max(passer, MINDSTE_MAAL_PX / naturlig.mindsteRum));
+  }
+
+  async function tegn() {
+    const dot = await hentDot(knapper.ting.checked);
+    const instans = await hentViz();
+    const ny = instans.renderSVGElement(udenForklaring(dot));
+    const rum = laesKort(dot);
+    const nyeKnuder = somRumliste(ny, rum);
+    const [, , b, h] = (ny.getAttribute('viewBox') ?? '0 0 0 0').split(/\s+/u).map(Number);
+    ny.removeAttribute('width');
+    ny.removeAttribute('height');
+    const foerste = svg === null;
+    const havdeFokus = sted.contains(document.activeElement);
+    sted.replaceChildren(ny);
+    svg = ny;
+    knuder = nyeKnuder;
+    const hoejder = knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
+    naturlig = { bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT };
+    if (foerste) tilpas();
+    else zoom(skala);
+    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder[0];
+    if (valgt) vaelg(valgt, havdeFokus);
+    naarTegnet?.(knuder.length);
+    return knuder.length;
+  }
+
+  function tegnIgen() {
+    tegning = tegning.then(tegn).catch((fejl) => {
+      sted.textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
+      svg = null;
+      return null;
+    });
+    return tegning;
+  }
+
+  function flyt(g, trin) {
+    const i = knuder.indexOf(g);
+    const ny = trin === 'foerste' ? 0 : trin === 'sidste' ? knuder.length - 1 : i + trin;
+    if (knuder[ny]) vaelg(knuder[ny], true);
+  }
+
+  const TASTER = {
+    ArrowDown: (g) => flyt(g, 1),
+    ArrowRight: (g) => flyt(g, 1),
+    ArrowUp: (g) => flyt(g, -1),
+    ArrowLeft: (g) => flyt(g, -1),
+    Home: (g) => flyt(g, 'foerste'),
+    End: (g) => flyt(g, 'sidste'),
+    Enter: (g) => gaaTilRum(Number(g.dataset.rum)),
+    ' ': (g) => gaaTilRum(Number(g.dataset.rum)),
+    '+': () => zoom(skala * ZOOMTRIN),
+    '-': () => zoom(skala / ZOOMTRIN),
+    0: () => tilpas({ hele: true }),
+  };
+  sted.addEventListener('keydown', (e) => {
+    const g = e.target.closest?.('g.node[data-rum]');
+    const handling = g && TASTER[e.key];
+    if (!handling || e.altKey || e.ctrlKey || e.metaKey) return;
+    e.preventDefault();
+    handling(g);
+  });
+  sted.addEventListener('click', (e) => {
+    const g = e.target.closest?.('g.node[data-rum]');
+    if (!g) return;
+    vaelg(g, true);
+    gaaTilRum(Number(g.dataset.rum));
+  });
+  knapper.mindre.addEventListener('click', () => zoom(skala / ZOOMTRIN));
+  knapper.stoerre.addEventListener('click', () => zoom(skala * ZOOMTRIN));
+  knapper.hele.addEventListener('click', () => tilpas({ hele: true }));
+  knapper.ting.addEventListener('change', () => {
+    if (set && hentDot) tegnIgen();
+  });
+
+  function seHvornaarSet() {
+    iagttager = new IntersectionObserver((poster) => {
+      if (!poster.some((p) => p.isIntersecting)) return;
+      iagttager.disconnect();
+      set = true;
+      tegnIgen();
+    }, { rootMargin: '200px' });
+    iagttager.observe(sektion);
+  }
+
+  return {
+    // The world as it stands now: `dot(ting)` gives its map. Drawn now when the map has been seen,
+    // else the first time it is; resolves to the rooms drawn, or null.
+    opdater(dot) {
+      hentDot = dot;
+      if (set) return tegnIgen();
+      if (!iagttager) seHvornaarSet();
+      return Promise.resolve(null);
+    },
+  };
 }

@@ -18,7 +18,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
-import { Proevebaenk } from './proevebaenk.mjs';
+import { Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
 if (!bygning || !sideMappe) {
@@ -28,6 +28,8 @@ if (!bygning || !sideMappe) {
 const FROE = '7';
 const VENT_MS = 20000;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// Every rule of WCAG 2.2 up to AAA, and axe's own good practice.
+const AXE_REGLER = ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
 // The guide's small world, with the exit north from Stuen planted to lead to room 4.
 const VERDEN = {
@@ -60,7 +62,14 @@ async function nySide(browser, adresse) {
 
 async function aabnForfatter(side, adresse) {
   await side.goto(adresse);
-  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.kortRum !== null, { timeout: VENT_MS });
+  await visKortet(side);
+}
+
+// The map is drawn once its section has come into view, and again after each check from then on.
+async function visKortet(side) {
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
+  await side.$eval('.kortsektion', (e) => e.scrollIntoView());
+  await side.waitForFunction(() => window.ruvovudForfatter.kortRum !== null, { timeout: VENT_MS });
 }
 
 // Waits for the check that follows what `handling` changes, and its map.
@@ -123,6 +132,38 @@ function sidensTjek(side) {
 function nativeTjek(mappe) {
   const r = spawnSync(path.resolve(bygning, 'tools/ruvovud-tjek'), [], { cwd: mappe, encoding: 'utf8' });
   return { stdout: r.stdout, stderr: r.stderr };
+}
+
+// The map of the mended world as a screen reader has it: one list of rooms, one stop for Tab, with
+// arrow keys inside; each room named with its exits in Danish and the rooms they reach; Enter goes
+// to the room's line; nothing of the picture's own text.
+async function kortForSkaermlaeser(side) {
+  const fokus = () => side.evaluate(() => ({ navn: document.activeElement.getAttribute('aria-label'), iKortet: document.getElementById('kort').contains(document.activeElement) }));
+  const ventet = [
+    'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen.',
+    'Rum 1: Stuen, start, sikkert. Personer: Ole. Udgange: nord til Loftet; op til Himlen.',
+    'Rum 2: Loftet. Monstre: rotte. Udgange: syd til Stuen.',
+  ];
+  const traeet = await side.accessibility.snapshot({ root: await side.$('#kort svg') });
+  assert.equal(traeet.role, 'listbox');
+  assert.deepEqual(traeet.children.map((b) => [b.role, b.name]), ventet.map((navn) => ['option', navn]));
+  await side.focus('#kort-ting');
+  await side.keyboard.press('Tab');
+  assert.deepEqual(await fokus(), { navn: ventet[2], iKortet: true }, 'Tab comes to the room clicked last');
+  await side.keyboard.press('ArrowUp');
+  await side.keyboard.press('ArrowUp');
+  assert.deepEqual(await fokus(), { navn: ventet[0], iKortet: true });
+  await side.keyboard.press('ArrowDown');
+  await side.keyboard.press('Tab');
+  assert.equal((await fokus()).iKortet, false, 'one Tab leaves the map');
+  await side.keyboard.down('Shift');
+  await side.keyboard.press('Tab');
+  await side.keyboard.up('Shift');
+  assert.deepEqual(await fokus(), { navn: ventet[1], iKortet: true }, 'back to the room last on');
+  await side.select('#fil', 'npc.csv');
+  await side.keyboard.press('Enter');
+  assert.equal(await side.$eval('#fil', (e) => e.value), 'verden.csv');
+  assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 2,/);
 }
 
 // --- Playing ---
@@ -215,6 +256,34 @@ async function foersteBesoeg(browser, adresse, klar) {
   return bytes;
 }
 
+// The authors' page's first visit, as everything the server sends (to the page, its Worker and its
+// service worker) for what was asked for until `tid` (ms since the epoch), each file counted whole.
+const sendtFoer = (svar, tid) => svar.filter((s) => s.tid <= tid).reduce((sum, s) => sum + s.bytes, 0);
+
+// Through the counting proxy, in a profile of its own: what the page fetched until the editor took
+// keys, and until the map was drawn when the author scrolled to it at once. The copy for use
+// without a network, which the page begins after the editor takes keys, is left out (the page
+// sees no service worker), so that the map's figure is the map's.
+async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
+  const fra = optaelling.svar.length;
+  const kontekst = await browser.createBrowserContext();
+  const side = await kontekst.newPage();
+  await side.evaluateOnNewDocument(() => delete Navigator.prototype.serviceWorker);
+  await side.setViewport({ width: 1200, height: 900 });
+  await side.goto(adresse);
+  await side.waitForFunction(() => window.ruvovudForfatter?.tarTaster, { timeout: VENT_MS });
+  const tarTaster = await side.evaluate(() => window.ruvovudForfatter.tarTaster);
+  await visKortet(side);
+  const kortet = Date.now();
+  await new Promise((r) => setTimeout(r, 1000));
+  await kontekst.close();
+  const svar = optaelling.svar.slice(fra);
+  return { tilTaster: sendtFoer(svar, tarTaster), tilKortet: sendtFoer(svar, kortet), filerTilTaster: svar.filter((s) => s.tid <= tarTaster).map((s) => s.fil) };
+}
+
+// What an author's first visit may cost until the editor takes keys; the map's library waits
+// until the map is shown.
+const FORFATTERSIDEN_TIL_TASTER = 250000;
 const SPILSIDEN_FOER_FORFATTERE = 287284;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
@@ -246,11 +315,10 @@ await baenk.koer(async () => {
   assert.ok(await side.$('#editor .cm-lintRange-error'), 'the fault is marked in the editor');
   assert.ok(await side.$('#editor .cm-lint-marker-error'), 'the fault is marked beside its line');
 
-  // axe-core with a world open and messages shown.
+  // axe-core, its AAA rules too, with a world open, messages, the map and the versions shown.
   await side.addScriptTag({ content: AXE });
-  const { violations } = await side.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-  const alvorlige = violations.filter((v) => ['serious', 'critical'].includes(v.impact));
-  assert.deepEqual(alvorlige.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], 'axe-core');
+  const { violations } = await side.evaluate((tags) => window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] }), AXE_REGLER);
+  assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], 'axe-core');
 
   // The field the cursor stands in is named from the checker's table.
   await side.select('#fil', 'monster.csv');
@@ -270,6 +338,7 @@ await baenk.koer(async () => {
   await side.click('#kort g.node[data-rum="2"]');
   assert.equal(await side.$eval('#fil', (e) => e.value), 'verden.csv');
   assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 3,/);
+  await kortForSkaermlaeser(side);
   if (billede) await side.screenshot({ path: billede, fullPage: true });
 
   // The export: ruvovud-tjek reports what the page reported, and the native game plays it.
@@ -331,7 +400,8 @@ await baenk.koer(async () => {
   await side.waitForFunction(() => window.ruvovudForfatter.udenNet, { timeout: VENT_MS });
   await side.setOfflineMode(true);
   await side.reload();
-  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.kortRum === 3, { timeout: VENT_MS });
+  await visKortet(side);
+  assert.equal((await forfatter(side)).kortRum, 3, 'the map offline');
   await side.setOfflineMode(false);
 
   // A zip from elsewhere: a file in UTF-8 is converted and told, a stray byte reaches the checker
@@ -390,11 +460,14 @@ await baenk.koer(async () => {
     const efter = await efterTjek(side, () => side.keyboard.type(i % 2 ? 'x' : ' '));
     tider.push(efter.tjekMs);
   }
-  const forfatterBytes = await foersteBesoeg(browser, forfatterAdresse, () => window.ruvovudForfatter?.udenNet && window.ruvovudForfatter.kortRum !== null);
+  const proxy = await taellendeProxy(adresse);
+  baenk.oprydning.push(() => proxy.server.close());
+  const forfatterBesoeg = await forfattersFoersteBesoeg(browser, proxy.optaelling, `${proxy.adresse}forfatter.html?seed=${FROE}`);
   const spilBytes = await foersteBesoeg(browser, `${adresse}?seed=${FROE}`, () => window.ruvovudSide?.tilstand.venter);
   console.log(`forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`);
   console.log(`forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`);
-  console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBytes} bytes, the game's page ${spilBytes} bytes`);
+  console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBesoeg.tilTaster} bytes until the editor takes keys, ${forfatterBesoeg.tilKortet} bytes until the map is drawn (the copy for use offline aside); the game's page ${spilBytes} bytes`);
+  assert.ok(forfatterBesoeg.tilTaster <= FORFATTERSIDEN_TIL_TASTER, `the authors' page costs ${forfatterBesoeg.tilTaster} bytes until the editor takes keys: ${forfatterBesoeg.filerTilTaster.join(' ')}`);
   // The game's page as it was before there was an authors' page: what only authors use must not
   // make the players' first visit dearer.
   assert.ok(spilBytes <= SPILSIDEN_FOER_FORFATTERE, `the game's page grew to ${spilBytes} bytes, from ${SPILSIDEN_FOER_FORFATTERE}`);

@@ -73,20 +73,25 @@ export class Proevebaenk {
   }
 }
 
-// A proxy that counts the bytes the server sends, whoever asked (the page or its worker), and
-// which files were asked for.
+// A proxy that counts the bytes the server sends, whoever asked (the page, its Workers or its
+// service worker), and which files were asked for; `svar` holds each answer's file, when it was
+// asked for (ms since the epoch) and its bytes.
 export function taellendeProxy(maal) {
-  const optaelling = {bytes: 0, filer: []};
+  const optaelling = {bytes: 0, filer: [], svar: []};
   const server = http.createServer((ind, ud) => {
+    const fil = ind.url.replace(/\?.*/u, '');
+    const svar = {fil, tid: Date.now(), bytes: 0};
     const videre = http.request(new URL(ind.url, maal), {method: ind.method, headers: ind.headers},
-        (svar) => {
-          ud.writeHead(svar.statusCode, svar.headers);
-          svar.on('data', (stykke) => {
+        (fra) => {
+          ud.writeHead(fra.statusCode, fra.headers);
+          fra.on('data', (stykke) => {
             optaelling.bytes += stykke.length;
+            svar.bytes += stykke.length;
           });
-          svar.pipe(ud);
+          fra.pipe(ud);
         });
-    optaelling.filer.push(ind.url.replace(/\?.*/u, ''));
+    optaelling.filer.push(fil);
+    optaelling.svar.push(svar);
     ind.pipe(videre);
   });
   return new Promise((faerdig) => server.listen(0, '127.0.0.1', () =>
