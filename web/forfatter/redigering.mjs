@@ -113,11 +113,14 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
       keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap]),
       ombrydning.of(ombrydes()),
       fuldfoerelse.of(fuldfoer),
+      // The text takes the focus itself; its tabindex says so to checkers that do not count an
+      // editable element as focusable, when a phone's narrow editor scrolls.
       EditorView.contentAttributes.of({
         'aria-label': `Redigering af filen ${navn}`,
         'aria-describedby': 'editor-taster',
         spellcheck: 'false',
         autocapitalize: 'off',
+        tabindex: '0',
       }),
       EditorView.updateListener.of((opdatering) => {
         if (opdatering.docChanged) naarAendret(navn, opdatering.state.doc.toString());
