@@ -92,6 +92,8 @@ browser_stage() {
   # every file and field, then the page itself (panel, example line, IDs offered, what is read out).
   node web/test/feltpanel-tabel.mjs build-web/side
   node web/test/forfatter-format.mjs build-web/side
+  # Every world and every state of it kept: opening never replaces, test plays play the edit.
+  node web/test/forfatter-verdener.mjs build-web/side
   # The authors' page on phones of 320 and 360 px: no sideways scrolling, targets of 44 px.
   node web/test/forfatter-telefon.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.

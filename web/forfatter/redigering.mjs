@@ -4,7 +4,7 @@
 // the panel beside it; long lines wrapped when the author asks; the IDs that exist offered where
 // a field wants one.
 
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { defaultKeymap, history, historyField, historyKeymap } from '@codemirror/commands';
 import { forEachDiagnostic, lintGutter, lintKeymap, setDiagnostics } from '@codemirror/lint';
 import { highlightSelectionMatches, search, searchKeymap } from '@codemirror/search';
 import { Compartment, EditorState } from '@codemirror/state';
@@ -177,11 +177,14 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
 
   const redigering = {
     view,
-    // Replaces every file's text (a world opened): undo starts afresh.
-    aabn(tekster, foerste = 'verden.csv') {
+    // Replaces every file's text (a world opened): undo starts afresh, or goes on from `historik`
+    // (from historik()) for each file whose text is still the one it was taken of.
+    aabn(tekster, foerste = 'verden.csv', historik = {}) {
       tilstande.clear();
       for (const [navn, tekst] of Object.entries(tekster)) {
-        tilstande.set(navn, EditorState.create({ doc: tekst, extensions: udvidelser(navn) }));
+        const gemt = historik[navn]?.doc === tekst ? historik[navn] : null;
+        const extensions = udvidelser(navn);
+        tilstande.set(navn, gemt ? EditorState.fromJSON(gemt, { extensions }, { history: historyField }) : EditorState.create({ doc: tekst, extensions }));
       }
       fil = null;
       this.vis(foerste);
@@ -205,6 +208,11 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
       const alle = Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.doc.toString()]));
       if (fil !== null) alle[fil] = view.state.doc.toString();
       return alle;
+    },
+    // Each file's text with its undo history, as JSON, for aabn() after a reload.
+    historik() {
+      if (fil !== null) tilstande.set(fil, view.state);
+      return Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.toJSON({ history: historyField })]));
     },
     // The checker's findings, by file; the shown file's are marked at once.
     visFund(alle) {
