@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tjek/Filformater.h"
 #include "tjek/Verdenstjek.h"
@@ -48,18 +49,56 @@ TEST(Filformater, HvertFeltForklaresOgHenviserTilEnFilAfIder) {
   }
 }
 
-// Heaven and the loft around the example room; the level table's example is its second row.
-TEST(Filformater, EksempellinjerneGiverEnVerdenUdenFejl) {
+// A world of `verden` (its rooms' lines) and every other file's example line; heaven and the loft
+// around the rooms, and the level table's example as its second row.
+tjek::Filer eksempelverden(const std::string& verden) {
   tjek::Filer filer;
   for (const tjek::Filformat& f : tjek::filformater()) filer[f.navn] = eksempellinje(f);
-  filer["verden.csv"] =
-      "3000;Himlen;b;0;0;0;0;0;1;1;\n" + filer["verden.csv"] + "2;Loftet;b;0;0;1;0;0;0;0;\n";
+  filer["verden.csv"] = "3000;Himlen;b;0;0;0;0;0;1;1;\n" + verden + "2;Loftet;b;0;0;1;0;0;0;0;\n";
   filer["level.csv"] = "0;0;0;0;\n" + filer["level.csv"] + "250;1;3;8;\n";
-  const tjek::Resultat r = tjek::tjekFiler(filer);
+  return filer;
+}
+
+TEST(Filformater, EksempellinjerneGiverEnVerdenUdenFejl) {
+  const tjek::Resultat r = tjek::tjekFiler(eksempelverden(eksempellinje(format("verden.csv"))));
   for (const tjek::Fund& f : r.fund) {
     EXPECT_NE(f.alvor, tjek::Alvor::fejl) << f.fil << ":" << f.linje << ": " << f.tekst;
   }
   EXPECT_TRUE(r.laeselig);
+}
+
+// The checker's errors in `fil` that name `ord`.
+std::vector<std::string> fejlOm(const tjek::Filer& filer, const std::string& fil,
+                                const std::string& ord) {
+  std::vector<std::string> fejl;
+  for (const tjek::Fund& f : tjek::tjekFiler(filer).fund) {
+    if (f.alvor == tjek::Alvor::fejl && f.fil == fil && f.tekst.find(ord) != std::string::npos) {
+      fejl.push_back(f.tekst);
+    }
+  }
+  return fejl;
+}
+
+// A reference field leads where the table says: with 999 there, the checker misses the ID, and
+// finds it once the referred file has a line with that ID.
+TEST(Filformater, HenvisningerneFoererTilDenFilTabellenNaevner) {
+  for (const tjek::Filformat& f : tjek::filformater()) {
+    for (std::size_t k = 0; k < f.felter.size(); ++k) {
+      if (f.felter[k].henviser == nullptr) continue;
+      std::string linje;
+      for (std::size_t i = 0; i < f.felter.size(); ++i) {
+        linje += std::string(i == k ? "999" : f.felter[i].eksempel) + ";";
+      }
+      const bool rum = f.navn == std::string_view("verden.csv");
+      tjek::Filer filer = eksempelverden(rum ? linje + "\n" : eksempellinje(format("verden.csv")));
+      if (!rum) filer[f.navn] = linje + "\n";
+      const std::string hvor = std::string(f.navn) + " " + f.felter[k].navn;
+      EXPECT_FALSE(fejlOm(filer, f.navn, "999").empty()) << hvor;
+      const std::string henvist = eksempellinje(format(f.felter[k].henviser));
+      filer[f.felter[k].henviser] += "999" + henvist.substr(henvist.find(';'));
+      EXPECT_EQ(fejlOm(filer, f.navn, "999"), std::vector<std::string>{}) << hvor;
+    }
+  }
 }
 
 // The field numbers of a guide table's rows: "| 4-9 |" and "| 3, 4 |" name several.
