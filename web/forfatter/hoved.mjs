@@ -276,7 +276,8 @@ lavProevespil({
   foerst,
   proev,
   verden: () => verden,
-  link: () => tilLink(somFiler(redigering.tekster()), { navn: verden.navn }),
+  // The game page names the world in its bar, in either view: with the version, as it plays it.
+  link: (nr) => tilLink(somFiler(redigering.tekster()), { navn: `${verden.navn}, version ${nr}` }),
   naarStartet(hvad) {
     beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
     return versioner.vis();

@@ -230,7 +230,10 @@ await baenk.koer(async () => {
   assert.deepEqual([anden.iSyne, anden.fokus, anden.fokusIRammen], [true, 'spilramme', true], 'the second play');
   assert.match(anden.tekst, /Et lille køkken/);
   assert.doesNotMatch(anden.tekst, /Ukendt ord/);
-  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Alfa”\.$/);
+  const version = (await side.$eval('#spil-version', (e) => e.textContent)).match(/^Spiller version (\d+) af “Alfa”\.$/)?.[1];
+  assert.ok(version, 'the page names the version played');
+  const ramme = await (await side.$('#spilramme')).contentFrame();
+  assert.equal(await ramme.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
 
   // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
