@@ -53,6 +53,7 @@ function somRumliste(svg, rum) {
     g.setAttribute('tabindex', '-1');
     g.setAttribute('aria-label', beskrivRum(r));
     g.dataset.rum = String(r.id);
+    if (r.maerker.includes('start')) g.dataset.start = '';
     knuder.push(g);
   }
   return knuder;
@@ -87,7 +88,16 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     skala = Math.min(Math.max(ny, 0.05), 4);
     svg.style.width = `${naturlig.bredde * skala}px`;
     svg.style.height = `${naturlig.hoejde * skala}px`;
-    document.activeElement?.closest?.('g.node')?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const fokus = document.activeElement?.closest?.('g.node');
+    if (fokus && sted.contains(fokus)) midtPaa(fokus);
+  }
+
+  // Scrolls the box, not the page, so that the room stands in its middle.
+  function midtPaa(g) {
+    const kasse = sted.getBoundingClientRect();
+    const rum = g.getBoundingClientRect();
+    sted.scrollLeft += rum.left + rum.width / 2 - (kasse.left + kasse.width / 2);
+    sted.scrollTop += rum.top + rum.height / 2 - (kasse.top + kasse.height / 2);
   }
 
   // As large as fits the box's width, but never so small that a room is under a finger's width.
@@ -118,8 +128,9 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     naturlig = { bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT };
     if (foerste) tilpas();
     else zoom(skala);
-    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder[0];
+    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
     if (valgt) vaelg(valgt, havdeFokus);
+    if (valgt && foerste) midtPaa(valgt);
     naarTegnet?.(knuder.length);
     return knuder.length;
   }

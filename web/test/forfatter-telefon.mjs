@@ -45,12 +45,13 @@ const VERDEN = {
 };
 
 // Every element a finger can press that is shown: too small ones, and whether the page is wider
-// than the screen. A checkbox in its label is pressed through the label.
+// than the screen. A field in its label is pressed through the label.
 function maal() {
   const vist = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('.skjult');
-  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, label.knap, [tabindex], #kort [role="option"]')]
-    .filter((e) => vist(e) && !e.closest('label.knap') && !e.closest('.cm-editor'))
-    .concat([...document.querySelectorAll('label.knap')].filter(vist));
+  const iEtiket = 'label:has(input, select)';
+  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, [tabindex], #kort [role="option"]')]
+    .filter((e) => vist(e) && !e.closest(iEtiket) && !e.closest('.cm-editor'))
+    .concat([...document.querySelectorAll(`${iEtiket}, label.knap`)].filter(vist));
   const smaa = [...new Set(trykbare)].map((e) => ({ e, r: e.getBoundingClientRect() }))
     .filter(({ r }) => r.width < 44 - 0.5 || r.height < 44 - 0.5)
     .map(({ e, r }) => `${e.tagName.toLowerCase()}#${e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30)} ${Math.round(r.width)}x${Math.round(r.height)}`);
