@@ -1,6 +1,7 @@
 // A desktop a screen reader reads, for the pages' tests in Chromium: a display of its own (Xvfb),
 // a session bus and the accessibility bus, speech to a sound device that plays nothing, Orca
-// writing what it says to its debug log a line at a time, and Chromium with its accessibility on.
+// writing what it says to its debug log a line at a time, and Chromium with its accessibility on
+// (and without its offer to translate a Danish page, which Orca would read out).
 // Everything started is stopped by its PID when the test's bench tidies up.
 //
 // Needs the Debian packages orca, xvfb, xdotool, speech-dispatcher(-espeak-ng), dbus-x11,
@@ -105,7 +106,7 @@ export class Skrivebord {
       '--remote-debugging-address=127.0.0.1',
       `--user-data-dir=${path.join(this.midlertidig, 'profil')}`, '--no-first-run', '--disable-gpu',
       '--disable-quic', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--window-size=1280,900', 'about:blank'],
+      '--disable-sync', '--disable-features=Translate', '--window-size=1280,900', 'about:blank'],
     {stdio: ['ignore', 'ignore', 'pipe']});
     const adresse = await new Promise((faerdig, fejl) => {
       let tekst = '';

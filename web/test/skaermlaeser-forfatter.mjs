@@ -7,7 +7,7 @@
 //
 //   node web/test/skaermlaeser-forfatter.mjs <page folder (build-web/side)>
 
-import {Skrivebord} from './orca.mjs';
+import {Skrivebord, vent} from './orca.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -76,12 +76,12 @@ await baenk.koer(async () => {
   await skrivebord.naarOrcaTier(skrivebord.ytringer().length - 1, 'the new world');
   const fraStart = skrivebord.ytringer().length;
 
-  // Into the editor by the keyboard, so that Orca knows it is in a field to type in, and the line
-  // typed at the end of verden.csv.
+  // Orca reads a page that has loaded from its top; a key stops it. Then into the editor, where
+  // Orca takes the keys for the field, and the line typed at the end of verden.csv.
+  skrivebord.tryk('ctrl');
+  await vent(1500);
   await side.focus('#editor .cm-content');
-  skrivebord.tryk('shift+Tab');
-  skrivebord.tryk('Tab');
-  await skrivebord.naarOrcaTier(fraStart, 'Tab into the editor');
+  await skrivebord.naarOrcaTier(fraStart, 'the focus in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
   const antal = skrivebord.ytringer().length;
   skrivebord.tryk('ctrl+End', 'Return');
