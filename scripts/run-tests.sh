@@ -88,6 +88,8 @@ browser_stage() {
   # then the authors' page driven as an author would, against the native tools and game.
   node web/test/vaerktoejtest.mjs build-web/side build-tests/tools
   node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
+  # Every world and every state of it kept: opening never replaces, test plays play the edit.
+  node web/test/forfatter-verdener.mjs build-web/side
   # The authors' page on phones of 320 and 360 px: no sideways scrolling, targets of 44 px.
   node web/test/forfatter-telefon.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.

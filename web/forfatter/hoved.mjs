@@ -1,16 +1,24 @@
-// The authors' page: a world opened from wherever it comes, edited file by file, checked and drawn
-// by the checker's Worker after each pause in typing, kept in the browser at every change, played
-// in the game page, and exported, written back or shared. Every text of a world reaches the page
-// as text (textContent), never as markup.
+// The authors' page: the author's worlds side by side ("Mine verdener"), a new one from wherever
+// it comes, the open one edited file by file, checked and drawn by the checker's Worker after each
+// pause in typing, kept in the browser at every change with versions to go back to, played in the
+// game page, and exported, written back or shared. Every text of a world reaches the page as text
+// (textContent), never as markup.
 
-import { laesFil, tilLatin1 } from '../verden/tegnsaet.mjs';
-import { FORNUFTIG_LINK, VERDENSFILER, fraLink, fraZip, harVerdenslink, tilLink, tilZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { FORNUFTIG_LINK, VERDENSFILER, tilLink } from '../verden/verdensfiler.mjs';
+import { tom } from './aabning.mjs';
+import { tagImodVerdener } from './aabneknapper.mjs';
+import { lavBeskeder } from './beskeder.mjs';
+import { lavEksport, somFiler } from './eksport.mjs';
+import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
+import { lavGemning } from './gemning.mjs';
 import { lavKortvisning, rumLinje } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
+import { lavProevespil } from './proevespil.mjs';
 import { lavRedigering } from './redigering.mjs';
 import { lavTjekker } from './tjekker.mjs';
-import { tomVerden } from './tomverden.mjs';
+import { lavVerdensliste } from './verdensliste.mjs';
+import { lavVersioner } from './versioner.mjs';
 
 // The pause in typing after which the world is checked and drawn again.
 const TJEK_PAUSE_MS = 300;
@@ -22,9 +30,7 @@ const tid = (ms) => new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', 
 const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false };
 window.ruvovudForfatter = tilstand;
 
-const besked = (tekst) => {
-  $('besked').textContent = tekst;
-};
+const beskeder = lavBeskeder({ besked: $('besked'), fejl: $('fejl') });
 
 const [formater, lager, vedvarende] = await Promise.all([
   fetch('filformater.json').then((svar) => svar.json()),
@@ -33,56 +39,48 @@ const [formater, lager, vedvarende] = await Promise.all([
 ]);
 const tjekker = lavTjekker(new Worker('forfatter-tjekker.js', { type: 'module' }));
 let verden = null;
-let mappe = null;
+// The folder each world opened from a folder is written back to, while the page is open.
+const mapper = new Map();
+
+async function proev(handling) {
+  try {
+    await handling();
+  } catch (fejl) {
+    beskeder.fejl(fejl.message);
+  }
+}
 
 // --- Keeping every change ---
 
-let gemmer = Promise.resolve();
-let gemIgen = false;
-function gem() {
-  if (gemIgen) return;
-  gemIgen = true;
-  gemmer = gemmer.then(async () => {
-    gemIgen = false;
-    verden = await lager.gem(verden.id, redigering.tekster(), { navn: verden.navn });
+let foersteGemning = true;
+const gemning = lavGemning({
+  lager,
+  tekster: () => redigering.tekster(),
+  verden: () => verden,
+  async naarGemt({ verden: gemt, version }) {
+    verden = gemt;
     tilstand.gemt += 1;
-    visGemt();
-  }).catch((fejl) => besked(`Verdenen kunne ikke gemmes i browseren: ${fejl.message}. Eksportér den som zip.`));
-}
+    visGemt(version);
+    if (foersteGemning) beskeder.sig(`Alt, hvad du skriver, gemmes i browseren ved hvert tastetryk.${vedvarende ? '' : ' Eksportér jævnligt.'}`);
+    else if (version?.grund.includes('slettet')) beskeder.sig(`Det, der stod før, er gemt som version ${version.nr}.`);
+    foersteGemning = false;
+    liste.aendret(verden.id, verden.aendret);
+    if (version) await versioner.vis();
+  },
+  naarFejl: (fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${fejl.message}. Eksportér den som zip.`),
+});
+const { foerst } = gemning;
 
-function visGemt() {
+// The line under the buttons, shown at every save (spoken only at the first save of a visit, and
+// when a version was kept before a large deletion, which the author may be looking for).
+function visGemt(version = null) {
   const eksport = verden.eksporteret
     ? `Sidst ${verden.eksporteret.hvordan === 'mappe' ? 'skrevet til mappen' : 'eksporteret som zip'} ${tid(verden.eksporteret.tid)}.`
     : 'Endnu ikke eksporteret.';
   const lovet = vedvarende ? '' : ' Browseren kan rydde sit lager, når pladsen slipper op: eksportér jævnligt.';
-  $('gemt').textContent = `“${verden.navn}” er gemt i browseren ${tid(verden.aendret)}. ${eksport}${lovet}`;
-}
-
-async function visVersioner() {
-  const valg = $('versioner');
-  valg.replaceChildren(...(await lager.versioner(verden.id)).map((v) => new Option(`${v.nr}: ${tid(v.tid)} (${v.grund})`, String(v.nr))));
-}
-
-// IndexedDB writes are not done when a page is closed or reloaded the moment after a keystroke;
-// the file being typed in is therefore also written at once, synchronously, as a draft. Written at
-// every keystroke, the draft is always its file's newest text, so the next start takes it for the
-// same world; going back to a version drops it.
-const KLADDE = 'ruvovud-forfatter-kladde';
-function skrivKladde(fil, tekst) {
-  try {
-    localStorage.setItem(KLADDE, JSON.stringify({ id: verden.id, fil, tekst }));
-  } catch {
-    // Too large for localStorage: IndexedDB keeps it a moment later.
-  }
-}
-function medKladde(v) {
-  try {
-    const kladde = JSON.parse(localStorage.getItem(KLADDE));
-    if (kladde?.id !== v.id) return v;
-    return { ...v, tekster: { ...v.tekster, [kladde.fil]: kladde.tekst } };
-  } catch {
-    return v;
-  }
+  const foer = version ? ` Det, der stod før, er gemt som version ${version.nr} (${version.grund}).` : '';
+  $('gemt').textContent = `“${verden.navn}” er gemt i browseren ${tid(verden.aendret)}. ${eksport}${lovet}${foer}`;
+  $('aaben-verden').textContent = `Åben verden: “${verden.navn}”`;
 }
 
 // --- Checking and drawing ---
@@ -155,9 +153,9 @@ const redigering = lavRedigering({
   sted: $('editor'),
   feltnavne: feltnavne(formater),
   naarAendret(fil, tekst) {
-    skrivKladde(fil, tekst);
+    gemning.skrivKladde(fil, tekst);
     tilstand.sidsteAendring = performance.now();
-    gem();
+    gemning.gem();
     tjekSnart();
   },
   naarFelt(tekst, linje) {
@@ -167,186 +165,150 @@ const redigering = lavRedigering({
 $('fil').addEventListener('change', () => redigering.vis($('fil').value));
 tilstand.tekster = () => redigering.tekster();
 
-// --- Opening ---
+// --- The worlds, side by side ---
 
-async function aabn(tekster, navn, grund) {
-  verden = await lager.gem(crypto.randomUUID(), tekster, { navn, grund });
-  tilstand.verdensId = verden.id;
-  localStorage.setItem('ruvovud-forfatter-sidste', verden.id);
-  vis(verden);
+const versioner = lavVersioner({
+  lager,
+  verden: () => verden,
+  foerst,
+  tid,
+  proev,
+  beskeder,
+  naarGendannet(gendannet) {
+    gemning.glemKladde();
+    return vis(gendannet);
+  },
+});
+
+const eksport = lavEksport({ lager, foerst });
+async function eksporter(id) {
+  const markeret = await eksport.tilZip(id);
+  if (id === verden.id) {
+    verden = markeret;
+    visGemt();
+    await versioner.vis();
+  }
+  await liste.vis();
+  beskeder.sig(`“${markeret.navn}” er eksporteret som ${markeret.navn}.zip.`);
 }
 
-function vis(v) {
-  redigering.aabn(v.tekster);
+const liste = lavVerdensliste({
+  lager,
+  foerst,
+  beskeder,
+  proev,
+  tid,
+  side: {
+    aaben: () => verden,
+    aabn: (v, hvad) => aabnVerden(v, hvad),
+    vis: (v) => vis(v),
+    omdoebt(v) {
+      verden = { ...verden, navn: v.navn };
+      visGemt();
+    },
+    eksporter,
+  },
+});
+
+// Shows world `v` in the editor as the open one, its undo going on from `historik`.
+async function vis(v, historik = {}) {
+  verden = v;
+  tilstand.verdensId = v.id;
+  localStorage.setItem('ruvovud-forfatter-sidste', v.id);
+  redigering.aabn(v.tekster, 'verden.csv', historik);
   // When the author can first type, for the page's weight until then.
   tilstand.tarTaster ??= Date.now();
   $('fil').value = 'verden.csv';
   visGemt();
-  visVersioner();
-  $('skriv-mappe').hidden = mappe === null;
+  $('skriv-mappe').hidden = !mapper.has(v.id);
+  await Promise.all([versioner.vis(), liste.vis()]);
   tjekNu();
 }
 
-// Bytes by file name to the editor's texts; a file that came as UTF-8 is told once.
-function somTekster(filer) {
-  const tekster = {};
-  const utf8 = [];
-  for (const [navn, bytes] of Object.entries(filer)) {
-    const { tekst, varUtf8 } = laesFil(bytes);
-    tekster[navn] = tekst;
-    if (varUtf8) utf8.push(navn);
-  }
-  besked(utf8.length ? `${utf8.join(', ')} var skrevet i UTF-8 og er omsat; filerne gemmes som Latin-1, som spillet læser dem.` : '');
-  return tekster;
+// Opens world `v`, the focus in its first file, and says so.
+async function aabnVerden(v, hvad, note = '') {
+  await vis(v);
+  redigering.fokus();
+  beskeder.sig(`${hvad}. ${note ? `${note} ` : ''}Fokus er i editoren, i filen verden.csv.`);
 }
 
-// The world's files as the game reads them; an empty opening text is no opening of the world's own.
-function somFiler() {
-  const filer = {};
-  for (const [navn, tekst] of Object.entries(redigering.tekster())) {
-    if (navn === 'indledning.txt' && tekst === '') continue;
-    filer[navn] = tilLatin1(tekst);
-  }
-  return filer;
+// A world from `kilde` (see aabning.mjs) as a new world beside the others. A source that cannot be
+// read has changed nothing; its reason is shown.
+async function aabnNy(kilde) {
+  const ny = await kilde();
+  await foerst();
+  const forrige = verden?.navn;
+  const oprettet = await lager.opret(ny);
+  if (ny.mappe) mapper.set(oprettet.id, ny.mappe);
+  const ogForrige = forrige ? `; “${forrige}” er gemt i Mine verdener` : '';
+  await aabnVerden(oprettet, `“${oprettet.navn}” er åbnet som en ny verden${ogForrige}`, ny.note);
 }
 
-async function proev(handling) {
-  try {
-    await handling();
-  } catch (fejl) {
-    besked(fejl.message);
-  }
-}
+const aabnLinket = tagImodVerdener({ lager, aabnNy, aabnVerden, beskeder, proev });
 
-$('ny-tom').addEventListener('click', () => proev(() => {
-  mappe = null;
-  return aabn(tomVerden(), 'Ny verden', 'ny tom verden');
-}));
-$('ny-skibet').addEventListener('click', () => proev(async () => {
-  const svar = await fetch('verden.zip');
-  mappe = null;
-  await aabn(somTekster(fraZip(new Uint8Array(await svar.arrayBuffer()))), 'Kopi af spillets verden', 'spillets verden');
-}));
-$('aabn-zip').addEventListener('change', (e) => proev(async () => {
-  const [fil] = e.target.files;
-  if (!fil) return;
-  mappe = null;
-  await aabn(somTekster(fraZip(new Uint8Array(await fil.arrayBuffer()))), fil.name.replace(/\.zip$/i, ''), `åbnet fra ${fil.name}`);
-  e.target.value = '';
-}));
+// --- Export, write back, share ---
 
-// A folder on disk: where the browser can open one, the same folder is written back to.
-async function laesMappe(haandtag, sti = '') {
-  const stier = {};
-  for await (const [navn, indgang] of haandtag.entries()) {
-    if (indgang.kind === 'file' && VERDENSFILER.includes(navn)) {
-      stier[`${sti}${navn}`] = new Uint8Array(await (await indgang.getFile()).arrayBuffer());
-    } else if (indgang.kind === 'directory' && navn === 'dat' && sti === '') {
-      Object.assign(stier, await laesMappe(indgang, 'dat/'));
-    }
-  }
-  return stier;
-}
-$('aabn-mappe').addEventListener('click', () => proev(async () => {
-  if (!window.showDirectoryPicker) {
-    besked('Denne browser kan ikke åbne en mappe. Pak mappen i en zip, og åbn den.');
-    return;
-  }
-  const haandtag = await window.showDirectoryPicker({ mode: 'readwrite' });
-  const stier = await laesMappe(haandtag);
-  const iDat = Object.keys(stier).some((sti) => sti.startsWith('dat/'));
-  mappe = iDat ? await haandtag.getDirectoryHandle('dat') : haandtag;
-  await aabn(somTekster(udvaelg(stier)), haandtag.name, `åbnet fra mappen ${haandtag.name}`);
-}));
+$('eksport').addEventListener('click', () => proev(() => eksporter(verden.id)));
 $('skriv-mappe').addEventListener('click', () => proev(async () => {
-  for (const [navn, bytes] of Object.entries(somFiler())) {
-    const skriver = await (await mappe.getFileHandle(navn, { create: true })).createWritable();
-    await skriver.write(bytes);
-    await skriver.close();
-  }
-  await gemmer;
-  verden = await lager.markerEksport(verden.id, 'mappe');
-  await lager.milepael(verden.id, 'skrevet til mappen');
+  const mappe = mapper.get(verden.id);
+  verden = await eksport.tilMappe(verden.id, mappe);
   visGemt();
-  visVersioner();
+  await Promise.all([versioner.vis(), liste.vis()]);
+  beskeder.sig(`“${verden.navn}” er skrevet til mappen ${mappe.name}.`);
 }));
-
-// --- Export, share, play, versions ---
-
-$('eksport').addEventListener('click', () => proev(async () => {
-  const zip = new Blob([tilZip(somFiler())], { type: 'application/zip' });
-  const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(zip), download: `${verden.navn}.zip` });
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  await gemmer;
-  verden = await lager.markerEksport(verden.id, 'zip');
-  await lager.milepael(verden.id, 'eksporteret');
-  visGemt();
-  visVersioner();
-}));
-
-const spilletsAdresse = (parametre = '') => new URL(`./${parametre}`, location.href).href;
 
 $('del').addEventListener('click', () => {
-  const adresse = `${spilletsAdresse()}#${tilLink(somFiler())}`;
+  const adresse = `${new URL('./', location.href).href}#${tilLink(somFiler(redigering.tekster()))}`;
   if (adresse.length > FORNUFTIG_LINK) {
     $('linkboks').hidden = true;
-    besked(`Verdenen er for stor til et link (${adresse.length} tegn). Eksportér den som zip, og send filen i stedet.`);
+    beskeder.fejl(`Verdenen er for stor til et link (${adresse.length} tegn). Eksportér den som zip, og send filen i stedet.`);
     return;
   }
   $('link').value = adresse;
   $('linkboks').hidden = false;
-  besked(`Linket er ${adresse.length} tegn langt. Den, der åbner det, spiller verdenen.`);
+  beskeder.sig(`Linket er ${adresse.length} tegn langt. Den, der åbner det, spiller verdenen.`);
   $('link').focus();
   $('link').select();
 });
 $('kopier').addEventListener('click', () => proev(async () => {
   await navigator.clipboard.writeText($('link').value);
-  besked('Linket er kopieret.');
+  beskeder.sig('Linket er kopieret.');
 }));
 
-// The game page itself plays the world, so it plays as it does for anyone; a test play keeps
-// its saves to itself (?proeve), and a seed given to this page goes on to it.
-$('spil').addEventListener('click', () => {
-  const froe = new URLSearchParams(location.search).get('seed');
-  const ramme = $('spilramme');
-  ramme.src = `${spilletsAdresse(`?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}`)}#${tilLink(somFiler())}`;
-  ramme.hidden = false;
-  $('spil-tom').hidden = true;
-  ramme.focus();
+// --- Play ---
+
+lavProevespil({
+  lager,
+  foerst,
+  proev,
+  verden: () => verden,
+  link: () => tilLink(somFiler(redigering.tekster())),
+  naarStartet(hvad) {
+    beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
+    return versioner.vis();
+  },
 });
 
-$('gendan').addEventListener('click', () => proev(async () => {
-  const nr = Number($('versioner').value);
-  if (!nr) return;
-  await gemmer;
-  localStorage.removeItem(KLADDE);
-  verden = await lager.gendan(verden.id, nr);
-  vis(verden);
-  besked(`Version ${nr} er hentet frem; det, der stod før, er gemt som en version.`);
-}));
+// --- Start: a world from a link as a new one, else the world last worked on, else a new one ---
 
-// --- Start: a shared world, else the world last worked on, else an empty one ---
-
-async function start() {
-  if (harVerdenslink(location.hash)) {
-    const tekster = somTekster(fraLink(location.hash));
-    history.replaceState(null, '', location.pathname + location.search);
-    await aabn(tekster, 'Delt verden', 'åbnet fra et link');
+// The world last worked on, with the draft of its last keystroke; else the newest; else a new one.
+async function fortsaet() {
+  const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
+  if (sidste && !sidste.slettet) {
+    const medUdkast = gemning.medKladde(sidste);
+    await vis(medUdkast, hentHistorik(sidste.id));
+    if (medUdkast !== sidste) gemning.gem();
     return;
   }
-  const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
-  if (sidste) {
-    verden = medKladde(sidste);
-    tilstand.verdensId = verden.id;
-    vis(verden);
-    if (verden !== sidste) gem();
-  } else {
-    await aabn(tomVerden(), 'Ny verden', 'ny tom verden');
-  }
+  const [nyeste] = await lager.verdener();
+  if (nyeste) await vis(await lager.hent(nyeste.id));
+  else await vis(await lager.opret(tom()));
 }
-await proev(start);
-if (!verden) await aabn(tomVerden(), 'Ny verden', 'ny tom verden');
+
+await proev(aabnLinket);
+if (!verden) await proev(fortsaet);
+window.addEventListener('pagehide', () => gemHistorik(verden.id, redigering.historik()));
+tilstand.foerst = foerst;
 
 // Offline after one visit: the service worker keeps the game's page at once and this page's files
 // when asked, here, once the page has what it needs.

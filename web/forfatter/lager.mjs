@@ -1,8 +1,16 @@
-// The author's worlds in the browser's IndexedDB: every change is kept at once, and earlier
-// versions are kept to go back to. No DOM: the page hands in its indexedDB (the tests a fake).
+// The author's worlds in the browser's IndexedDB, side by side: every change is kept at once, each
+// world keeps versions to go back to, and a deleted world waits in a bin until the bin is emptied.
+// No DOM: the page hands in its indexedDB (the tests a fake).
 //
-// A world is {id, navn, tekster: {fil: tekst}, aendret, eksporteret: {tid, hvordan} | null}; its
-// texts are the editor's Unicode, so nothing typed is lost before the author mends it.
+// A world is {id, navn, tekster: {fil: tekst}, oprettet, aendret, eksporteret: {tid, hvordan} |
+// null, slettet: tid | null, kilde: string | null}; its texts are the editor's Unicode, so nothing
+// typed is lost before the author mends it. `kilde` names where it came from (a link's digest), so
+// that the same link arriving twice does not make two copies.
+//
+// A version is {id, nr, tid, grund, navngivet, tekster}: the world's texts as they stood, kept
+// *before* what might be regretted (the first change after a pause, a change that removes many
+// lines, going back to another version) and when the page is left, so the state before any edit
+// is always there to go back to.
 
 const DB_NAVN = 'ruvovud-forfatter';
 const VERDENER = 'verdener';
@@ -33,9 +41,47 @@ function aabnDb(indexedDB) {
   return svar(anmodning);
 }
 
-// `mellemrum`: a change this long after the newest version starts a new one, so an afternoon's
-// work leaves a trail to go back along; `hoejst` versions are kept per world, the oldest dropped.
-export async function aabnLager({ indexedDB, IDBKeyRange: raekke = globalThis.IDBKeyRange, nu = () => Date.now(), mellemrum = 5 * 60 * 1000, hoejst = 200 }) {
+export function sammeTekster(a, b) {
+  const navne = new Set([...Object.keys(a ?? {}), ...Object.keys(b ?? {})]);
+  return [...navne].every((navn) => (a?.[navn] ?? '') === (b?.[navn] ?? ''));
+}
+
+const antalLinjer = (tekst) => (tekst ? tekst.split('\n').filter((l) => l.trim() !== '').length : 0);
+
+// Why the change from `foer` to `nu` is worth a version of `foer` first: a file emptied, or many
+// of its lines gone at once (Ctrl+A and a key, a block cut away). Null when nothing much went.
+export function stortTab(foer, nu, mangeLinjer) {
+  for (const [fil, tekst] of Object.entries(foer)) {
+    const havde = antalLinjer(tekst);
+    const har = antalLinjer(nu[fil]);
+    if (havde > 0 && har === 0) return `før ${fil} blev tømt`;
+    if (havde - har >= mangeLinjer) return `før ${havde - har} linjer i ${fil} blev slettet`;
+  }
+  return null;
+}
+
+// The rooms of a world, for the list: the lines of verden.csv that begin with a room's number.
+export const antalRum = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').filter((l) => /^\s*\d+\s*;/.test(l)).length;
+
+function resume({ tekster, ...rest }) {
+  return { ...rest, rum: antalRum(tekster) };
+}
+
+// `pause`: the first change after this long without one keeps the state before it as a version;
+// `mellemrum`: during long unbroken work, a version at least this often; `mangeLinjer`: a change
+// that removes this many lines of a file keeps the state before it. `hoejst`: automatic versions
+// kept per world; beyond it the closest together are thinned out, while the first (where the
+// world came from), the newest and those the author named are kept.
+export async function aabnLager({
+  indexedDB,
+  IDBKeyRange: raekke = globalThis.IDBKeyRange,
+  nu = () => Date.now(),
+  nytId = () => crypto.randomUUID(),
+  pause = 60 * 1000,
+  mellemrum = 10 * 60 * 1000,
+  mangeLinjer = 5,
+  hoejst = 100,
+}) {
   const db = await aabnDb(indexedDB);
   const verdensVersioner = (id) => raekke.bound([id, 0], [id, Infinity]);
 
@@ -44,12 +90,31 @@ export async function aabnLager({ indexedDB, IDBKeyRange: raekke = globalThis.ID
     return markoer?.value ?? null;
   }
 
-  async function tilfoejVersion(lagre, verden, grund) {
-    const nyeste = await nyesteVersion(lagre, verden.id);
+  // Keeps `tekster` as world `id`'s next version, unless the newest holds the same (a version
+  // the author names is kept even then). The version's number.
+  async function tilfoejVersion(lagre, id, tekster, grund, navngivet = false) {
+    const nyeste = await nyesteVersion(lagre, id);
+    if (nyeste && !navngivet && sammeTekster(nyeste.tekster, tekster)) return nyeste.nr;
     const nr = (nyeste?.nr ?? 0) + 1;
-    lagre.put({ id: verden.id, nr, tid: nu(), grund, tekster: verden.tekster });
-    const noegler = await svar(lagre.getAllKeys(verdensVersioner(verden.id)));
-    for (const noegle of noegler.slice(0, Math.max(0, noegler.length - hoejst))) lagre.delete(noegle);
+    lagre.put({ id, nr, tid: nu(), grund, navngivet, tekster });
+    await tyndUd(lagre, id);
+    return nr;
+  }
+
+  // Drops automatic versions, the one closest in time to the one before it first, until no more
+  // than `hoejst` are left: a long afternoon keeps its trail, only thinner.
+  async function tyndUd(lagre, id) {
+    const alle = await svar(lagre.getAll(verdensVersioner(id)));
+    const automatiske = alle.filter((v, i) => !v.navngivet && i > 0 && i < alle.length - 1);
+    let over = alle.filter((v, i) => !v.navngivet && i > 0).length - hoejst;
+    while (over > 0 && automatiske.length > 0) {
+      const foer = (v) => alle[alle.indexOf(v) - 1].tid;
+      const taettest = automatiske.reduce((a, b) => (b.tid - foer(b) < a.tid - foer(a) ? b : a));
+      lagre.delete([id, taettest.nr]);
+      alle.splice(alle.indexOf(taettest), 1);
+      automatiske.splice(automatiske.indexOf(taettest), 1);
+      over -= 1;
+    }
   }
 
   // Runs `arbejde` in one transaction over both stores and waits until it is written.
@@ -61,57 +126,121 @@ export async function aabnLager({ indexedDB, IDBKeyRange: raekke = globalThis.ID
     return resultat;
   }
 
+  async function kraev(verdener, id) {
+    const verden = await svar(verdener.get(id));
+    if (!verden) throw new Error('verdenen findes ikke længere i browseren');
+    return verden;
+  }
+
+  // Why a change to `tekster` keeps the world's state before it as a version, or null.
+  function grundTilVersion(foer, tekster, nyeste) {
+    const tab = stortTab(foer.tekster, tekster, mangeLinjer);
+    if (tab) return tab;
+    if (nu() - foer.aendret >= pause) return 'før ændringer efter en pause';
+    if (!nyeste || nu() - nyeste.tid >= mellemrum) return 'under arbejdet';
+    return null;
+  }
+
+  // Changes fields of the world other than its texts, which keeps its versions as they are.
+  function aendr(id, felter) {
+    return iTransaktion(async (verdener) => {
+      const verden = { ...(await kraev(verdener, id)) };
+      Object.assign(verden, felter(verden));
+      verdener.put(verden);
+      return verden;
+    });
+  }
+
+  function nyVerden(verdener, versioner, { tekster, navn, grund, kilde = null }) {
+    const verden = { id: nytId(), navn, tekster, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
+    verdener.put(verden);
+    return tilfoejVersion(versioner, verden.id, tekster, grund).then(() => verden);
+  }
+
   return {
-    // Keeps the world's texts as they are now; a new version, named for `grund`, when the newest
-    // is `mellemrum` old or there is none.
-    gem(id, tekster, { navn, grund = 'arbejde' } = {}) {
+    // A new world beside the others, its first version named for `grund` (where it came from).
+    opret({ tekster, navn, grund, kilde }) {
+      return iTransaktion((verdener, versioner) => nyVerden(verdener, versioner, { tekster, navn, grund, kilde }));
+    },
+    // Keeps the world's texts as they are now; the state before, as a version first when the
+    // change may be one to regret. The world, and the version kept (its number and why) or null.
+    gem(id, tekster) {
       return iTransaktion(async (verdener, versioner) => {
-        const foer = await svar(verdener.get(id));
-        const verden = { eksporteret: null, ...foer, id, navn: navn ?? foer?.navn ?? id, tekster, aendret: nu() };
+        const foer = await kraev(verdener, id);
+        if (sammeTekster(foer.tekster, tekster)) return { verden: foer, version: null };
+        const grund = grundTilVersion(foer, tekster, await nyesteVersion(versioner, id));
+        const nr = grund ? await tilfoejVersion(versioner, id, foer.tekster, grund) : null;
+        const verden = { ...foer, tekster, aendret: nu() };
         verdener.put(verden);
-        const nyeste = await nyesteVersion(versioner, id);
-        if (!nyeste || nu() - nyeste.tid >= mellemrum) await tilfoejVersion(versioner, verden, grund);
-        return verden;
+        return { verden, version: nr && { nr, grund } };
       });
     },
-    // A version of the world as it is now, named for why (opened, exported, ...).
-    milepael(id, grund) {
-      return iTransaktion(async (verdener, versioner) => {
-        const verden = await svar(verdener.get(id));
-        if (verden) await tilfoejVersion(versioner, verden, grund);
-      });
+    // A version of the world as it is now, for why (exported, the page left, a name the author
+    // gave it). Its number.
+    version(id, grund, { navngivet = false } = {}) {
+      return iTransaktion(async (verdener, versioner) => tilfoejVersion(versioner, id, (await kraev(verdener, id)).tekster, grund, navngivet));
     },
     // Makes version `nr` the world's texts; what stood before is kept as a version first.
     gendan(id, nr) {
       return iTransaktion(async (verdener, versioner) => {
         const [verden, version] = await Promise.all([svar(verdener.get(id)), svar(versioner.get([id, nr]))]);
         if (!verden || !version) throw new Error(`version ${nr} findes ikke`);
-        await tilfoejVersion(versioner, verden, `før gendannelse af version ${nr}`);
+        await tilfoejVersion(versioner, id, verden.tekster, `før version ${nr} blev hentet frem`);
         const gendannet = { ...verden, tekster: version.tekster, aendret: nu() };
         verdener.put(gendannet);
         return gendannet;
       });
     },
     markerEksport(id, hvordan) {
-      return iTransaktion(async (verdener) => {
-        const verden = await svar(verdener.get(id));
-        if (!verden) return null;
-        verden.eksporteret = { tid: nu(), hvordan };
-        verdener.put(verden);
-        return verden;
+      return aendr(id, () => ({ eksporteret: { tid: nu(), hvordan } }));
+    },
+    omdoeb(id, navn) {
+      return aendr(id, () => ({ navn }));
+    },
+    // To the bin, and back.
+    slet(id) {
+      return aendr(id, () => ({ slettet: nu() }));
+    },
+    fortrydSletning(id) {
+      return aendr(id, () => ({ slettet: null }));
+    },
+    // A copy of the world as it is now, a new world with a history of its own.
+    dupliker(id, navn) {
+      return iTransaktion(async (verdener, versioner) => {
+        const kilde = await kraev(verdener, id);
+        return nyVerden(verdener, versioner, { tekster: kilde.tekster, navn, grund: `kopi af “${kilde.navn}”` });
+      });
+    },
+    // Deletes the worlds in the bin for good, with their versions. How many went.
+    toemPapirkurv() {
+      return iTransaktion(async (verdener, versioner) => {
+        const slettede = (await svar(verdener.getAll())).filter((v) => v.slettet);
+        for (const v of slettede) {
+          verdener.delete(v.id);
+          versioner.delete(verdensVersioner(v.id));
+        }
+        return slettede.length;
       });
     },
     async hent(id) {
       return (await svar(db.transaction(VERDENER).objectStore(VERDENER).get(id))) ?? null;
     },
+    // The worlds not in the bin, the last changed first, without their texts but with their rooms
+    // counted; `papirkurv` those in the bin, the last deleted first.
     async verdener() {
       const alle = await svar(db.transaction(VERDENER).objectStore(VERDENER).getAll());
-      return alle.map(({ tekster, ...rest }) => rest).sort((a, b) => b.aendret - a.aendret);
+      return alle.filter((v) => !v.slettet).map(resume).sort((a, b) => b.aendret - a.aendret);
     },
-    // The world's versions, newest first, without their texts.
+    async papirkurv() {
+      const alle = await svar(db.transaction(VERDENER).objectStore(VERDENER).getAll());
+      return alle.filter((v) => v.slettet).map(resume).sort((a, b) => b.slettet - a.slettet);
+    },
+    // The world's versions, newest first, without their texts; `somNu` marks those that hold what
+    // the world holds now, which there is no point in going back to.
     async versioner(id) {
-      const alle = await svar(db.transaction(VERSIONER).objectStore(VERSIONER).getAll(verdensVersioner(id)));
-      return alle.map(({ tekster, ...rest }) => rest).reverse();
+      const t = db.transaction([VERDENER, VERSIONER]);
+      const [verden, alle] = await Promise.all([svar(t.objectStore(VERDENER).get(id)), svar(t.objectStore(VERSIONER).getAll(verdensVersioner(id)))]);
+      return alle.map(({ tekster, ...rest }) => ({ ...rest, somNu: sammeTekster(tekster, verden?.tekster) })).reverse();
     },
     async hentVersion(id, nr) {
       return (await svar(db.transaction(VERSIONER).objectStore(VERSIONER).get([id, nr])))?.tekster ?? null;

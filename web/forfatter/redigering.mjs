@@ -2,7 +2,7 @@
 // checker and from characters Latin-1 has no byte for, one document per file, each with its own
 // undo history; the field the cursor stands in named as it moves.
 
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { defaultKeymap, history, historyField, historyKeymap } from '@codemirror/commands';
 import { lintGutter, lintKeymap, setDiagnostics } from '@codemirror/lint';
 import { highlightSelectionMatches, search, searchKeymap } from '@codemirror/search';
 import { EditorState } from '@codemirror/state';
@@ -101,11 +101,14 @@ export function lavRedigering({ sted, feltnavne, naarAendret, naarFelt }) {
 
   return {
     view,
-    // Replaces every file's text (a world opened): undo starts afresh.
-    aabn(tekster, foerste = 'verden.csv') {
+    // Replaces every file's text (a world opened): undo starts afresh, or goes on from `historik`
+    // (from historik()) for each file whose text is still the one it was taken of.
+    aabn(tekster, foerste = 'verden.csv', historik = {}) {
       tilstande.clear();
       for (const [navn, tekst] of Object.entries(tekster)) {
-        tilstande.set(navn, EditorState.create({ doc: tekst, extensions: udvidelser(navn) }));
+        const gemt = historik[navn]?.doc === tekst ? historik[navn] : null;
+        const extensions = udvidelser(navn);
+        tilstande.set(navn, gemt ? EditorState.fromJSON(gemt, { extensions }, { history: historyField }) : EditorState.create({ doc: tekst, extensions }));
       }
       fil = null;
       this.vis(foerste);
@@ -129,6 +132,11 @@ export function lavRedigering({ sted, feltnavne, naarAendret, naarFelt }) {
       const alle = Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.doc.toString()]));
       if (fil !== null) alle[fil] = view.state.doc.toString();
       return alle;
+    },
+    // Each file's text with its undo history, as JSON, for aabn() after a reload.
+    historik() {
+      if (fil !== null) tilstande.set(fil, view.state);
+      return Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.toJSON({ history: historyField })]));
     },
     // The checker's findings, by file; the shown file's are marked at once.
     visFund(alle) {

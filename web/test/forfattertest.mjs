@@ -418,7 +418,7 @@ await baenk.koer(async () => {
   writeFileSync(path.join(midlertidig, 'fremmed.zip'), zipSync(raa));
   const aabnet = await efterTjek(side, async () => (await side.$('#aabn-zip')).uploadFile(path.join(midlertidig, 'fremmed.zip')));
   assert.equal(aabnet.tekster['npc.csv'], VERDEN['npc.csv']);
-  assert.match(await side.$eval('#besked', (e) => e.textContent), /^npc\.csv var skrevet i UTF-8 og er omsat/);
+  assert.match(await side.$eval('#besked', (e) => e.textContent), /npc\.csv var skrevet i UTF-8 og er omsat/);
   const verdensLinjer = (tekst) => tekst.split('\n').filter((l) => l.startsWith('dat/verden.csv'));
   const fremmedNativt = verdensLinjer(nativeTjek(fremmed).stdout);
   assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));

@@ -1,5 +1,5 @@
-// The author's worlds in IndexedDB: kept at every change, across a reopened page, with versions
-// to go back to.
+// The author's worlds in IndexedDB: side by side, kept at every change, across a reopened page,
+// with versions that hold the state before what may be regretted, and a bin to undo a deletion.
 //
 //   node --test web/test/
 
@@ -16,70 +16,132 @@ function ur() {
   return { nu: () => tid, gaa: (ms) => (tid += ms) };
 }
 
-async function lager(indexedDB, tid, valg = {}) {
-  return aabnLager({ indexedDB, IDBKeyRange, nu: tid.nu, mellemrum: 5 * MINUT, ...valg });
+function lager(indexedDB, tid, valg = {}) {
+  let n = 0;
+  return aabnLager({ indexedDB, IDBKeyRange, nu: tid.nu, nytId: () => `v${(n += 1)}`, pause: MINUT, mellemrum: 10 * MINUT, mangeLinjer: 5, ...valg });
 }
 
-test('every change is kept at once and survives a reopened page', async () => {
+const linjer = (n, ord = 'rum') => Array.from({ length: n }, (_, i) => `${i + 1};${ord} ${i + 1};`).join('\n');
+const grunde = async (l, id) => (await l.versioner(id)).map((v) => v.grund);
+
+test('every change is kept at once, side by side with the other worlds, across a reopened page', async () => {
   const indexedDB = new IDBFactory();
   const tid = ur();
   const foerste = await lager(indexedDB, tid);
-  await foerste.gem('v1', { 'verden.csv': '1;Stuen;' }, { navn: 'Min verden', grund: 'ny tom verden' });
+  const a = await foerste.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny tom verden' });
   tid.gaa(1000);
-  await foerste.gem('v1', { 'verden.csv': '1;Stuen;Et rum;' });
+  await foerste.gem(a.id, { 'verden.csv': '1;Stuen;\n2;Loftet;' });
+  tid.gaa(1000);
+  const b = await foerste.opret({ tekster: { 'verden.csv': '7;Skoven;' }, navn: 'B', grund: 'åbnet fra b.zip', kilde: 'abc' });
   foerste.luk();
 
   const anden = await lager(indexedDB, tid);
-  const verden = await anden.hent('v1');
-  assert.equal(verden.navn, 'Min verden');
-  assert.deepEqual(verden.tekster, { 'verden.csv': '1;Stuen;Et rum;' });
-  assert.equal(verden.aendret, tid.nu());
-  assert.deepEqual((await anden.verdener()).map((v) => v.id), ['v1']);
-  assert.deepEqual((await anden.versioner('v1')).map((v) => v.grund), ['ny tom verden']);
+  assert.deepEqual((await anden.hent(a.id)).tekster, { 'verden.csv': '1;Stuen;\n2;Loftet;' });
+  assert.equal((await anden.hent(b.id)).kilde, 'abc');
+  assert.deepEqual((await anden.verdener()).map((v) => [v.navn, v.rum, v.tekster]), [['B', 1, undefined], ['A', 2, undefined]]);
+  assert.deepEqual(await grunde(anden, a.id), ['ny tom verden']);
   assert.equal(await anden.hent('ukendt'), null);
+  await assert.rejects(anden.gem('ukendt', {}), /findes ikke/);
 });
 
-test('versions are taken as time passes, and going back keeps what stood before', async () => {
+test('a version holds the state before a change after a pause, a large deletion, or long work', async () => {
+  const start = { 'verden.csv': linjer(8), 'npc.csv': 'Ole;1;' };
+  const tilfaelde = [
+    { hvad: 'a small change soon after', vent: 1000, nu: { ...start, 'npc.csv': 'Ole;2;' }, grund: null },
+    { hvad: 'the first change after a pause', vent: MINUT, nu: { ...start, 'npc.csv': 'Ole;2;' }, grund: 'før ændringer efter en pause' },
+    { hvad: 'Ctrl+A and one key', vent: 1000, nu: { ...start, 'verden.csv': 'x' }, grund: 'før 7 linjer i verden.csv blev slettet' },
+    { hvad: 'a file emptied', vent: 1000, nu: { ...start, 'npc.csv': '' }, grund: 'før npc.csv blev tømt' },
+    { hvad: 'five lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(3) }, grund: 'før 5 linjer i verden.csv blev slettet' },
+    { hvad: 'four lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(4) }, grund: null },
+  ];
+  for (const t of tilfaelde) {
+    const tid = ur();
+    const l = await lager(new IDBFactory(), tid);
+    const { id } = await l.opret({ tekster: { ...start, 'npc.csv': 'Ole;0;' }, navn: 'A', grund: 'ny' });
+    tid.gaa(1000);
+    await l.gem(id, start);
+    tid.gaa(t.vent);
+    const { version } = await l.gem(id, t.nu);
+    assert.equal(version?.grund ?? null, t.grund, t.hvad);
+    if (t.grund) assert.deepEqual(await l.hentVersion(id, version.nr), start, t.hvad);
+    assert.deepEqual((await l.hent(id)).tekster, t.nu, t.hvad);
+  }
+
+  // Unbroken typing still leaves a version now and then, and an unchanged text none.
   const tid = ur();
   const l = await lager(new IDBFactory(), tid);
-  await l.gem('v', { a: '1' });
-  tid.gaa(MINUT);
-  await l.gem('v', { a: '2' });
-  tid.gaa(5 * MINUT);
-  await l.gem('v', { a: '3' });
-  tid.gaa(MINUT);
-  await l.gem('v', { a: '4' });
-  // Version 1 holds the first text; the minute-old change joined nothing; 5 minutes on, a new one.
-  assert.deepEqual((await l.versioner('v')).map((v) => [v.nr, v.grund]), [[2, 'arbejde'], [1, 'arbejde']]);
-  assert.deepEqual(await l.hentVersion('v', 1), { a: '1' });
-  assert.deepEqual(await l.hentVersion('v', 2), { a: '3' });
-
-  const gendannet = await l.gendan('v', 1);
-  assert.deepEqual(gendannet.tekster, { a: '1' });
-  assert.deepEqual((await l.hent('v')).tekster, { a: '1' });
-  const [nyeste] = await l.versioner('v');
-  assert.equal(nyeste.grund, 'før gendannelse af version 1');
-  assert.deepEqual(await l.hentVersion('v', nyeste.nr), { a: '4' });
-  await assert.rejects(l.gendan('v', 99));
+  const { id } = await l.opret({ tekster: { a: '' }, navn: 'A', grund: 'ny' });
+  for (let i = 1; i <= 45; i += 1) {
+    tid.gaa(30 * 1000);
+    await l.gem(id, { a: 'x'.repeat(i) });
+  }
+  assert.deepEqual(await grunde(l, id), ['under arbejdet', 'under arbejdet', 'ny']);
+  assert.equal((await l.gem(id, { a: 'x'.repeat(45) })).version, null);
 });
 
-test('milestones and exports are recorded, and the oldest versions go past the limit', async () => {
+test('versions: same texts are kept once, a name always, and going back keeps what stood before', async () => {
   const tid = ur();
-  const l = await lager(new IDBFactory(), tid, { hoejst: 3 });
-  await l.gem('v', { a: '0' });
-  for (let i = 1; i <= 4; i += 1) {
-    tid.gaa(MINUT);
-    await l.gem('v', { a: String(i) });
-    await l.milepael('v', `eksport ${i}`);
+  const l = await lager(new IDBFactory(), tid);
+  const { id } = await l.opret({ tekster: { a: '1' }, navn: 'A', grund: 'ny' });
+  assert.equal(await l.version(id, 'siden blev forladt'), 1);
+  tid.gaa(1000);
+  await l.gem(id, { a: '2' });
+  assert.equal(await l.version(id, 'Før rotten', { navngivet: true }), 2);
+  assert.equal(await l.version(id, 'Før rotten igen', { navngivet: true }), 3);
+  assert.deepEqual((await l.versioner(id)).map((v) => [v.nr, v.somNu, v.navngivet]), [[3, true, true], [2, true, true], [1, false, false]]);
+
+  const gendannet = await l.gendan(id, 1);
+  assert.deepEqual(gendannet.tekster, { a: '1' });
+  assert.deepEqual((await l.hent(id)).tekster, { a: '1' });
+  // What stood before equals version 3, which already holds it.
+  assert.deepEqual(await grunde(l, id), ['Før rotten igen', 'Før rotten', 'ny']);
+  tid.gaa(1000);
+  await l.gem(id, { a: '3' });
+  await l.gendan(id, 2);
+  const [nyeste] = await l.versioner(id);
+  assert.deepEqual([nyeste.grund, await l.hentVersion(id, nyeste.nr)], ['før version 2 blev hentet frem', { a: '3' }]);
+  await assert.rejects(l.gendan(id, 99));
+});
+
+test('past the limit the closest automatic versions are thinned; the first, the newest and named ones stay', async () => {
+  const tid = ur();
+  const l = await lager(new IDBFactory(), tid, { hoejst: 4, pause: Infinity, mellemrum: Infinity });
+  const { id } = await l.opret({ tekster: { a: '0' }, navn: 'A', grund: 'ny' });
+  // Versions at minutes 2, 3, 10, 11, 30 and 31, the second one named.
+  for (const [i, minut] of [2, 3, 10, 11, 30, 31].entries()) {
+    tid.gaa(minut * MINUT - (tid.nu() - 1_000_000));
+    await l.gem(id, { a: String(i + 1) });
+    await l.version(id, i === 1 ? 'Navngivet' : `automatisk ${minut}`, { navngivet: i === 1 });
   }
-  assert.deepEqual((await l.versioner('v')).map((v) => v.grund), ['eksport 4', 'eksport 3', 'eksport 2']);
-  const verden = await l.markerEksport('v', 'zip');
-  assert.deepEqual(verden.eksporteret, { tid: tid.nu(), hvordan: 'zip' });
-  await l.gem('v', { a: '5' });
-  assert.deepEqual((await l.hent('v')).eksporteret, { tid: tid.nu(), hvordan: 'zip' });
-  // Worlds do not share versions.
-  await l.gem('w', { b: '1' });
-  assert.deepEqual((await l.versioner('w')).map((v) => v.nr), [1]);
+  assert.deepEqual(await grunde(l, id), ['automatisk 31', 'automatisk 30', 'automatisk 10', 'Navngivet', 'automatisk 2', 'ny']);
+});
+
+test('a world is renamed, copied, exported, and deleted to a bin that is undone or emptied', async () => {
+  const tid = ur();
+  const l = await lager(new IDBFactory(), tid);
+  const a = await l.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny' });
+  tid.gaa(1000);
+  const b = await l.opret({ tekster: { 'verden.csv': '1;Hal;\n2;Kælder;' }, navn: 'B', grund: 'ny' });
+  tid.gaa(1000);
+  await l.omdoeb(a.id, 'Alfa');
+  const kopi = await l.dupliker(a.id, 'Kopi af Alfa');
+  assert.deepEqual((await l.hent(kopi.id)).tekster, { 'verden.csv': '1;Stuen;' });
+  assert.deepEqual(await grunde(l, kopi.id), ['kopi af “Alfa”']);
+  assert.deepEqual((await l.markerEksport(b.id, 'zip')).eksporteret, { tid: tid.nu(), hvordan: 'zip' });
+  tid.gaa(1000);
+  await l.gem(b.id, { 'verden.csv': '1;Hal;\n2;Kælder;\n3;Tårn;' });
+  assert.deepEqual((await l.hent(b.id)).eksporteret, { tid: tid.nu() - 1000, hvordan: 'zip' });
+
+  await l.slet(a.id);
+  tid.gaa(1000);
+  await l.slet(b.id);
+  assert.deepEqual((await l.verdener()).map((v) => v.navn), ['Kopi af Alfa']);
+  assert.deepEqual((await l.papirkurv()).map((v) => [v.navn, v.rum]), [['B', 3], ['Alfa', 1]]);
+  await l.fortrydSletning(a.id);
+  assert.deepEqual((await l.verdener()).map((v) => v.navn).sort(), ['Alfa', 'Kopi af Alfa']);
+  assert.equal(await l.toemPapirkurv(), 1);
+  assert.deepEqual([await l.hent(b.id), await l.versioner(b.id), await l.papirkurv()], [null, [], []]);
+  assert.deepEqual((await l.hent(a.id)).tekster, { 'verden.csv': '1;Stuen;' });
 });
 
 test('persistent storage is asked for where the browser has it', async () => {

@@ -75,7 +75,7 @@ export function fraZip(bytes) {
     });
   } catch (e) {
     if (e instanceof VerdensFejl) throw e;
-    throw new VerdensFejl(`filen er ikke en zip, der kan pakkes ud (${e.message})`);
+    throw new VerdensFejl('filen er ikke en zip, der kan pakkes ud');
   }
   return udvaelg(stier);
 }

@@ -1,0 +1,249 @@
+// The authors' page keeps every world and every state of it, in headless Chromium. With world A
+// open and typed in, the shipped world, a zip, a good link (and the same page reloaded) and a
+// damaged one are opened: each good one is a new world beside A, A keeps every keystroke, and a
+// broken zip or link changes nothing and says why in Danish. "Spil verdenen" twice with an edit
+// between plays the edited world from its start, in view with the focus in the game, and the game's
+// spoken text is said again by the page itself. After Ctrl+A, Delete and a reload, undo goes on;
+// in a new tab the state before the deletion is one click away.
+//
+//   node web/test/forfatter-verdener.mjs <page folder (build-web/side)>
+//
+// Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
+
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { zipSync } from 'fflate';
+
+import { Proevebaenk } from './proevebaenk.mjs';
+
+const [sideMappe] = process.argv.slice(2);
+if (!sideMappe) {
+  console.error('brug: forfatter-verdener.mjs <sidemappe>');
+  process.exit(2);
+}
+const VENT_MS = 20000;
+const baenk = new Proevebaenk('forfatter-verdener');
+
+const tilstand = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster() }));
+const antalVerdener = (side) => side.$$eval('#verdensliste tbody tr', (r) => r.length);
+const fejlen = (side) => side.$eval('#fejl', (e) => e.textContent);
+
+// The world as the browser keeps it, read from IndexedDB itself once the page's saves are done.
+async function lagret(side, id) {
+  await side.evaluate(() => window.ruvovudForfatter.foerst());
+  return side.evaluate((id) => new Promise((ok, fejl) => {
+    const aabning = indexedDB.open('ruvovud-forfatter');
+    aabning.onerror = () => fejl(aabning.error);
+    aabning.onsuccess = () => {
+      const hent = aabning.result.transaction('verdener').objectStore('verdener').get(id);
+      hent.onsuccess = () => {
+        aabning.result.close();
+        ok(hent.result);
+      };
+    };
+  }), id);
+}
+
+async function klar(side) {
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.verdensId, { timeout: VENT_MS });
+}
+
+// Waits until the page has another world open than `id`, and returns its state.
+async function nyVerden(side, id, handling) {
+  await handling();
+  await side.waitForFunction((id) => window.ruvovudForfatter.verdensId !== id, { timeout: VENT_MS }, id);
+  return tilstand(side);
+}
+
+async function skrivISlutningen(side, fil, tekst) {
+  await side.select('#fil', fil);
+  await side.click('#editor .cm-content');
+  await side.keyboard.down('Control');
+  await side.keyboard.press('End');
+  await side.keyboard.up('Control');
+  await side.keyboard.type(tekst);
+}
+
+async function tast(side, ...taster) {
+  for (const t of taster) await side.keyboard.down(t);
+  for (const t of taster.reverse()) await side.keyboard.up(t);
+}
+
+// The game in the test play's frame: started, waiting for the player's name.
+async function proevespil(side) {
+  await side.waitForFunction(() => document.getElementById('spilramme')?.contentWindow?.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  const ramme = await (await side.$('#spilramme')).contentFrame();
+  await ramme.evaluate(() => {
+    window.spilletsTekst = '';
+    window.ruvovudSide.iagttag({ udskrift: (t) => { window.spilletsTekst += t; } });
+  });
+  return ramme;
+}
+
+// Where the test play stands and where the focus is, after the name is typed at the keyboard.
+async function spilNavnet(side, ramme) {
+  const iSyne = await side.$eval('#spilramme', (e) => {
+    const { top, bottom } = e.getBoundingClientRect();
+    return top >= 0 && top < innerHeight && bottom > 0;
+  });
+  const fokus = await side.evaluate(() => document.activeElement?.id);
+  const fokusIRammen = await ramme.evaluate(() => document.hasFocus() && document.activeElement?.matches('#kommando, .xterm-helper-textarea'));
+  // The name, then a key at each pause, to the first room.
+  for (let taster = 'Test\n'; taster; taster = (await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast' ? ' ' : '') {
+    const foer = await ramme.evaluate(() => window.ruvovudSide.tilstand.laesninger);
+    await side.keyboard.type(taster);
+    await ramme.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n, { timeout: VENT_MS }, foer);
+  }
+  return { iSyne, fokus, fokusIRammen, tekst: await ramme.evaluate(() => window.spilletsTekst) };
+}
+
+await baenk.koer(async () => {
+  const { adresse } = await baenk.startServer(sideMappe);
+  const browser = await baenk.startBrowser();
+  const side = await browser.newPage();
+  await side.setViewport({ width: 1200, height: 900 });
+  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  const forfatter = `${adresse}forfatter.html`;
+  await side.goto(forfatter);
+  await klar(side);
+
+  // World A: a new empty world, with an opening text and a room typed in.
+  const a = await nyVerden(side, (await tilstand(side)).verdensId, () => side.click('#ny-tom'));
+  assert.match(await side.$eval('#besked', (e) => e.textContent), /“Ny verden” er åbnet som en ny verden.*Fokus er i editoren/);
+  assert.equal(await side.evaluate(() => document.activeElement?.closest('#editor') !== null), true, 'the focus is in the editor');
+  await skrivISlutningen(side, 'indledning.txt', 'Velkommen til A.');
+  await skrivISlutningen(side, 'verden.csv', '2;Loftet;Et loft.;0;0;1;0;0;0;0;');
+  const aTekster = (await tilstand(side)).tekster;
+  assert.deepEqual((await lagret(side, a.verdensId)).tekster, aTekster, 'every keystroke of A is kept');
+
+  // The shipped world, a zip, a broken zip: two new worlds beside A, and the broken one changes nothing.
+  const skibet = await nyVerden(side, a.verdensId, () => side.click('#ny-skibet'));
+  assert.ok(skibet.tekster['verden.csv'].split('\n').length > 20, 'the shipped world is open');
+  const zip = path.join(baenk.midlertidig, 'lille.zip');
+  writeFileSync(zip, zipSync({ 'dat/verden.csv': Buffer.from('1;Hytten;En lille hytte.;0;0;0;0;0;0;1;\n', 'latin1') }));
+  const fraZip = await nyVerden(side, skibet.verdensId, async () => (await side.$('#aabn-zip')).uploadFile(zip));
+  assert.equal(fraZip.tekster['verden.csv'], '1;Hytten;En lille hytte.;0;0;0;0;0;0;1;\n');
+  const skrald = path.join(baenk.midlertidig, 'skrald.zip');
+  writeFileSync(skrald, 'ikke en zip');
+  await (await side.$('#aabn-zip')).uploadFile(skrald);
+  await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
+  assert.equal(await fejlen(side), 'skrald.zip kan ikke åbnes: filen er ikke en zip, der kan pakkes ud. Intet er ændret.');
+  assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
+  assert.equal(await antalVerdener(side), 4);
+
+  // A link arriving at the page is a new world, once; a reload makes no second copy.
+  await side.click('#del');
+  const fragment = (await side.$eval('#link', (e) => e.value)).split('#')[1];
+  await side.goto('about:blank');
+  await side.goto(`${forfatter}#${fragment}`);
+  await klar(side);
+  const fraLink = await tilstand(side);
+  assert.notEqual(fraLink.verdensId, fraZip.verdensId);
+  assert.equal(fraLink.tekster['verden.csv'], fraZip.tekster['verden.csv']);
+  assert.equal(await side.evaluate(() => location.hash), '');
+  await side.reload();
+  await klar(side);
+  assert.deepEqual([(await tilstand(side)).verdensId, (await tilstand(side)).tekster], [fraLink.verdensId, fraLink.tekster]);
+  assert.equal(await antalVerdener(side), 5);
+  // The same link followed again opens the unchanged copy.
+  await side.goto('about:blank');
+  await side.goto(`${forfatter}#${fragment}`);
+  await klar(side);
+  assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
+  assert.equal(await antalVerdener(side), 5);
+
+  // A link cut short changes nothing and says why, whether it arrives with the page or later.
+  for (const kom of [(f) => side.goto(`${forfatter}#${f}`), (f) => side.evaluate((f) => { location.hash = f; }, f)]) {
+    await side.goto('about:blank');
+    await side.goto(forfatter);
+    await klar(side);
+    await kom(fragment.slice(0, -100));
+    await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
+    assert.match(await fejlen(side), /^Verdenen i linket kan ikke åbnes: .+\. Intet er ændret; bed om linket igen\.$/);
+    assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
+    assert.equal(await antalVerdener(side), 5);
+  }
+
+  // In the list: A renamed at the keyboard, the focus back on its button; the zip's world deleted,
+  // taken back from the bin, deleted and the bin emptied; the open world deleted, another opens.
+  const knapI = (id, tekst) => side.evaluateHandle((id, tekst) => [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === tekst), id, tekst);
+  const listen = () => side.$$eval('#verdensliste tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+  await side.click('#mine-verdener summary');
+  await (await knapI(a.verdensId, 'Omdøb')).click();
+  await side.keyboard.type('Alfa\n');
+  await side.waitForFunction(() => document.activeElement?.textContent === 'Omdøb', { timeout: VENT_MS });
+  assert.ok((await listen()).includes('Alfa'));
+  await (await knapI(fraZip.verdensId, 'Slet')).click();
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
+  assert.ok(!(await listen()).includes('lille'));
+  await side.click('#papirkurv summary');
+  await side.click('#slettede button');
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
+  assert.ok((await listen()).includes('lille'));
+  await (await knapI(fraZip.verdensId, 'Slet')).click();
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
+  await side.click('#toem-papirkurv');
+  await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
+  assert.equal(await lagret(side, fraZip.verdensId), undefined);
+  const efterSletning = await nyVerden(side, fraLink.verdensId, async () => (await knapI(fraLink.verdensId, 'Slet')).click());
+  assert.equal(efterSletning.verdensId, (await side.$eval('#verdensliste tr[aria-current]', (r) => r.dataset.id)));
+  assert.equal(await antalVerdener(side), 3);
+
+  // A, opened from the list, holds every keystroke.
+  await nyVerden(side, efterSletning.verdensId, () => side.click(`#verdensliste tr[data-id="${a.verdensId}"] button`));
+  assert.deepEqual((await tilstand(side)).tekster, aTekster);
+
+  // Two test plays with an edit between them: the second plays the edit, in view and in focus,
+  // the first in the terminal and the second in the reading view, whose words the page repeats.
+// The room's name and description are changed; the game shows the description.
+  await side.evaluate(() => localStorage.setItem('ruvovud.visning', 'konsol'));
+  await side.click('#spil');
+  const foerste = await spilNavnet(side, await proevespil(side));
+  assert.deepEqual([foerste.iSyne, foerste.fokus, foerste.fokusIRammen], [true, 'spilramme', true], 'the first play');
+  assert.match(foerste.tekst, /En lav stue/);
+  await side.evaluate(() => window.scrollTo(0, 0));
+  const stuen = (await tilstand(side)).tekster['verden.csv'];
+  await side.select('#fil', 'verden.csv');
+  await side.click('#editor .cm-content');
+  await tast(side, 'Control', 'a');
+  await side.keyboard.type(stuen.replace('Stuen;En lav stue', 'Køkkenet;Et lille køkken'));
+  await side.evaluate(() => localStorage.setItem('ruvovud.visning', 'laes'));
+  await side.click('#spil');
+  const anden = await spilNavnet(side, await proevespil(side));
+  assert.deepEqual([anden.iSyne, anden.fokus, anden.fokusIRammen], [true, 'spilramme', true], 'the second play');
+  assert.match(anden.tekst, /Et lille køkken/);
+  assert.doesNotMatch(anden.tekst, /Ukendt ord/);
+  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Alfa”\.$/);
+  await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
+
+  // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
+  // one click away.
+  const foerSletning = (await tilstand(side)).tekster;
+  const sletAlt = async (s) => {
+    await s.select('#fil', 'verden.csv');
+    await s.click('#editor .cm-content');
+    await tast(s, 'Control', 'a');
+    await s.keyboard.press('Delete');
+    await s.evaluate(() => window.ruvovudForfatter.foerst());
+  };
+  await sletAlt(side);
+  await side.reload();
+  await klar(side);
+  assert.equal((await tilstand(side)).tekster['verden.csv'], '');
+  await side.click('#editor .cm-content');
+  await tast(side, 'Control', 'z');
+  assert.deepEqual((await tilstand(side)).tekster, foerSletning, 'undo after a reload');
+  await sletAlt(side);
+  await side.close();
+  const nyFane = await browser.newPage();
+  await nyFane.goto(forfatter);
+  await klar(nyFane);
+  assert.equal((await tilstand(nyFane)).tekster['verden.csv'], '');
+  await nyFane.click('#gendan');
+  await nyFane.waitForFunction((t) => window.ruvovudForfatter.tekster()['verden.csv'] === t, { timeout: VENT_MS }, foerSletning['verden.csv']);
+  assert.deepEqual((await tilstand(nyFane)).tekster, foerSletning);
+  assert.equal((await lagret(nyFane, a.verdensId)).tekster['verden.csv'], foerSletning['verden.csv']);
+
+  console.log('forfatter-verdener: passed');
+});
