@@ -49,7 +49,7 @@ const VERDEN = {
 function maal() {
   const vist = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('.skjult');
   const iEtiket = 'label:has(input, select)';
-  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, [tabindex], #kort [role="option"]')]
+  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, summary, [tabindex], #kort [role="option"]')]
     .filter((e) => vist(e) && !e.closest(iEtiket) && !e.closest('.cm-editor'))
     .concat([...document.querySelectorAll(`${iEtiket}, label.knap`)].filter(vist));
   const smaa = [...new Set(trykbare)].map((e) => ({ e, r: e.getBoundingClientRect() }))
