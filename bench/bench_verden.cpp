@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +29,7 @@
 #include "Gitter.h"
 #include "Spiller.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 #include "gem/Spilstand.h"
 
 namespace {
@@ -39,33 +39,9 @@ constexpr int kGentagelser = 5;
 using gitter::Gitter;
 using gitter::kGitre;
 
-// Standard output as a buffered stream that goes nowhere: the game's progress dots cost what
-// they cost, without a terminal's speed in the figures.
-class Afloeb : public std::streambuf {
- public:
-  Afloeb() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-
- protected:
-  int_type overflow(int_type c) override {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return traits_type::not_eof(c);
-  }
-
- private:
-  std::array<char, 1 << 14> buffer_;
-};
-
-class Stille {
- public:
-  Stille() : gammel_(std::cout.rdbuf(&afloeb_)) {}
-  ~Stille() { std::cout.rdbuf(gammel_); }
-  Stille(const Stille&) = delete;
-  Stille& operator=(const Stille&) = delete;
-
- private:
-  Afloeb afloeb_;
-  std::streambuf* gammel_;
-};
+// The game's narrator tells nothing here: the progress dots cost only the call that tells them,
+// without a terminal's speed in the figures.
+using fortaeller::Stille;
 
 // ---- Baseline: read the eleven files whole and cut every line into fields -----------------------
 
@@ -149,7 +125,7 @@ void SimpelBfs(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
 void Indlaes(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
   for (auto _ : state) {
-    std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+    std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
     benchmark::DoNotOptimize(verden.get());
     // The game never gives its world back; taking it down is no part of loading.
     state.PauseTiming();
@@ -172,15 +148,15 @@ std::map<int, double> bytesPrRum;
 void Find(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
   Stille stille;
   const std::size_t foer = brugtHukommelse();
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
   bytesPrRum[g.rum()] = static_cast<double>(brugtHukommelse() - foer) / g.rum();
-  for (auto _ : state) benchmark::DoNotOptimize(verden->find("Ole"));
+  for (auto _ : state) benchmark::DoNotOptimize(verden->find(stille, "Ole"));
 }
 
 // The text of a whole game on the grid, as "gem" writes it.
 void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
   for (auto _ : state) {
     benchmark::DoNotOptimize(gem::skriv(*verden, spiller, true, "x"));
@@ -190,7 +166,7 @@ void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
 // That text read and checked, as "hent" reads it.
 void HentSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(mappe.string());
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
   const Spiller spiller("Ole", 1, 20, 1, 10, "");
   const std::string tekst = gem::skriv(*verden, spiller, true, "x");
   for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));

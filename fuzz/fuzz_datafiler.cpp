@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "Datakilde.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 
 namespace {
 
@@ -36,9 +35,7 @@ std::map<std::string, std::string> delIFiler(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto kilde =
       Datakilde::fraTekster(delIFiler(std::string_view(reinterpret_cast<const char*>(data), size)));
-  std::ostringstream ud;
-  std::streambuf* gammel = std::cout.rdbuf(ud.rdbuf());
-  { const Verden verden(kilde); }
-  std::cout.rdbuf(gammel);
+  fortaeller::Optager ud;
+  const Verden verden(ud, kilde);
   return 0;
 }

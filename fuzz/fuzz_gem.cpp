@@ -6,15 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "Datakilde.h"
 #include "Konsol.h"
 #include "Spiller.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 #include "gem/Sha256.h"
 #include "gem/Spilstand.h"
 
@@ -28,26 +27,26 @@ struct Spil {
 Spil& spil() {
   static Spil s = [] {
     konsol::antagIngenTerminal();
-    std::ostringstream stille;
-    std::streambuf* gammel = std::cout.rdbuf(stille.rdbuf());
+    fortaeller::Stille stille;
     Spil ny;
-    ny.verden = std::make_unique<Verden>(Datakilde::fraTekster({
-        {"verden.csv",
-         "3000;Himlen;Lyst.;0;0;1;0;0;0;1;\n1;Torv;Et torv.;2;0;0;0;0;0;1;\n"
-         "2;Skov;M\xf8rk skov.;4;1;1;0;2;0;0;\n4;Hule;En hule.;0;0;2;0;0;0;0;\n"},
-        {"ting-vaaben.csv", "1;Sv\xe6rd;2;6;1;0;Skarpt.;\n"},
-        {"ting-armor.csv", "1;Brynje;3;Tung.;\n"},
-        {"ting-skjold.csv", "1;Skjold;1;Rundt.;\n"},
-        {"monster.csv", "1;Trold;8;1;2;1;19;1;1;1;30;1;3;1;\n2;Rotte;10;0;1;0;20;1;0;0;5;1;2;0;\n"},
-        {"ting.csv", "1;skilt;Der st\xe5r noget.;1;\n"},
-        {"npc.csv",
-         "Ole;1;1;2;Dr\xe6"
-         "b trolden.;Tak.;Hej igen.;En mand.;100;\n"},
-        {"mlink.csv", "2;2;\n"},
-        {"vLink.csv", "1;4;\n"},
-    }));
+    ny.verden = std::make_unique<Verden>(
+        stille, Datakilde::fraTekster({
+                    {"verden.csv",
+                     "3000;Himlen;Lyst.;0;0;1;0;0;0;1;\n1;Torv;Et torv.;2;0;0;0;0;0;1;\n"
+                     "2;Skov;M\xf8rk skov.;4;1;1;0;2;0;0;\n4;Hule;En hule.;0;0;2;0;0;0;0;\n"},
+                    {"ting-vaaben.csv", "1;Sv\xe6rd;2;6;1;0;Skarpt.;\n"},
+                    {"ting-armor.csv", "1;Brynje;3;Tung.;\n"},
+                    {"ting-skjold.csv", "1;Skjold;1;Rundt.;\n"},
+                    {"monster.csv",
+                     "1;Trold;8;1;2;1;19;1;1;1;30;1;3;1;\n2;Rotte;10;0;1;0;20;1;0;0;5;1;2;0;\n"},
+                    {"ting.csv", "1;skilt;Der st\xe5r noget.;1;\n"},
+                    {"npc.csv",
+                     "Ole;1;1;2;Dr\xe6"
+                     "b trolden.;Tak.;Hej igen.;En mand.;100;\n"},
+                    {"mlink.csv", "2;2;\n"},
+                    {"vLink.csv", "1;4;\n"},
+                }));
     ny.spiller = std::make_unique<Spiller>("Ole", 1, 20, 1, 10, "");
-    std::cout.rdbuf(gammel);
     return ny;
   }();
   return s;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 
 namespace {
 
@@ -87,19 +87,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Terning::saa(7);
-  std::ostringstream ud;
   std::istringstream ind(std::string(reinterpret_cast<const char*>(data), size));
-  std::streambuf* gammelUd = std::cout.rdbuf(ud.rdbuf());
-  std::streambuf* gammelInd = std::cin.rdbuf(ind.rdbuf());
-  std::cin.clear();
-  {
-    Verden verden(verdensfiler());
-    std::string navn;
-    konsol::laesLinje(navn);
-    Spiller spiller(navn, 1, 20, 1, 10, niveaufil().sti());
-    Prompt spil(&verden, &spiller);
-  }
-  std::cout.rdbuf(gammelUd);
-  std::cin.rdbuf(gammelInd);
+  // Watched, so that the hints are fuzzed too.
+  fortaeller::Optager ud(&ind, true);
+  Verden verden(ud, verdensfiler());
+  const std::string navn = ud.laesLinje(fortaeller::Linjeart::navn).value_or("");
+  Spiller spiller(navn, 1, 20, 1, 10, niveaufil().sti());
+  Prompt spil(ud, &verden, &spiller);
   return 0;
 }

@@ -92,6 +92,9 @@ browser_stage() {
   node web/test/forfatter-verdener.mjs build-web/side
   # The authors' page on phones of 320 and 360 px: no sideways scrolling, targets of 44 px.
   node web/test/forfatter-telefon.mjs build-web/side
+  # A shared link as the friend meets it: the world named, its saves apart, a damaged link
+  # refused, the world taken on to the authors' page; and the share box.
+  node web/test/verdenslink.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.
   node web/test/skaermlaeser.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side docs/browser.png

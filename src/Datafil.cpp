@@ -1,7 +1,6 @@
 #include "Datafil.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "Datakilde.h"
 
@@ -36,16 +35,15 @@ void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& ha
   delLinjer(Datakilde::fraMappe({}).tekst(sti), kapacitet, haandter);
 }
 
-void skrivPrik() {
-  // Straight into the stream's buffer: one dot per line adds up on a world of a million lines.
-  if (std::streambuf* ud = std::cout.rdbuf()) ud->sputc('.');
+void skrivPrik(fortaeller::Fortaeller& f) {
+  f.fortael(fortaeller::Tekstart::indlaesning, ".");
 }
 
-void delDatafil(std::string_view tekst, const std::string& label, int kapacitet,
-                const Linjehaandterer& haandter) {
-  std::cout << std::endl << label;
+void delDatafil(fortaeller::Fortaeller& f, std::string_view tekst, const std::string& label,
+                int kapacitet, const Linjehaandterer& haandter) {
+  f(fortaeller::Tekstart::indlaesning) << "\n" << label;
   delLinjer(tekst, kapacitet, [&](const Linje& linje) {
-    skrivPrik();
+    skrivPrik(f);
     haandter(linje);
   });
 }

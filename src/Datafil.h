@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Tal.h"
+#include "fortaeller/Fortaeller.h"
 
 class Linje;
 using Linjehaandterer = std::function<void(const Linje&)>;
@@ -58,10 +59,10 @@ void delLinjer(std::string_view tekst, int kapacitet, const Linjehaandterer& haa
 // empty.
 void laesLinjer(const std::string& sti, int kapacitet, const Linjehaandterer& haandter);
 
-// One dot of the loading progress on standard output.
-void skrivPrik();
+// One dot of the loading progress.
+void skrivPrik(fortaeller::Fortaeller& f);
 
-// As delLinjer, with the loading progress on standard output: a line end and the label first,
-// then one dot per line, written before the line is handled.
-void delDatafil(std::string_view tekst, const std::string& label, int kapacitet,
-                const Linjehaandterer& haandter);
+// As delLinjer, with the loading progress told to `f`: a line end and the label first, then one
+// dot per line, told before the line is handled.
+void delDatafil(fortaeller::Fortaeller& f, std::string_view tekst, const std::string& label,
+                int kapacitet, const Linjehaandterer& haandter);

@@ -1,16 +1,18 @@
 #include "Felt.h"
 
 #include <algorithm>
-#include <iostream>
 #include <unordered_map>
 #include <utility>
 
 #include "Aendringsmaerke.h"
 #include "Besked.h"
-#include "Konsol.h"
 #include "Npc.h"
 #include "Ting.h"
 #include "Vaesen.h"
+#include "fortaeller/Fortaeller.h"
+
+using fortaeller::Fortaeller;
+using fortaeller::Tekstart;
 
 namespace {
 
@@ -23,7 +25,8 @@ bool gyldigRetning(int i) {
 }
 
 // Equal names form one group, in the order each name first occurs.
-void udsGrupperet(const char* overskrift, const std::vector<std::string>& navne) {
+void udsGrupperet(Fortaeller& f, Tekstart art, const char* overskrift,
+                  const std::vector<std::string>& navne) {
   if (navne.empty()) return;
   std::vector<Felt::formatering> grupper;
   std::unordered_map<std::string, std::size_t> gruppeAf;
@@ -32,12 +35,13 @@ void udsGrupperet(const char* overskrift, const std::vector<std::string>& navne)
     if (ny) grupper.push_back({0, navn});
     ++grupper[plads->second].antal;
   }
-  std::cout << std::endl << overskrift;
+  auto raekke = f(art);
+  raekke << "\n" << overskrift;
   for (const Felt::formatering& g : grupper) {
     if (g.antal == 1) {
-      std::cout << " | " << g.navn;
+      raekke << " | " << g.navn;
     } else {
-      std::cout << " | (x" << g.antal << ") " << g.navn;
+      raekke << " | (x" << g.antal << ") " << g.navn;
     }
   }
 }
@@ -63,22 +67,25 @@ Felt::Felt(std::string oversigt, std::string beskrivelse, bool sikker)
 
 Felt::~Felt() = default;
 
-void Felt::vedhaeftFelt(int orientation, Felt* felt) {
+void Felt::vedhaeftFelt(Fortaeller& f, int orientation, Felt* felt) {
   if (!gyldigRetning(orientation)) {
-    std::cout << "fejl v. sammenk\xe6"
-                 "dning"
-              << oversigt_;
+    f(Tekstart::verdensfejl) << "fejl v. sammenk\xe6"
+                                "dning"
+                             << oversigt_;
     return;
   }
   udgange[orientation] = felt;
 }
 
 Felt* Felt::udgang(int i) {
+  return gyldigRetning(i) ? udgange[i] : this;
+}
+
+Felt* Felt::udgang(Fortaeller& f, int i) {
   if (!gyldigRetning(i)) {
-    std::cout << "kontroller dine briller, l\xe6s p\xe5 sk\xe6rmen under udgange" << std::endl;
-    return this;
+    f(Tekstart::prosa) << "kontroller dine briller, l\xe6s p\xe5 sk\xe6rmen under udgange\n";
   }
-  return udgange[i];
+  return udgang(i);
 }
 
 // --- Items ---
@@ -127,7 +134,7 @@ bool Felt::findesVaesen(const std::string& art) const {
   return erDerVaesner() && findVaesen(art)->hentArt() == art;
 }
 
-void Felt::draebMon(Vaesen* v) {
+void Felt::draebMon(Fortaeller& f, Vaesen* v) {
   // Each slot drops on its own: an empty right hand does not keep the armour from falling.
   for (Ting* (Vaesen::*slot)() const :
        {&Vaesen::hentHoejre, &Vaesen::hentKrop, &Vaesen::hentVenstre}) {
@@ -136,17 +143,17 @@ void Felt::draebMon(Vaesen* v) {
     } catch (const Besked&) {
     }
   }
-  std::cout << v->sidsteOrd();
+  f.fortael(Tekstart::prosa, v->sidsteOrd());
   fjernVaesen(v);
 }
 
-bool Felt::tik(Vaesen* v) {
+bool Felt::tik(Fortaeller& f, Vaesen* v) {
   Aendringsmaerke::flyt();
   ++tik_;
   bool overlever = true;
   const std::size_t angribere = std::min<std::size_t>(monstreIRum.size(), kMaxAngribere);
   for (std::size_t i = 0; i < angribere; ++i) {
-    if (!monstreIRum[i]->tik(v)) overlever = false;
+    if (!monstreIRum[i]->tik(f, v)) overlever = false;
   }
   return overlever;
 }
@@ -170,22 +177,20 @@ bool Felt::findesNpc(const std::string& navn) const {
   return !NPCerIRum.empty() && findNpc(navn)->hentNavn() == navn;
 }
 
-void Felt::tal(const std::string& ord, Vaesen* v) {
+void Felt::tal(Fortaeller& f, const std::string& ord, Vaesen* v) {
   if (NPCerIRum.empty()) {
-    std::cout << std::endl << "?? Der er ingen her der vil tale med dig !" << std::endl;
+    f(Tekstart::prosa) << "\n?? Der er ingen her der vil tale med dig !\n";
     return;
   }
   for (std::size_t i = 0; i < NPCerIRum.size(); ++i) {
     if (NPCerIRum[i]->hentNavn() != ord) continue;
     const bool eksisterer =
         FeltetDetMonsterStaarISomNpcenHolderOejeMed[i]->findesVaesen(monsterSomNpcHolderOejeMed[i]);
-    NPCerIRum[i]->tal(v, eksisterer);
+    NPCerIRum[i]->tal(f, v, eksisterer);
     return;
   }
-  std::cout << std::endl
-            << " hvem er det pr\xe6"
-               "cis du har t\xe6nkt dig at tale med ?? "
-            << std::endl;
+  f(Tekstart::prosa) << "\n hvem er det pr\xe6"
+                        "cis du har t\xe6nkt dig at tale med ?? \n";
 }
 
 // --- Keeping a game ---
@@ -210,55 +215,57 @@ void Felt::genopret(const Gemt& g) {
 
 // --- Listings ---
 
-void Felt::udsBeskrivelse() const {
-  std::cout << std::endl << "Rum: " << beskrivelse_;
+void Felt::udsBeskrivelse(Fortaeller& f) const {
+  f(Tekstart::rumbeskrivelse) << "\nRum: " << beskrivelse_;
 }
 
-void Felt::udsOversigt() const {
-  std::cout << std::endl << "Rum: " << oversigt_;
+void Felt::udsOversigt(Fortaeller& f) const {
+  f(Tekstart::rumnavn) << "\nRum: " << oversigt_;
 }
 
-void Felt::udsUdgange() const {
-  std::cout << "Udgange  :";
+void Felt::udsUdgange(Fortaeller& f) const {
+  auto raekke = f(Tekstart::udgange);
+  raekke << "Udgange  :";
   for (int d = 0; d < kRetninger; ++d) {
-    if (udgange[d] != this) std::cout << " | " << kRetningsOrd[d];
+    if (udgange[d] != this) raekke << " | " << kRetningsOrd[d];
   }
 }
 
-void Felt::udsNpc() const {
+void Felt::udsNpc(Fortaeller& f) const {
   std::vector<std::string> navne;
   for (const auto& n : NPCerIRum) navne.push_back(n->hentNavn());
-  udsGrupperet("Personer :", navne);
+  udsGrupperet(f, Tekstart::personer, "Personer :", navne);
 }
 
-void Felt::udsVaesen() const {
+void Felt::udsVaesen(Fortaeller& f) const {
   std::vector<std::string> navne;
   for (const auto& m : monstreIRum) navne.push_back(m->hentArt());
-  udsGrupperet("Monstre  :", navne);
+  udsGrupperet(f, Tekstart::monstre, "Monstre  :", navne);
 }
 
-void Felt::udsTing() const {
+void Felt::udsTing(Fortaeller& f) const {
   std::vector<std::string> navne;
   for (const Ting* t : tingIRum) navne.push_back(t->hentNavn());
-  udsGrupperet("Ting     :", navne);
+  udsGrupperet(f, Tekstart::ting, "Ting     :", navne);
 }
 
 // --- Resting ---
 
-bool Felt::hvil(Vaesen* v, int fare) {
+bool Felt::hvil(Fortaeller& f, Vaesen* v, int fare) {
   hvileSvar_.reset();
   if (sikker_) {
-    std::cout << "Du hviler p\xe5 et sikker sted." << std::endl;
+    f(Tekstart::prosa) << "Du hviler p\xe5 et sikker sted.\n";
     return v->hvil(0);
   }
   if (fare <= kFareUdenSpoergsmaal) return v->hvil(fare);
-  std::cout << "Du fornemmer fare i omr\xe5"
-               "det, er du sikker paa du vil vile her (Ja/Nej)? "
-            << std::flush;
-  std::string svar = " ";
-  konsol::laesLinje(svar, konsol::Linjeart::jaNej);
+  // At the end of input nothing was answered.
+  const std::string svar = f.spoerg(
+                                "Du fornemmer fare i omr\xe5"
+                                "det, er du sikker paa du vil vile her (Ja/Nej)? ",
+                                fortaeller::Linjeart::jaNej)
+                               .value_or("");
   hvileSvar_ = svar;
   if (svar == "Ja") return v->hvil(fare);
-  std::cout << "du er vist lidt af en kylling, men ok, fair nok";
+  f(Tekstart::prosa) << "du er vist lidt af en kylling, men ok, fair nok";
   return false;
 }

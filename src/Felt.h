@@ -11,6 +11,9 @@
 #include "Vaesen.h"
 
 class Ting;
+namespace fortaeller {
+class Fortaeller;
+}
 
 // One room of the world: its exits, the items lying in it, the monsters and persons standing in
 // it.
@@ -42,8 +45,11 @@ class Felt {
   ~Felt();
 
   // Exits: an exit that leads nowhere points back to this room.
-  void vedhaeftFelt(int orientation, Felt* felt);
+  void vedhaeftFelt(fortaeller::Fortaeller& f, int orientation, Felt* felt);
+  // The room through exit `i`; this room for a direction that is none of the six.
   Felt* udgang(int i);
+  // The same, on the player's way: a direction that is none of the six is told to `f`.
+  Felt* udgang(fortaeller::Fortaeller& f, int i);
   // True when the exit in direction `d` leads to another room.
   bool harUdgang(int d) const { return udgange[d] != this; }
   bool sikker() const { return sikker_; }
@@ -74,9 +80,9 @@ class Felt {
   Vaesen* findVaesen(const std::string& navn) const;
   bool findesVaesen(const std::string& art) const;
   bool erDerVaesner() const { return !monstreIRum.empty(); }
-  void draebMon(Vaesen* v);
+  void draebMon(fortaeller::Fortaeller& f, Vaesen* v);
   // The monsters' turn against `v`: at most the first three strike. False when `v` fell.
-  bool tik(Vaesen* v);
+  bool tik(fortaeller::Fortaeller& f, Vaesen* v);
 
   // Persons: a copy of `_n` stands here and watches for monsters of `_v`'s kind in `_f`, which
   // receives a copy of `_v`.
@@ -84,7 +90,7 @@ class Felt {
   Npc* findNpc(const std::string& navn) const;
   bool findesNpc(const std::string& navn) const;
   bool harPersoner() const { return !NPCerIRum.empty(); }
-  void tal(const std::string& ord, Vaesen* v);
+  void tal(fortaeller::Fortaeller& f, const std::string& ord, Vaesen* v);
   std::size_t antalPersoner() const { return NPCerIRum.size(); }
 
   Gemt gem() const;
@@ -92,16 +98,17 @@ class Felt {
   void genopret(const Gemt& g);
 
   // Listings.
-  void udsBeskrivelse() const;
-  void udsOversigt() const;
-  void udsUdgange() const;
-  void udsNpc() const;
-  void udsVaesen() const;
-  void udsTing() const;
+  void udsBeskrivelse(fortaeller::Fortaeller& f) const;
+  void udsOversigt(fortaeller::Fortaeller& f) const;
+  void udsUdgange(fortaeller::Fortaeller& f) const;
+  void udsNpc(fortaeller::Fortaeller& f) const;
+  void udsVaesen(fortaeller::Fortaeller& f) const;
+  void udsTing(fortaeller::Fortaeller& f) const;
 
   // `v` rests here. `fare` weighs the monsters around; a safe room ignores it. Returns whether
-  // the rest was disturbed; false when the player declines.
-  bool hvil(Vaesen* v, int fare);
+  // the rest was disturbed; false when the player declines. Asks the player through `f` first
+  // when the danger is great.
+  bool hvil(fortaeller::Fortaeller& f, Vaesen* v, int fare);
   // The answer to the question whether to rest here, as typed, when the last rest asked it.
   const std::optional<std::string>& hvileSvar() const { return hvileSvar_; }
 

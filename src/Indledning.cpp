@@ -1,6 +1,5 @@
 #include "Indledning.h"
 
-#include <iostream>
 #include <string_view>
 #include <system_error>
 
@@ -8,45 +7,46 @@
 
 namespace indledning {
 
+using fortaeller::Tekstart;
+
 namespace {
 
-void skrivSpilletsEgen() {
-  std::cout << "Du er ikke saa klar i hovedet, det sidste som du kan huske" << std::endl
-            << "er at du hoere en stemme sige." << std::endl
-            << "er det ikke ham som er paa vej ud for at finde prinsessen?" << std::endl
-            << "Jo det er ham!" << std::endl
-            << "- hoerer du en anden sige" << std::endl
-            << "- En lille Hobgoblin stille sig foran dig og spoerger:" << std::endl
-            << "hvad er dit navn?" << std::endl
-            << "- Og lige til som du skal at svare bliver al ting sort." << std::endl;
+void skrivSpilletsEgen(fortaeller::Fortaeller& f) {
+  f.fortael(Tekstart::prosa,
+            "Du er ikke saa klar i hovedet, det sidste som du kan huske\n"
+            "er at du hoere en stemme sige.\n"
+            "er det ikke ham som er paa vej ud for at finde prinsessen?\n"
+            "Jo det er ham!\n"
+            "- hoerer du en anden sige\n"
+            "- En lille Hobgoblin stille sig foran dig og spoerger:\n"
+            "hvad er dit navn?\n"
+            "- Og lige til som du skal at svare bliver al ting sort.\n");
 }
 
 // Each line of the file as a line of the screen, whichever line ends the file was saved with.
-void skrivVerdensEgen(std::string_view tekst) {
+void skrivVerdensEgen(fortaeller::Fortaeller& f, std::string_view tekst) {
   while (!tekst.empty()) {
     const std::size_t slut = tekst.find('\n');
     std::string_view linje = tekst.substr(0, slut);
     if (linje.ends_with('\r')) linje.remove_suffix(1);
-    std::cout << linje << std::endl;
+    f(Tekstart::prosa) << linje << "\n";
     tekst.remove_prefix(slut == std::string_view::npos ? tekst.size() : slut + 1);
   }
 }
 
 }  // namespace
 
-void skriv(const std::string& navn, const std::filesystem::path& datMappe) {
-  std::cout << std::endl
-            << std::endl
-            << "Velkomme " << navn << " vi haaber at du vil faa en god oplevers!" << std::endl
-            << std::endl;
+void skriv(fortaeller::Fortaeller& f, const std::string& navn,
+           const std::filesystem::path& datMappe) {
+  f(Tekstart::prosa) << "\n\nVelkomme " << navn << " vi haaber at du vil faa en god oplevers!\n\n";
   const std::filesystem::path fil = datMappe / kFilnavn;
   std::error_code fejl;
   if (std::filesystem::is_regular_file(fil, fejl)) {
-    skrivVerdensEgen(Datakilde::fraMappe(datMappe).tekst(kFilnavn));
+    skrivVerdensEgen(f, Datakilde::fraMappe(datMappe).tekst(kFilnavn));
   } else {
-    skrivSpilletsEgen();
+    skrivSpilletsEgen(f);
   }
-  std::cout << std::endl;
+  f.fortael(Tekstart::prosa, "\n");
 }
 
 }  // namespace indledning

@@ -1,9 +1,9 @@
 #include "Npc.h"
 
-#include <iostream>
 #include <utility>
 
 #include "Vaesen.h"
+#include "fortaeller/Fortaeller.h"
 
 Npc::Npc(std::string navn, std::string besked1, std::string besked2, std::string besked3,
          std::string beskrivelse, int ep)
@@ -12,13 +12,13 @@ Npc::Npc(std::string navn, std::string besked1, std::string besked2, std::string
       ep_(ep),
       beskrivelse_(std::move(beskrivelse)) {}
 
-void Npc::tal(Vaesen* sp, bool eksisterer) {
+void Npc::tal(fortaeller::Fortaeller& f, Vaesen* sp, bool eksisterer) {
   const std::string& besked = eksisterer       ? beskeder_[0]
                               : faerdigMedDig_ ? beskeder_[2]
                                                : beskeder_[1];
-  std::cout << std::endl << navn_ << ": " << besked;
+  f(fortaeller::Tekstart::prosa) << "\n" << navn_ << ": " << besked;
   if (!eksisterer && !faerdigMedDig_) {
-    sp->tildelErf(ep_);
+    sp->tildelErf(f, ep_);
     faerdigMedDig_ = true;
     Aendringsmaerke::flyt();
   }

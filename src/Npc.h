@@ -6,6 +6,9 @@
 #include "Aendringsmaerke.h"
 
 class Vaesen;
+namespace fortaeller {
+class Fortaeller;
+}
 
 // A person who keeps an eye on one monster and rewards the player once, the first time they are
 // spoken to after the monster is gone.
@@ -23,7 +26,7 @@ class Npc {
   virtual ~Npc() = default;
 
   // One conversation with `sp`; `eksisterer` tells whether the watched monster still stands.
-  void tal(Vaesen* sp, bool eksisterer);
+  void tal(fortaeller::Fortaeller& f, Vaesen* sp, bool eksisterer);
   std::string hentNavn() const { return navn_; }
   Gemt gem() const { return {faerdigMedDig_}; }
   void genopret(const Gemt& g) {

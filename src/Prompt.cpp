@@ -1,18 +1,18 @@
 #include "Prompt.h"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 
 #include "Besked.h"
 #include "Felt.h"
-#include "Konsol.h"
 #include "Spiller.h"
 #include "Terning.h"
 #include "Ting.h"
 #include "Vaesen.h"
 #include "Verden.h"
 #include "gem/Gemning.h"
+
+using fortaeller::Tekstart;
 
 namespace {
 
@@ -44,50 +44,52 @@ const char* const kHjaelp[] = {
     "*******************************************************************************"};
 
 // One equipment line of the information screen; an empty slot reads "Ingen ting".
-void udsUdstyr(const char* label, Ting* (Vaesen::*slot)() const, const Vaesen* v) {
-  std::cout << label;
+void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
+               Ting* (Vaesen::*slot)() const, const Vaesen* v) {
+  boks << label;
   try {
-    std::cout << (v->*slot)()->hentNavn() << std::endl;
+    boks << (v->*slot)()->hentNavn() << "\n";
   } catch (const Besked& b) {
-    std::cout << b.tekst << std::endl;
+    boks << b.tekst << "\n";
   }
 }
 
 }  // namespace
 
-Prompt::Prompt(Verden* v, Spiller* sP, gem::Gemmer* gemmer)
-    : v_(v), sP_(sP), gemmer_(gemmer), komando(antalTegn, '#') {
+Prompt::Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
+    : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {
   spilLoekke();
 }
 
 void Prompt::spilLoekke() {
   if (gemmer_ != nullptr) gemmer_->begynd(*sP_, LEVENDE);
-  konsol::ryd();
-  v_->aktuelleFelt()->udsBeskrivelse();
+  f_.ryd();
+  v_->aktuelleFelt()->udsBeskrivelse(f_);
   do {
     if (!LEVENDE) genfoedsel();
-    std::cout << std::endl << kSeparator;
+    f_(Tekstart::separator) << "\n" << kSeparator;
     visRummetsIndhold();
     if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
     indLaes(ord_);
-    konsol::ryd();
+    f_.ryd();
   } while (fortolk(ord_, v_));
-  if (gemmer_ != nullptr) gemmer_->autogem(*sP_, LEVENDE);
+  if (gemmer_ != nullptr) gemmer_->autogem(f_, *sP_, LEVENDE);
 }
 
 void Prompt::visRummetsIndhold() const {
-  v_->aktuelleFelt()->udsUdgange();
-  std::cout << std::endl;
-  v_->aktuelleFelt()->udsNpc();
-  v_->aktuelleFelt()->udsVaesen();
-  v_->aktuelleFelt()->udsTing();
+  const Felt& felt = *v_->aktuelleFelt();
+  felt.udsUdgange(f_);
+  f_.fortael(Tekstart::udgange, "\n");
+  felt.udsNpc(f_);
+  felt.udsVaesen(f_);
+  felt.udsTing(f_);
 }
 
 void Prompt::genfoedsel() {
   // A world without a heaven room sends the dead back to where the game began.
   v_->aFelt = v_->himlen() != nullptr ? v_->himlen() : v_->startFelt();
-  konsol::ryd();
-  v_->aktuelleFelt()->udsBeskrivelse();
+  f_.ryd();
+  v_->aktuelleFelt()->udsBeskrivelse(f_);
   sP_->setLiv(1);
   sP_->setMod(75);
   if (sP_->hentNiveau() > 1) {
@@ -95,8 +97,8 @@ void Prompt::genfoedsel() {
         static_cast<double>(sP_->hentErfaring()) - sP_->hentErfaringTilSidsteNiveau();
     const int ep = static_cast<int>(siden / 100.0 * 50.0);
     // The description does not end its line; at a terminal the loss reads apart from it.
-    konsol::begyndRaekke();
-    std::cout << "Du har mistet: " << ep << " EP";
+    f_.begyndRaekke();
+    f_(Tekstart::prosa) << "Du har mistet: " << ep << " EP";
     sP_->fradelErf(ep);
   }
   LEVENDE = true;
@@ -107,10 +109,9 @@ void Prompt::genfoedsel() {
 void Prompt::tik() {
   v_->tik(sP_->hentNiveau());
   sP_->tik();
-  if (!v_->aktuelleFelt()->tik(sP_)) {
-    std::cout << std::endl
-              << "Du er doed! for at komme op til gud skal du trykke paa <enter>" << std::endl;
-    konsol::pause();
+  if (!v_->aktuelleFelt()->tik(f_, sP_)) {
+    f_(Tekstart::prosa) << "\nDu er doed! for at komme op til gud skal du trykke paa <enter>\n";
+    f_.pause();
     LEVENDE = false;
   }
 }
@@ -125,7 +126,7 @@ void Prompt::flytTik() {
 void Prompt::indLaes(Ord& ord) {
   std::fill(komando.begin(), komando.end(), '#');
   for (int k = 0; k < antalOrd; ++k) ord[k] = kTomtOrd;
-  std::cout << std::endl << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">" << std::flush;
+  f_(Tekstart::prompt) << "\n" << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">";
   if (!laesKomando()) {
     // The end of input ends the game as the quit command does.
     ord[0] = std::string("slut");
@@ -139,11 +140,11 @@ void Prompt::indLaes(Ord& ord) {
 }
 
 bool Prompt::laesKomando() {
-  std::string linje;
-  if (!konsol::laesLinje(linje, konsol::Linjeart::kommando)) return false;
+  const std::optional<std::string> linje = f_.laesLinje(fortaeller::Linjeart::kommando);
+  if (!linje) return false;
   // The rest of a line too long for the buffer is dropped.
-  laengde_ = std::min(linje.size(), komando.size() - 1);
-  std::copy_n(linje.begin(), laengde_, komando.begin());
+  laengde_ = std::min(linje->size(), komando.size() - 1);
+  std::copy_n(linje->begin(), laengde_, komando.begin());
   komando[laengde_] = '\0';
   return true;
 }
@@ -203,11 +204,11 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
       udshjaelp();
       raad_.hjaelpVist();
     } else if (c == "kl?") {
-      sP_->udsTik();
+      sP_->udsTik(f_);
     } else if (c == "find") {
       find(arg);
     } else if (c == "zfreadgx") {
-      sP_->tildelErf(500);
+      sP_->tildelErf(f_, 500);
     } else if (c == "vbsjjfnyt") {
       sP_->plusmaxLiv(10);
       sP_->plusLiv(10);
@@ -228,9 +229,9 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     } else if (c == "g") {
       flyt(arg);
     } else if (c == "gem" && gemmer_ != nullptr) {
-      std::cout << gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
+      f_.fortael(Tekstart::prosa, gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
     } else if (c == "hent" && gemmer_ != nullptr) {
-      std::cout << gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE);
+      f_.fortael(Tekstart::prosa, gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
       raad_.stedVist(*v_->aktuelleFelt());
     } else if (raad::erHjaelpeord(c)) {
       raad_.alleKommandoer();
@@ -239,9 +240,9 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     }
   } catch (const Besked& b) {
     if (b.tekst == "1") {
-      v_->aktuelleFelt()->udsBeskrivelse();
+      v_->aktuelleFelt()->udsBeskrivelse(f_);
     } else {
-      std::cout << b.tekst;
+      f_.fortael(Tekstart::prosa, b.tekst);
       // Only the item lookups of "b" and "u" fail with a message of their own.
       raad_.tingIkkeFundet(c, arg, *v_->aktuelleFelt());
     }
@@ -250,15 +251,16 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
 }
 
 void Prompt::slut() const {
-  std::cout << "Tak for denne gang haaber du vil spille igen!" << std::endl << std::endl;
-  sP_->slutUdsTik();
-  std::cout << std::endl;
-  sP_->udsTik();
-  konsol::pause();
+  f_(Tekstart::prosa) << "Tak for denne gang haaber du vil spille igen!\n\n";
+  sP_->slutUdsTik(f_);
+  f_.fortael(Tekstart::prosa, "\n");
+  sP_->udsTik(f_);
+  f_.pause();
 }
 
 void Prompt::udshjaelp() const {
-  for (const char* linje : kHjaelp) std::cout << linje << std::endl;
+  auto boks = f_(Tekstart::boks);
+  for (const char* linje : kHjaelp) boks << linje << "\n";
 }
 
 void Prompt::terningTest() const {
@@ -267,8 +269,9 @@ void Prompt::terningTest() const {
     const Terning te;
     ++ar[te.slaa(20)];
   }
+  auto liste = f_(Tekstart::liste);
   for (int nt = 0; nt <= 20; ++nt) {
-    std::cout << nt << " : " << ar[nt] << " | % " << ar[nt] / 2000.0 * 100.0 << std::endl;
+    liste << nt << " : " << ar[nt] << " | % " << ar[nt] / 2000.0 * 100.0 << "\n";
   }
 }
 
@@ -277,23 +280,23 @@ void Prompt::terningTest() const {
 void Prompt::flyt(std::string retning) {
   Felt* foer = v_->aktuelleFelt();
   tik();
-  v_->flyt(retning);
-  v_->aktuelleFelt()->udsBeskrivelse();
+  v_->flyt(f_, retning);
+  v_->aktuelleFelt()->udsBeskrivelse(f_);
   if (v_->aktuelleFelt() != foer) {
     flytTik();
   } else {
     raad_.udgangIkkeFundet(retning, *foer);
   }
   if (sP_->hentMod() <= 0) {
-    std::cout << "oohh jamer og klage, jeg kan ikke klare mere" << std::endl;
+    f_(Tekstart::prosa) << "oohh jamer og klage, jeg kan ikke klare mere\n";
     LEVENDE = false;
-    konsol::pause();
+    f_.pause();
   }
 }
 
 void Prompt::se(std::string art) {
   if (art == " ") {
-    v_->aktuelleFelt()->udsBeskrivelse();
+    v_->aktuelleFelt()->udsBeskrivelse(f_);
   } else {
     udskrivStats(v_->aktuelleFelt()->findVaesen(art));
   }
@@ -306,7 +309,7 @@ void Prompt::brug(std::string navn) {
   Ting* lagtFra = nullptr;
   switch (type) {
     case Ting::kAlmindelig:
-      sP_->brugTing(felt->findTing(navn));
+      sP_->brugTing(f_, felt->findTing(navn));
       return;
     case Ting::kVaaben:
       if (sP_->vaaben_) lagtFra = sP_->hentHoejre();
@@ -322,7 +325,7 @@ void Prompt::brug(std::string navn) {
   }
   if (lagtFra != nullptr) felt->indsaetTing(lagtFra);
   Ting* taget = felt->findTing(navn);
-  sP_->brugTing(taget);
+  sP_->brugTing(f_, taget);
   felt->fjernTing(felt->findTing(navn));
   raad_.tingTagetOp(*taget, lagtFra);
 }
@@ -330,33 +333,33 @@ void Prompt::brug(std::string navn) {
 void Prompt::angrib(std::string art) {
   Felt* felt = v_->aktuelleFelt();
   Vaesen* maal = felt->findVaesen(art);
-  if (!sP_->angrib(maal)) felt->draebMon(felt->findVaesen(art));
+  if (!sP_->angrib(f_, maal)) felt->draebMon(f_, felt->findVaesen(art));
   tik();
 }
 
 void Prompt::undersoeg(std::string navn) {
   tik();
-  std::cout << v_->aktuelleFelt()->findTing(navn)->hentBeskrivelse();
+  f_.fortael(Tekstart::prosa, v_->aktuelleFelt()->findTing(navn)->hentBeskrivelse());
 }
 
 void Prompt::tal(std::string navn) {
-  std::cout << "hej " << navn << ".";
+  f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
-  felt->tal(navn, sP_);
+  felt->tal(f_, navn, sP_);
   if (!felt->findesNpc(navn)) raad_.personIkkeFundet("tal", navn, felt->npcer());
   tik();
 }
 
 void Prompt::find(std::string navn) {
-  if (!v_->find(navn)) raad_.personIkkeFundet("find", navn, v_->npcer());
+  if (!v_->find(f_, navn)) raad_.personIkkeFundet("find", navn, v_->npcer());
 }
 
 void Prompt::hvil(Vaesen* v) {
   const int foer = sP_->hentTik();
   if (v_->aktuelleFelt()->erDerVaesner()) {
-    std::cout << "Du kan ikke hvile naa der er monstre i naerheden!" << std::endl;
+    f_(Tekstart::prosa) << "Du kan ikke hvile naa der er monstre i naerheden!\n";
   } else {
-    const bool monsterKom = v_->hvil(v);
+    const bool monsterKom = v_->hvil(f_, v);
     const int minutter = sP_->hentTik() - foer;
     const std::optional<std::string>& svar = v_->aktuelleFelt()->hvileSvar();
     if (svar && minutter == 0) raad_.hvileAfslaaet(*svar);
@@ -369,34 +372,34 @@ void Prompt::hvil(Vaesen* v) {
 
 void Prompt::udskrivStats(Vaesen* v) const {
   const bool spiller = v == sP_;
-  std::cout << "******************* info *******************" << std::endl;
-  if (spiller) std::cout << "Navn       : " << sP_->hentNavn() << std::endl;
-  std::cout << "Art        : " << v->hentArt() << std::endl;
+  auto boks = f_(Tekstart::boks);
+  boks << "******************* info *******************\n";
+  if (spiller) boks << "Navn       : " << sP_->hentNavn() << "\n";
+  boks << "Art        : " << v->hentArt() << "\n";
   if (spiller) {
-    std::cout << "Niveau     : " << sP_->hentNiveau() << std::endl
-              << "Erfaring   : " << sP_->hentErfaring() << "/" << sP_->hentErfaringTilNaeste()
-              << std::endl
-              << "Liv        : " << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << std::endl
-              << "Mod        : " << sP_->hentMod() << "/" << sP_->hentMaxMod() << std::endl
-              << "THAC0      : " << sP_->hentThaco() << std::endl
-              << "Ac-base    : " << sP_->hentAc() << " AC-MOD: " << sP_->hentAcMod() << std::endl
-              << "Skade      : " << sP_->hentMinSkade() << "-" << sP_->hentMaxSkade() << std::endl;
+    boks << "Niveau     : " << sP_->hentNiveau() << "\n"
+         << "Erfaring   : " << sP_->hentErfaring() << "/" << sP_->hentErfaringTilNaeste() << "\n"
+         << "Liv        : " << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << "\n"
+         << "Mod        : " << sP_->hentMod() << "/" << sP_->hentMaxMod() << "\n"
+         << "THAC0      : " << sP_->hentThaco() << "\n"
+         << "Ac-base    : " << sP_->hentAc() << " AC-MOD: " << sP_->hentAcMod() << "\n"
+         << "Skade      : " << sP_->hentMinSkade() << "-" << sP_->hentMaxSkade() << "\n";
   } else {
-    std::cout << "Tilstand   : " << v->tilstand() << " " << v->hentLiv() << "/" << v->hentMaxLiv()
-              << std::endl;
-    std::cout << "Sandsynlig : ";
+    boks << "Tilstand   : " << v->tilstand() << " " << v->hentLiv() << "/" << v->hentMaxLiv()
+         << "\n";
+    boks << "Sandsynlig : ";
     if (v->hentNiveau() < sP_->hentNiveau()) {
-      std::cout << "Stor mulighed for at vinde! ";
+      boks << "Stor mulighed for at vinde! ";
     } else if (v->hentNiveau() > sP_->hentNiveau()) {
-      std::cout << " Der er stor mulighed for at doe!";
+      boks << " Der er stor mulighed for at doe!";
     } else {
-      std::cout << "Du kunne muligvis vinde!";
+      boks << "Du kunne muligvis vinde!";
     }
-    std::cout << std::endl;
+    boks << "\n";
   }
-  std::cout << "****************** udstyr ******************" << std::endl;
-  udsUdstyr("h\xf8jre h\xe5nd     : ", &Vaesen::hentHoejre, v);
-  udsUdstyr("rustning       : ", &Vaesen::hentKrop, v);
-  udsUdstyr("venstre h\xe5nd   : ", &Vaesen::hentVenstre, v);
-  std::cout << "*******************************************" << std::endl;
+  boks << "****************** udstyr ******************\n";
+  udsUdstyr(boks, "h\xf8jre h\xe5nd     : ", &Vaesen::hentHoejre, v);
+  udsUdstyr(boks, "rustning       : ", &Vaesen::hentKrop, v);
+  udsUdstyr(boks, "venstre h\xe5nd   : ", &Vaesen::hentVenstre, v);
+  boks << "*******************************************\n";
 }

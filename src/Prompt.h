@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fortaeller/Fortaeller.h"
 #include "raad/Raadgiver.h"
 
 class Spiller;
@@ -14,14 +15,15 @@ class Gemmer;
 }
 
 // The game loop: shows the room, reads one command line a turn, splits it into words and carries
-// out the command. The constructor runs the whole game and returns when the player quits.
+// out the command, telling and asking everything through the narrator it is given. The constructor
+// runs the whole game and returns when the player quits.
 class Prompt {
  public:
   static constexpr int kAntalOrd = 10;
   using Ord = std::array<std::string, kAntalOrd>;
 
   // With `gemmer`, "gem" and "hent" keep and bring back games, and the way out keeps the autosave.
-  Prompt(Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
+  Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
   Prompt(const Prompt&) = delete;
   Prompt& operator=(const Prompt&) = delete;
 
@@ -59,6 +61,7 @@ class Prompt {
   void hvil(Vaesen* v);
   void udskrivStats(Vaesen* v) const;
 
+  fortaeller::Fortaeller& f_;
   Verden* v_;
   Spiller* sP_;
   gem::Gemmer* gemmer_;

@@ -1,8 +1,9 @@
 #include "Rutesoegning.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
+
+#include "fortaeller/Fortaeller.h"
 
 namespace {
 
@@ -156,10 +157,13 @@ std::vector<Felt*> Rutesoegning::felterIndenForRadius(const Felt* start, int r) 
   return felter;
 }
 
-void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute) {
+void skrivVejvisning(fortaeller::Fortaeller& f, const std::string& navn,
+                     const Rutesoegning::Rute& rute) {
+  using fortaeller::Tekstart;
   if (!rute.fundet) {
-    std::cout << "hmm, er du sikker paa at der findes en person i spillet med det navn ? eller "
-                 "proever du at snyde ??";
+    f(Tekstart::prosa)
+        << "hmm, er du sikker paa at der findes en person i spillet med det navn ? eller "
+           "proever du at snyde ??";
     return;
   }
   int minutter = kMinutterPrLag * rute.lag;
@@ -168,12 +172,12 @@ void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute) {
   minutter -= dage * 1440;
   const int timer = (minutter - 1) / 60;
   minutter -= timer * 60;
-  std::cout << "for at komme til hurtigst til " << navn
-            << ", skal du gaa foelgende vej:" << std::endl;
-  std::cout << "det vil tage dig minimun ";
-  if (dage != 0) std::cout << dage << " dage ";
-  if (timer != 0) std::cout << timer << " timer og ";
-  std::cout << minutter << "min at komme til din destination" << std::endl;
+  auto ud = f(Tekstart::prosa);
+  ud << "for at komme til hurtigst til " << navn << ", skal du gaa foelgende vej:\n";
+  ud << "det vil tage dig minimun ";
+  if (dage != 0) ud << dage << " dage ";
+  if (timer != 0) ud << timer << " timer og ";
+  ud << minutter << "min at komme til din destination\n";
   // A route across a large world has thousands of steps: one write for all of them.
   std::string vej;
   for (int r : rute.retninger) {
@@ -183,5 +187,5 @@ void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute) {
       vej.append(" ! faret vild ");
     }
   }
-  std::cout << vej;
+  ud << vej;
 }

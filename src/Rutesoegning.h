@@ -6,6 +6,10 @@
 
 #include "Rumnet.h"
 
+namespace fortaeller {
+class Fortaeller;
+}
+
 // The layer-by-layer search over the rooms of a net: the way to a person, the danger around a
 // resting player and the rooms near the player. Every room reached in one layer is examined
 // before the next layer begins, and a room examined in one layer never enters a later one.
@@ -74,4 +78,5 @@ class Rutesoegning {
 };
 
 // The answer to the find command for the person `navn`.
-void skrivVejvisning(const std::string& navn, const Rutesoegning::Rute& rute);
+void skrivVejvisning(fortaeller::Fortaeller& f, const std::string& navn,
+                     const Rutesoegning::Rute& rute);

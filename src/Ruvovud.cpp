@@ -15,6 +15,7 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "fortaeller/Terminal.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "raad/Raadgiver.h"
@@ -63,8 +64,13 @@ int main(int argc, char** argv) {
   gem::Verdensaftryk aftryk;
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
-  auto verden = std::make_unique<Verden>(kilde);
-  if (konsol::erTerminal()) tjek::henvisTilTjek(fund);
+  fortaeller::Terminal fortaeller;
+  auto verden = std::make_unique<Verden>(fortaeller, kilde);
+  if (konsol::erTerminal()) {
+    // The game's words so far come before the checker's on standard error.
+    std::cout << std::flush;
+    tjek::henvisTilTjek(fund);
+  }
   if (verden->startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
@@ -74,25 +80,29 @@ int main(int argc, char** argv) {
     konsol::afslut();
     return 1;
   }
-  std::cout << "verden er klar!" << std::endl;
+  fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
 
   const Filtekst levelTabel = kilde.hent(gem::kLevelFil);
   gem::Gemmer gemmer(*verden, gem::Verdensdigest{aftryk.hex()});
-  std::optional<std::string> navn = gemmer.tilbydFortsaettelse(kommando.valg.fortsaet);
-  const raad::Raadgiver raad;
+  std::optional<std::string> navn = gemmer.tilbydFortsaettelse(fortaeller, kommando.valg.fortsaet);
+  const raad::Raadgiver raad(fortaeller);
   if (navn) {
     raad.velkommenTilbage(*navn);
   } else {
-    std::cout << std::endl
-              << "Velkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: "
-              << std::flush;
-    konsol::laesLinje(navn.emplace(), konsol::Linjeart::navn);
-    indledning::skriv(*navn, fund.datMappe);
+    navn =
+        fortaeller
+            .spoerg(
+                "\nVelkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: ",
+                fortaeller::Linjeart::navn)
+            .value_or("");
+    indledning::skriv(fortaeller, *navn, fund.datMappe);
     raad.introduktionSlut();
   }
 
+  // The introduction stays on the screen until a key is pressed.
+  fortaeller.pause();
   auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
-  Prompt spil(verden.get(), spiller.get(), &gemmer);
+  Prompt spil(fortaeller, verden.get(), spiller.get(), &gemmer);
   konsol::afslut();
   efterladtVerden = verden.release();
   return 0;

@@ -1,14 +1,16 @@
 #include "Spiller.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 #include "Aendringsmaerke.h"
 #include "Datafil.h"
-#include "Konsol.h"
 #include "Tal.h"
 #include "Ting.h"
+#include "fortaeller/Fortaeller.h"
+
+using fortaeller::Fortaeller;
+using fortaeller::Tekstart;
 
 namespace {
 
@@ -27,8 +29,8 @@ struct Kalender {
   int aar, maaneder, dage, timer, min;
 };
 
-void skrivDel(int antal, const char* ental, const char* flertal) {
-  if (antal != 0) std::cout << antal << (antal == 1 ? ental : flertal);
+void skrivDel(Fortaeller::Stykke& ud, int antal, const char* ental, const char* flertal) {
+  if (antal != 0) ud << antal << (antal == 1 ? ental : flertal);
 }
 
 }  // namespace
@@ -43,7 +45,6 @@ Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int b
     : Vaesen("Menneske", niveau, 0, 0, THACo, antalAngreb, baseAc, 0, 1, 2),
       navn_(std::move(navn)) {
   laesLevelTabel(levelTabel.tekst);
-  konsol::pause();
   for (int i = 0; i < std::min(niveau, kRaekker); ++i) stigLevel(i);
 }
 
@@ -80,14 +81,14 @@ void Spiller::stigLevel(int i) {
   setThaco(21 - i);
 }
 
-void Spiller::tildelErf(int i) {
+void Spiller::tildelErf(Fortaeller& f, int i) {
   Aendringsmaerke::flyt();
   erfaring_ = tal::plus(erfaring_, i);
-  std::cout << "du faar : " << i << " EP" << std::endl;
+  f(Tekstart::prosa) << "du faar : " << i << " EP\n";
   if (niveau_ < _maxNiveau && erfaring_ >= xpTabel_[niveau_]) {
     ++niveau_;
     stigLevel(niveau_);
-    std::cout << "Tillykke du er steget du er nu niveau " << niveau_ << std::endl;
+    f(Tekstart::prosa) << "Tillykke du er steget du er nu niveau " << niveau_ << "\n";
   }
 }
 
@@ -141,35 +142,35 @@ void Spiller::flytTik() {
   tik_ = tal::plus(tik_, 19);
 }
 
-void Spiller::udsTik() const {
+void Spiller::udsTik(Fortaeller& f) const {
   const Kalender k(tik_);
-  std::cout << "Dato: " << k.dage + 1 << "/" << k.maaneder + 1 << "-" << k.aar + 1312
-            << "  klokken er : " << k.timer << ":" << k.min;
+  f(Tekstart::prosa) << "Dato: " << k.dage + 1 << "/" << k.maaneder + 1 << "-" << k.aar + 1312
+                     << "  klokken er : " << k.timer << ":" << k.min;
 }
 
-void Spiller::slutUdsTik() const {
+void Spiller::slutUdsTik(Fortaeller& f) const {
   if (tik_ == 0) {
-    std::cout << "Hvad sker der. HVORFOR DET.?" << std::endl
-              << "Muligvis er det fordi du ikke har overlevet til level 2 ???\n"
-                 "HeHeHeHeHe din nisse, comon man. tag dig sammen!"
-              << std::endl;
-    konsol::pause();
+    f(Tekstart::prosa) << "Hvad sker der. HVORFOR DET.?\n"
+                          "Muligvis er det fordi du ikke har overlevet til level 2 ???\n"
+                          "HeHeHeHeHe din nisse, comon man. tag dig sammen!\n";
+    f.pause();
     return;
   }
   const Kalender k(tik_);
-  std::cout << "Ialt spiller du : ";
-  skrivDel(k.aar, " aar ", " aar ");
-  skrivDel(k.maaneder, " maaned ", " maaneder ");
-  skrivDel(k.dage, " dag ", " dage ");
-  skrivDel(k.timer, " time ", " timer ");
-  skrivDel(k.min, " min ", " minuter ");
+  auto ud = f(Tekstart::prosa);
+  ud << "Ialt spiller du : ";
+  skrivDel(ud, k.aar, " aar ", " aar ");
+  skrivDel(ud, k.maaneder, " maaned ", " maaneder ");
+  skrivDel(ud, k.dage, " dag ", " dage ");
+  skrivDel(ud, k.timer, " time ", " timer ");
+  skrivDel(ud, k.min, " min ", " minuter ");
 }
 
-bool Spiller::angrib(Vaesen* maal) {
+bool Spiller::angrib(Fortaeller& f, Vaesen* maal) {
   Aendringsmaerke::flyt();
-  const bool lever = Vaesen::angrib(maal);
+  const bool lever = Vaesen::angrib(f, maal);
   if (!lever) {
-    tildelErf(maal->hentEP());
+    tildelErf(f, maal->hentEP());
     mod_ = std::min(tal::plus(mod_, 15), maxMod_);
   }
   return lever;

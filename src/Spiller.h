@@ -21,8 +21,7 @@ class Spiller : public Vaesen {
     int maxMod = 0;
   };
 
-  // Reads the level table from `levelFil`, pauses the console (the introduction stays on screen
-  // until a key is pressed) and applies the level rows up to `niveau`.
+  // Reads the level table from `levelFil` and applies the level rows up to `niveau`.
   Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
           const std::string& levelFil = "dat/level.csv");
   // The same with the level table's text, read already.
@@ -30,7 +29,7 @@ class Spiller : public Vaesen {
           const Filtekst& levelTabel);
 
   std::string hentNavn() const { return navn_; }
-  void tildelErf(int i) override;
+  void tildelErf(fortaeller::Fortaeller& f, int i) override;
   void fradelErf(int i);
   int hentErfaring() const { return erfaring_; }
   int hentErfaringTilNaeste() const { return xpTabel_[niveau_]; }
@@ -60,11 +59,11 @@ class Spiller : public Vaesen {
   }
   void flytTik();
   int hentTik() const { return tik_; }
-  void udsTik() const;
-  void slutUdsTik() const;
+  void udsTik(fortaeller::Fortaeller& f) const;
+  void slutUdsTik(fortaeller::Fortaeller& f) const;
 
   // The player's blow; a kill earns the target's experience and 15 courage.
-  bool angrib(Vaesen* maal);
+  bool angrib(fortaeller::Fortaeller& f, Vaesen* maal);
 
   Gemt gem() const;
   // The player as kept in `g`; its level must be one the level table has a row for.

@@ -1,12 +1,15 @@
 #include "Vaesen.h"
 
-#include <iostream>
 #include <utility>
 
 #include "Aendringsmaerke.h"
 #include "Besked.h"
 #include "Tal.h"
 #include "Ting.h"
+#include "fortaeller/Fortaeller.h"
+
+using fortaeller::Fortaeller;
+using fortaeller::Tekstart;
 
 Vaesen::Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo,
                int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade)
@@ -100,7 +103,7 @@ int Vaesen::rulLiv() const {
 bool Vaesen::hvil(int) {
   return false;
 }
-void Vaesen::tildelErf(int) {}
+void Vaesen::tildelErf(Fortaeller&, int) {}
 void Vaesen::plusNiveau() {}
 std::string Vaesen::alias() const {
   return art_;
@@ -155,11 +158,11 @@ void Vaesen::plusmaxLiv(int i) {
   maxLiv_ = tal::plus(maxLiv_, i);
 }
 
-void Vaesen::brugTing(Ting* t) {
+void Vaesen::brugTing(Fortaeller& f, Ting* t) {
   Aendringsmaerke::flyt();
   switch (t->hentType()) {
     case Ting::kAlmindelig:
-      std::cout << t->hentBeskrivelse();
+      f.fortael(Tekstart::prosa, t->hentBeskrivelse());
       break;
     case Ting::kVaaben:
       vaaben_ = true;
@@ -178,17 +181,17 @@ void Vaesen::brugTing(Ting* t) {
   }
 }
 
-bool Vaesen::angrib(Vaesen* maal) {
-  return maal->forsvar(this);
+bool Vaesen::angrib(Fortaeller& f, Vaesen* maal) {
+  return maal->forsvar(f, this);
 }
 
-bool Vaesen::tik(Vaesen* v) {
+bool Vaesen::tik(Fortaeller& f, Vaesen* v) {
   Aendringsmaerke::flyt();
   ++tik_;
-  return angrib(v);
+  return angrib(f, v);
 }
 
-bool Vaesen::forsvar(Vaesen* v) {
+bool Vaesen::forsvar(Fortaeller& f, Vaesen* v) {
   Aendringsmaerke::flyt();
   bool forsvarer = true;
   const int thaco = thaco_ - slaa(20);
@@ -198,20 +201,20 @@ bool Vaesen::forsvar(Vaesen* v) {
   const int slag = slaa(20);
 
   if (slag == 1) {
-    std::cout << v->alias() << " fumler" << std::endl;
+    f(Tekstart::prosa) << v->alias() << " fumler\n";
     return true;
   }
   if (slag == 20) {
     skade = tal::gange(skade, 2);
-    std::cout << v->alias() << " rammer >> PERFEKT <<, og giver " << skade << "! i skade til "
-              << alias() << std::endl;
+    f(Tekstart::prosa) << v->alias() << " rammer >> PERFEKT <<, og giver " << skade
+                       << "! i skade til " << alias() << "\n";
     liv_ = tal::minus(liv_, skade);
   } else if (thaco <= hentAc()) {
-    std::cout << v->alias() << " rammer, og giver " << skade << " i skade til " << alias()
-              << std::endl;
+    f(Tekstart::prosa) << v->alias() << " rammer, og giver " << skade << " i skade til " << alias()
+                       << "\n";
     liv_ = tal::minus(liv_, skade);
   } else {
-    std::cout << v->alias() << " misser " << alias() << std::endl;
+    f(Tekstart::prosa) << v->alias() << " misser " << alias() << "\n";
   }
   if (liv_ <= 0) forsvarer = false;
   return forsvarer;

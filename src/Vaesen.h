@@ -6,6 +6,9 @@
 #include "Terning.h"
 
 class Ting;
+namespace fortaeller {
+class Fortaeller;
+}
 
 // A creature: every monster, and the base of the player. Hit points are rolled from the hit dice
 // (8 eyes each) at construction and again for every copy.
@@ -42,7 +45,7 @@ class Vaesen : private Terning {
   virtual ~Vaesen() = default;
 
   virtual bool hvil(int i);
-  virtual void tildelErf(int i);
+  virtual void tildelErf(fortaeller::Fortaeller& f, int i);
   virtual void plusNiveau();
 
   std::string hentArt() const { return art_; }
@@ -63,12 +66,13 @@ class Vaesen : private Terning {
 
   void plusLiv(int i);
   void plusmaxLiv(int i);
-  void brugTing(Ting* t);
+  // Takes up `t`; a plain item is not worn but read, and its text told to `f`.
+  void brugTing(fortaeller::Fortaeller& f, Ting* t);
 
   // One exchange in which this creature strikes at `maal`; returns whether `maal` still stands.
-  bool angrib(Vaesen* maal);
+  bool angrib(fortaeller::Fortaeller& f, Vaesen* maal);
   // A monster's turn against `v`; returns whether `v` still stands.
-  bool tik(Vaesen* v);
+  bool tik(fortaeller::Fortaeller& f, Vaesen* v);
 
   bool vaaben_ = false;
   bool rustning_ = false;
@@ -90,7 +94,7 @@ class Vaesen : private Terning {
   // The name combat messages use: the kind for a monster, the player's own name for the player.
   virtual std::string alias() const;
   // Resolves one blow of `v` against this creature; returns whether this creature still stands.
-  bool forsvar(Vaesen* v);
+  bool forsvar(fortaeller::Fortaeller& f, Vaesen* v);
   int rulLiv() const;
 
   std::string art_;

@@ -1,11 +1,14 @@
 #include "Verden.h"
 
 #include <array>
-#include <iostream>
 #include <utility>
 
 #include "Aendringsmaerke.h"
 #include "Datafil.h"
+#include "fortaeller/Fortaeller.h"
+
+using fortaeller::Fortaeller;
+using fortaeller::Tekstart;
 
 namespace {
 
@@ -30,34 +33,35 @@ constexpr int kLavesteNiveauMedSpawn = 2;
 
 }  // namespace
 
-Verden::Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
-               std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
-               std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_, std::string sFil_)
-    : Verden(Datakilde::fraMappe({}),
+Verden::Verden(Fortaeller& f, std::string vFil_, std::string rFil_, std::string vaFil_,
+               std::string mFil_, std::string tingFil_, std::string mLinkFil_,
+               std::string vLinkFil_, std::string rLinkFil_, std::string NPCFil_,
+               std::string sLinkFil_, std::string sFil_)
+    : Verden(f, Datakilde::fraMappe({}),
              {std::move(vFil_), std::move(rFil_), std::move(sFil_), std::move(vaFil_),
               std::move(mFil_), std::move(tingFil_), std::move(NPCFil_), std::move(mLinkFil_),
               std::move(vLinkFil_), std::move(rLinkFil_), std::move(sLinkFil_)}) {}
 
-Verden::Verden(const Datakilde& kilde, const Datafilnavne& navne, Rapport* rapport)
+Verden::Verden(Fortaeller& f, const Datakilde& kilde, const Datafilnavne& navne, Rapport* rapport)
     : rapport_(rapport) {
   // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
   // item catalogues the monsters are equipped from, then everything placed into rooms.
-  opretV(kilde.hent(navne.verden));
-  indRustning(kilde.hent(navne.rustninger));
-  indSkjold(kilde.hent(navne.skjolde));
-  indVaaben(kilde.hent(navne.vaaben));
-  indMonstre(kilde.hent(navne.monstre));
-  indTing(kilde.hent(navne.ting));
-  indNpcer(kilde.hent(navne.npcer));
-  indMonLok(kilde.hent(navne.mlink));
-  vLink(kilde.hent(navne.vlink));
-  rLink(kilde.hent(navne.rlink));
-  sLink(kilde.hent(navne.slink));
+  opretV(f, kilde.hent(navne.verden));
+  indRustning(f, kilde.hent(navne.rustninger));
+  indSkjold(f, kilde.hent(navne.skjolde));
+  indVaaben(f, kilde.hent(navne.vaaben));
+  indMonstre(f, kilde.hent(navne.monstre));
+  indTing(f, kilde.hent(navne.ting));
+  indNpcer(f, kilde.hent(navne.npcer));
+  indMonLok(f, kilde.hent(navne.mlink));
+  vLink(f, kilde.hent(navne.vlink));
+  rLink(f, kilde.hent(navne.rlink));
+  sLink(f, kilde.hent(navne.slink));
   std::vector<Felt*> rum(verden_.stoerrelse());
   for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
   soegning_ = std::make_unique<Rutesoegning>(
       Rumnet(std::move(rum), std::move(udgange_), std::move(rumMedPersoner_)));
-  std::cout << std::endl;
+  f.fortael(Tekstart::indlaesning, "\n");
   spawnkontrol_ = kTikMellemSpawn;
 }
 
@@ -67,11 +71,11 @@ void Verden::meld(const Filtekst& fil, int linje, const std::string& tekst) cons
   if (rapport_ != nullptr) rapport_->fejl(fil.navn, linje, tekst);
 }
 
-std::unique_ptr<Verden> Verden::fraMappe(const std::string& mappe) {
-  return std::make_unique<Verden>(Datakilde::fraMappe(mappe));
+std::unique_ptr<Verden> Verden::fraMappe(Fortaeller& f, const std::string& mappe) {
+  return std::make_unique<Verden>(f, Datakilde::fraMappe(mappe));
 }
 
-void Verden::opretV(const Filtekst& fil) {
+void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
   // The exit IDs of every room and the line it stands on, kept until all rooms are read: an exit
   // may name a later room.
   struct Link {
@@ -79,7 +83,7 @@ void Verden::opretV(const Filtekst& fil) {
     int linje;
   };
   std::vector<Link> l;
-  std::cout << std::endl << "Hent:";
+  f.fortael(Tekstart::indlaesning, "\nHent:");
   delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
     if (linje.harFelter(10)) {
       auto felt = std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0);
@@ -89,13 +93,13 @@ void Verden::opretV(const Filtekst& fil) {
       for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
       link.linje = linje.nummer();
     }
-    skrivPrik();
+    skrivPrik(f);
   });
 
-  std::cout << std::endl << "Link:";
+  f.fortael(Tekstart::indlaesning, "\nLink:");
   udgange_.resize(l.size());
   for (std::size_t q = 0; q < l.size(); ++q) {
-    skrivPrik();
+    skrivPrik(f);
     udgange_[q].fill(static_cast<int>(q));
     for (int i = 0; i < Felt::kRetninger; ++i) {
       if (l[q].Retninger[i] == 0) continue;
@@ -106,7 +110,7 @@ void Verden::opretV(const Filtekst& fil) {
                  std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke");
         continue;
       }
-      verden_[q]->vedhaeftFelt(i, verden_[t]);
+      verden_[q]->vedhaeftFelt(f, i, verden_[t]);
       udgange_[q][i] = static_cast<int>(t);
     }
   }
@@ -115,31 +119,32 @@ void Verden::opretV(const Filtekst& fil) {
 }
 
 template <typename T>
-void Verden::indAcKatalog(const Filtekst& fil, const char* label, Katalog<T>& katalog) {
-  delDatafil(fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indAcKatalog(Fortaeller& f, const Filtekst& fil, const char* label,
+                          Katalog<T>& katalog) {
+  delDatafil(f, fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(4)) return;
     katalog.tilfoej(l.tal(0), std::make_unique<T>(l.tekst(1), l.tekst(3), l.tal(2)));
   });
 }
 
-void Verden::indRustning(const Filtekst& fil) {
-  indAcKatalog(fil, "Rustning:", rustninger_);
+void Verden::indRustning(Fortaeller& f, const Filtekst& fil) {
+  indAcKatalog(f, fil, "Rustning:", rustninger_);
 }
 
-void Verden::indSkjold(const Filtekst& fil) {
-  indAcKatalog(fil, "Skjold:", skjold_);
+void Verden::indSkjold(Fortaeller& f, const Filtekst& fil) {
+  indAcKatalog(f, fil, "Skjold:", skjold_);
 }
 
-void Verden::indVaaben(const Filtekst& fil) {
-  delDatafil(fil.tekst, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
+void Verden::indVaaben(Fortaeller& f, const Filtekst& fil) {
+  delDatafil(f, fil.tekst, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(7)) return;
     const int skade_[4] = {l.tal(2), l.tal(3), l.tal(4), l.tal(5)};
     vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(l.tekst(1), l.tekst(6), skade_));
   });
 }
 
-void Verden::indMonstre(const Filtekst& fil) {
-  delDatafil(fil.tekst, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
+void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
+  delDatafil(f, fil.tekst, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(14)) return;
     auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
                                             l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
@@ -148,7 +153,7 @@ void Verden::indMonstre(const Filtekst& fil) {
       const int id = l.tal(felt);
       if (id == 0) return;
       if (Ting* t = katalog.find(id)) {
-        monster->brugTing(t);
+        monster->brugTing(f, t);
       } else {
         meld(fil, l.nummer(),
              std::string("der er ") + art + " med ID " + std::to_string(id) +
@@ -162,8 +167,8 @@ void Verden::indMonstre(const Filtekst& fil) {
   });
 }
 
-void Verden::indTing(const Filtekst& fil) {
-  delDatafil(fil.tekst, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indTing(Fortaeller& f, const Filtekst& fil) {
+  delDatafil(f, fil.tekst, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(4)) return;
     Felt* felt = verden_.find(l.tal(3));
     if (felt == nullptr) {
@@ -175,8 +180,8 @@ void Verden::indTing(const Filtekst& fil) {
   });
 }
 
-void Verden::indNpcer(const Filtekst& fil) {
-  delDatafil(fil.tekst, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
+void Verden::indNpcer(Fortaeller& f, const Filtekst& fil) {
+  delDatafil(f, fil.tekst, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(9)) return;
     Npcer.push_back(std::make_unique<Npc>(l.tekst(0), l.tekst(4), l.tekst(5), l.tekst(6),
                                           l.tekst(7), l.tal(8)));
@@ -184,7 +189,7 @@ void Verden::indNpcer(const Filtekst& fil) {
     Felt* monsterFelt = monster != nullptr ? verden_.find(l.tal(3)) : nullptr;
     Felt* startFelt = monsterFelt != nullptr ? verden_.find(l.tal(1)) : nullptr;
     if (startFelt == nullptr) {
-      std::cout << "fejl i npc fil, kontakt udviklerne";
+      f.fortael(Tekstart::verdensfejl, "fejl i npc fil, kontakt udviklerne");
       const std::string navn = l.tekst(0);
       meld(fil, l.nummer(),
            (monster == nullptr ? ingenMonster(l.tal(2)) + ", som " + navn + " kan holde oeje med"
@@ -199,13 +204,13 @@ void Verden::indNpcer(const Filtekst& fil) {
   });
 }
 
-void Verden::indMonLok(const Filtekst& fil) {
-  delDatafil(fil.tekst, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
+void Verden::indMonLok(Fortaeller& f, const Filtekst& fil) {
+  delDatafil(f, fil.tekst, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(2)) return;
     Vaesen* monster = monstre_.find(l.tal(0));
     Felt* felt = monster != nullptr ? verden_.find(l.tal(1)) : nullptr;
     if (felt == nullptr) {
-      std::cout << "fejl i mlink fil, kontakt udviklerne";
+      f.fortael(Tekstart::verdensfejl, "fejl i mlink fil, kontakt udviklerne");
       meld(fil, l.nummer(),
            (monster == nullptr ? ingenMonster(l.tal(0)) : ingenRum(l.tal(1))) +
                "; linjen placerer intet");
@@ -216,16 +221,17 @@ void Verden::indMonLok(const Filtekst& fil) {
 }
 
 template <typename T>
-void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
-                        const char* fejl, bool nulPlacererIntet, const char* art) {
-  delDatafil(fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
+void Verden::placerTing(Fortaeller& f, const Filtekst& fil, const char* label,
+                        const Katalog<T>& katalog, const char* fejl, bool nulPlacererIntet,
+                        const char* art) {
+  delDatafil(f, fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(2)) return;
     const int tingId = l.tal(0);
     if (nulPlacererIntet && tingId == 0) return;
     Felt* felt = verden_.find(l.tal(1));
     T* ting = felt != nullptr ? katalog.find(tingId) : nullptr;
     if (ting == nullptr) {
-      std::cout << fejl;
+      f.fortael(Tekstart::verdensfejl, fejl);
       meld(fil, l.nummer(),
            (felt == nullptr ? ingenRum(l.tal(1))
                             : std::string("der er ") + art + " med ID " + std::to_string(tingId)) +
@@ -236,19 +242,19 @@ void Verden::placerTing(const Filtekst& fil, const char* label, const Katalog<T>
   });
 }
 
-void Verden::vLink(const Filtekst& fil) {
-  placerTing(fil, "indsaetter vaaben:", vaaben_, "fejl v. indsaettlese af vaaben, felt ikke fundet",
-             false, "intet vaaben");
+void Verden::vLink(Fortaeller& f, const Filtekst& fil) {
+  placerTing(f, fil, "indsaetter vaaben:", vaaben_,
+             "fejl v. indsaettlese af vaaben, felt ikke fundet", false, "intet vaaben");
 }
 
-void Verden::rLink(const Filtekst& fil) {
-  placerTing(fil, "indsaetter Rustninger:", rustninger_,
+void Verden::rLink(Fortaeller& f, const Filtekst& fil) {
+  placerTing(f, fil, "indsaetter Rustninger:", rustninger_,
              "fejl v. indsaettlese af rustninger, felt ikke fundet", true, "ingen rustning");
 }
 
-void Verden::sLink(const Filtekst& fil) {
-  placerTing(fil, "indsaetter skjold:", skjold_, "fejl v. indsaettlese af skjold, felt ikke fundet",
-             true, "intet skjold");
+void Verden::sLink(Fortaeller& f, const Filtekst& fil) {
+  placerTing(f, fil, "indsaetter skjold:", skjold_,
+             "fejl v. indsaettlese af skjold, felt ikke fundet", true, "intet skjold");
 }
 
 void Verden::genopret(const Gemt& g) {
@@ -258,25 +264,25 @@ void Verden::genopret(const Gemt& g) {
   for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
 }
 
-void Verden::flyt(const std::string& retning) {
+void Verden::flyt(Fortaeller& f, const std::string& retning) {
   Aendringsmaerke::flyt();
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
     if (retning == Felt::kRetningsOrd[d]) r = d;
   }
-  aFelt = aFelt->udgang(r);
+  aFelt = aFelt->udgang(f, r);
 }
 
-bool Verden::find(const std::string& navn) {
+bool Verden::find(Fortaeller& f, const std::string& navn) {
   const Rutesoegning::Rute& rute = soegning_->find(aFelt, navn);
-  skrivVejvisning(navn, rute);
+  skrivVejvisning(f, navn, rute);
   return rute.fundet;
 }
 
-bool Verden::hvil(Vaesen* v) {
-  if (!aFelt->hvil(v, soegning_->fare(aFelt))) return false;
+bool Verden::hvil(Fortaeller& f, Vaesen* v) {
+  if (!aFelt->hvil(f, v, soegning_->fare(aFelt))) return false;
   if (v->hentNiveau() == 1) {
-    std::cout << "du er beskyttet af guderne" << std::endl;
+    f(Tekstart::prosa) << "du er beskyttet af guderne\n";
     return false;
   }
   Vaesen* vandrer = findTilfaeldigtVaesen(v->hentNiveau());

@@ -16,6 +16,10 @@
 #include "Vaaben.h"
 #include "Vaesen.h"
 
+namespace fortaeller {
+class Fortaeller;
+}
+
 // The names of a world's eleven data files, as the game ships them.
 struct Datafilnavne {
   std::string verden = "verden.csv";
@@ -46,15 +50,15 @@ class Verden {
     std::vector<Felt::Gemt> rum;
   };
 
-  Verden(std::string vFil_, std::string rFil_, std::string vaFil_, std::string mFil_,
-         std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_, std::string rLinkFil_,
-         std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
-  // The world from the data files `kilde` gives under `navne`. What the readers cannot use goes to
-  // `rapport` when one is given.
-  explicit Verden(const Datakilde& kilde, const Datafilnavne& navne = {},
-                  Rapport* rapport = nullptr);
+  Verden(fortaeller::Fortaeller& f, std::string vFil_, std::string rFil_, std::string vaFil_,
+         std::string mFil_, std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
+         std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
+  // The world from the data files `kilde` gives under `navne`, the loading's progress told to `f`.
+  // What the readers cannot use goes to `rapport` when one is given.
+  Verden(fortaeller::Fortaeller& f, const Datakilde& kilde, const Datafilnavne& navne = {},
+         Rapport* rapport = nullptr);
   // The world from the eleven data files in `mappe`, under the names the game ships them with.
-  static std::unique_ptr<Verden> fraMappe(const std::string& mappe);
+  static std::unique_ptr<Verden> fraMappe(fortaeller::Fortaeller& f, const std::string& mappe);
   Verden(const Verden&) = delete;
   Verden& operator=(const Verden&) = delete;
   ~Verden();
@@ -66,11 +70,11 @@ class Verden {
   Felt* startFelt() const { return verden_.stoerrelse() >= 2 ? verden_[1] : nullptr; }
 
   // Prints the shortest way from the current room to a person named `navn`; true when found.
-  bool find(const std::string& navn);
+  bool find(fortaeller::Fortaeller& f, const std::string& navn);
   // Moves the player through the exit the direction word names.
-  void flyt(const std::string& retning);
+  void flyt(fortaeller::Fortaeller& f, const std::string& retning);
   // The player `v` rests in the current room; true when a wandering monster was placed there.
-  bool hvil(Vaesen* v);
+  bool hvil(fortaeller::Fortaeller& f, Vaesen* v);
   // One world tick at player level i.
   void tik(int i);
 
@@ -94,23 +98,25 @@ class Verden {
   void spawn(Felt* f, Vaesen* v);
 
   // The readers, one per data file, each given the file's name and whole text.
-  void opretV(const Filtekst& fil);
-  void indRustning(const Filtekst& fil);
-  void indSkjold(const Filtekst& fil);
-  void indVaaben(const Filtekst& fil);
-  void indMonstre(const Filtekst& fil);
-  void indNpcer(const Filtekst& fil);
-  void indTing(const Filtekst& fil);
-  void indMonLok(const Filtekst& fil);
-  void vLink(const Filtekst& fil);
-  void rLink(const Filtekst& fil);
-  void sLink(const Filtekst& fil);
+  void opretV(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indRustning(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indSkjold(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indVaaben(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indMonstre(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indNpcer(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indTing(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void indMonLok(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void vLink(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void rLink(fortaeller::Fortaeller& f, const Filtekst& fil);
+  void sLink(fortaeller::Fortaeller& f, const Filtekst& fil);
 
   template <typename T>
-  void indAcKatalog(const Filtekst& fil, const char* label, Katalog<T>& katalog);
+  void indAcKatalog(fortaeller::Fortaeller& f, const Filtekst& fil, const char* label,
+                    Katalog<T>& katalog);
   template <typename T>
-  void placerTing(const Filtekst& fil, const char* label, const Katalog<T>& katalog,
-                  const char* fejl, bool nulPlacererIntet, const char* art);
+  void placerTing(fortaeller::Fortaeller& f, const Filtekst& fil, const char* label,
+                  const Katalog<T>& katalog, const char* fejl, bool nulPlacererIntet,
+                  const char* art);
   void meld(const Filtekst& fil, int linje, const std::string& tekst) const;
 
   Felt* gFelt = nullptr;

@@ -32,16 +32,11 @@ int FastTerning::rul(int oejne) {
   return slag;
 }
 
-FangUd::FangUd(std::ostream& stroem) : stroem_(stroem), gammel_(stroem.rdbuf(buffer_.rdbuf())) {}
+FangStroem::FangStroem(std::ostream& stroem)
+    : stroem_(stroem), gammel_(stroem.rdbuf(buffer_.rdbuf())) {}
 
-FangUd::~FangUd() {
+FangStroem::~FangStroem() {
   stroem_.rdbuf(gammel_);
-}
-
-std::string FangUd::tag() {
-  std::string t = buffer_.str();
-  buffer_.str({});
-  return t;
 }
 
 IAndenMappe::IAndenMappe(const std::filesystem::path& mappe)

@@ -9,6 +9,7 @@
 
 #include "Besked.h"
 #include "Terning.h"
+#include "fortaeller/Manuskript.h"
 
 // Shared pieces of the unit tests.
 namespace test {
@@ -45,16 +46,27 @@ class FastTerning : public Terning::Kilde {
   std::deque<int> oejne_;
 };
 
-// Captures everything written to `stroem` (std::cout unless told) while it lives.
-class FangUd {
+// The narrator a test hands the game: it keeps what the game tells, with the kinds, and gives the
+// game the lines of `ind` as a pipe would. tekst() is what a pipe would have read; `tilskuer` makes
+// the game speak as to a watching player.
+class FangUd : public fortaeller::Optager {
  public:
-  explicit FangUd(std::ostream& stroem = std::cout);
-  ~FangUd();
-  FangUd(const FangUd&) = delete;
-  FangUd& operator=(const FangUd&) = delete;
+  explicit FangUd(const std::string& ind = "", bool tilskuer = false)
+      : Optager(&ind_, tilskuer), ind_(ind) {}
+
+ private:
+  std::istringstream ind_;
+};
+
+// Captures everything the console layer writes to `stroem` (standard error unless told) while it
+// lives: for the tests of that layer and of what reaches standard error.
+class FangStroem {
+ public:
+  explicit FangStroem(std::ostream& stroem = std::cerr);
+  ~FangStroem();
+  FangStroem(const FangStroem&) = delete;
+  FangStroem& operator=(const FangStroem&) = delete;
   std::string tekst() const { return buffer_.str(); }
-  // Returns what was written so far and starts afresh.
-  std::string tag();
 
  private:
   std::ostringstream buffer_;
@@ -74,7 +86,7 @@ class IAndenMappe {
   std::filesystem::path foer_;
 };
 
-// Feeds std::cin from a string while it lives.
+// Feeds the console layer's standard input from a string while it lives.
 class GivInd {
  public:
   explicit GivInd(const std::string& tekst);

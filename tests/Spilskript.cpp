@@ -14,12 +14,13 @@ const std::string kDat = RUVOVUD_DAT;
 }  // namespace
 
 std::vector<std::string> spilskript(unsigned froe, int antal) {
+  test::FangUd ud;
   std::vector<std::string> ting;
   std::vector<std::string> personer;
   std::vector<std::string> monstre;
   {
     const test::FangUd stille;
-    const auto verden = Verden::fraMappe(kDat);
+    const auto verden = Verden::fraMappe(ud, kDat);
     for (std::size_t i = 0; i < verden->vaaben().stoerrelse(); ++i) {
       ting.push_back(verden->vaaben()[i]->hentNavn());
     }

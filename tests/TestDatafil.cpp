@@ -267,7 +267,7 @@ TEST(DatafilDelDatafil, EnPrikForHverLinjeEfterLinjeskiftOgLabel) {
   for (const auto& t : tilfaelde) {
     test::FangUd ud;
     int antal = 0;
-    delDatafil(t.tekst, t.label, 16, [&](const Linje&) { ++antal; });
+    delDatafil(ud, t.tekst, t.label, 16, [&](const Linje&) { ++antal; });
     EXPECT_EQ(ud.tekst(), t.udskrift) << t.tekst;
     EXPECT_EQ(antal, t.linjer) << t.tekst;
   }
@@ -276,9 +276,9 @@ TEST(DatafilDelDatafil, EnPrikForHverLinjeEfterLinjeskiftOgLabel) {
 TEST(DatafilDelDatafil, PrikkenSkrivesFoerLinjenBehandles) {
   test::FangUd ud;
   std::vector<std::string> undervejs;
-  delDatafil("1;a;\n2;b;\n", "Link:", 16, [&](const Linje& l) {
+  delDatafil(ud, "1;a;\n2;b;\n", "Link:", 16, [&](const Linje& l) {
     undervejs.push_back(ud.tekst());
-    std::cout << "[" << l.tekst(1) << "]";
+    ud(fortaeller::Tekstart::prosa) << "[" << l.tekst(1) << "]";
   });
   EXPECT_EQ(undervejs, (std::vector<std::string>{"\nLink:.", "\nLink:.[a]."}));
   EXPECT_EQ(ud.tekst(), "\nLink:.[a].[b]");
@@ -287,7 +287,7 @@ TEST(DatafilDelDatafil, PrikkenSkrivesFoerLinjenBehandles) {
 TEST(DatafilDelDatafil, HaandtererenFaarDeSammeFelterSomLaesLinjer) {
   test::FangUd ud;
   std::vector<std::string> set;
-  delDatafil(" 3 ; Orm ;x\n", "L:", 2, [&](const Linje& l) {
+  delDatafil(ud, " 3 ; Orm ;x\n", "L:", 2, [&](const Linje& l) {
     set.push_back(std::to_string(l.tal(0)));
     set.push_back(l.tekst(1));
     set.push_back(l.harFelter(3) ? "3" : "2");

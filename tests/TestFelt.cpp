@@ -30,12 +30,15 @@ TEST(FeltUdgange, NytRumFoererKunTilSigSelv) {
 }
 
 TEST(FeltUdgange, UgyldigRetningMeldesOgFoererTilbage) {
+  test::FangUd foer;
   Felt f("t", "b", false);
   Felt g("u", "c", false);
-  for (int d = 0; d < 6; ++d) f.vedhaeftFelt(d, &g);
+  for (int d = 0; d < 6; ++d) f.vedhaeftFelt(foer, d, &g);
   for (int i : {6, -1, 7, INT_MAX, INT_MIN}) {
     test::FangUd ud;
-    EXPECT_EQ(f.udgang(i), &f) << i;
+    EXPECT_EQ(f.udgang(ud, i), &f) << i;
+    EXPECT_EQ(ud.tekst(), kBriller) << i;
+    EXPECT_EQ(f.udgang(i), &f) << "asked, not walked: " << i;
     EXPECT_EQ(ud.tekst(), kBriller) << i;
   }
 }
@@ -45,7 +48,7 @@ TEST(FeltUdgange, UgyldigSammenkaedningMeldesUdenLinjeskift) {
   Felt g("u", "c", false);
   for (int i : {7, 6, -1, INT_MIN}) {
     test::FangUd ud;
-    f.vedhaeftFelt(i, &g);
+    f.vedhaeftFelt(ud, i, &g);
     EXPECT_EQ(ud.tekst(),
               "fejl v. sammenk\xe6"
               "dningHulen")
@@ -121,6 +124,7 @@ TEST(FeltVaesner, HvertIndsatMonsterErEnSelvstaendigKopi) {
 }
 
 TEST(FeltVaesner, DraebtMonsterTaberAltDetBaererIFastRaekkefoelge) {
+  test::FangUd ud;
   const int skade[4] = {1, 6, 1, 0};
   Vaaben kniv("Kniv", "", skade);
   Rustning brynje("Brynje", "", 2);
@@ -143,17 +147,17 @@ TEST(FeltVaesner, DraebtMonsterTaberAltDetBaererIFastRaekkefoelge) {
     f.indsaetTing(&sten);
     // Put on in the reverse order, so the order of the drop cannot come from the wearing.
     Vaesen ork = nytMonster("Ork");
-    if (t.skjold) ork.brugTing(&skjold);
-    if (t.rustning) ork.brugTing(&brynje);
-    if (t.vaaben) ork.brugTing(&kniv);
+    if (t.skjold) ork.brugTing(ud, &skjold);
+    if (t.rustning) ork.brugTing(ud, &brynje);
+    if (t.vaaben) ork.brugTing(ud, &kniv);
     f.indsaetVaesen(&ork);
     Kort::monster(&f, "Rotte");
 
     test::FangUd ud;
-    f.draebMon(f.findVaesen("Ork"));
+    f.draebMon(ud, f.findVaesen("Ork"));
     EXPECT_EQ(ud.tag(), "\nOrk er doed\n");
-    f.udsTing();
-    f.udsVaesen();
+    f.udsTing(ud);
+    f.udsVaesen(ud);
     EXPECT_EQ(ud.tekst(), "\nTing     :" + t.efter + "\nMonstre  : | Rotte") << t.efter;
   }
 }
@@ -171,7 +175,7 @@ TEST(FeltTik, KunDeTreFoersteMonstreSlaar) {
   for (int i = 0; i < 3; ++i) fumlendeSlag(terning);
 
   test::FangUd ud;
-  EXPECT_TRUE(f.tik(&spiller));
+  EXPECT_TRUE(f.tik(ud, &spiller));
   EXPECT_EQ(ud.tekst(), "A fumler\nB fumler\nC fumler\n");
   EXPECT_EQ(terning.tilbage(), 0u);
 }
@@ -186,17 +190,18 @@ TEST(FeltTik, AlleTreSlaarOgsaaNaarDenFoersteFaelder) {
   fumlendeSlag(terning);
 
   test::FangUd ud;
-  EXPECT_FALSE(f.tik(&spiller));
+  EXPECT_FALSE(f.tik(ud, &spiller));
   EXPECT_EQ(ud.tekst(),
             "A rammer >> PERFEKT <<, og giver 2! i skade til optager\nB fumler\nC fumler\n");
   EXPECT_EQ(terning.tilbage(), 0u);
 }
 
 TEST(FeltTik, RumUdenMonstreGiverSand) {
+  test::FangUd ud;
   Felt f("t", "b", false);
   test::Optager spiller;
   test::FastTerning terning;
-  EXPECT_TRUE(f.tik(&spiller));
+  EXPECT_TRUE(f.tik(ud, &spiller));
 }
 
 TEST(FeltPersoner, PersonenHolderOejeMedArtenIDetOvervaagedeRum) {
@@ -213,18 +218,18 @@ TEST(FeltPersoner, PersonenHolderOejeMedArtenIDetOvervaagedeRum) {
 
   test::Optager spiller;
   test::FangUd ud;
-  hjem.tal("Bo", &spiller);
+  hjem.tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\nBo: find den");
 
-  hule.draebMon(hule.findVaesen("Ork"));
+  hule.draebMon(ud, hule.findVaesen("Ork"));
   ud.tag();
-  hjem.tal("Bo", &spiller);
+  hjem.tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\nBo: tak");
   EXPECT_EQ(spiller.erfaring, 25);
 
   // A new monster of the watched kind in the watched room counts as the watched one.
   Kort::monster(&hule, "Ork");
-  hjem.tal("Bo", &spiller);
+  hjem.tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\nBo: find den");
   EXPECT_EQ(spiller.erfaring, 25);
 }
@@ -246,14 +251,14 @@ TEST(FeltPersoner, SamtaleMedUkendtNavnEllerTomtRum) {
   test::Optager spiller;
 
   test::FangUd ud;
-  tomt->tal("Bo", &spiller);
+  tomt->tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\n?? Der er ingen her der vil tale med dig !\n");
-  fuldt->tal("bo", &spiller);
+  fuldt->tal(ud, "bo", &spiller);
   EXPECT_EQ(ud.tag(),
             "\n hvem er det pr\xe6"
             "cis du har t\xe6nkt dig at tale med ?? \n");
   // Of several persons, the first with the name answers.
-  fuldt->tal("Al", &spiller);
+  fuldt->tal(ud, "Al", &spiller);
   EXPECT_EQ(ud.tag(), "\nAl: hej");
 
   EXPECT_EQ(test::beskedFra([&] { tomt->findNpc("Bo"); }), "1");

@@ -40,13 +40,10 @@ const std::string kAndenVerden(64, '0');
 // items, so that a save has something of every kind to keep.
 struct Spil {
   explicit Spil(const std::string& kommandoer = "") {
-    const test::FangUd stille;
-    verden = Verden::fraMappe(kDat);
+    test::FangUd ud(kommandoer);
+    verden = Verden::fraMappe(ud, kDat);
     spiller = std::make_unique<Spiller>("Ole \xc6g", 1, 20, 1, 10, kDat + "/level.csv");
-    if (!kommandoer.empty()) {
-      const test::GivInd ind(kommandoer);
-      Prompt spil(verden.get(), spiller.get());
-    }
+    if (!kommandoer.empty()) Prompt spil(ud, verden.get(), spiller.get());
   }
   // The whole state as text; equal texts are equal games.
   std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
@@ -366,9 +363,8 @@ TEST(Gemmer, GemOgHentBringerSpilletTilbage) {
   EXPECT_TRUE(std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"Tur åen.gem"))));
   const std::string gemt = s.stand();
   {
-    const test::FangUd stille;
-    const test::GivInd ind("g op\ng ned\na\nzfreadgx\n");
-    Prompt mere(s.verden.get(), s.spiller.get());
+    test::FangUd ud("g op\ng ned\na\nzfreadgx\n");
+    Prompt mere(ud, s.verden.get(), s.spiller.get());
   }
   ASSERT_NE(s.stand(), gemt);
   EXPECT_EQ(s.gemmer.hent("", *s.spiller, s.levende), "Spillet \"spil\" er hentet.");
@@ -465,16 +461,15 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   s.gemmer.autogemStille(*s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
   {
-    const test::GivInd ind("g op\nzfreadgx\n");
-    Prompt mere(s.verden.get(), s.spiller.get());
+    test::FangUd tur("g op\nzfreadgx\n");
+    Prompt mere(tur, s.verden.get(), s.spiller.get());
   }
-  ud.tag();
   s.gemmer.turBegynder(*s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
   s.gemmer.autogemStille(*s.spiller, s.levende);
   EXPECT_EQ(ud.tag(), "");
   const std::string gemt = s.stand();
-  s.spiller->tildelErf(7);
+  s.spiller->tildelErf(ud, 7);
   ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
             "Dit spil er gemt i \"autogem-Ole \xc6g-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
@@ -482,7 +477,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   std::filesystem::remove(autogem);
   s.gemmer.autogemStille(*s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "nothing changed since it was last kept";
-  s.spiller->tildelErf(7);
+  s.spiller->tildelErf(ud, 7);
   ud.tag();
   s.gemmer.autogemStille(*s.spiller, s.levende);
   EXPECT_TRUE(std::filesystem::exists(autogem));
@@ -492,9 +487,9 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   gem::Gemmer iEnFil(*s.verden, kDat, std::filesystem::path(fil) / "gemmer");
   std::string skrevet;
   {
-    const test::FangUd fejl(std::cerr);
+    const test::FangStroem fejl;
     for (int tur = 0; tur < 3; ++tur) {
-      s.spiller->tildelErf(1);
+      s.spiller->tildelErf(ud, 1);
       iEnFil.autogemStille(*s.spiller, s.levende);
     }
     skrevet = fejl.tekst();
@@ -508,12 +503,12 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
 // going on offers the newest of this world.
 TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   MedGemmer s;
-  const test::FangUd stille;
+  test::FangUd ud;
   const std::filesystem::path mappe = s.fil("");
   std::filesystem::create_directories(mappe);
   const std::string digest = gem::verdensDigest(kDat);
   Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
-  karl.tildelErf(5);
+  karl.tildelErf(ud, 5);
   const std::string gammel = gem::skriv(*s.verden, karl, true, digest);
   std::ofstream(s.fil("autogem.gem"), std::ios::binary) << gammel;
   std::ofstream(s.fil("autogem-Fremmed.gem"), std::ios::binary)
@@ -525,10 +520,10 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   std::string stande[2];
   for (int spil = 0; spil < 2; ++spil) {
     gem::Gemmer gemmer(*s.verden, kDat, mappe);
-    EXPECT_EQ(gemmer.tilbydFortsaettelse(false), std::nullopt) << "off a terminal";
+    EXPECT_EQ(gemmer.tilbydFortsaettelse(ud, false), std::nullopt) << "off a terminal";
     gemmer.begynd(*s.spiller, s.levende);
-    s.spiller->tildelErf(3);
-    gemmer.autogem(*s.spiller, s.levende);
+    s.spiller->tildelErf(ud, 3);
+    gemmer.autogem(ud, *s.spiller, s.levende);
     stande[spil] = s.stand();
   }
   const std::filesystem::path foerste =
@@ -543,11 +538,11 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
 
   // Going on takes the newest: the first game, whose file was written last.
   gem::Gemmer igen(*s.verden, kDat, mappe);
-  ASSERT_EQ(igen.tilbydFortsaettelse(true), "Ole \xc6g");
+  ASSERT_EQ(igen.tilbydFortsaettelse(ud, true), "Ole \xc6g");
   igen.begynd(*s.spiller, s.levende);
   EXPECT_EQ(s.stand(), stande[0]);
-  s.spiller->tildelErf(1);
-  igen.autogem(*s.spiller, s.levende);
+  s.spiller->tildelErf(ud, 1);
+  igen.autogem(ud, *s.spiller, s.levende);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 4)
       << "the game went on in the autosave it came from";
 
@@ -564,7 +559,7 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
 // are offered, not the player's own saves.
 TEST(Gemmer, AutogemmetFoelgerSpillet) {
   MedGemmer s;
-  const test::FangUd stille;
+  test::FangUd ud;
   const std::filesystem::path mappe = s.fil("");
   const std::filesystem::path karls = s.fil("autogem-Karl.gem");
   auto antalFiler = [&mappe] {
@@ -575,8 +570,8 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   {
     gem::Gemmer foerste(*s.verden, kDat, mappe);
     foerste.begynd(spilleren, levende);
-    spilleren.tildelErf(5);
-    foerste.autogem(spilleren, levende);
+    spilleren.tildelErf(ud, 5);
+    foerste.autogem(ud, spilleren, levende);
   }
   ASSERT_TRUE(std::filesystem::exists(karls));
   gem::Gemmer gemmer(*s.verden, kDat, mappe);
@@ -584,23 +579,23 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   std::filesystem::last_write_time(
       karls, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-  ASSERT_EQ(gemmer.tilbydFortsaettelse(true), "Karl") << "a newer save of the player's own";
+  ASSERT_EQ(gemmer.tilbydFortsaettelse(ud, true), "Karl") << "a newer save of the player's own";
   gemmer.begynd(spilleren, levende);
-  spilleren.tildelErf(1);
-  gemmer.autogem(spilleren, levende);
+  spilleren.tildelErf(ud, 1);
+  gemmer.autogem(ud, spilleren, levende);
   EXPECT_EQ(antalFiler(), 2);
 
   const std::string karlsSpil = laesFil(karls);
   ASSERT_EQ(gemmer.hent("ole", spilleren, levende), "Spillet \"ole\" er hentet.");
-  spilleren.tildelErf(1);
-  gemmer.autogem(spilleren, levende);
+  spilleren.tildelErf(ud, 1);
+  gemmer.autogem(ud, spilleren, levende);
   EXPECT_TRUE(
       std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))));
   EXPECT_EQ(laesFil(karls), karlsSpil) << "Ole's game went into Karl's autosave";
 
   ASSERT_EQ(gemmer.hent("autogem-Karl", spilleren, levende), "Spillet \"autogem-Karl\" er hentet.");
-  spilleren.tildelErf(2);
-  gemmer.autogem(spilleren, levende);
+  spilleren.tildelErf(ud, 2);
+  gemmer.autogem(ud, spilleren, levende);
   EXPECT_EQ(antalFiler(), 3);
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
@@ -625,12 +620,9 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
     const std::string digest = gem::verdensDigest(kDat);
     ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
     Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
-    test::FangUd ud;
+    test::FangUd ud(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
     s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
-    {
-      const test::GivInd ind(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
-      Prompt spil(s.verden.get(), &karl, &s.gemmer);
-    }
+    Prompt(ud, s.verden.get(), &karl, &s.gemmer);
     const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
     ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
     EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;
@@ -653,16 +645,16 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
 // loads nothing when the game cannot be kept first.
 TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
   MedGemmer s("");
-  const test::FangUd stille;
+  test::FangUd ud;
   ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
   s.gemmer.begynd(*s.spiller, s.levende);
   EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.");
-  s.spiller->tildelErf(5);
+  s.spiller->tildelErf(ud, 5);
   s.gemmer.autogemStille(*s.spiller, s.levende);
   EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.")
       << "kept already";
 
-  s.spiller->tildelErf(5);
+  s.spiller->tildelErf(ud, 5);
   const std::string foer = s.stand();
   const std::filesystem::path autogem =
       s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
@@ -677,18 +669,18 @@ TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
 // that autosave, so one game is never kept, and offered, twice.
 TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
   MedGemmer s("");
-  const test::FangUd stille;
+  test::FangUd ud;
   const std::string digest = gem::verdensDigest(kDat);
   Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
-  karl.tildelErf(5);
+  karl.tildelErf(ud, 5);
   const std::string karlsSpil = gem::skriv(*s.verden, karl, true, digest);
   s.mappe.skriv("gemmer/autogem-Karl.gem", karlsSpil);
   s.mappe.skriv("gemmer/karl.gem", karlsSpil);
   s.mappe.skriv("gemmer/autogem-Karl-anden.gem", gem::skriv(*s.verden, *s.spiller, true, digest));
   s.gemmer.begynd(*s.spiller, s.levende);
   ASSERT_EQ(s.gemmer.hent("karl", *s.spiller, s.levende), "Spillet \"karl\" er hentet.");
-  s.spiller->tildelErf(1);
-  s.gemmer.autogem(*s.spiller, s.levende);
+  s.spiller->tildelErf(ud, 1);
+  s.gemmer.autogem(ud, *s.spiller, s.levende);
   EXPECT_NE(laesFil(s.fil("autogem-Karl.gem")), karlsSpil) << "the game went on elsewhere";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}), 3);
 }
@@ -697,6 +689,7 @@ TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
 // unwritten with a message; the search for a free name does not take every name for a taken one,
 // which would never end.
 TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
+  test::FangUd foer;
   Spil spil;
   const test::TempMappe rod;
   const std::filesystem::path mappe = rod.sti() / "gemmer";
@@ -704,9 +697,9 @@ TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
   bool levende = true;
   gem::Gemmer gemmer(*spil.verden, kDat, mappe);
   gemmer.begynd(*spil.spiller, levende);
-  spil.spiller->tildelErf(5);
-  const test::FangUd stille;
-  gemmer.autogem(*spil.spiller, levende);
+  spil.spiller->tildelErf(foer, 5);
+  test::FangUd ud;
+  gemmer.autogem(ud, *spil.spiller, levende);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rod.sti()), {}), 1);
 }
 
@@ -714,7 +707,7 @@ TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
 // keeps going in that file: the free name it had chosen for itself is not taken anew.
 TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
   Spil spil;
-  const test::FangUd stille;
+  test::FangUd ud;
   const test::TempMappe rod;
   const std::filesystem::path mappe = rod.sti() / "gemmer";
   rod.skriv("gemmer", "en fil, hvor mappen skulle vaere");
@@ -722,16 +715,16 @@ TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
   Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*spil.verden, kDat, mappe);
   gemmer.begynd(karl, levende);
-  karl.tildelErf(5);
-  gemmer.autogem(karl, levende);
+  karl.tildelErf(ud, 5);
+  gemmer.autogem(ud, karl, levende);
   ASSERT_FALSE(std::filesystem::is_directory(mappe));
 
   std::filesystem::remove(mappe);
   {
     gem::Gemmer andet(*spil.verden, kDat, mappe);
     andet.begynd(karl, levende);
-    karl.tildelErf(1);
-    andet.autogem(karl, levende);
+    karl.tildelErf(ud, 1);
+    andet.autogem(ud, karl, levende);
   }
   const std::filesystem::path karls = mappe / "autogem-Karl.gem";
   const std::string gemt = laesFil(karls);
@@ -739,8 +732,8 @@ TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
   ASSERT_EQ(gemmer.hent("autogem-Karl", karl, levende),
             "Dit spil er gemt i \"autogem-Karl-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Karl\" er hentet.");
-  karl.tildelErf(1);
-  gemmer.autogem(karl, levende);
+  karl.tildelErf(ud, 1);
+  gemmer.autogem(ud, karl, levende);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 2);
   EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
 }
@@ -804,8 +797,8 @@ TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
     laest.push_back(navn);
   });
   {
-    const test::FangUd stille;
-    const Verden verden(kilde);
+    test::FangUd ud;
+    const Verden verden(ud, kilde);
   }
   kilde.hent(gem::kLevelFil);
   EXPECT_EQ(laest.size(), 12u);
@@ -828,9 +821,8 @@ TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
       const std::string foer = spil.stand();
       const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
       {
-        const test::FangUd stille;
-        const test::GivInd givInd(ind);
-        Prompt tur(spil.verden.get(), spil.spiller.get());
+        test::FangUd ud(ind);
+        Prompt tur(ud, spil.verden.get(), spil.spiller.get());
       }
       if (spil.stand() == foer) continue;
       ++aendrede;
@@ -865,34 +857,49 @@ TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
   };
   const struct {
     const char* regel;
-    std::function<void(Spil&)> aendr;
+    std::function<void(Spil&, fortaeller::Fortaeller&)> aendr;
   } regler[] = {
       {"Verden::flyt",
-       [](Spil& s) {
+       [](Spil& s, fortaeller::Fortaeller& ud) {
          int d = 0;
          while (!s.verden->aktuelleFelt()->harUdgang(d)) ++d;
-         s.verden->flyt(Felt::kRetningsOrd[d]);
+         s.verden->flyt(ud, Felt::kRetningsOrd[d]);
        }},
-      {"Verden::tik", [](Spil& s) { s.verden->tik(10); }},
-      {"Felt::indsaetTing", [&](Spil& s) { s.verden->startFelt()->indsaetTing(ting(s)); }},
+      {"Verden::tik", [](Spil& s, fortaeller::Fortaeller&) { s.verden->tik(10); }},
+      {"Felt::indsaetTing",
+       [&](Spil& s, fortaeller::Fortaeller&) { s.verden->startFelt()->indsaetTing(ting(s)); }},
       {"Felt::fjernTing",
-       [&](Spil& s) { rumMedTing(s)->fjernTing(rumMedTing(s)->ting().front()); }},
+       [&](Spil& s, fortaeller::Fortaeller&) {
+         rumMedTing(s)->fjernTing(rumMedTing(s)->ting().front());
+       }},
       {"Felt::indsaetVaesen",
-       [](Spil& s) { s.verden->startFelt()->indsaetVaesen(s.verden->monstre()[0]); }},
+       [](Spil& s, fortaeller::Fortaeller&) {
+         s.verden->startFelt()->indsaetVaesen(s.verden->monstre()[0]);
+       }},
       {"Felt::fjernVaesen",
-       [&](Spil& s) { rumMedVaesen(s)->fjernVaesen(rumMedVaesen(s)->vaesner().front().get()); }},
-      {"Npc::tal", [&](Spil& s) { rumMedPerson(s)->npcer().front()->tal(s.spiller.get(), false); }},
-      {"Vaesen::brugTing", [&](Spil& s) { s.spiller->brugTing(s.verden->vaaben()[0]); }},
-      {"Vaesen::plusLiv", [](Spil& s) { s.spiller->plusLiv(-1); }},
-      {"Vaesen::plusmaxLiv", [](Spil& s) { s.spiller->plusmaxLiv(1); }},
-      {"Spiller::tildelErf", [](Spil& s) { s.spiller->tildelErf(1); }},
-      {"Spiller::fradelErf", [](Spil& s) { s.spiller->fradelErf(1); }},
-      {"Spiller::plusNiveau", [](Spil& s) { static_cast<Vaesen&>(*s.spiller).plusNiveau(); }},
-      {"Spiller::flytTik", [](Spil& s) { s.spiller->flytTik(); }},
-      {"Spiller::tik", [](Spil& s) { s.spiller->tik(); }},
-      {"Spiller::setLiv", [](Spil& s) { s.spiller->setLiv(1); }},
-      {"Spiller::setMod", [](Spil& s) { s.spiller->setMod(1); }},
-      {"Terning::saa", [](Spil&) { Terning::saa(12345); }},
+       [&](Spil& s, fortaeller::Fortaeller&) {
+         rumMedVaesen(s)->fjernVaesen(rumMedVaesen(s)->vaesner().front().get());
+       }},
+      {"Npc::tal",
+       [&](Spil& s, fortaeller::Fortaeller& ud) {
+         rumMedPerson(s)->npcer().front()->tal(ud, s.spiller.get(), false);
+       }},
+      {"Vaesen::brugTing",
+       [&](Spil& s, fortaeller::Fortaeller& ud) {
+         s.spiller->brugTing(ud, s.verden->vaaben()[0]);
+       }},
+      {"Vaesen::plusLiv", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->plusLiv(-1); }},
+      {"Vaesen::plusmaxLiv", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->plusmaxLiv(1); }},
+      {"Spiller::tildelErf",
+       [](Spil& s, fortaeller::Fortaeller& ud) { s.spiller->tildelErf(ud, 1); }},
+      {"Spiller::fradelErf", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->fradelErf(1); }},
+      {"Spiller::plusNiveau",
+       [](Spil& s, fortaeller::Fortaeller&) { static_cast<Vaesen&>(*s.spiller).plusNiveau(); }},
+      {"Spiller::flytTik", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->flytTik(); }},
+      {"Spiller::tik", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->tik(); }},
+      {"Spiller::setLiv", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->setLiv(1); }},
+      {"Spiller::setMod", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->setMod(1); }},
+      {"Terning::saa", [](Spil&, fortaeller::Fortaeller&) { Terning::saa(12345); }},
   };
   for (const auto& r : regler) {
     Terning::saa(1);
@@ -900,8 +907,8 @@ TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
     const std::string foer = spil.stand();
     const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
     {
-      const test::FangUd stille;
-      r.aendr(spil);
+      test::FangUd ud;
+      r.aendr(spil, ud);
     }
     ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
     EXPECT_NE(Aendringsmaerke::nu(), maerke) << r.regel;

@@ -31,9 +31,8 @@ struct Hvile {
 
 Hvile hvil(Felt* f, Optager& v, const std::string& input) {
   const int fare = test::soegningFra(f).fare(f);
-  test::GivInd ind(input);
-  test::FangUd ud;
-  const bool r = f->hvil(&v, fare);
+  test::FangUd ud(input);
+  const bool r = f->hvil(ud, &v, fare);
   return {r, ud.tekst()};
 }
 
@@ -196,11 +195,9 @@ TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
     Felt* s = farligtRum(k);
     Optager spiller(1, true);
     const int fare = test::soegningFra(s).fare(s);
-    test::GivInd ind(t.input);
-    test::FangUd ud;
-    const bool r = s->hvil(&spiller, fare);
-    std::string naeste;
-    std::getline(std::cin, naeste);
+    test::FangUd ud(t.input);
+    const bool r = s->hvil(ud, &spiller, fare);
+    const std::string naeste = ud.laesLinje(fortaeller::Linjeart::svar).value_or("");
 
     SCOPED_TRACE(testing::PrintToString(std::string(t.input)));
     EXPECT_EQ(r, t.hviler);
@@ -268,7 +265,7 @@ TEST(Soegetilstand, HvileOgRadiusEfterladerIntetTilNaesteSoegning) {
   Rutesoegning soegning = test::soegningFra(f[0]);
   const auto find = [&] {
     test::FangUd ud;
-    skrivVejvisning("Bo", soegning.find(f[0], "Bo"));
+    skrivVejvisning(ud, "Bo", soegning.find(f[0], "Bo"));
     return ud.tekst();
   };
   const std::string foer = find();

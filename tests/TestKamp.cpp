@@ -62,7 +62,7 @@ TEST(Kamp, FumlenSkriverAngriberensNavnOgGoerIntet) {
   test::FastTerning t;
   manuskript(t, 20, {4}, 1);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(orm.get()));
+  EXPECT_TRUE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ulv fumler\n");
   EXPECT_EQ(orm->hentLiv(), 10);
   EXPECT_EQ(ulv->hentLiv(), 10);
@@ -79,8 +79,8 @@ TEST(Kamp, FumlenGiverSandSelvOmForsvarerenAlleredeErDoed) {
   manuskript(t, 10, {2}, 1);
   manuskript(t, 10, {2}, 1);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(doed.get()));
-  EXPECT_TRUE(ulv->angrib(meget.get()));
+  EXPECT_TRUE(ulv->angrib(ud, doed.get()));
+  EXPECT_TRUE(ulv->angrib(ud, meget.get()));
   EXPECT_EQ(ud.tekst(), "Ulv fumler\nUlv fumler\n");
   EXPECT_EQ(doed->hentLiv(), 0);
   EXPECT_EQ(meget->hentLiv(), -7);
@@ -93,7 +93,7 @@ TEST(Kamp, PerfektSlagRammerAltidOgFordoblerSkaden) {
   test::FastTerning t;
   manuskript(t, 1, {2}, 20);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(orm.get()));
+  EXPECT_TRUE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ulv rammer >> PERFEKT <<, og giver 4! i skade til Orm\n");
   EXPECT_EQ(orm->hentLiv(), 6);
   EXPECT_EQ(t.rulledeOejne(), udveksling({2}));
@@ -106,7 +106,7 @@ TEST(Kamp, PerfektSlagUbevaebnetMedToGiver2Eller4) {
     test::FastTerning t;
     manuskript(t, 5, {skade}, 20);
     test::FangUd ud;
-    ulv->angrib(orm.get());
+    ulv->angrib(ud, orm.get());
     EXPECT_EQ(ud.tekst(), "Ulv rammer >> PERFEKT <<, og giver " + std::to_string(2 * skade) +
                               "! i skade til Orm\n");
     EXPECT_EQ(orm->hentLiv(), 10 - 2 * skade);
@@ -119,7 +119,7 @@ TEST(Kamp, PerfektSlagDerDraeberGiverFalsk) {
   test::FastTerning t;
   manuskript(t, 5, {3}, 20);
   test::FangUd ud;
-  EXPECT_FALSE(ulv->angrib(orm.get()));
+  EXPECT_FALSE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(orm->hentLiv(), 0);
 }
 
@@ -129,7 +129,7 @@ TEST(Kamp, SlagRammerNaarForsvarerensThacoMinusSlagetErHoejstAc) {
   test::FastTerning t;
   manuskript(t, 10, {3}, 15);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(orm.get()));
+  EXPECT_TRUE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ulv rammer, og giver 3 i skade til Orm\n");
   EXPECT_EQ(orm->hentLiv(), 17);
   EXPECT_EQ(t.rulledeOejne(), udveksling({4}));
@@ -141,7 +141,7 @@ TEST(Kamp, SlagMisserNaarForsvarerensThacoMinusSlagetErOverAc) {
   test::FastTerning t;
   manuskript(t, 9, {3}, 15);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(orm.get()));
+  EXPECT_TRUE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ulv misser Orm\n");
   EXPECT_EQ(orm->hentLiv(), 20);
   // The damage was rolled before it was known that the blow misses.
@@ -157,7 +157,7 @@ TEST(Kamp, Thaco20ModAc10RammerVedSlag10EllerMere) {
       test::FastTerning t;
       manuskript(t, r, {3}, slag);
       test::FangUd ud;
-      ulv->angrib(orm.get());
+      ulv->angrib(ud, orm.get());
       if (r >= 10) {
         EXPECT_EQ(ud.tekst(), "Ulv rammer, og giver 3 i skade til Orm\n") << r << " " << slag;
         EXPECT_EQ(orm->hentLiv(), 47);
@@ -177,7 +177,7 @@ TEST(Kamp, Thaco1ModAc10RammesAfAltUndtagenFumler) {
       test::FastTerning t;
       manuskript(t, r, {2}, slag);
       test::FangUd ud;
-      ulv->angrib(orm.get());
+      ulv->angrib(ud, orm.get());
       ASSERT_EQ(ud.tekst(), "Ulv rammer, og giver 2 i skade til Orm\n") << r << " " << slag;
     }
   }
@@ -191,8 +191,8 @@ TEST(Kamp, ForsvarerensThacoAfgoerIkkeAngriberens) {
     manuskript(t, 9, {3}, 15);
     manuskript(t, 10, {3}, 15);
     test::FangUd ud;
-    ulv->angrib(orm.get());
-    ulv->angrib(orm.get());
+    ulv->angrib(ud, orm.get());
+    ulv->angrib(ud, orm.get());
     EXPECT_EQ(ud.tekst(), "Ulv misser Orm\nUlv rammer, og giver 3 i skade til Orm\n");
   }
 }
@@ -208,7 +208,7 @@ TEST(Kamp, DeKasseredeSlagAfgoerIntet) {
   manuskript(t, 1, {3}, 15);
   manuskript(t, 20, {3}, 15);
   test::FangUd ud;
-  for (int i = 0; i < 4; ++i) ulv->angrib(orm.get());
+  for (int i = 0; i < 4; ++i) ulv->angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(),
             "Ulv misser Orm\nUlv misser Orm\nUlv misser Orm\n"
             "Ulv rammer, og giver 3 i skade til Orm\n");
@@ -223,9 +223,9 @@ TEST(Kamp, DraebendeSlagGiverFalskOgLivetKanGaaUnderNul) {
   manuskript(t, 15, {3}, 12);
   manuskript(t, 15, {5}, 12);
   test::FangUd ud;
-  EXPECT_FALSE(ulv->angrib(orm.get()));
+  EXPECT_FALSE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(orm->hentLiv(), 0);
-  EXPECT_FALSE(ulv->angrib(rotte.get()));
+  EXPECT_FALSE(ulv->angrib(ud, rotte.get()));
   EXPECT_EQ(rotte->hentLiv(), -2);
   EXPECT_EQ(ud.tekst(),
             "Ulv rammer, og giver 3 i skade til Orm\nUlv rammer, og giver 5 i skade til Rotte\n");
@@ -237,7 +237,7 @@ TEST(Kamp, MissePaaEnAlleredeDoedForsvarerGiverFalsk) {
   test::FastTerning t;
   manuskript(t, 2, {3}, 15);
   test::FangUd ud;
-  EXPECT_FALSE(ulv->angrib(orm.get()));
+  EXPECT_FALSE(ulv->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ulv misser Orm\n");
   EXPECT_EQ(orm->hentLiv(), 0);
 }
@@ -250,23 +250,24 @@ TEST(Kamp, UbevaebnetSkadeSlaasMedAngriberensMaksimum) {
   test::FastTerning t;
   manuskript(t, 15, {11}, 12);
   test::FangUd ud;
-  trold->angrib(orm.get());
+  trold->angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(), "Trold rammer, og giver 11 i skade til Orm\n");
   EXPECT_EQ(t.rulledeOejne(), udveksling({12}));
 }
 
 TEST(Kamp, BevaebnetSkadeSlaasMedVaabnetsFormel) {
+  test::FangUd foer;
   const int formel[4] = {2, 6, 1, 1};
   Vaaben sverd("Sverd", "et sverd", formel);
   auto ork = vaesen("Ork", 10, 20, 10, 3);
-  ork->brugTing(&sverd);
+  ork->brugTing(foer, &sverd);
   auto orm = vaesen("Orm", 50, 20, 10, 4);
   test::FastTerning t;
   manuskript(t, 15, {4, 5}, 12);
   manuskript(t, 15, {6, 6}, 20);
   test::FangUd ud;
-  ork->angrib(orm.get());
-  ork->angrib(orm.get());
+  ork->angrib(ud, orm.get());
+  ork->angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(),
             "Ork rammer, og giver 10 i skade til Orm\n"
             "Ork rammer >> PERFEKT <<, og giver 26! i skade til Orm\n");
@@ -278,50 +279,53 @@ TEST(Kamp, BevaebnetSkadeSlaasMedVaabnetsFormel) {
 }
 
 TEST(Kamp, VaabenMedNulTerningerRullerIngenSkade) {
+  test::FangUd foer;
   const int formel[4] = {0, 6, 1, 2};
   Vaaben kolle("Koelle", "en koelle", formel);
   auto ork = vaesen("Ork", 10, 20, 10, 3);
-  ork->brugTing(&kolle);
+  ork->brugTing(foer, &kolle);
   auto orm = vaesen("Orm", 50, 20, 10, 4);
   test::FastTerning t;
   manuskript(t, 15, {}, 12);
   test::FangUd ud;
-  ork->angrib(orm.get());
+  ork->angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(), "Ork rammer, og giver 3 i skade til Orm\n");
   EXPECT_EQ(t.rulledeOejne(), udveksling({}));
 }
 
 TEST(Kamp, StorSkadeMaettes) {
+  test::FangUd foer;
   const int formel[4] = {0, 6, 1, INT_MAX};
   Vaaben kaempe("Kaempe", "", formel);
   auto ork = vaesen("Ork", 10, 20, 10, 3);
-  ork->brugTing(&kaempe);
+  ork->brugTing(foer, &kaempe);
   auto orm = vaesen("Orm", 10, 20, 10, 4);
   orm->plusLiv(-20);
   test::FastTerning t;
   manuskript(t, 15, {}, 20);
   test::FangUd ud;
-  EXPECT_FALSE(ork->angrib(orm.get()));
+  EXPECT_FALSE(ork->angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Ork rammer >> PERFEKT <<, og giver 2147483647! i skade til Orm\n");
   EXPECT_EQ(orm->hentLiv(), INT_MIN);
 }
 
 TEST(Kamp, ForsvarerensRustningOgSkjoldAendrerIntet) {
+  test::FangUd ud;
   Rustning brynje("Brynje", "", -8);
   Skjold skjold("Skjold", "", -6);
   auto kamp = [&](bool udstyret) {
     auto ulv = vaesen("Ulv", 10, 20, 10, 4);
     auto orm = vaesen("Orm", 30, 20, 10, 4);
     if (udstyret) {
-      orm->brugTing(&brynje);
-      orm->brugTing(&skjold);
+      orm->brugTing(ud, &brynje);
+      orm->brugTing(ud, &skjold);
     }
     test::FastTerning t;
     manuskript(t, 10, {3}, 12);
     manuskript(t, 9, {3}, 12);
     manuskript(t, 4, {2}, 20);
     test::FangUd ud;
-    for (int i = 0; i < 3; ++i) ulv->angrib(orm.get());
+    for (int i = 0; i < 3; ++i) ulv->angrib(ud, orm.get());
     return ud.tekst() + "|" + std::to_string(orm->hentLiv());
   };
   EXPECT_EQ(kamp(true), kamp(false));
@@ -331,19 +335,20 @@ TEST(Kamp, ForsvarerensRustningOgSkjoldAendrerIntet) {
 }
 
 TEST(Kamp, KopiSlaarMedOriginalensUbevaebnedeSkadeOgVaaben) {
+  test::FangUd foer;
   test::FastTerning t;
   auto original = vaesen("Ulv", 10, 20, 10, 7);
   Vaesen ubevaebnet(*original);
   const int formel[4] = {1, 10, 1, 0};
   Vaaben klo("Klo", "", formel);
-  original->brugTing(&klo);
+  original->brugTing(foer, &klo);
   Vaesen bevaebnet(*original);
   auto orm = vaesen("Orm", 50, 20, 10, 4);
   manuskript(t, 15, {7}, 12);
   manuskript(t, 15, {9}, 12);
   test::FangUd ud;
-  ubevaebnet.angrib(orm.get());
-  bevaebnet.angrib(orm.get());
+  ubevaebnet.angrib(ud, orm.get());
+  bevaebnet.angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(),
             "Ulv rammer, og giver 7 i skade til Orm\nUlv rammer, og giver 9 i skade til Orm\n");
   std::deque<int> forventet = udveksling({7});
@@ -362,9 +367,9 @@ TEST(Kamp, EtMonstersTurErEtAngrebOgTaellesOp) {
   manuskript(t, 15, {2}, 12);
   manuskript(t, 15, {4}, 12);
   test::FangUd ud;
-  EXPECT_TRUE(ulv.tik(orm.get()));
+  EXPECT_TRUE(ulv.tik(ud, orm.get()));
   EXPECT_EQ(ulv.ture(), 1);
-  EXPECT_FALSE(ulv.tik(orm.get()));
+  EXPECT_FALSE(ulv.tik(ud, orm.get()));
   EXPECT_EQ(ulv.ture(), 2);
   EXPECT_EQ(ud.tekst(),
             "Ulv rammer, og giver 2 i skade til Orm\nUlv rammer, og giver 4 i skade til Orm\n");
@@ -382,9 +387,9 @@ TEST(Kamp, SpillerenNaevnesVedSitNavnOgForsvarerSigMedSinThaco) {
   manuskript(t, 9, {3}, 12);
   manuskript(t, 9, {3}, 1);
   test::FangUd ud;
-  EXPECT_TRUE(ulv->angrib(&bo));
-  EXPECT_TRUE(ulv->tik(&bo));
-  EXPECT_TRUE(ulv->angrib(&bo));
+  EXPECT_TRUE(ulv->angrib(ud, &bo));
+  EXPECT_TRUE(ulv->tik(ud, &bo));
+  EXPECT_TRUE(ulv->angrib(ud, &bo));
   EXPECT_EQ(ud.tekst(), "Ulv rammer, og giver 3 i skade til Bo\nUlv misser Bo\nUlv fumler\n");
   EXPECT_EQ(bo.hentLiv(), 7);
 }
@@ -398,9 +403,9 @@ TEST(Kamp, SpillerensUbevaebnedeSlagGoer1Til2) {
   manuskript(t, 2, {1}, 12);
   manuskript(t, 2, {2}, 1);
   test::FangUd ud;
-  EXPECT_TRUE(bo.angrib(orm.get()));
-  EXPECT_TRUE(bo.angrib(orm.get()));
-  EXPECT_TRUE(bo.angrib(orm.get()));
+  EXPECT_TRUE(bo.angrib(ud, orm.get()));
+  EXPECT_TRUE(bo.angrib(ud, orm.get()));
+  EXPECT_TRUE(bo.angrib(ud, orm.get()));
   EXPECT_EQ(ud.tekst(), "Bo rammer, og giver 2 i skade til Orm\nBo misser Orm\nBo fumler\n");
   std::deque<int> forventet;
   for (int i = 0; i < 3; ++i) {
@@ -420,7 +425,7 @@ TEST(Kamp, SpillerensDrabGiverErfaringOgMod) {
   test::FastTerning t;
   manuskript(t, 15, {2}, 12);
   test::FangUd ud;
-  EXPECT_FALSE(bo.angrib(ulv.get()));
+  EXPECT_FALSE(bo.angrib(ud, ulv.get()));
   EXPECT_EQ(ud.tekst(), "Bo rammer, og giver 2 i skade til Ulv\ndu faar : 30 EP\n");
   EXPECT_EQ(bo.hentErfaring(), 30);
   EXPECT_EQ(bo.hentMod(), 65);
@@ -436,7 +441,7 @@ TEST(Kamp, ModetVedEtDrabStigerHoejstTilMaksimum) {
   test::FastTerning t;
   manuskript(t, 15, {2}, 20);
   test::FangUd ud;
-  EXPECT_FALSE(bo.angrib(ulv.get()));
+  EXPECT_FALSE(bo.angrib(ud, ulv.get()));
   EXPECT_EQ(bo.hentErfaring(), 30);
   EXPECT_EQ(bo.hentMod(), 100);
   EXPECT_EQ(ud.tag(), "Bo rammer >> PERFEKT <<, og giver 4! i skade til Ulv\ndu faar : 30 EP\n");
@@ -444,7 +449,7 @@ TEST(Kamp, ModetVedEtDrabStigerHoejstTilMaksimum) {
   // Courage set above the maximum falls back to it on a kill.
   bo.setMod(120);
   manuskript(t, 15, {1}, 12);
-  EXPECT_FALSE(bo.angrib(orm.get()));
+  EXPECT_FALSE(bo.angrib(ud, orm.get()));
   EXPECT_EQ(bo.hentMod(), 100);
   EXPECT_EQ(ud.tag(), "Bo rammer, og giver 1 i skade til Orm\ndu faar : 0 EP\n");
 }
@@ -459,7 +464,7 @@ TEST(Kamp, SpillerensDrabKanGiveEtNiveau) {
   t.tilfoej(1, 3);
   t.tilfoej(5);
   test::FangUd ud;
-  EXPECT_FALSE(bo.angrib(ulv.get()));
+  EXPECT_FALSE(bo.angrib(ud, ulv.get()));
   EXPECT_EQ(ud.tekst(),
             "Bo rammer, og giver 2 i skade til Ulv\ndu faar : 30 EP\n"
             "Tillykke du er steget du er nu niveau 2\n");
@@ -477,23 +482,24 @@ TEST(Kamp, SpillerensSlagUdenDrabGiverIntet) {
   test::FastTerning t;
   manuskript(t, 15, {2}, 20);
   test::FangUd ud;
-  EXPECT_TRUE(bo.angrib(ulv.get()));
+  EXPECT_TRUE(bo.angrib(ud, ulv.get()));
   EXPECT_EQ(ud.tekst(), "Bo rammer >> PERFEKT <<, og giver 4! i skade til Ulv\n");
   EXPECT_EQ(bo.hentErfaring(), 0);
   EXPECT_EQ(bo.hentMod(), 75);
 }
 
 TEST(Kamp, SpillerenMedVaabenSlaarMedVaabnet) {
+  test::FangUd foer;
   test::TempMappe mappe;
   Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
   const int formel[4] = {1, 8, 2, 1};
   Vaaben oekse("Oekse", "", formel);
-  bo.brugTing(&oekse);
+  bo.brugTing(foer, &oekse);
   auto orm = vaesen("Orm", 50, 20, 10, 4);
   test::FastTerning t;
   manuskript(t, 15, {1}, 12);
   test::FangUd ud;
-  bo.angrib(orm.get());
+  bo.angrib(ud, orm.get());
   EXPECT_EQ(ud.tekst(), "Bo rammer, og giver 2 i skade til Orm\n");
   EXPECT_EQ(t.rulledeOejne(), udveksling({8}));
 }
@@ -501,16 +507,18 @@ TEST(Kamp, SpillerenMedVaabenSlaarMedVaabnet) {
 // ---- Armour class -------------------------------------------------------------------------------
 
 TEST(Kamp, HentAcErGrundvaerdienUansetUdstyr) {
+  test::FangUd ud;
   auto orm = vaesen("Orm", 10, 20, 7, 4);
   Rustning brynje("Brynje", "", 3);
   Skjold skjold("Skjold", "", 2);
   EXPECT_EQ(orm->hentAc(), 7);
-  orm->brugTing(&brynje);
-  orm->brugTing(&skjold);
+  orm->brugTing(ud, &brynje);
+  orm->brugTing(ud, &skjold);
   EXPECT_EQ(orm->hentAc(), 7);
 }
 
 TEST(Kamp, HentAcModSummererRustningOgSkjold) {
+  test::FangUd ud;
   Rustning brynje("Brynje", "", 3);
   Skjold skjold("Skjold", "", 2);
   Rustning daarlig("Klude", "", -4);
@@ -519,38 +527,39 @@ TEST(Kamp, HentAcModSummererRustningOgSkjold) {
 
   auto ingen = vaesen("A", 10, 20, 10, 4);
   EXPECT_EQ(ingen->hentAcMod(), 0);
-  ingen->brugTing(&sverd);
+  ingen->brugTing(ud, &sverd);
   EXPECT_EQ(ingen->hentAcMod(), 0);
 
   auto kunRustning = vaesen("B", 10, 20, 10, 4);
-  kunRustning->brugTing(&brynje);
+  kunRustning->brugTing(ud, &brynje);
   EXPECT_EQ(kunRustning->hentAcMod(), 3);
 
   auto kunSkjold = vaesen("C", 10, 20, 10, 4);
-  kunSkjold->brugTing(&skjold);
+  kunSkjold->brugTing(ud, &skjold);
   EXPECT_EQ(kunSkjold->hentAcMod(), 2);
 
   auto begge = vaesen("D", 10, 20, 10, 4);
-  begge->brugTing(&brynje);
-  begge->brugTing(&skjold);
+  begge->brugTing(ud, &brynje);
+  begge->brugTing(ud, &skjold);
   EXPECT_EQ(begge->hentAcMod(), 5);
-  begge->brugTing(&daarlig);
+  begge->brugTing(ud, &daarlig);
   EXPECT_EQ(begge->hentAcMod(), -2);
 }
 
 TEST(Kamp, HentAcModMedTingUdenAcOgStoreVaerdier) {
+  test::FangUd ud;
   Ting kappe("Kappe", "", 2);
   Ting laag("Laag", "", 3);
   auto v = vaesen("A", 10, 20, 10, 4);
-  v->brugTing(&kappe);
-  v->brugTing(&laag);
+  v->brugTing(ud, &kappe);
+  v->brugTing(ud, &laag);
   EXPECT_EQ(v->hentAcMod(), 0);
 
   Rustning stor("Stor", "", INT_MAX);
   Skjold ogsaa("Ogsaa", "", INT_MAX);
   auto w = vaesen("B", 10, 20, 10, 4);
-  w->brugTing(&stor);
-  w->brugTing(&ogsaa);
+  w->brugTing(ud, &stor);
+  w->brugTing(ud, &ogsaa);
   EXPECT_EQ(w->hentAcMod(), INT_MAX);
 }
 

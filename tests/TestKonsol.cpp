@@ -13,7 +13,7 @@
 namespace {
 
 TEST(Konsol, RydSkriverIntetUdenTerminal) {
-  test::FangUd ud;
+  test::FangStroem ud(std::cout);
   konsol::ryd();
   konsol::ryd();
   EXPECT_EQ(ud.tekst(), "");
@@ -21,7 +21,7 @@ TEST(Konsol, RydSkriverIntetUdenTerminal) {
 
 TEST(Konsol, PauseSkriverIntetOgLaeserIntetUdenTerminal) {
   test::GivInd ind("x\nanden linje\n");
-  test::FangUd ud;
+  test::FangStroem ud(std::cout);
   konsol::pause();
   konsol::pause();
   EXPECT_EQ(ud.tekst(), "");
@@ -108,14 +108,14 @@ TEST(Konsol, ForberedRoererIkkeStroemmeneUdenTerminal) {
 #endif
   EXPECT_EQ(std::cout.rdbuf(), ud);
   EXPECT_EQ(std::cin.rdbuf(), ind);
-  test::FangUd fang;
+  test::FangStroem fang(std::cout);
   std::cout << "\xe6\xf8\xe5";
   EXPECT_EQ(fang.tekst(), "\xe6\xf8\xe5");
 }
 
 TEST(Konsol, AntagIngenTerminalKanKaldesIgen) {
   konsol::antagIngenTerminal();
-  test::FangUd ud;
+  test::FangStroem ud(std::cout);
   konsol::ryd();
   konsol::pause();
   EXPECT_EQ(ud.tekst(), "");

@@ -16,7 +16,7 @@ using test::Kort;
 template <typename F>
 std::string udskriftAf(F&& f) {
   test::FangUd ud;
-  f();
+  f(ud);
   return ud.tekst();
 }
 
@@ -24,25 +24,26 @@ TEST(Listning, UdgangeVisesIRetningsordenOgKunDeFaktiske) {
   Kort k;
   Felt* a = k.nyt();
   Felt* b = k.nyt();
-  EXPECT_EQ(udskriftAf([&] { a->udsUdgange(); }), "Udgange  :");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { a->udsUdgange(ud); }), "Udgange  :");
 
   Kort::link(a, test::kNed, b);
   Kort::link(a, test::kNord, b);
   Kort::link(a, test::kSyd, a);  // an exit back to the room itself is none
-  EXPECT_EQ(udskriftAf([&] { a->udsUdgange(); }), "Udgange  : | nord | ned");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { a->udsUdgange(ud); }),
+            "Udgange  : | nord | ned");
 
   for (int d = 0; d < 6; ++d) Kort::link(a, d, b);
-  EXPECT_EQ(udskriftAf([&] { a->udsUdgange(); }),
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { a->udsUdgange(ud); }),
             "Udgange  : | nord | ost | syd | vest | op | ned");
 }
 
 TEST(Listning, TomListeSkriverIntet) {
   Kort k;
   Felt* f = k.nyt();
-  EXPECT_EQ(udskriftAf([&] {
-              f->udsNpc();
-              f->udsVaesen();
-              f->udsTing();
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) {
+              f->udsNpc(ud);
+              f->udsVaesen(ud);
+              f->udsTing(ud);
             }),
             "");
 }
@@ -66,7 +67,7 @@ TEST(Listning, TingGrupperesEfterFoersteForekomstOgStoreBogstaverTaeller) {
       ting.push_back(std::make_unique<Ting>(navn, "", Ting::kAlmindelig));
       f->indsaetTing(ting.back().get());
     }
-    EXPECT_EQ(udskriftAf([&] { f->udsTing(); }), t.liste);
+    EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { f->udsTing(ud); }), t.liste);
   }
 }
 
@@ -80,14 +81,14 @@ TEST(Listning, RumvisningMedPersonerOgMonstreAfEnArt) {
   k.person(f, "Al");
   for (int i = 0; i < 3; ++i) Kort::monster(f, "Ork");
 
-  const std::string ud = udskriftAf([&] {
-    f->udsUdgange();
-    std::cout << std::endl;
-    f->udsNpc();
-    f->udsVaesen();
-    f->udsTing();
+  const std::string udskrift = udskriftAf([&](fortaeller::Fortaeller& ud) {
+    f->udsUdgange(ud);
+    ud.fortael(fortaeller::Tekstart::udgange, "\n");
+    f->udsNpc(ud);
+    f->udsVaesen(ud);
+    f->udsTing(ud);
   });
-  EXPECT_EQ(ud,
+  EXPECT_EQ(udskrift,
             "Udgange  : | nord | ned\n"
             "\nPersoner : | Bo | Al"
             "\nMonstre  : | (x3) Ork");
@@ -101,16 +102,19 @@ TEST(Listning, MonstreGrupperesEfterArtOgPersonerEfterNavn) {
   Kort::monster(f, "Ork");
   k.person(f, "Bo");
   k.person(f, "Bo");
-  EXPECT_EQ(udskriftAf([&] { f->udsVaesen(); }), "\nMonstre  : | (x2) Ork | Rotte");
-  EXPECT_EQ(udskriftAf([&] { f->udsNpc(); }), "\nPersoner : | (x2) Bo");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { f->udsVaesen(ud); }),
+            "\nMonstre  : | (x2) Ork | Rotte");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { f->udsNpc(ud); }),
+            "\nPersoner : | (x2) Bo");
 }
 
 TEST(Listning, BeskrivelseOgOversigt) {
   Felt tom("", "", false);
   Felt fuld(" Titel", "En m\xf8rk hule ", false);
-  EXPECT_EQ(udskriftAf([&] { tom.udsBeskrivelse(); }), "\nRum: ");
-  EXPECT_EQ(udskriftAf([&] { fuld.udsBeskrivelse(); }), "\nRum: En m\xf8rk hule ");
-  EXPECT_EQ(udskriftAf([&] { fuld.udsOversigt(); }), "\nRum:  Titel");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { tom.udsBeskrivelse(ud); }), "\nRum: ");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { fuld.udsBeskrivelse(ud); }),
+            "\nRum: En m\xf8rk hule ");
+  EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { fuld.udsOversigt(ud); }), "\nRum:  Titel");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 class Lytter : public Vaesen {
  public:
   Lytter() : Vaesen("Lytter", 1, 0, 10, 20, 1, 10, 0, 1, 2) {}
-  void tildelErf(int i) override { tildelinger.push_back(i); }
+  void tildelErf(fortaeller::Fortaeller&, int i) override { tildelinger.push_back(i); }
   std::vector<int> tildelinger;
 };
 
@@ -27,7 +27,7 @@ Npc ole(int ep = 50) {
 
 std::string tal(Npc& npc, Vaesen* sp, bool eksisterer) {
   test::FangUd ud;
-  npc.tal(sp, eksisterer);
+  npc.tal(ud, sp, eksisterer);
   return ud.tekst();
 }
 

@@ -26,15 +26,15 @@ const char kNpcFejl[] = "fejl i npc fil, kontakt udviklerne";
 template <typename F>
 std::string udskriftAf(F&& f) {
   test::FangUd ud;
-  f();
+  f(ud);
   return ud.tekst();
 }
 
 std::string tingI(const Felt* felt) {
-  return udskriftAf([&] { felt->udsTing(); });
+  return udskriftAf([&](fortaeller::Fortaeller& ud) { felt->udsTing(ud); });
 }
 std::string monstreI(const Felt* felt) {
-  return udskriftAf([&] { felt->udsVaesen(); });
+  return udskriftAf([&](fortaeller::Fortaeller& ud) { felt->udsVaesen(ud); });
 }
 
 TEST(Kataloger, FelterneFylderGenstandeneIDeresKolonner) {
@@ -191,7 +191,7 @@ TEST(Monsterkatalog, KolonnerneFoederVaesenetsEgenskaber) {
   test::Optager maal;
   terning.tilfoej(1, 8);
   test::FangUd ud;
-  rotte.tik(&maal);
+  rotte.tik(ud, &maal);
   EXPECT_EQ(terning.rulledeOejne(), (std::deque<int>{8, 8, 20, 9, 20, 20, 20, 20, 20, 20}));
 }
 
@@ -312,10 +312,10 @@ TEST(Personplacering, BeskederOgErfaringKommerFraDeresKolonner) {
   test::Optager spiller;
 
   test::FangUd ud;
-  r12->tal("Kaj", &spiller);
+  r12->tal(ud, "Kaj", &spiller);
   r13->fjernVaesen(r13->findVaesen("Ork"));
-  r12->tal("Kaj", &spiller);
-  r12->tal("Kaj", &spiller);
+  r12->tal(ud, "Kaj", &spiller);
+  r12->tal(ud, "Kaj", &spiller);
   EXPECT_EQ(ud.tekst(), "\nKaj:  Hej  DU \nKaj: Tak!\nKaj:   ");
   EXPECT_EQ(spiller.erfaring, 37);
 }

@@ -76,17 +76,16 @@ struct Spil {
     for (const auto& [navn, indhold] : filer) mappe.skriv(navn, indhold);
     // Level 2 gives 50 hit points and rolls no die.
     const std::string level = mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n");
-    const test::FangUd stille;
-    verden = Verden::fraMappe(mappe.sti().string());
+    fortaeller::Stille stille;
+    verden = Verden::fraMappe(stille, mappe.sti().string());
     spiller = std::make_unique<Spiller>("Bo", niveau, 20, 1, 10, level);
     gemmer = std::make_unique<gem::Gemmer>(*verden, mappe.sti(), mappe.sti() / "gemmer");
   }
 
   // Plays the typed lines to the end of the input, which quits the game.
   void spil(const std::string& linjer) {
-    const test::FangUd stille;
-    const test::GivInd ind(linjer);
-    Prompt prompt(verden.get(), spiller.get(), gemmer.get());
+    test::FangUd ud(linjer);
+    Prompt prompt(ud, verden.get(), spiller.get(), gemmer.get());
   }
 
   test::TempMappe mappe;

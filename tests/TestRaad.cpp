@@ -97,16 +97,16 @@ class Raadgivning : public testing::TestWithParam<Haendelse> {};
 
 TEST_P(Raadgivning, SigerDetTilEnSomSerPaa) {
   const auto b = lilleVerden();
-  const raad::Raadgiver raad(true);
-  test::FangUd ud;
+  test::FangUd ud("", true);
+  const raad::Raadgiver raad(ud);
   GetParam().meld(raad, *b.verden);
   EXPECT_EQ(ud.tekst(), GetParam().forventet);
 }
 
 TEST_P(Raadgivning, TierOverForEtSkript) {
   const auto b = lilleVerden();
-  const raad::Raadgiver raad(false);
   test::FangUd ud;
+  const raad::Raadgiver raad(ud);
   GetParam().meld(raad, *b.verden);
   EXPECT_EQ(ud.tekst(), "");
 }
@@ -260,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
 // "ja" at the rest question is taken as no, as it always was; a player who watches is told why,
 // once, and any other answer is not remarked on.
 TEST(Raadgiver, EtLilleJaVedHvilForklaresEnGang) {
-  raad::Raadgiver raad(true);
-  test::FangUd ud;
+  test::FangUd ud("", true);
+  raad::Raadgiver raad(ud);
   raad.hvileAfslaaet("Nej");
   raad.hvileAfslaaet("");
   EXPECT_EQ(ud.tag(), "");
@@ -269,9 +269,10 @@ TEST(Raadgiver, EtLilleJaVedHvilForklaresEnGang) {
   EXPECT_EQ(ud.tag(), "(Du hviler kun, n\xe5r du svarer Ja med stort J.)\n");
   raad.hvileAfslaaet("JA");
   EXPECT_EQ(ud.tag(), "");
-  raad::Raadgiver skript(false);
+  test::FangUd skriptUd;
+  raad::Raadgiver skript(skriptUd);
   skript.hvileAfslaaet("j");
-  EXPECT_EQ(ud.tag(), "");
+  EXPECT_EQ(skriptUd.tag(), "");
 }
 
 TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
@@ -282,8 +283,8 @@ TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
 }
 
 TEST(AlleKommandoer, NaevnerHverKommandoOgFylderHoejstEnSkaermUdenRummet) {
-  const raad::Raadgiver raad(true);
-  test::FangUd ud;
+  test::FangUd ud("", true);
+  const raad::Raadgiver raad(ud);
   raad.alleKommandoer();
   const std::string tekst = ud.tekst();
   for (const char* kommando :

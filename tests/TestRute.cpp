@@ -36,7 +36,7 @@ Svar find(Felt* fra, const std::string& navn) {
   Rutesoegning soegning = test::soegningFra(fra);
   test::FangUd ud;
   const Rutesoegning::Rute& rute = soegning.find(fra, navn);
-  skrivVejvisning(navn, rute);
+  skrivVejvisning(ud, navn, rute);
   return {rute.fundet, ud.tekst()};
 }
 

@@ -152,7 +152,7 @@ std::vector<Felt*> simpleFelterIndenForRadius(Felt* start, int r) {
 
 std::string spilletsFind(Rutesoegning& soegning, Felt* start, const std::string& navn) {
   test::FangUd ud;
-  skrivVejvisning(navn, soegning.find(start, navn));
+  skrivVejvisning(ud, navn, soegning.find(start, navn));
   return ud.tekst();
 }
 

@@ -51,7 +51,7 @@ void niveauSlag(test::FastTerning& t, std::initializer_list<int> taeller) {
 void tilNiveau2(Spiller& sp, test::FastTerning& t) {
   niveauSlag(t, {5, 4});
   test::FangUd ud;
-  sp.tildelErf(100);
+  sp.tildelErf(ud, 100);
   ASSERT_EQ(sp.hentNiveau(), 2);
   ASSERT_EQ(sp.hentMaxLiv(), 22);
 }
@@ -140,7 +140,7 @@ TEST(Spiller, NiveauStigningAnvenderDetNyeNiveausRaekke) {
   test::FastTerning t;
   niveauSlag(t, {5, 4});
   test::FangUd ud;
-  bo.tildelErf(100);
+  bo.tildelErf(ud, 100);
   EXPECT_EQ(ud.tekst(), "du faar : 100 EP\nTillykke du er steget du er nu niveau 2\n");
   EXPECT_EQ(bo.hentNiveau(), 2);
   // Row 2: two dice of 6 eyes and 3 more; row 1 (three 4-eyed dice and 50) is not used.
@@ -159,7 +159,7 @@ TEST(Spiller, KunDetFjerdeSlagPerTerningTaeller) {
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FastTerning t{6, 6, 6, 1, 6, 6, 6, 2};
   test::FangUd ud;
-  bo.tildelErf(100);
+  bo.tildelErf(ud, 100);
   EXPECT_EQ(bo.hentMaxLiv(), 10 + 1 + 2 + 3);
 }
 
@@ -170,7 +170,7 @@ TEST(Spiller, NiveauStigningLaegerLigeMegetTilMaksimumOgNuvaerende) {
   test::FastTerning t;
   niveauSlag(t, {5, 4});
   test::FangUd ud;
-  bo.tildelErf(150);
+  bo.tildelErf(ud, 150);
   EXPECT_EQ(bo.hentMaxLiv(), 22);
   EXPECT_EQ(bo.hentLiv(), 16);
 }
@@ -182,7 +182,7 @@ TEST(Spiller, NiveauStigningGiverAldrigMereEndMaksimum) {
   test::FastTerning t;
   niveauSlag(t, {5, 4});
   test::FangUd ud;
-  bo.tildelErf(100);
+  bo.tildelErf(ud, 100);
   EXPECT_EQ(bo.hentMaxLiv(), 22);
   EXPECT_EQ(bo.hentLiv(), 22);
 }
@@ -193,7 +193,7 @@ TEST(Spiller, ErfaringTilSidsteNiveauErNulPaaNiveau1UansetRaekke0) {
   EXPECT_EQ(bo.hentErfaringTilSidsteNiveau(), 0);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 100);
   test::FangUd ud;
-  bo.tildelErf(100);
+  bo.tildelErf(ud, 100);
   EXPECT_EQ(bo.hentErfaringTilSidsteNiveau(), 100);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 300);
 }
@@ -203,12 +203,12 @@ TEST(Spiller, ErfaringUnderGraensenGiverIntetNiveau) {
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FastTerning t;
   test::FangUd ud;
-  bo.tildelErf(99);
+  bo.tildelErf(ud, 99);
   EXPECT_EQ(ud.tag(), "du faar : 99 EP\n");
   EXPECT_EQ(bo.hentNiveau(), 1);
   EXPECT_TRUE(t.rulledeOejne().empty());
   niveauSlag(t, {1, 1});
-  bo.tildelErf(1);
+  bo.tildelErf(ud, 1);
   EXPECT_EQ(ud.tag(), "du faar : 1 EP\nTillykke du er steget du er nu niveau 2\n");
   EXPECT_EQ(bo.hentErfaring(), 100);
 }
@@ -220,21 +220,21 @@ TEST(Spiller, EtNiveauPerTildeling) {
   test::FangUd ud;
 
   niveauSlag(t, {2, 2});
-  bo.tildelErf(1000);
+  bo.tildelErf(ud, 1000);
   EXPECT_EQ(ud.tag(), "du faar : 1000 EP\nTillykke du er steget du er nu niveau 2\n");
   EXPECT_EQ(bo.hentNiveau(), 2);
   EXPECT_EQ(bo.hentThaco(), 19);
   EXPECT_EQ(bo.hentMaxLiv(), 10 + 4 + 3);
 
   niveauSlag(t, {7});
-  bo.tildelErf(0);
+  bo.tildelErf(ud, 0);
   EXPECT_EQ(ud.tag(), "du faar : 0 EP\nTillykke du er steget du er nu niveau 3\n");
   EXPECT_EQ(bo.hentNiveau(), 3);
   EXPECT_EQ(bo.hentThaco(), 18);
   EXPECT_EQ(bo.hentMaxLiv(), 17 + 7 + 1);
 
   // Row 4 has no eyes: no dice, only its bonus of 5.
-  bo.tildelErf(0);
+  bo.tildelErf(ud, 0);
   EXPECT_EQ(ud.tag(), "du faar : 0 EP\nTillykke du er steget du er nu niveau 4\n");
   EXPECT_EQ(bo.hentNiveau(), 4);
   EXPECT_EQ(bo.hentThaco(), 17);
@@ -253,14 +253,14 @@ TEST(Spiller, TildelingPaaHoejesteNiveauGiverErfaringMenIntetNiveau) {
   niveauSlag(t, {1, 1});
   niveauSlag(t, {1});
   test::FangUd ud;
-  bo.tildelErf(1000);
-  bo.tildelErf(0);
-  bo.tildelErf(0);
+  bo.tildelErf(ud, 1000);
+  bo.tildelErf(ud, 0);
+  bo.tildelErf(ud, 0);
   ASSERT_EQ(bo.hentNiveau(), 4);
   ASSERT_EQ(bo.hentMaxNiveau(), 4);
   ud.tag();
   const int liv = bo.hentMaxLiv();
-  bo.tildelErf(5000);
+  bo.tildelErf(ud, 5000);
   EXPECT_EQ(ud.tag(), "du faar : 5000 EP\n");
   EXPECT_EQ(bo.hentNiveau(), 4);
   EXPECT_EQ(bo.hentErfaring(), 6000);
@@ -303,14 +303,14 @@ TEST(Spiller, HeleVejenTilNiveau19OgIkkeVidere) {
   test::FastTerning t;
   t.tilfoej(1, 4 * 18);
   test::FangUd ud;
-  bo.tildelErf(10000);
-  for (int i = 0; i < 17; ++i) bo.tildelErf(0);
+  bo.tildelErf(ud, 10000);
+  for (int i = 0; i < 17; ++i) bo.tildelErf(ud, 0);
   EXPECT_EQ(bo.hentNiveau(), 19);
   EXPECT_EQ(bo.hentThaco(), 2);
   EXPECT_EQ(bo.hentMaxLiv(), 10 + 18 * 2);
   ud.tag();
-  bo.tildelErf(0);
-  bo.tildelErf(100000);
+  bo.tildelErf(ud, 0);
+  bo.tildelErf(ud, 100000);
   EXPECT_EQ(ud.tag(), "du faar : 0 EP\ndu faar : 100000 EP\n");
   EXPECT_EQ(bo.hentNiveau(), 19);
   EXPECT_EQ(bo.hentThaco(), 2);
@@ -327,8 +327,8 @@ TEST(Spiller, ManglendeLevelFilHolderSpillerenPaaNiveau1) {
   EXPECT_EQ(bo.hentLiv(), 10);
   EXPECT_EQ(bo.hentMaxNiveau(), 1);
   test::FastTerning t;
-  bo.tildelErf(1000000);
-  bo.tildelErf(0);
+  bo.tildelErf(ud, 1000000);
+  bo.tildelErf(ud, 0);
   EXPECT_EQ(ud.tag(), "du faar : 1000000 EP\ndu faar : 0 EP\n");
   EXPECT_EQ(bo.hentNiveau(), 1);
   EXPECT_EQ(bo.hentThaco(), 20);
@@ -340,7 +340,7 @@ TEST(Spiller, TomLevelFilHolderSpillerenPaaNiveau1) {
   Opsaetning o("");
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
-  bo.tildelErf(500);
+  bo.tildelErf(ud, 500);
   EXPECT_EQ(bo.hentNiveau(), 1);
   EXPECT_EQ(bo.hentMaxNiveau(), 1);
 }
@@ -359,14 +359,14 @@ TEST(Spiller, KorteRaekkerBeholderDeresPladsOgManglendeFelterEr0) {
   test::FangUd ud;
 
   // Row 2's eyes are not closed by a ';': they read as 0, so the row gives no dice.
-  bo.tildelErf(50);
+  bo.tildelErf(ud, 50);
   EXPECT_EQ(bo.hentNiveau(), 2);
   EXPECT_EQ(bo.hentMaxLiv(), 13);
   EXPECT_EQ(bo.hentThaco(), 19);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 120);
 
   // Row 3 is empty: everything 0.
-  bo.tildelErf(70);
+  bo.tildelErf(ud, 70);
   EXPECT_EQ(bo.hentNiveau(), 3);
   EXPECT_EQ(bo.hentMaxLiv(), 13);
   EXPECT_EQ(bo.hentThaco(), 18);
@@ -375,7 +375,7 @@ TEST(Spiller, KorteRaekkerBeholderDeresPladsOgManglendeFelterEr0) {
 
   // Row 4 is still row 4.
   niveauSlag(t, {3});
-  bo.tildelErf(0);
+  bo.tildelErf(ud, 0);
   EXPECT_EQ(bo.hentNiveau(), 4);
   EXPECT_EQ(bo.hentMaxLiv(), 17);
   EXPECT_EQ(t.rulledeOejne(), std::deque<int>(4, 4));
@@ -387,7 +387,7 @@ TEST(Spiller, RaekkeUdenOejneGiverKunBonussen) {
     Spiller bo("Bo", 1, 20, 1, 10, o.sti);
     test::FastTerning t;
     test::FangUd ud;
-    bo.tildelErf(100);
+    bo.tildelErf(ud, 100);
     EXPECT_EQ(bo.hentNiveau(), 2) << raekke;
     EXPECT_EQ(bo.hentMaxLiv(), 14) << raekke;
     EXPECT_EQ(bo.hentThaco(), 19) << raekke;
@@ -405,7 +405,7 @@ TEST(Spiller, LevelFilensTalLaesesSomAtoiOgHalenIgnoreres) {
   test::FastTerning t;
   niveauSlag(t, {6});
   test::FangUd ud;
-  bo.tildelErf(100);
+  bo.tildelErf(ud, 100);
   EXPECT_EQ(bo.hentNiveau(), 2);
   EXPECT_EQ(bo.hentMaxLiv(), 18);
   EXPECT_EQ(t.rulledeOejne(), std::deque<int>(4, 6));
@@ -415,18 +415,18 @@ TEST(Spiller, StoreVaerdierMaettes) {
   Opsaetning o("0;0;0;0;\n100;0;0;0;\n300;0;2147483647;0;\n");
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
-  bo.tildelErf(INT_MAX);
+  bo.tildelErf(ud, INT_MAX);
   EXPECT_EQ(ud.tag(), "du faar : 2147483647 EP\nTillykke du er steget du er nu niveau 2\n");
   EXPECT_EQ(bo.hentMaxLiv(), INT_MAX);
   EXPECT_EQ(bo.hentLiv(), INT_MAX);
-  bo.tildelErf(INT_MAX);
+  bo.tildelErf(ud, INT_MAX);
   EXPECT_EQ(bo.hentErfaring(), INT_MAX);
   bo.fradelErf(INT_MAX);
   EXPECT_EQ(bo.hentErfaring(), 0);
   bo.fradelErf(INT_MAX);
   bo.fradelErf(INT_MAX);
   EXPECT_EQ(bo.hentErfaring(), INT_MIN);
-  bo.tildelErf(INT_MIN);
+  bo.tildelErf(ud, INT_MIN);
   EXPECT_EQ(bo.hentErfaring(), INT_MIN);
 }
 
@@ -434,7 +434,7 @@ TEST(Spiller, NegativTildelingSkrivesOgTraekkesFra) {
   Opsaetning o;
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
-  bo.tildelErf(-50);
+  bo.tildelErf(ud, -50);
   EXPECT_EQ(ud.tekst(), "du faar : -50 EP\n");
   EXPECT_EQ(bo.hentErfaring(), -50);
   EXPECT_EQ(bo.hentNiveau(), 1);
@@ -453,7 +453,7 @@ TEST(Spiller, FradelErfSaenkerIkkeNiveauet) {
   EXPECT_EQ(bo.hentThaco(), 19);
   EXPECT_EQ(bo.hentErfaringTilSidsteNiveau(), 100);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 300);
-  bo.tildelErf(50);
+  bo.tildelErf(ud, 50);
   EXPECT_EQ(bo.hentNiveau(), 2);
 }
 
@@ -464,7 +464,7 @@ TEST(Spiller, TildelErfVirkerGennemVaesen) {
   test::FastTerning t;
   niveauSlag(t, {1, 1});
   test::FangUd ud;
-  v.tildelErf(100);
+  v.tildelErf(ud, 100);
   EXPECT_EQ(ud.tekst(), "du faar : 100 EP\nTillykke du er steget du er nu niveau 2\n");
   EXPECT_EQ(bo.hentNiveau(), 2);
 }
@@ -508,20 +508,21 @@ TEST(Spiller, ModetHarIngenGraenseVedSetMod) {
 }
 
 TEST(Spiller, SkadeomraadetKommerFraVaabnet) {
+  test::FangUd ud;
   Opsaetning o;
   Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   Rustning brynje("Brynje", "", 3);
-  bo.brugTing(&brynje);
+  bo.brugTing(ud, &brynje);
   EXPECT_EQ(bo.hentMinSkade(), 1);
   EXPECT_EQ(bo.hentMaxSkade(), 2);
   const int oekse[4] = {1, 8, 2, 1};
   Vaaben v("Oekse", "", oekse);
-  bo.brugTing(&v);
+  bo.brugTing(ud, &v);
   EXPECT_EQ(bo.hentMinSkade(), 1);
   EXPECT_EQ(bo.hentMaxSkade(), 5);
   const int sverd[4] = {2, 6, 1, 0};
   Vaaben s("Sverd", "", sverd);
-  bo.brugTing(&s);
+  bo.brugTing(ud, &s);
   EXPECT_EQ(bo.hentMinSkade(), 2);
   EXPECT_EQ(bo.hentMaxSkade(), 12);
 }
@@ -683,7 +684,7 @@ std::string dato(int tik) {
   UrSpiller bo("Bo", 1, 20, 1, 10, o.sti);
   bo.saetTik(tik);
   test::FangUd ud;
-  bo.udsTik();
+  bo.udsTik(ud);
   return ud.tekst();
 }
 
@@ -691,7 +692,7 @@ TEST(Spiller, DatoVedStart) {
   Opsaetning o;
   const Spiller bo("Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
-  bo.udsTik();
+  bo.udsTik(ud);
   EXPECT_EQ(ud.tekst(), "Dato: 1/1-1312  klokken er : 0:0");
 }
 
@@ -701,7 +702,7 @@ TEST(Spiller, DatoEfterEtTraek) {
   bo.tik();
   bo.flytTik();
   test::FangUd ud;
-  bo.udsTik();
+  bo.udsTik(ud);
   EXPECT_EQ(ud.tekst(), "Dato: 1/1-1312  klokken er : 0:20");
 }
 
@@ -724,7 +725,7 @@ std::string summering(int tik) {
   UrSpiller bo("Bo", 1, 20, 1, 10, o.sti);
   bo.saetTik(tik);
   test::FangUd ud;
-  bo.slutUdsTik();
+  bo.slutUdsTik(ud);
   return ud.tekst();
 }
 
@@ -773,7 +774,7 @@ TEST(Spiller, SlutsummeringEfterEtTraekOgEnHvil) {
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   bo.hvil(0);
   test::FangUd ud;
-  bo.slutUdsTik();
+  bo.slutUdsTik(ud);
   EXPECT_EQ(ud.tekst(), "Ialt spiller du : 8 timer 20 minuter ");
 }
 

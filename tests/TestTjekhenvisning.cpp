@@ -23,8 +23,8 @@ struct Henvist {
 };
 
 Henvist henvis(const std::filesystem::path& datMappe) {
-  const test::FangUd ud;
-  const test::FangUd fejl(std::cerr);
+  const test::FangStroem ud(std::cout);
+  const test::FangStroem fejl;
   tjek::henvisTilTjek(verdensmappe::Fund{datMappe, ""});
   return {ud.tekst(), fejl.tekst()};
 }

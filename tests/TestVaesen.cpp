@@ -135,13 +135,14 @@ TEST(Vaesen, ToKopierFaarSomRegelForskelligtLiv) {
 }
 
 TEST(Vaesen, KopiHolderDeSammeTingObjekter) {
+  test::FangUd ud;
   Vaaben dolk("Dolk", "en dolk", kDolk);
   Rustning brynje("Brynje", "en brynje", 3);
   Skjold skjold("Skjold", "et skjold", 2);
   auto original = fast(8, "Ork");
-  original->brugTing(&dolk);
-  original->brugTing(&brynje);
-  original->brugTing(&skjold);
+  original->brugTing(ud, &dolk);
+  original->brugTing(ud, &brynje);
+  original->brugTing(ud, &skjold);
   const Vaesen kopi(*original);
   EXPECT_TRUE(kopi.vaaben_);
   EXPECT_TRUE(kopi.rustning_);
@@ -162,12 +163,13 @@ TEST(Vaesen, KopiAfEtUbevaebnetVaesenHarTommeSlots) {
 }
 
 TEST(Vaesen, NedlaeggelseSletterIkkeTingene) {
+  test::FangUd ud;
   Vaaben dolk("Dolk", "en dolk", kDolk);
   Rustning brynje("Brynje", "en brynje", 3);
   {
     auto v = fast(8);
-    v->brugTing(&dolk);
-    v->brugTing(&brynje);
+    v->brugTing(ud, &dolk);
+    v->brugTing(ud, &brynje);
     auto kopi = std::make_unique<Vaesen>(*v);
   }
   EXPECT_EQ(dolk.hentNavn(), "Dolk");
@@ -271,7 +273,7 @@ TEST(Vaesen, Type0SkriverBeskrivelsenUdenLinjeskift) {
   auto v = fast(10);
   Ting bog("Bog", "Der staar: \"Gaa mod nord.\"", 0);
   test::FangUd ud;
-  v->brugTing(&bog);
+  v->brugTing(ud, &bog);
   EXPECT_EQ(ud.tekst(), "Der staar: \"Gaa mod nord.\"");
   EXPECT_FALSE(v->vaaben_);
   EXPECT_FALSE(v->rustning_);
@@ -284,9 +286,9 @@ TEST(Vaesen, Type0SkriverBeskrivelsenByteForByte) {
   Ting seddel("Seddel", tekst, 0);
   Ting tom("Tom", "", 0);
   test::FangUd ud;
-  v->brugTing(&seddel);
+  v->brugTing(ud, &seddel);
   EXPECT_EQ(ud.tag(), tekst);
-  v->brugTing(&tom);
+  v->brugTing(ud, &tom);
   EXPECT_EQ(ud.tag(), "");
 }
 
@@ -294,7 +296,7 @@ TEST(Vaesen, Type1TagesIHoejreHaand) {
   auto v = fast(10);
   Vaaben dolk("Dolk", "en dolk", kDolk);
   test::FangUd ud;
-  v->brugTing(&dolk);
+  v->brugTing(ud, &dolk);
   EXPECT_TRUE(v->vaaben_);
   EXPECT_EQ(v->hentHoejre(), &dolk);
   EXPECT_FALSE(v->rustning_);
@@ -303,9 +305,10 @@ TEST(Vaesen, Type1TagesIHoejreHaand) {
 }
 
 TEST(Vaesen, Type2TagesPaaKroppen) {
+  test::FangUd ud;
   auto v = fast(10);
   Rustning brynje("Brynje", "en brynje", 3);
-  v->brugTing(&brynje);
+  v->brugTing(ud, &brynje);
   EXPECT_TRUE(v->rustning_);
   EXPECT_EQ(v->hentKrop(), &brynje);
   EXPECT_FALSE(v->vaaben_);
@@ -313,9 +316,10 @@ TEST(Vaesen, Type2TagesPaaKroppen) {
 }
 
 TEST(Vaesen, Type3TagesIVenstreHaand) {
+  test::FangUd ud;
   auto v = fast(10);
   Skjold skjold("Skjold", "et skjold", 2);
-  v->brugTing(&skjold);
+  v->brugTing(ud, &skjold);
   EXPECT_TRUE(v->skjold_);
   EXPECT_EQ(v->hentVenstre(), &skjold);
   EXPECT_FALSE(v->vaaben_);
@@ -328,9 +332,9 @@ TEST(Vaesen, TypekodenBestemmerSlottetIkkeKlassen) {
   Ting kappe("Kappe", "en kappe", 2);
   Ting laag("Laag", "et laag", 3);
   test::FangUd ud;
-  v->brugTing(&pind);
-  v->brugTing(&kappe);
-  v->brugTing(&laag);
+  v->brugTing(ud, &pind);
+  v->brugTing(ud, &kappe);
+  v->brugTing(ud, &laag);
   EXPECT_EQ(ud.tekst(), "");
   EXPECT_EQ(v->hentHoejre(), &pind);
   EXPECT_EQ(v->hentKrop(), &kappe);
@@ -342,7 +346,7 @@ TEST(Vaesen, AndreTypekoderGoerIntet) {
   for (const int kode : {4, 5, -1, 100, INT_MIN, INT_MAX}) {
     Ting t("Ting", "skal ikke skrives", kode);
     test::FangUd ud;
-    v->brugTing(&t);
+    v->brugTing(ud, &t);
     EXPECT_EQ(ud.tekst(), "") << "kode " << kode;
   }
   EXPECT_FALSE(v->vaaben_);
@@ -352,21 +356,22 @@ TEST(Vaesen, AndreTypekoderGoerIntet) {
 }
 
 TEST(Vaesen, EnNyTingErstatterDenGamleISlottet) {
+  test::FangUd ud;
   auto v = fast(10);
   Vaaben dolk("Dolk", "en dolk", kDolk);
   Vaaben kniv("Kniv", "en kniv", kDolk);
   Rustning a("A", "a", 1);
   Rustning b("B", "b", 4);
-  v->brugTing(&dolk);
-  v->brugTing(&kniv);
-  v->brugTing(&a);
-  v->brugTing(&b);
+  v->brugTing(ud, &dolk);
+  v->brugTing(ud, &kniv);
+  v->brugTing(ud, &a);
+  v->brugTing(ud, &b);
   EXPECT_EQ(v->hentHoejre(), &kniv);
   EXPECT_EQ(v->hentKrop(), &b);
   EXPECT_EQ(v->hentAcMod(), 4);
   // Using a plain item leaves the slots as they were.
   Ting bog("Bog", "", 0);
-  v->brugTing(&bog);
+  v->brugTing(ud, &bog);
   EXPECT_EQ(v->hentHoejre(), &kniv);
 }
 
@@ -381,20 +386,22 @@ TEST(Vaesen, TommeSlotsKasterIngenTing) {
 }
 
 TEST(Vaesen, KropUdenRustningKasterSelvMedVaabenOgSkjold) {
+  test::FangUd ud;
   auto v = fast(10);
   Vaaben dolk("Dolk", "en dolk", kDolk);
   Skjold skjold("Skjold", "et skjold", 2);
-  v->brugTing(&dolk);
-  v->brugTing(&skjold);
+  v->brugTing(ud, &dolk);
+  v->brugTing(ud, &skjold);
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentKrop), "Ingen ting");
   EXPECT_NO_THROW(v->hentHoejre());
   EXPECT_NO_THROW(v->hentVenstre());
 }
 
 TEST(Vaesen, HvertSlotKasterUafhaengigtAfDeAndre) {
+  test::FangUd ud;
   auto v = fast(10);
   Rustning brynje("Brynje", "en brynje", 3);
-  v->brugTing(&brynje);
+  v->brugTing(ud, &brynje);
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentHoejre), "Ingen ting");
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentVenstre), "Ingen ting");
   EXPECT_EQ(v->hentKrop(), &brynje);
@@ -409,7 +416,7 @@ TEST(Vaesen, GrundversionerneGoerIntet) {
   test::FangUd ud;
   EXPECT_FALSE(v->hvil(0));
   EXPECT_FALSE(v->hvil(100));
-  v->tildelErf(500);
+  v->tildelErf(ud, 500);
   v->plusNiveau();
   EXPECT_EQ(ud.tekst(), "");
   EXPECT_EQ(v->hentLiv(), 6);

@@ -164,8 +164,8 @@ TEST(VerdenIndlaesning, TekstfelterBevaresByteForByte) {
   f.verden = rumLinje(1) + "2; titel ;  H\xf8j  h\xe5l ;0;0;0;0;0;0;0;\r\n";
   const auto b = bygVerden(f);
   test::FangUd ud;
-  b.verden->aktuelleFelt()->udsBeskrivelse();
-  b.verden->aktuelleFelt()->udsOversigt();
+  b.verden->aktuelleFelt()->udsBeskrivelse(ud);
+  b.verden->aktuelleFelt()->udsOversigt(ud);
   EXPECT_EQ(ud.tekst(), "\nRum:   H\xf8j  h\xe5l \nRum:  titel ");
 }
 
@@ -193,13 +193,14 @@ TEST(VerdenFlyt, RetningsordSkalStaveNoejagtigt) {
   for (const auto& t : tilfaelde) {
     v.aFelt = v.startFelt();
     test::FangUd ud;
-    v.flyt(t.ord);
+    v.flyt(ud, t.ord);
     EXPECT_EQ(v.aktuelleFelt(), v.rum().find(t.maal)) << "'" << t.ord << "'";
     EXPECT_EQ(ud.tekst(), t.besked) << "'" << t.ord << "'";
   }
 }
 
 TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
+  test::FangUd ud;
   Verdensfiler f;
   // Room 2 is the start; 2 nord 3, 3 nord 4, and 4 back syd to 3.
   f.verden = rumLinje(1) + rumLinje(2, {3}) + rumLinje(3, {4}) + rumLinje(4, {0, 0, 3});
@@ -212,7 +213,7 @@ TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
   Verden& v = *b.verden;
   const auto find = [&v](const std::string& navn) {
     test::FangUd ud;
-    const bool fundet = v.find(navn);
+    const bool fundet = v.find(ud, navn);
     return std::to_string(fundet) + ud.tekst();
   };
   const std::string kVej = "1for at komme til hurtigst til ";
@@ -225,8 +226,8 @@ TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
   EXPECT_EQ(find("Al"), kVej + "Al, skal du gaa foelgende vej:\n" + kTid +
                             "20min at komme til din destination\n");
   EXPECT_EQ(find("Ib"), kIkke);
-  v.flyt("nord");
-  v.flyt("nord");
+  v.flyt(ud, "nord");
+  v.flyt(ud, "nord");
   EXPECT_EQ(find("Bo"), kVej + "Bo, skal du gaa foelgende vej:\n" + kTid +
                             "20min at komme til din destination\n");
   // Exits are one-way: from room 4 the start room is out of reach.

@@ -38,7 +38,7 @@ class Verdensfiler : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FangUd ud;
-    verden_ = Verden::fraMappe(kDat);
+    verden_ = Verden::fraMappe(ud, kDat);
     opstart_ = ud.tekst();
   }
 

@@ -23,8 +23,9 @@ namespace {
 using Udgang = std::tuple<int, std::string, int>;
 
 std::unique_ptr<Verden> skibetVerden() {
+  test::FangUd ud;
   test::FangUd stille;
-  return Verden::fraMappe(RUVOVUD_DAT);
+  return Verden::fraMappe(ud, RUVOVUD_DAT);
 }
 
 std::vector<Udgang> udgangeIVerden(const Verden& verden) {

@@ -30,7 +30,7 @@ Verdensfiler urverden() {
 
 std::string monstreI(const Felt* f) {
   test::FangUd ud;
-  f->udsVaesen();
+  f->udsVaesen(ud);
   return ud.tekst();
 }
 
@@ -84,9 +84,10 @@ TEST(Verdensur, Hvert2880TikKommerEtMonsterIDetFoersteNaborum) {
 }
 
 TEST(Verdensur, SpawnNaerSpillerensNuvaerendeRum) {
+  test::FangUd ud;
   const auto b = bygVerden(urverden());
   Verden& v = *b.verden;
-  v.flyt("ost");
+  v.flyt(ud, "ost");
   ASSERT_EQ(v.aktuelleFelt(), v.rum().find(4));
   test::FastTerning terning{1};
   for (int i = 0; i < 2880; ++i) v.tik(2);
@@ -154,7 +155,7 @@ TEST(VerdenHvil, ForstyrretHvilHenterEtMonsterFraNiveauvinduet) {
     test::FastTerning terning{t.slag};
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau) + ", slag " + std::to_string(t.slag));
-    EXPECT_TRUE(v.hvil(&spiller));
+    EXPECT_TRUE(v.hvil(ud, &spiller));
     EXPECT_EQ(terning.rulledeOejne(), std::deque<int>{t.oejne});
     EXPECT_EQ(ud.tekst(), "");
     EXPECT_EQ(monstreIVerden(v), std::string("1:;2:\nMonstre  : | ") + t.art + ";4:;3:;");
@@ -178,7 +179,7 @@ TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
     test::FastTerning ingenSlag;
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau));
-    EXPECT_FALSE(v.hvil(&spiller));
+    EXPECT_FALSE(v.hvil(ud, &spiller));
     EXPECT_EQ(ud.tekst(), t.tekst);
     EXPECT_EQ(monstreIVerden(v), kIngenMonstre);
     EXPECT_EQ(spiller.farer.size(), 1u);
@@ -194,7 +195,7 @@ TEST(VerdenHvil, AfslaaetHvilHenterIntet) {
   test::GivInd ind("nej\n");
   test::FastTerning ingenSlag;
   test::FangUd ud;
-  EXPECT_FALSE(v.hvil(&spiller));
+  EXPECT_FALSE(v.hvil(ud, &spiller));
   EXPECT_TRUE(spiller.farer.empty());
   EXPECT_EQ(monstreI(v.aktuelleFelt()), "");
 }

@@ -61,7 +61,7 @@ inline Datakilde somTekster(const Verdensfiler& f) {
 
 inline ByggetVerden bygVerden(const Verdensfiler& f) {
   FangUd ud;
-  auto verden = std::make_unique<Verden>(somTekster(f));
+  auto verden = std::make_unique<Verden>(ud, somTekster(f));
   return {std::move(verden), ud.tekst()};
 }
 
@@ -70,7 +70,7 @@ inline ByggetVerden bygVerdenFraFiler(const Verdensfiler& f) {
   const TempMappe mappe;
   FangUd ud;
   auto verden = std::make_unique<Verden>(
-      mappe.skriv("verden.csv", f.verden), mappe.skriv("ting-armor.csv", f.rustninger),
+      ud, mappe.skriv("verden.csv", f.verden), mappe.skriv("ting-armor.csv", f.rustninger),
       mappe.skriv("ting-vaaben.csv", f.vaaben), mappe.skriv("monster.csv", f.monstre),
       mappe.skriv("ting.csv", f.ting), mappe.skriv("mlink.csv", f.mlink),
       mappe.skriv("vLink.csv", f.vlink), mappe.skriv("rLink.csv", f.rlink),
@@ -137,7 +137,7 @@ class Optager : public Vaesen {
     farer.push_back(sand);
     return forstyrres_;
   }
-  void tildelErf(int i) override { erfaring += i; }
+  void tildelErf(fortaeller::Fortaeller&, int i) override { erfaring += i; }
   std::vector<int> farer;
   int erfaring = 0;
 
@@ -161,12 +161,15 @@ class Kort {
     for (int i = 0; i < antal; ++i) f.push_back(nyt());
     return f;
   }
-  static void link(Felt* fra, int retning, Felt* til) { fra->vedhaeftFelt(retning, til); }
+  static void link(Felt* fra, int retning, Felt* til) {
+    fortaeller::Stille stille;
+    fra->vedhaeftFelt(stille, retning, til);
+  }
   // A passage both ways: `retning` from `a` to `b` and the opposite way back.
   static void gang(Felt* a, int retning, Felt* b) {
     static constexpr int kModsat[] = {kSyd, kVest, kNord, kOst, kNed, kOp};
-    a->vedhaeftFelt(retning, b);
-    b->vedhaeftFelt(kModsat[retning], a);
+    link(a, retning, b);
+    link(b, kModsat[retning], a);
   }
   void person(Felt* f, const std::string& navn) {
     Npc n(navn, "hej", "tak", "farvel", "svar", 10);

@@ -19,7 +19,7 @@
 #include "Ting.h"
 #include "Vaesen.h"
 #include "Verden.h"
-#include "tjek/StilleVerden.h"
+#include "fortaeller/Manuskript.h"
 
 namespace verdenskort {
 
@@ -364,7 +364,8 @@ std::string somDot(const Verden& verden, const std::vector<Blindudgang>& blinde,
 }
 
 std::string somDot(const std::filesystem::path& datMappe, const Valg& valg) {
-  const auto verden = stille([&] { return Verden::fraMappe(datMappe.string()); });
+  fortaeller::Stille stille;
+  const auto verden = Verden::fraMappe(stille, datMappe.string());
   // The world drops an exit to a room that does not exist; the map shows it. The rooms are the
   // lines that hold all ten fields, as the world reads them.
   std::vector<Blindudgang> blinde;

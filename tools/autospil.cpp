@@ -40,6 +40,7 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "fortaeller/Manuskript.h"
 #include "gem/Fejlaarsag.h"
 #include "tjek/Udgangsstatus.h"
 
@@ -161,10 +162,8 @@ struct Kort {
 
 Kort laesKort(const std::filesystem::path& datMappe) {
   Kort kort;
-  std::ostringstream stille;
-  std::streambuf* gammel = std::cout.rdbuf(stille.rdbuf());
-  kort.verden = Verden::fraMappe(datMappe.string());
-  std::cout.rdbuf(gammel);
+  fortaeller::Stille stille;
+  kort.verden = Verden::fraMappe(stille, datMappe.string());
   const Katalog<Felt>& rum = kort.verden->rum();
   for (std::size_t i = rum.stoerrelse(); i-- > 0;) kort.idAf[rum[i]] = rum.id(i);
   laesLinjer((datMappe / "npc.csv").string(), 9, [&](const Linje& l) {

@@ -21,7 +21,6 @@
 #include <malloc.h>
 #endif
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -39,23 +38,17 @@
 #include "Spiller.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 #include "gem/Gemning.h"
 
 // The game's output is not read, only counted.
-class Afloeb : public std::streambuf {
+class Afloeb : public fortaeller::Manuskript {
  public:
-  Afloeb() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-  std::uint64_t bytes() const { return bytes_ + static_cast<std::uint64_t>(pptr() - pbase()); }
-
- protected:
-  int_type overflow(int_type c) override {
-    bytes_ += static_cast<std::uint64_t>(pptr() - pbase()) + 1;
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return traits_type::not_eof(c);
-  }
+  using Manuskript::Manuskript;
+  void fortael(fortaeller::Tekstart, std::string_view tekst) override { bytes_ += tekst.size(); }
+  std::uint64_t bytes() const { return bytes_; }
 
  private:
-  std::array<char, 4096> buffer_;
   std::uint64_t bytes_ = 0;
 };
 
@@ -259,29 +252,25 @@ int main(int argc, char** argv) {
   konsol::antagIngenTerminal();
   Terning::saa(static_cast<unsigned>(*froe));
 
-  Afloeb afloeb;
-  std::streambuf* gammelUd = std::cout.rdbuf(&afloeb);
-  const auto verden = Verden::fraMappe(mappe);
+  fortaeller::Stille stille;
+  const auto verden = Verden::fraMappe(stille, mappe);
   if (verden->startFelt() == nullptr) {
-    std::cout.rdbuf(gammelUd);
     std::cerr << argv[0] << ": the world in " << mappe << " cannot be loaded\n";
     return 1;
   }
   Tilfaeldigt ind(navneAf(*verden, mappe), *antal, static_cast<unsigned>(*froe));
-  std::streambuf* gammelInd = std::cin.rdbuf(&ind);
+  std::istream linjer(&ind);
+  Afloeb afloeb(&linjer);
 
   const Gemmemappe gemmemappe;
   gem::Gemmer gemmer(*verden, mappe, gemmemappe.sti());
   long spil = 0;
-  std::string navn;
-  while (konsol::laesLinje(navn)) {
+  while (const std::optional<std::string> navn = afloeb.laesLinje(fortaeller::Linjeart::navn)) {
     ++spil;
-    Spiller spiller(navn, 1, 20, 1, 10, mappe + "/level.csv");
-    Prompt prompt(verden.get(), &spiller, &gemmer);
+    Spiller spiller(*navn, 1, 20, 1, 10, mappe + "/level.csv");
+    Prompt prompt(afloeb, verden.get(), &spiller, &gemmer);
   }
 
-  std::cin.rdbuf(gammelInd);
-  std::cout.rdbuf(gammelUd);
   std::cout << ind.givet() << " linjer, " << spil << " spil, " << afloeb.bytes()
             << " bytes skrevet, top " << topHukommelseKiB() << " KiB\n";
   if (!heapenErFlad(ind.maalinger())) {

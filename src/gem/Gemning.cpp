@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -186,24 +185,25 @@ bool Gemmer::aendretSidenGemt() const {
   return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
-std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
-  const bool spoerg = !udenAtSpoerge && konsol::erTerminal();
+std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f,
+                                                       bool udenAtSpoerge) {
+  using fortaeller::Tekstart;
+  const bool spoerg = !udenAtSpoerge && f.harTilskuer();
   if (!spoerg && !udenAtSpoerge) return std::nullopt;
   const Autogemte a = kendteAutogem();
   if (a.kendte.empty()) {
     if (!a.fejl.empty()) {
-      std::cout << std::endl << a.fejl << " Et nyt spil begynder." << std::endl;
+      f(Tekstart::prosa) << "\n" << a.fejl << " Et nyt spil begynder.\n";
     } else if (udenAtSpoerge) {
-      std::cout << std::endl
-                << "Der er intet gemt spil at fortsaette; et nyt spil begynder." << std::endl;
+      f(Tekstart::prosa) << "\nDer er intet gemt spil at fortsaette; et nyt spil begynder.\n";
     }
     return std::nullopt;
   }
-  const autogemte::Kendt* valgt = spoerg ? spoergOmFortsaettelse(a.kendte) : &a.kendte.front();
+  const autogemte::Kendt* valgt = spoerg ? spoergOmFortsaettelse(f, a.kendte) : &a.kendte.front();
   if (valgt == nullptr) return std::nullopt;
   Laesning l = laesFil(valgt->gemNavn);
   if (!l.stand) {
-    std::cout << std::endl << l.fejl << " Et nyt spil begynder." << std::endl;
+    f(Tekstart::prosa) << "\n" << l.fejl << " Et nyt spil begynder.\n";
     return std::nullopt;
   }
   std::string navn = l.stand->spiller.navn;
@@ -213,15 +213,14 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(bool udenAtSpoerge) {
 }
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
-    const std::vector<autogemte::Kendt>& kendte) const {
+    fortaeller::Fortaeller& f, const std::vector<autogemte::Kendt>& kendte) const {
   const std::string tilbud = autogemte::tilbud(kendte);
-  std::cout << std::endl;
+  f.fortael(fortaeller::Tekstart::prosa, "\n");
   // The question below its list, and a row for a question that wraps in a narrow window.
-  konsol::holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
-  std::cout << tilbud << std::flush;
-  std::string svar;
-  if (!konsol::laesLinje(svar, konsol::Linjeart::jaNej)) return nullptr;
-  const std::optional<std::size_t> nr = autogemte::valg(svar, kendte);
+  f.holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
+  const std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
+  if (!svar) return nullptr;
+  const std::optional<std::size_t> nr = autogemte::valg(*svar, kendte);
   return nr ? &kendte[*nr] : nullptr;
 }
 
@@ -234,7 +233,7 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
   begyndtSpil_ = true;
 }
 
-void Gemmer::autogem(const Spiller& spiller, bool levende) {
+void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
   if (Aendringsmaerke::nu() == begyndt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
@@ -242,8 +241,8 @@ void Gemmer::autogem(const Spiller& spiller, bool levende) {
     return;
   }
   sidstAutogemt_ = Aendringsmaerke::nu();
-  if (konsol::erTerminal()) {
-    std::cout << "Dit spil er gemt og kan fortsaettes naeste gang." << std::endl;
+  if (f.harTilskuer()) {
+    f(fortaeller::Tekstart::prosa) << "Dit spil er gemt og kan fortsaettes naeste gang.\n";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "Aendringsmaerke.h"
 #include "Autogemte.h"
 #include "Spilstand.h"
+#include "fortaeller/Fortaeller.h"
 
 class Spiller;
 class Verden;
@@ -60,18 +61,19 @@ class Gemmer {
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
 
   // Before the name is asked: when there are autosaves of this world and the player wants to go on
-  // with one (asked on a terminal, newest first; `udenAtSpoerge` takes the newest without asking),
-  // returns the saved player's name, and the game loop begins where that autosave left off. Off a
-  // terminal, without `udenAtSpoerge`, nothing is looked at and nothing is written.
-  std::optional<std::string> tilbydFortsaettelse(bool udenAtSpoerge);
+  // with one (asked through `f` when a player watches, newest first; `udenAtSpoerge` takes the
+  // newest without asking), returns the saved player's name, and the game loop begins where that
+  // autosave left off. With no one watching, without `udenAtSpoerge`, nothing is looked at and
+  // nothing is told.
+  std::optional<std::string> tilbydFortsaettelse(fortaeller::Fortaeller& f, bool udenAtSpoerge);
   // Called as the game loop begins.
   void begynd(Spiller& spiller, bool& levende);
   // Called on the way out: keeps the game in the autosave, unless nothing has changed since it
   // began; whether it has is asked of the change mark, and an unchanged game is neither written
-  // nor compared. Writes nothing to standard output off a terminal; a failure goes to standard
+  // nor compared. Tells `f` nothing when no player watches; a failure goes to standard
   // error. The autosave is the one the game went on from, else a new one for the character: never
   // another game's.
-  void autogem(const Spiller& spiller, bool levende);
+  void autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende);
   // Called as each turn's command line is about to be read, when the game stands whole. Where
   // the player can end the game without a word it hears of (a browser's tab), the autosave is
   // kept up to date here, after every command that changed the game, and not only on the way out.
@@ -119,7 +121,8 @@ class Gemmer {
   // The autosaves in the save folder that can be read for this world.
   Autogemte kendteAutogem() const;
   // Asks which of `kendte` to go on with; nothing when a new game is wanted.
-  const autogemte::Kendt* spoergOmFortsaettelse(const std::vector<autogemte::Kendt>& kendte) const;
+  const autogemte::Kendt* spoergOmFortsaettelse(fortaeller::Fortaeller& f,
+                                                const std::vector<autogemte::Kendt>& kendte) const;
 
   Verden& verden_;
   std::string digest_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Linjeart.h"
+
 // The console layer: everything the game needs from the terminal, in one place. When standard
 // input or output is not a terminal (a script, a pipe, a test), the layer stays out of the way:
 // it clears nothing, pauses for nothing, lays nothing out and converts no bytes.
@@ -27,16 +29,6 @@ void holdSammen(int raekker);
 
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
-
-// What a line read is. A command goes into the history the player can call back with the arrow
-// keys, also in later games; the answers do not. The kind is handed on to the line editor, so a
-// front-end (the page's reading view) can label the field it asks in.
-enum class Linjeart {
-  svar,      // any other answer
-  kommando,  // the command at the game's prompt
-  navn,      // the new character's name
-  jaNej,     // a yes-or-no question: the rest question, going on with a kept game
-};
 
 // Reads one line typed by the player, without its line end (a carriage return before it is
 // dropped too, so a script written on Windows reads the same). False at the end of input. At a

@@ -1,7 +1,6 @@
 #include "Raadgiver.h"
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,8 @@
 #include "Vaesen.h"
 
 namespace raad {
+
+using fortaeller::Tekstart;
 
 namespace {
 
@@ -96,22 +97,21 @@ std::optional<int> retningFor(const std::string& retning) {
   return std::nullopt;
 }
 
-void skrivForslag(const std::string& forslag) {
-  std::cout << "Mente du: " << forslag << "?" << std::endl;
+}  // namespace
+
+void Raadgiver::skrivForslag(const std::string& forslag) const {
+  f_(Tekstart::prosa) << "Mente du: " << forslag << "?\n";
 }
 
-// The row of the help that shows how `kommando` is used.
-void skrivBrug(const std::string& kommando) {
+void Raadgiver::skrivBrug(const std::string& kommando) const {
   const std::string start = kommando + " ";
   for (const char* linje : kAlleKommandoer) {
     if (std::string_view(linje).starts_with(start)) {
-      std::cout << linje << std::endl;
+      f_(Tekstart::liste) << linje << "\n";
       return;
     }
   }
 }
-
-}  // namespace
 
 bool erHjaelpeord(const std::string& ord) {
   return std::find(std::begin(kHjaelpeord), std::end(kHjaelpeord), ord) != std::end(kHjaelpeord);
@@ -119,27 +119,27 @@ bool erHjaelpeord(const std::string& ord) {
 
 void Raadgiver::introduktionSlut() const {
   if (!tilskuer_) return;
-  std::cout << "(Skriv hjaelp ved spillets prompt for at se alle kommandoer.)" << std::endl;
+  f_(Tekstart::prosa) << "(Skriv hjaelp ved spillets prompt for at se alle kommandoer.)\n";
 }
 
 void Raadgiver::velkommenTilbage(const std::string& navn) const {
   if (!tilskuer_) return;
-  konsol::begyndRaekke();
-  std::cout << "Velkommen tilbage, " << navn << "! Dit spil forts\xe6tter, hvor du slap det."
-            << std::endl;
+  f_.begyndRaekke();
+  f_(Tekstart::prosa) << "Velkommen tilbage, " << navn
+                      << "! Dit spil forts\xe6tter, hvor du slap det.\n";
 }
 
 void Raadgiver::stedVist(const Felt& felt) const {
   if (!tilskuer_) return;
-  konsol::begyndRaekke();
-  std::cout << "Du st\xe5r i: " << felt.hentOversigt() << std::endl;
+  f_.begyndRaekke();
+  f_(Tekstart::prosa) << "Du st\xe5r i: " << felt.hentOversigt() << "\n";
 }
 
 void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt,
                           const std::vector<std::unique_ptr<Npc>>& allePersoner) const {
   if (!tilskuer_) return;
-  konsol::begyndRaekke();
-  std::cout << kUkendt << std::endl;
+  f_.begyndRaekke();
+  f_(Tekstart::prosa) << kUkendt << "\n";
   if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner))) {
     skrivForslag(*forslag);
   }
@@ -165,77 +165,80 @@ void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) c
   }
   // A move into a wall shows the room again, as a move does: without a word it reads as one.
   if (!tilskuer_) return;
-  konsol::begyndRaekke();
+  f_.begyndRaekke();
   const std::string ord = Felt::kRetningsOrd[*d];
   const std::string hvorhen = ord == "op" ? "opad" : ord == "ned" ? "nedad" : "mod " + ord;
-  std::cout << "Der er ingen udgang " << hvorhen << " her." << std::endl;
+  f_(Tekstart::prosa) << "Der er ingen udgang " << hvorhen << " her.\n";
 }
 
 void Raadgiver::foreslaa(const std::string& kommando, const std::string& argument,
                          const std::vector<std::string>& navne) const {
   if (!tilskuer_) return;
   if (argument == "<") {
-    konsol::begyndRaekke();
+    f_.begyndRaekke();
     skrivBrug(kommando);
     return;
   }
   const auto navn = navnSomSpilletStaverDet(argument, navne);
   if (!navn) return;
-  konsol::begyndRaekke();
+  f_.begyndRaekke();
   skrivForslag(kommando + " " + *navn);
 }
 
 void Raadgiver::hjaelpVist() const {
   if (!tilskuer_) return;
-  std::cout << "Skriv hjaelp for at se alle kommandoer, ogs\xe5 find, gem, hent og slut."
-            << std::endl;
+  f_(Tekstart::prosa)
+      << "Skriv hjaelp for at se alle kommandoer, ogs\xe5 find, gem, hent og slut.\n";
 }
 
 void Raadgiver::alleKommandoer() const {
   if (!tilskuer_) return;
-  for (const char* linje : kAlleKommandoer) std::cout << linje << std::endl;
+  auto liste = f_(Tekstart::liste);
+  for (const char* linje : kAlleKommandoer) liste << linje << "\n";
 }
 
 void Raadgiver::tingTagetOp(const Ting& ting, const Ting* lagtFra) const {
   if (!tilskuer_) return;
-  konsol::begyndRaekke();
-  std::cout << "Du tager " << ting.hentNavn();
+  f_.begyndRaekke();
+  auto ud = f_(Tekstart::prosa);
+  ud << "Du tager " << ting.hentNavn();
   switch (ting.hentType()) {
     case Ting::kVaaben:
-      std::cout << " i h\xf8jre h\xe5nd";
+      ud << " i h\xf8jre h\xe5nd";
       break;
     case Ting::kRustning:
-      std::cout << " p\xe5";
+      ud << " p\xe5";
       break;
     default:
-      std::cout << " p\xe5 venstre arm";
+      ud << " p\xe5 venstre arm";
       break;
   }
-  if (lagtFra != nullptr) std::cout << " og l\xe6gger " << lagtFra->hentNavn() << " p\xe5 gulvet";
-  std::cout << "." << std::endl;
+  if (lagtFra != nullptr) ud << " og l\xe6gger " << lagtFra->hentNavn() << " p\xe5 gulvet";
+  ud << ".\n";
 }
 
 void Raadgiver::hvileAfslaaet(const std::string& svar) {
   const std::string plain = almindelig(svar);
   if (!tilskuer_ || jaForklaret_ || svar == "Ja" || (plain != "ja" && plain != "j")) return;
   jaForklaret_ = true;
-  konsol::begyndRaekke();
-  std::cout << "(Du hviler kun, n\xe5r du svarer Ja med stort J.)" << std::endl;
+  f_.begyndRaekke();
+  f_(Tekstart::prosa) << "(Du hviler kun, n\xe5r du svarer Ja med stort J.)\n";
 }
 
 void Raadgiver::hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const {
   if (!tilskuer_ || minutter <= 0) return;
-  konsol::begyndRaekke();
+  f_.begyndRaekke();
   const int timer = minutter / kMinutterPrTime;
   const char* const enhed = timer == 1 ? " time" : " timer";
+  auto ud = f_(Tekstart::prosa);
   if (monsterKom) {
-    std::cout << "Et monster v\xe6kker dig efter " << timer << enhed << "!";
+    ud << "Et monster v\xe6kker dig efter " << timer << enhed << "!";
   } else if (minutter < kFuldHvile) {
-    std::cout << "Uro v\xe6kker dig efter " << timer << enhed << "; du er ikke udhvilet.";
+    ud << "Uro v\xe6kker dig efter " << timer << enhed << "; du er ikke udhvilet.";
   } else {
-    std::cout << "Du v\xe5gner udhvilet efter " << timer << enhed << ".";
+    ud << "Du v\xe5gner udhvilet efter " << timer << enhed << ".";
   }
-  std::cout << " Liv: " << liv << "/" << maxLiv << std::endl;
+  ud << " Liv: " << liv << "/" << maxLiv << "\n";
 }
 
 }  // namespace raad

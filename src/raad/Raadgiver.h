@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Konsol.h"
+#include "fortaeller/Fortaeller.h"
 
 class Felt;
 class Npc;
@@ -17,11 +17,11 @@ bool erHjaelpeord(const std::string& ord);
 
 // Speaks to a player who watches: a word on what a command did where the game says nothing, a
 // suggestion where a word was not understood, the help of every command. The rules tell it what
-// happened; it prints only when a player sits at the terminal or in the browser, so a script or a
-// pipe reads exactly the game's own words.
+// happened; it tells `f` only when a player watches, at the terminal or in the browser, so a script
+// or a pipe reads exactly the game's own words.
 class Raadgiver {
  public:
-  explicit Raadgiver(bool tilskuer = konsol::erTerminal()) : tilskuer_(tilskuer) {}
+  explicit Raadgiver(fortaeller::Fortaeller& f) : f_(f), tilskuer_(f.harTilskuer()) {}
 
   // The introduction has been told; the game begins after the pause.
   void introduktionSlut() const;
@@ -61,6 +61,10 @@ class Raadgiver {
   // argument ("<") how the command is used.
   void foreslaa(const std::string& kommando, const std::string& argument,
                 const std::vector<std::string>& navne) const;
+  void skrivForslag(const std::string& forslag) const;
+  // The row of the help that shows how `kommando` is used.
+  void skrivBrug(const std::string& kommando) const;
+  fortaeller::Fortaeller& f_;
   bool tilskuer_;
   bool jaForklaret_ = false;
 };

@@ -15,7 +15,6 @@ void henvisTilTjek(const verdensmappe::Fund& fund) {
   const std::vector<std::string> linjer = henvisning(
       resultat, fund.datMappe.string() + "/",
       "ruvovud-tjek" + (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\""));
-  std::cout << std::flush;
   for (const std::string& linje : linjer) std::cerr << "ruvovud: " << linje << "\n";
   std::cerr << std::flush;
 }

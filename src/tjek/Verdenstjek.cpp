@@ -17,13 +17,13 @@
 #include "Filkodning.h"
 #include "Indledning.h"
 #include "Rapport.h"
-#include "StilleVerden.h"
 #include "Tal.h"
 #include "Tegnsaet.h"
 #include "Terning.h"
 #include "Udgangsstatus.h"
 #include "Verden.h"
 #include "Verdensoversigt.h"
+#include "fortaeller/Manuskript.h"
 
 namespace tjek {
 
@@ -544,8 +544,8 @@ Resultat tjekFiler(const Filer& filer) {
   // The game's own readers build the world from the very bytes the game would read.
   std::unique_ptr<Verden> verden;
   if (filer.count("verden.csv")) {
-    verden = stille(
-        [&] { return std::make_unique<Verden>(Datakilde::fraTekster(filer), Datafilnavne{}, &s); });
+    fortaeller::Stille stille;
+    verden = std::make_unique<Verden>(stille, Datakilde::fraTekster(filer), Datafilnavne{}, &s);
     tjekKort(*verden, rumLinjer, s);
   }
   std::vector<int> erfaringer;

@@ -70,8 +70,8 @@ TEST(AutogemVedSlut, KunEtSpilDerErSketNogetIGemmes) {
 
   // What the game wrote, with the digest it took while loading, is a save of this world to a
   // reader that takes the digest from the files.
-  const test::FangUd stille;
-  auto verden = Verden::fraMappe(kDat);
+  test::FangUd stille;
+  auto verden = Verden::fraMappe(stille, kDat);
   Spiller spiller("Ole", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;

@@ -24,8 +24,8 @@ const std::string kDat = RUVOVUD_DAT;
 
 TEST(Afbrudt, EtDraebtSpilEfterladerEnHelGemning) {
   const test::TempMappe mappe;
-  const test::FangUd stille;
-  auto verden = Verden::fraMappe(kDat);
+  test::FangUd stille;
+  auto verden = Verden::fraMappe(stille, kDat);
   Spiller spiller("Ole", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;

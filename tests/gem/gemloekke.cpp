@@ -6,12 +6,12 @@
 // Goes on from the save when there is one, so that the game time in the save only grows.
 
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "Konsol.h"
 #include "Spiller.h"
 #include "Verden.h"
+#include "fortaeller/Manuskript.h"
 #include "gem/Gemning.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   konsol::antagIngenTerminal();
-  std::ostringstream stille;
-  std::cout.rdbuf(stille.rdbuf());
+  fortaeller::Stille stille;
   const std::string dat = std::string(argv[1]) + "/dat";
-  auto verden = Verden::fraMappe(dat);
+  auto verden = Verden::fraMappe(stille, dat);
   Spiller spiller("Ole", 1, 20, 1, 10, dat + "/level.csv");
   gem::Gemmer gemmer(*verden, dat, std::filesystem::path(argv[2]));
   bool levende = true;

@@ -4,7 +4,8 @@
 // been read whole, so a broken file or link changes nothing.
 
 import { laesFil } from '../verden/tegnsaet.mjs';
-import { VERDENSFILER, VerdensFejl, fraLink, fraZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { VERDENSFILER, VerdensFejl, fraZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { fraLink } from '../verden/verdenslink.mjs';
 import { tomVerden } from './tomverden.mjs';
 
 // Bytes by file name to the editor's texts, and a note of the files that came as UTF-8.
@@ -50,15 +51,16 @@ export async function fraZipFil(fil) {
   }
 }
 
-// A share link's fragment; `kilde` tells the same link again.
+// A share link's fragment, named as the link names it; `kilde` tells the same link again. The
+// link decoder's reason is a whole sentence that says how to get a whole link.
 export async function fraLinket(fragment) {
-  let filer;
+  let verden;
   try {
-    filer = fraLink(fragment);
+    verden = fraLink(fragment);
   } catch (fejl) {
-    throw new Error(`Verdenen i linket kan ikke åbnes: ${aarsag(fejl, 'linket er beskadiget')}. Intet er ændret; bed om linket igen.`);
+    throw new Error(`Verdenen i linket kan ikke åbnes. ${aarsag(fejl, 'Linket er beskadiget; bed om det igen.')} Intet er ændret.`);
   }
-  return { ...somTekster(filer), navn: 'Delt verden', grund: 'åbnet fra et link', kilde: await fingeraftryk(fragment) };
+  return { ...somTekster(verden.filer), navn: verden.navn || 'Delt verden', grund: 'åbnet fra et link', kilde: await fingeraftryk(fragment) };
 }
 
 async function fingeraftryk(tekst) {

@@ -4,10 +4,12 @@
 // game page, and exported, written back or shared. Every text of a world reaches the page as text
 // (textContent), never as markup.
 
-import { FORNUFTIG_LINK, VERDENSFILER, tilLink } from '../verden/verdensfiler.mjs';
+import { VERDENSFILER } from '../verden/verdensfiler.mjs';
+import { tilLink } from '../verden/verdenslink.mjs';
 import { tom } from './aabning.mjs';
 import { tagImodVerdener } from './aabneknapper.mjs';
 import { lavBeskeder } from './beskeder.mjs';
+import { lavDeling } from './deling.mjs';
 import { lavEksport, somFiler } from './eksport.mjs';
 import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
@@ -154,6 +156,7 @@ const redigering = lavRedigering({
   feltnavne: feltnavne(formater),
   naarAendret(fil, tekst) {
     gemning.skrivKladde(fil, tekst);
+    deling.aendret();
     tilstand.sidsteAendring = performance.now();
     gemning.gem();
     tjekSnart();
@@ -212,6 +215,7 @@ const liste = lavVerdensliste({
 
 // Shows world `v` in the editor as the open one, its undo going on from `historik`.
 async function vis(v, historik = {}) {
+  deling.skjul();
   verden = v;
   tilstand.verdensId = v.id;
   localStorage.setItem('ruvovud-forfatter-sidste', v.id);
@@ -257,23 +261,13 @@ $('skriv-mappe').addEventListener('click', () => proev(async () => {
   beskeder.sig(`“${verden.navn}” er skrevet til mappen ${mappe.name}.`);
 }));
 
-$('del').addEventListener('click', () => {
-  const adresse = `${new URL('./', location.href).href}#${tilLink(somFiler(redigering.tekster()))}`;
-  if (adresse.length > FORNUFTIG_LINK) {
-    $('linkboks').hidden = true;
-    beskeder.fejl(`Verdenen er for stor til et link (${adresse.length} tegn). Eksportér den som zip, og send filen i stedet.`);
-    return;
-  }
-  $('link').value = adresse;
-  $('linkboks').hidden = false;
-  beskeder.sig(`Linket er ${adresse.length} tegn langt. Den, der åbner det, spiller verdenen.`);
-  $('link').focus();
-  $('link').select();
+const deling = lavDeling({
+  $,
+  filer: () => somFiler(redigering.tekster()),
+  navn: () => verden.navn,
+  adresse: new URL('./', location.href).href,
+  beskeder,
 });
-$('kopier').addEventListener('click', () => proev(async () => {
-  await navigator.clipboard.writeText($('link').value);
-  beskeder.sig('Linket er kopieret.');
-}));
 
 // --- Play ---
 
@@ -282,7 +276,7 @@ lavProevespil({
   foerst,
   proev,
   verden: () => verden,
-  link: () => tilLink(somFiler(redigering.tekster())),
+  link: () => tilLink(somFiler(redigering.tekster()), { navn: verden.navn }),
   naarStartet(hvad) {
     beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
     return versioner.vis();

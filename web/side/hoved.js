@@ -1,5 +1,5 @@
 // The player's page: the game started through its host on the bundled world or a world from
-// elsewhere (verdensvalg.js), shown in the reading view or the terminal, with the loading sign
+// elsewhere (verdensvalg.js), named in the bar (verdensnavn.js), shown in the reading view or the terminal, with the loading sign
 // until it asks, and kept for play without a network. An author's test play (?proeve) keeps its
 // saves in memory, apart from the player's.
 
@@ -8,7 +8,8 @@ import {skjulHenterNaarVist} from './henter.js';
 import {lavLaesevisning} from './laesevisning.js';
 import {brugUdenNet} from './offline.js';
 import {lavSamspil} from './samspil.js';
-import {tagImodVerdener, verdenFraAdressen} from './verdensvalg.js';
+import {navngivVerden, visVejTilSpilletsVerden} from './verdensnavn.js';
+import {AFVIST, tagImodVerdener, verdenFraAdressen} from './verdensvalg.js';
 import {vaelgVisning} from './visning.js';
 
 skjulHenterNaarVist();
@@ -23,9 +24,17 @@ brugUdenNet(samspil);
 await vaelgVisning(samspil, laesevisning);
 tagImodVerdener(samspil);
 const adresse = new URLSearchParams(location.search);
-start({
-  files: await verdenFraAdressen(samspil),
-  saves: adresse.has('proeve') ? 'memory' : 'browser',
-  seed: adresse.get('seed'),
-  io: samspil.io,
-});
+const verden = await verdenFraAdressen(samspil);
+if (verden === AFVIST) {
+  visVejTilSpilletsVerden();
+} else {
+  navngivVerden(verden);
+  start({
+    files: verden?.filer ?? null,
+    saves: adresse.has('proeve') ? 'memory' : 'browser',
+    // A world from elsewhere keeps its saves apart, so each world offers only its own.
+    savesKey: verden?.aftryk ?? null,
+    seed: adresse.get('seed'),
+    io: samspil.io,
+  });
+}

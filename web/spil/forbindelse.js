@@ -3,6 +3,8 @@
 // main runs, and the save folder lives in the browser's IndexedDB, so that saves survive a
 // reload, or in memory only, as the host asks.
 
+// The bundled world's saves; a world given a key of its own keeps its saves in a folder beside it,
+// which IDBFS keeps in an IndexedDB database of its own (named by the folder).
 const GEMMER = '/gemmer';
 
 Module.stdin = () => null;
@@ -20,13 +22,14 @@ function skrivFiler(filer) {
 // The bundled world's loader has a preRun step of its own, so this one is added beside it.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
-  const {froe, filer, gemmer} = Module.vaert;
+  const {froe, filer, gemmer, gemmenoegle} = Module.vaert;
+  const mappe = gemmenoegle === null ? GEMMER : `${GEMMER}-${gemmenoegle}`;
   if (froe !== null) ENV.RUVOVUD_SEED = froe;
   skrivFiler(filer);
-  FS.mkdir(GEMMER);
-  ENV.RUVOVUD_GEMMER = GEMMER;
+  FS.mkdir(mappe);
+  ENV.RUVOVUD_GEMMER = mappe;
   if (gemmer !== 'browser') return;
-  FS.mount(IDBFS, {}, GEMMER);
+  FS.mount(IDBFS, {}, mappe);
   addRunDependency('gemmer');
   FS.syncfs(true, (fejl) => {
     if (fejl) Module.vaert.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);

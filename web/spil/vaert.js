@@ -32,10 +32,12 @@ function verdensfiler(files) {
 }
 
 // Starts one game and returns {done}, a promise of its exit status (null when it stopped with an
-// error, which `io.message` has told). See web/README-modules.md for `files`, `saves`, `seed`,
+// error, which `io.message` has told). See web/README-modules.md for `files`, `saves`, `savesKey`, `seed`,
 // `module` and the calls `io` answers.
-export function start({files = null, saves = 'browser', seed = null, io, module = SPILLETS_MODUL}) {
+export function start({files = null, saves = 'browser', savesKey = null, seed = null, io,
+  module = SPILLETS_MODUL}) {
   if (!['browser', 'memory'].includes(saves)) throw new Error(`saves: "${saves}"`);
+  if (savesKey !== null && !/^[a-z0-9]{1,64}$/.test(savesKey)) throw new Error(`savesKey: "${savesKey}"`);
   const filer = verdensfiler(files);
   let faerdig;
   const done = new Promise((saadan) => {
@@ -64,6 +66,7 @@ export function start({files = null, saves = 'browser', seed = null, io, module 
     froe: seed === null ? null : String(seed),
     filer,
     gemmer: saves,
+    gemmenoegle: savesKey,
     skriv: (byte) => ud.push(byte),
     meddel: (tekst) => {
       toemUd();

@@ -160,7 +160,7 @@ await baenk.koer(async () => {
     await klar(side);
     await kom(fragment.slice(0, -100));
     await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
-    assert.match(await fejlen(side), /^Verdenen i linket kan ikke åbnes: .+\. Intet er ændret; bed om linket igen\.$/);
+    assert.match(await fejlen(side), /^Verdenen i linket kan ikke åbnes\. Linket er .+ Bed den, der delte verdenen, om linket igen.+ Intet er ændret\.$/);
     assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
     assert.equal(await antalVerdener(side), 5);
   }

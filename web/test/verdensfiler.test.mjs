@@ -1,5 +1,5 @@
 // A world from elsewhere: the Latin-1 files and the editor's Unicode, zips, folders and share
-// links, and the link decoder against broken and hostile input.
+// links, and the zip reader and the link decoder against broken and hostile input.
 //
 //   node --test web/test/
 
@@ -9,16 +9,9 @@ import { test } from 'node:test';
 import { deflateSync, unzipSync, zipSync } from 'fflate';
 
 import { laesFil, tilLatin1, udenforLatin1 } from '../verden/tegnsaet.mjs';
-import {
-  FORNUFTIG_LINK,
-  VerdensFejl,
-  fraLink,
-  fraZip,
-  harVerdenslink,
-  tilLink,
-  tilZip,
-  udvaelg,
-} from '../verden/verdensfiler.mjs';
+import { crc32 } from '../verden/kontrolsum.mjs';
+import { VerdensFejl, fraZip, harVerdenslink, tilZip, udvaelg } from '../verden/verdensfiler.mjs';
+import { FORNUFTIG_LINK, fraLink, tilLink, verdensAftryk } from '../verden/verdenslink.mjs';
 
 const latin1 = (tekst) => Uint8Array.from(tekst, (c) => c.charCodeAt(0));
 const utf8 = (tekst) => new TextEncoder().encode(tekst);
@@ -68,33 +61,62 @@ test('the world is found among the paths of a zip or a folder, dat/ first', () =
   assert.throws(() => udvaelg({ 'dat/indledning.txt': a, 'x.csv': b }), VerdensFejl);
 });
 
+// Every refusal is a sentence of the page's own, never a library's English words.
+const ENGELSK = /invalid|unexpected|unknown|compression|data|error|EOF/i;
+
 test('an exported zip holds dat/ and opens to the same files', () => {
   const zip = tilZip(skibetVerden);
   assert.deepEqual(fraZip(zip), skibetVerden);
   const navne = Object.keys(unzipSync(zip));
   assert.ok(navne.every((n) => n.startsWith('dat/')), navne.join());
-  assert.throws(() => fraZip(latin1('PK\x03\x04 not really')), VerdensFejl);
-  assert.throws(() => fraZip(latin1('1;Stuen;')), VerdensFejl);
 });
 
-test('a share link carries the whole world and opens to the same bytes', () => {
-  const link = tilLink(skibetVerden);
+test('a zip that is damaged, cut short or not a zip is refused in Danish', () => {
+  const stored = zipSync({ 'dat/verden.csv': latin1('1;Stuen;Et rum;\n'), 'dat/npc.csv': latin1('1;Ole;\n') }, { level: 0 });
+  const indholdRettet = stored.slice();
+  indholdRettet[30 + 'dat/verden.csv'.length + 2] ^= 0x01;
+  // The central directory's CRC-32 of the first file, 16 bytes into its entry.
+  const crcRettet = stored.slice();
+  const central = stored.findLastIndex((_, i) => stored[i] === 0x50 && stored[i + 1] === 0x4b && stored[i + 2] === 1 && stored[i + 3] === 2 && i < stored.length - 60);
+  crcRettet[central + 16] ^= 0x80;
+  const ukendtMetode = zipSync({ 'dat/verden.csv': latin1('1;Stuen;\n') }, { level: 0 });
+  ukendtMetode.set([20, 0], 8);
+  ukendtMetode.set([20, 0], ukendtMetode.length - 22 - 46 - 'dat/verden.csv'.length + 10);
+  const cases = [
+    { navn: 'a byte of a file changed', bytes: indholdRettet, ventet: /kontrolsum/ },
+    { navn: 'a recorded CRC-32 changed', bytes: crcRettet, ventet: /kontrolsum/ },
+    { navn: 'cut short', bytes: stored.subarray(0, stored.length - 30), ventet: /ikke en zip/ },
+    { navn: 'an unknown way of packing', bytes: ukendtMetode, ventet: /metode/ },
+    { navn: 'a zip in name only', bytes: latin1('PK\x03\x04 not really'), ventet: /ikke en zip/ },
+    { navn: 'a text file', bytes: latin1('1;Stuen;'), ventet: /ikke en zip/ },
+  ];
+  for (const c of cases) {
+    assert.throws(() => fraZip(c.bytes), (e) => e instanceof VerdensFejl && c.ventet.test(e.message) && !ENGELSK.test(e.message), c.navn);
+  }
+});
+
+test('the CRC-32 is the one zip and gzip use', () => {
+  assert.equal(crc32(latin1('123456789')), 0xcbf43926);
+  assert.equal(crc32(new Uint8Array()), 0);
+});
+
+test('a share link carries the whole world, its name and its author, and opens to the same', () => {
+  const link = tilLink(skibetVerden, { navn: 'Hulen under Møllen', forfatter: 'Ea' });
   assert.ok(harVerdenslink(`#${link}`));
-  assert.match(link, /^verden=[A-Za-z0-9_-]+$/);
+  assert.match(link, /^verden=2\.[A-Za-z0-9_-]+$/);
   assert.ok(link.length < FORNUFTIG_LINK, `${link.length} tegn`);
-  assert.deepEqual(fraLink(`#${link}`), skibetVerden);
-  assert.deepEqual(fraLink(link), skibetVerden);
+  const ventet = { filer: skibetVerden, navn: 'Hulen under Møllen', forfatter: 'Ea' };
+  assert.deepEqual(fraLink(`#${link}`), ventet);
+  assert.deepEqual(fraLink(link), ventet);
+  assert.deepEqual(fraLink(tilLink({ 'verden.csv': latin1('1;Stuen;\n') })), { filer: { 'verden.csv': latin1('1;Stuen;\n') }, navn: '', forfatter: '' });
+  // The content's name for the saves: the files decide it, not what the world is called.
+  assert.equal(verdensAftryk(fraLink(link).filer), verdensAftryk(skibetVerden));
+  assert.notEqual(verdensAftryk({ ...skibetVerden, 'npc.csv': latin1('') }), verdensAftryk(skibetVerden));
 });
 
-test('a zip bomb is refused before it is unpacked', () => {
-  const stor = new Uint8Array(9 * 1024 * 1024);
-  const zip = zipSync({ 'dat/verden.csv': stor }, { level: 9 });
-  assert.throws(() => fraZip(zip), /MB/);
-  const link = `verden=${Buffer.from(deflateSync(zipSync({ 'dat/verden.csv': stor }, { level: 0 }))).toString('base64url')}`;
-  assert.throws(() => fraLink(link), VerdensFejl);
-  // A link that inflates to far more than any world is stopped while it inflates.
-  const nuller = `verden=${Buffer.from(deflateSync(new Uint8Array(64 * 1024 * 1024), { level: 9 })).toString('base64url')}`;
-  assert.throws(() => fraLink(nuller), /for stor/);
+test('a link from before the checksum is refused with a word to ask for a new one', () => {
+  const gammelt = `verden=${Buffer.from(deflateSync(tilZip(skibetVerden, { niveau: 0 }), { level: 9 })).toString('base64url')}`;
+  assert.throws(() => fraLink(gammelt), /ældre format.*nyt link/);
 });
 
 // A small deterministic generator, so a failure names the case that made it.
@@ -105,32 +127,81 @@ function* tilfaeldige(frø) {
     yield x;
   }
 }
+const ALFABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
+
+// Refused with a Danish sentence that says how to get a whole link, or opened to exactly `ventet`.
+function afvistEllerUaendret(link, ventet) {
+  let aabnet;
+  try {
+    aabnet = fraLink(link);
+  } catch (e) {
+    assert.ok(e instanceof VerdensFejl, `${link.slice(0, 40)}: ${e}`);
+    assert.match(e.message, /^Linket er .*Bed den, der delte verdenen, om/);
+    assert.doesNotMatch(e.message, ENGELSK);
+    return 'afvist';
+  }
+  assert.deepEqual(aabnet, ventet, 'a damaged link opened to another world');
+  return 'uændret';
+}
+
+test('a real link with one character changed anywhere is refused or opens to the same world', () => {
+  const ventet = { filer: skibetVerden, navn: 'Spillets verden', forfatter: 'Ea' };
+  const link = tilLink(skibetVerden, ventet);
+  const tal = tilfaeldige(34);
+  const udfald = { afvist: 0, uændret: 0 };
+  for (let i = 0; i < 1000; i += 1) {
+    const hvor = 'verden='.length + (tal.next().value % (link.length - 'verden='.length));
+    const nyt = ALFABET[tal.next().value % ALFABET.length];
+    udfald[afvistEllerUaendret(link.slice(0, hvor) + nyt + link.slice(hvor + 1), ventet)] += 1;
+  }
+  // A change in the last character's unused bits, or to the same character, changes nothing.
+  assert.ok(udfald.afvist > 950, JSON.stringify(udfald));
+});
+
+test('a real link cut short anywhere is refused', () => {
+  const link = tilLink(skibetVerden, { navn: 'Spillets verden' });
+  const steder = [...Array.from({ length: 300 }, (_, i) => 'verden='.length + Math.floor((i * (link.length - 'verden='.length)) / 300)), ...Array.from({ length: 12 }, (_, i) => link.length - 1 - i)];
+  for (const laengde of steder) {
+    assert.equal(afvistEllerUaendret(link.slice(0, laengde), null), 'afvist', `cut to ${laengde}`);
+  }
+});
+
+test('a zip bomb is refused before it is unpacked', () => {
+  const stor = new Uint8Array(9 * 1024 * 1024);
+  const zip = zipSync({ 'dat/verden.csv': stor }, { level: 9 });
+  assert.throws(() => fraZip(zip), /MB/);
+  // A link that claims, or inflates to, far more than any world is stopped while it inflates.
+  const hoved = (laengde) => Buffer.from([0, 0, 0, 0, laengde >>> 24, (laengde >>> 16) & 0xff, (laengde >>> 8) & 0xff, laengde & 0xff]);
+  const nuller = deflateSync(new Uint8Array(64 * 1024 * 1024), { level: 9 });
+  for (const laengde of [64 * 1024 * 1024, 1000]) {
+    assert.throws(() => fraLink(`verden=2.${Buffer.concat([hoved(laengde), nuller]).toString('base64url')}`), VerdensFejl);
+  }
+});
 
 test('the link decoder answers every broken or hostile link with its own refusal', () => {
-  const godt = tilLink({ 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') });
-  const kode = godt.slice('verden='.length);
+  const ventet = { filer: { 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') }, navn: 'Stuen', forfatter: '' };
+  const godt = tilLink(ventet.filer, ventet);
+  const kode = godt.slice('verden=2.'.length);
   const tal = tilfaeldige(27);
-  const alfabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
-  const links = ['verden=', 'verden=A', 'verden=%%%', 'verden=<script>', 'noget=andet', godt.slice(0, -5)];
+  const links = ['verden=', 'verden=A', 'verden=2.', 'verden=2.A', 'verden=2.%%%', 'verden=<script>', 'verden=2.<script>', godt.slice(0, -5)];
   for (let i = 0; i < 2000; i += 1) {
     const tegn = [...kode];
     const aendringer = 1 + (tal.next().value % 4);
     for (let j = 0; j < aendringer; j += 1) {
       const hvor = tal.next().value % tegn.length;
-      tegn[hvor] = alfabet[tal.next().value % alfabet.length];
+      tegn[hvor] = ALFABET[tal.next().value % ALFABET.length];
     }
-    links.push(`verden=${tegn.join('').slice(0, tegn.length - (tal.next().value % 3))}`);
+    links.push(`verden=2.${tegn.join('').slice(0, tegn.length - (tal.next().value % 3))}`);
   }
-  let aabnet = 0;
-  for (const link of links) {
-    try {
-      const filer = fraLink(link);
-      assert.ok(Object.values(filer).every((b) => b instanceof Uint8Array), link);
-      aabnet += 1;
-    } catch (e) {
-      assert.ok(e instanceof VerdensFejl, `${link}: ${e}`);
-    }
+  for (const link of links) afvistEllerUaendret(link, ventet);
+  assert.throws(() => fraLink('noget=andet'), VerdensFejl);
+  // Whole links, checksum and all, whose name line no page of ours writes.
+  const zip = tilZip(ventet.filer, { niveau: 0 });
+  for (const om of ['{"navn":"x"}', '{"navn":"x","forfatter":7}', `{"navn":"x","forfatter":"${'E'.repeat(201)}"}`, '[]', '{"navn":"x","forfatter":""}{', 'ingen JSON']) {
+    const indhold = Buffer.concat([Buffer.from(`${om}\n`), zip]);
+    const hoved = Buffer.alloc(8);
+    hoved.writeUInt32BE(crc32(Buffer.concat([Buffer.from('2'), indhold])), 0);
+    hoved.writeUInt32BE(indhold.length, 4);
+    assert.throws(() => fraLink(`verden=2.${Buffer.concat([hoved, deflateSync(indhold)]).toString('base64url')}`), (e) => e instanceof VerdensFejl && /^Linket er beskadiget/.test(e.message), om);
   }
-  // Most changes break the stream or the zip's checksums; the decoder must survive all of them.
-  assert.ok(aabnet < links.length);
 });

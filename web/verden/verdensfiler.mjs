@@ -1,11 +1,13 @@
-// A world from elsewhere and back: a zip, a folder's files or a share link (#verden=...) become
-// the world's files by name, each as its bytes, and the files become a zip or a link again. The
-// link carries the same zip, so a world travels in one format only. Everything read here is
-// untrusted: sizes are capped before anything is unpacked, and every refusal says why in Danish.
+// A world from elsewhere and back: a zip or a folder's files become the world's files by name, each
+// as its bytes, and the files become a zip again. A share link (verdenslink.mjs) carries the same
+// zip, so a world travels in one format only. Everything read here is untrusted: sizes are capped
+// before anything is unpacked, every file is held against its CRC-32, and every refusal says why
+// in Danish.
 
-import { Inflate, deflateSync, unzipSync, zipSync } from 'fflate';
+import { unzipSync, zipSync } from 'fflate';
 
-import { LINKMAERKE, harVerdenslink } from './adresse.mjs';
+import { harVerdenslink } from './adresse.mjs';
+import { crc32, zippensKontrolsummer } from './kontrolsum.mjs';
 
 export { harVerdenslink };
 
@@ -29,8 +31,6 @@ export const VERDENSFILER = Object.freeze([...DATAFILER, INDLEDNING]);
 
 // Far beyond any world written by hand (the shipped one is 44 kB), far below a browser's limits.
 export const STOERSTE_VERDEN = 8 * 1024 * 1024;
-// A link longer than this is cut by mail and chat programs; the zip is offered instead.
-export const FORNUFTIG_LINK = 65536;
 
 export class VerdensFejl extends Error {}
 
@@ -58,6 +58,26 @@ export function udvaelg(stier) {
   return filer;
 }
 
+// fflate's errors by their codes (its FlateErrorCode), in the page's words; fflate's own are English.
+const ZIPFEJL = {
+  0: 'filen er afkortet',
+  13: 'filen er ikke en zip, der kan pakkes ud',
+};
+function zipfejl(fejl) {
+  if (fejl.code === 14) return 'filen er pakket med en metode, som ikke kan pakkes ud her (kun "stored" og "deflate")';
+  return ZIPFEJL[fejl.code] ?? 'filen er beskadiget: den kan ikke pakkes ud';
+}
+
+// Every world file unpacked must match the CRC-32 the zip recorded for it: fflate does not check.
+function tjekKontrolsummer(zip, stier) {
+  const summer = zippensKontrolsummer(zip);
+  for (const [sti, bytes] of Object.entries(stier)) {
+    if (summer?.get(sti) !== crc32(bytes)) {
+      throw new VerdensFejl(`filen er beskadiget: ${sti} er ikke, hvad der blev pakket (kontrolsummen passer ikke)`);
+    }
+  }
+}
+
 export function fraZip(bytes) {
   let samlet = 0;
   let stier;
@@ -75,8 +95,9 @@ export function fraZip(bytes) {
     });
   } catch (e) {
     if (e instanceof VerdensFejl) throw e;
-    throw new VerdensFejl('filen er ikke en zip, der kan pakkes ud');
+    throw new VerdensFejl(zipfejl(e));
   }
+  tjekKontrolsummer(bytes, stier);
   return udvaelg(stier);
 }
 
@@ -87,66 +108,4 @@ export function tilZip(filer, { tid = new Date(), niveau = 9 } = {}) {
     if (filer[navn]) dat[`dat/${navn}`] = [filer[navn], { mtime: tid }];
   }
   return zipSync(dat, { level: niveau });
-}
-
-function base64url(bytes) {
-  let binaer = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) {
-    binaer += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  }
-  return btoa(binaer).replaceAll('+', '-').replaceAll('/', '_').replace(/=+$/, '');
-}
-
-function fraBase64url(tekst) {
-  if (!/^[A-Za-z0-9_-]*$/.test(tekst)) {
-    throw new VerdensFejl('linket er beskadiget: det rummer tegn, et verdenslink ikke har');
-  }
-  let binaer;
-  try {
-    binaer = atob(tekst.replaceAll('-', '+').replaceAll('_', '/'));
-  } catch {
-    throw new VerdensFejl('linket er afkortet eller beskadiget');
-  }
-  return Uint8Array.from(binaer, (c) => c.charCodeAt(0));
-}
-
-// Inflates at most STOERSTE_VERDEN bytes, so a small hostile link cannot fill the memory.
-function pakUd(komprimeret) {
-  const stykker = [];
-  let laengde = 0;
-  let faerdig = false;
-  const inflate = new Inflate((stykke, sidste) => {
-    laengde += stykke.length;
-    if (laengde > STOERSTE_VERDEN) throw new VerdensFejl('linkets verden er for stor');
-    stykker.push(stykke);
-    faerdig = sidste;
-  });
-  try {
-    inflate.push(komprimeret, true);
-  } catch (e) {
-    if (e instanceof VerdensFejl) throw e;
-    throw new VerdensFejl('linket er beskadiget: det kan ikke pakkes ud');
-  }
-  if (!faerdig) throw new VerdensFejl('linket er afkortet');
-  const ud = new Uint8Array(laengde);
-  let i = 0;
-  for (const stykke of stykker) {
-    ud.set(stykke, i);
-    i += stykke.length;
-  }
-  return ud;
-}
-
-// The link's fragment ("verden=..." after the '#' of the game page's address). The zip inside is
-// stored uncompressed and compressed as a whole, so the files share one dictionary.
-export function tilLink(filer) {
-  return LINKMAERKE + base64url(deflateSync(tilZip(filer, { tid: new Date(2000, 0, 1), niveau: 0 }), { level: 9 }));
-}
-
-export function fraLink(fragment) {
-  const tekst = fragment.replace(/^#/, '');
-  if (!tekst.startsWith(LINKMAERKE)) throw new VerdensFejl('linket bærer ingen verden');
-  const kode = tekst.slice(LINKMAERKE.length);
-  if (kode.length > (STOERSTE_VERDEN * 4) / 3) throw new VerdensFejl('linket er for langt');
-  return fraZip(pakUd(fraBase64url(kode)));
 }

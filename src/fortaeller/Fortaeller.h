@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "Linjeart.h"
+
+// The seam between the game and whoever shows it: the rules and the loader tell and ask all they
+// have to say through a Fortaeller, and never touch a stream, a terminal or a page themselves. Each
+// piece of text comes with what kind of text it is, so a front-end can lay it out and read it
+// aloud without guessing; the terminal writes the very bytes the game always wrote.
+namespace fortaeller {
+
+using konsol::Linjeart;
+
+// What a piece of text is. Line ends stay in the text, where the game has always put them.
+enum class Tekstart {
+  prosa,           // what happens: combat, speech, answers to commands
+  rumnavn,         // a room's short name
+  rumbeskrivelse,  // a room's description
+  udgange,         // the row of exits
+  personer,        // the row of persons in the room
+  monstre,         // the row of monsters in the room
+  ting,            // the row of items in the room
+  separator,       // the rule between one turn and the next
+  boks,            // a framed block: the help, the information screen
+  liste,           // rows of a list: the commands, the saved games
+  prompt,          // the prompt before the player's command
+  spoergsmaal,     // a question the next line answers
+  indlaesning,     // the loader's progress: a file's label and a dot a line
+  verdensfejl,     // a fault in the world's files, found while loading or playing
+  pause,           // the request to press a key before the game goes on
+};
+
+// The name of a kind, as the page and the recordings know it.
+std::string_view navn(Tekstart art);
+
+class Fortaeller {
+ public:
+  virtual ~Fortaeller() = default;
+
+  // Tells `tekst`, a piece of the kind `art`.
+  virtual void fortael(Tekstart art, std::string_view tekst) = 0;
+  // A new screen: what is shown so far is gone.
+  virtual void ryd() = 0;
+  // What follows begins a row of its own, unless the row is empty already.
+  virtual void begyndRaekke() = 0;
+  // The next `raekker` rows belong together: a front-end that pages shows them on one page.
+  virtual void holdSammen(int raekker) = 0;
+  // The player reads what is shown before the game goes on.
+  virtual void pause() = 0;
+  // The player's next line of the kind `art`, without its line end; nothing at the end of input.
+  virtual std::optional<std::string> laesLinje(Linjeart art) = 0;
+  // Whether a player watches, at a terminal or on a page, rather than a script reading the output:
+  // only a watching player is given hints beside the game's own words.
+  virtual bool harTilskuer() const = 0;
+
+  // Asks `spoergsmaal` and reads the answer.
+  std::optional<std::string> spoerg(std::string_view spoergsmaal, Linjeart art) {
+    fortael(Tekstart::spoergsmaal, spoergsmaal);
+    return laesLinje(art);
+  }
+
+  // Collects one piece with << and tells it when the statement ends:
+  //   f(Tekstart::prosa) << navn << " rammer, og giver " << skade << "\n";
+  class Stykke {
+   public:
+    Stykke(Fortaeller& f, Tekstart art) : f_(f), art_(art) {}
+    Stykke(const Stykke&) = delete;
+    Stykke& operator=(const Stykke&) = delete;
+    ~Stykke() { f_.fortael(art_, tekst_.view()); }
+    template <typename T>
+    Stykke& operator<<(const T& vaerdi) {
+      tekst_ << vaerdi;
+      return *this;
+    }
+
+   private:
+    Fortaeller& f_;
+    Tekstart art_;
+    std::ostringstream tekst_;
+  };
+  Stykke operator()(Tekstart art) { return Stykke(*this, art); }
+};
+
+}  // namespace fortaeller

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Fortaeller.h"
+
+namespace fortaeller {
+
+// The game as a terminal, a pipe or a file has always had it: every piece is written to standard
+// output as it is, whatever its kind, and the console layer (konsol/) lays it out, pages, clears
+// and reads.
+class Terminal : public Fortaeller {
+ public:
+  void fortael(Tekstart art, std::string_view tekst) override;
+  void ryd() override;
+  void begyndRaekke() override;
+  void holdSammen(int raekker) override;
+  void pause() override;
+  std::optional<std::string> laesLinje(Linjeart art) override;
+  bool harTilskuer() const override;
+};
+
+}  // namespace fortaeller
