@@ -49,7 +49,6 @@ function somRumliste(svg, rum) {
     if (!g) continue;
     g.removeAttribute('aria-hidden');
     g.setAttribute('role', 'option');
-    g.setAttribute('aria-selected', 'false');
     g.setAttribute('tabindex', '-1');
     g.setAttribute('aria-label', beskrivRum(r));
     g.dataset.rum = String(r.id);
@@ -73,12 +72,10 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
   let knuder = [];
   let aktivtRum = null;
 
+  // The room Tab comes to. The focus alone tells which room it is: a selection that changed while
+  // the author types elsewhere would be read out to them.
   function vaelg(g, fokus) {
-    for (const k of knuder) {
-      const valgt = k === g;
-      k.setAttribute('tabindex', valgt ? '0' : '-1');
-      k.setAttribute('aria-selected', String(valgt));
-    }
+    for (const k of knuder) k.setAttribute('tabindex', k === g ? '0' : '-1');
     aktivtRum = g.dataset.rum;
     if (fokus) g.focus();
   }
@@ -121,15 +118,18 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     ny.removeAttribute('height');
     const foerste = svg === null;
     const havdeFokus = sted.contains(document.activeElement);
+    // The room Tab comes to is chosen before the new picture is shown, so that nothing changes in
+    // it once it is there.
+    knuder = nyeKnuder;
+    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
+    if (valgt) vaelg(valgt, false);
     sted.replaceChildren(ny);
     svg = ny;
-    knuder = nyeKnuder;
     const hoejder = knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
     naturlig = { bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT };
     if (foerste) tilpas();
     else zoom(skala);
-    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
-    if (valgt) vaelg(valgt, havdeFokus);
+    if (valgt && havdeFokus) valgt.focus();
     if (valgt && foerste) midtPaa(valgt);
     naarTegnet?.(knuder.length);
     return knuder.length;

@@ -131,6 +131,14 @@ export class Skrivebord {
     });
   }
 
+  // Whether Orca passes keys to the focused field (focus mode) rather than taking them as its own
+  // commands for reading the page (browse mode), as its log last said.
+  iFokustilstand() {
+    if (!existsSync(this.orcaLog)) return false;
+    const tilstande = readFileSync(this.orcaLog, 'utf8').match(/_inFocusMode: (True|False)/gu) ?? [];
+    return tilstande.at(-1) === '_inFocusMode: True';
+  }
+
   async ventPaa(hvad, besked) {
     const frist = Date.now() + VENT_MS;
     while (!hvad()) {

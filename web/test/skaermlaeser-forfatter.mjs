@@ -1,6 +1,7 @@
 // The authors' page as a blind author hears it: Orca reads Chromium on a display of its own (see
 // orca.mjs), and what it says is read from its debug log. From a new world the author types a line
-// whose exit leads to a room that does not exist: the checker's message is heard once. Then
+// whose exit leads to a room that does not exist: the checker's count is heard once, and the map
+// drawn again meanwhile is not read out. Then
 // "Spil verdenen" plays the world in the page, and each turn of a scripted game is heard once, as
 // the game's one message for it, in the game's order. The line that says the world is kept in the
 // browser is heard at most once in all that time.
@@ -76,27 +77,43 @@ await baenk.koer(async () => {
   await skrivebord.naarOrcaTier(skrivebord.ytringer().length - 1, 'the new world');
   const fraStart = skrivebord.ytringer().length;
 
-  // Orca reads a page that has loaded from its top; a key stops it. Then into the editor, where
-  // Orca takes the keys for the field, and the line typed at the end of verden.csv.
+  // Orca reads a page that has loaded from its top; a key stops it. Then into the editor (from the
+  // field before it, as the page may have put the focus there already), where Orca takes the keys
+  // for the field, and the line typed at the end of verden.csv.
   skrivebord.tryk('ctrl');
   await vent(1500);
+  await side.focus('#fil');
+  await vent(500);
   await side.focus('#editor .cm-content');
+  // Orca may stay in browse mode, taking the author's letters as its own commands; the author then
+  // asks for focus mode, as Orca's Insert+A does.
+  await vent(1500);
+  if (!skrivebord.iFokustilstand()) skrivebord.tryk('Insert+a');
+  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), 'Orca did not take the editor as a field to type in');
   await skrivebord.naarOrcaTier(fraStart, 'the focus in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
   const antal = skrivebord.ytringer().length;
-  skrivebord.tryk('ctrl+End', 'Return');
+  // The new world's verden.csv ends with a line break: its end is an empty line.
+  skrivebord.tryk('ctrl+End');
+  await vent(1000);
   skrivebord.skriv(LINJE_MED_FEJL);
   await side.waitForFunction((n) => {
     const t = window.ruvovudForfatter;
     return t.tjekket > n && t.tjek.fejl > 0 && t.tjekketEfter === t.sidsteAendring;
   }, {timeout: VENT_MS}, foerLinjen);
   await skrivebord.naarOrcaTier(antal, 'the line typed');
-  const fejlen = await side.evaluate(() => window.ruvovudForfatter.tjek.fund.find((f) => f.alvor === 'fejl').tekst);
+  const {optaelling, fejlen} = await side.evaluate(() => {
+    const {tjek} = window.ruvovudForfatter;
+    return {optaelling: tjek.optaelling, fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst};
+  });
   const efterLinjen = skrivebord.ytringer().slice(antal);
-  if (!fejlen.includes('rum 7') || taltOm(efterLinjen, fejlen) !== 1) {
-    throw new Error(`the checker's message "${fejlen}" was not said once; Orca said:\n${efterLinjen.join('\n')}`);
+  // The map drawn again elsewhere on the page is not read out while the author types.
+  const fraKortet = efterLinjen.filter((y) => /^(Rum -?\d+:|Kort over verdenen)/u.test(y));
+  if (fraKortet.length > 0) throw new Error(`the map was read out while the author typed:\n${fraKortet.join('\n')}`);
+  if (!fejlen.includes('rum 7') || taltOm(efterLinjen, optaelling) !== 1) {
+    throw new Error(`the checker's count "${optaelling}" was not said once; Orca said:\n${efterLinjen.join('\n')}`);
   }
-  console.log('screen reader test of the authors\' page: the checker\'s message is said once');
+  console.log('screen reader test of the authors\' page: the checker\'s count is said once');
 
   // "Spil verdenen", and the game played turn by turn.
   const foerSpillet = skrivebord.ytringer().length;
