@@ -1,9 +1,9 @@
 // The authors' page on phones, in headless Chromium as a phone of 320 by 568 and one of 360 by 640
 // CSS pixels: a world opened from a zip with a long name, a fault in it, its messages, its map and
 // its versions shown. The page never scrolls sideways, everything a finger presses is 44 by 44 px
-// at least (WCAG 2.5.5), the legend keeps inside its frame, the map fits its box and zooms by its
-// buttons and its keys, shows the items in its rooms when asked, and axe-core with its AAA rules
-// finds nothing.
+// at least (WCAG 2.5.5), the map is drawn only once scrolled to (its library is large), the legend
+// keeps inside its frame, the map fits its box and zooms by its buttons and its keys, shows the
+// items in its rooms when asked, and axe-core with its AAA rules finds nothing.
 //
 //   node web/test/forfatter-telefon.mjs <page folder (build-web/side)>
 //
@@ -88,6 +88,8 @@ await baenk.koer(async () => {
     await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n && document.querySelectorAll('#meddelelser li.fejl').length > 0, { timeout: VENT_MS }, foer);
     await side.waitForFunction(() => document.querySelectorAll('#versioner option').length > 0, { timeout: VENT_MS });
     kraevTelefon(await side.evaluate(maal), `${hvor}, a world opened`);
+    // The map's library waits until the map is scrolled to: far below on a phone.
+    assert.deepEqual(await side.evaluate(() => [window.ruvovudForfatter.kortRum, document.querySelector('#kort svg')]), [null, null], `${hvor}: the map is drawn before it is seen`);
 
     // The map, once scrolled to: its rooms tall enough to press as it is first drawn, the whole of
     // it in the box when asked (an overview, smaller than a finger), larger by a button, smaller
