@@ -1,7 +1,7 @@
 // The authors' page keeps every world and every state of it, in headless Chromium. With world A
-// open and typed in, the shipped world, a zip, a good link (and the same page reloaded) and a
-// damaged one are opened: each good one is a new world beside A, A keeps every keystroke, and a
-// broken zip or link changes nothing and says why in Danish. "Spil verdenen" twice with an edit
+// open and typed in, a new empty world, the shipped world, a zip, a good link (the page reloaded,
+// the link followed again) and a damaged one are opened: each good one is a new world beside A, A
+// keeps every keystroke, and a broken zip or link changes nothing and says why in Danish. "Spil verdenen" twice with an edit
 // between plays the edited world from its start, in view with the focus in the game, and the game's
 // spoken text is said again by the page itself. After Ctrl+A, Delete and a reload, undo goes on;
 // in a new tab the state before the deletion is one click away.
@@ -70,9 +70,14 @@ async function tast(side, ...taster) {
   for (const t of taster.reverse()) await side.keyboard.up(t);
 }
 
-// The game in the test play's frame: started, waiting for the player's name.
+// "Spil verdenen", and the game in the new frame it starts: waiting for the player's name.
 async function proevespil(side) {
-  await side.waitForFunction(() => document.getElementById('spilramme')?.contentWindow?.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await side.evaluate(() => document.getElementById('spilramme')?.setAttribute('data-brugt', ''));
+  await side.click('#spil');
+  await side.waitForFunction(() => {
+    const ramme = document.getElementById('spilramme');
+    return !ramme?.hasAttribute('data-brugt') && ramme?.contentWindow?.ruvovudSide?.tilstand.venter === 'linje';
+  }, { timeout: VENT_MS });
   const ramme = await (await side.$('#spilramme')).contentFrame();
   await ramme.evaluate(() => {
     window.spilletsTekst = '';
@@ -115,10 +120,13 @@ await baenk.koer(async () => {
   await skrivISlutningen(side, 'indledning.txt', 'Velkommen til A.');
   await skrivISlutningen(side, 'verden.csv', '2;Loftet;Et loft.;0;0;1;0;0;0;0;');
   const aTekster = (await tilstand(side)).tekster;
-  assert.deepEqual((await lagret(side, a.verdensId)).tekster, aTekster, 'every keystroke of A is kept');
 
-  // The shipped world, a zip, a broken zip: two new worlds beside A, and the broken one changes nothing.
-  const skibet = await nyVerden(side, a.verdensId, () => side.click('#ny-skibet'));
+  // A new empty world the moment after the last keystroke, then the shipped world, a zip and a
+  // broken zip: three new worlds beside A, which keeps every keystroke, and the broken one changes
+  // nothing.
+  const b = await nyVerden(side, a.verdensId, () => side.click('#ny-tom'));
+  assert.deepEqual((await lagret(side, a.verdensId)).tekster, aTekster, 'every keystroke of A is kept');
+  const skibet = await nyVerden(side, b.verdensId, () => side.click('#ny-skibet'));
   assert.ok(skibet.tekster['verden.csv'].split('\n').length > 20, 'the shipped world is open');
   const zip = path.join(baenk.midlertidig, 'lille.zip');
   writeFileSync(zip, zipSync({ 'dat/verden.csv': Buffer.from('1;Hytten;En lille hytte.;0;0;0;0;0;0;1;\n', 'latin1') }));
@@ -130,7 +138,22 @@ await baenk.koer(async () => {
   await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
   assert.equal(await fejlen(side), 'skrald.zip kan ikke åbnes: filen er ikke en zip, der kan pakkes ud. Intet er ændret.');
   assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
-  assert.equal(await antalVerdener(side), 4);
+  assert.equal(await antalVerdener(side), 5);
+  // A folder picker closed without a choice is no failure; the browser refusing one is told in Danish.
+  await side.evaluate(() => {
+    window.fejlTekster = [];
+    new MutationObserver(() => window.fejlTekster.push(document.getElementById('fejl').textContent))
+      .observe(document.getElementById('fejl'), { childList: true, characterData: true, subtree: true });
+  });
+  for (const navn of ['AbortError', 'NotAllowedError']) {
+    await side.evaluate((navn) => {
+      window.showDirectoryPicker = async () => { throw new DOMException('The user aborted a request.', navn); };
+    }, navn);
+    await side.click('#aabn-mappe');
+  }
+  await side.waitForFunction(() => window.fejlTekster.length > 0, { timeout: VENT_MS });
+  assert.deepEqual(await side.evaluate(() => window.fejlTekster), ['Mappen kunne ikke åbnes: browseren gav ikke lov. Intet er ændret.']);
+  assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
 
   // A link arriving at the page is a new world, once; a reload makes no second copy.
   await side.click('#del');
@@ -145,13 +168,22 @@ await baenk.koer(async () => {
   await side.reload();
   await klar(side);
   assert.deepEqual([(await tilstand(side)).verdensId, (await tilstand(side)).tekster], [fraLink.verdensId, fraLink.tekster]);
-  assert.equal(await antalVerdener(side), 5);
-  // The same link followed again opens the unchanged copy.
-  await side.goto('about:blank');
-  await side.goto(`${forfatter}#${fragment}`);
-  await klar(side);
-  assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
-  assert.equal(await antalVerdener(side), 5);
+  assert.equal(await antalVerdener(side), 6);
+  // The same link followed again opens the unchanged copy; once the copy is changed, a new one.
+  const foelgLinket = async () => {
+    await side.goto('about:blank');
+    await side.goto(`${forfatter}#${fragment}`);
+    await klar(side);
+    return tilstand(side);
+  };
+  assert.equal((await foelgLinket()).verdensId, fraLink.verdensId);
+  assert.equal(await antalVerdener(side), 6);
+  await skrivISlutningen(side, 'verden.csv', '2;Skuret;');
+  const rettet = (await tilstand(side)).tekster;
+  const fraLinkIgen = await foelgLinket();
+  assert.notEqual(fraLinkIgen.verdensId, fraLink.verdensId);
+  assert.deepEqual((await lagret(side, fraLink.verdensId)).tekster, rettet);
+  assert.equal(await antalVerdener(side), 7);
 
   // A link cut short changes nothing and says why, whether it arrives with the page or later.
   for (const kom of [(f) => side.goto(`${forfatter}#${f}`), (f) => side.evaluate((f) => { location.hash = f; }, f)]) {
@@ -161,14 +193,15 @@ await baenk.koer(async () => {
     await kom(fragment.slice(0, -100));
     await side.waitForFunction(() => document.getElementById('fejl').textContent !== '', { timeout: VENT_MS });
     assert.match(await fejlen(side), /^Verdenen i linket kan ikke åbnes\. Linket er .+ Bed den, der delte verdenen, om linket igen.+ Intet er ændret\.$/);
-    assert.equal((await tilstand(side)).verdensId, fraLink.verdensId);
-    assert.equal(await antalVerdener(side), 5);
+    assert.equal((await tilstand(side)).verdensId, fraLinkIgen.verdensId);
+    assert.equal(await antalVerdener(side), 7);
   }
 
   // In the list: A renamed at the keyboard, the focus back on its button; the zip's world deleted,
   // taken back from the bin, deleted and the bin emptied; the open world deleted, another opens.
   const knapI = (id, tekst) => side.evaluateHandle((id, tekst) => [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === tekst), id, tekst);
   const listen = () => side.$$eval('#verdensliste tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+  const iListen = (id) => side.$$eval('#verdensliste tbody tr', (r, id) => r.some((x) => x.dataset.id === id), id);
   await side.click('#mine-verdener summary');
   await (await knapI(a.verdensId, 'Omdøb')).click();
   await side.keyboard.type('Alfa\n');
@@ -176,19 +209,19 @@ await baenk.koer(async () => {
   assert.ok((await listen()).includes('Alfa'));
   await (await knapI(fraZip.verdensId, 'Slet')).click();
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
-  assert.ok(!(await listen()).includes('lille'));
+  assert.equal(await iListen(fraZip.verdensId), false);
   await side.click('#papirkurv summary');
   await side.click('#slettede button');
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
-  assert.ok((await listen()).includes('lille'));
+  assert.equal(await iListen(fraZip.verdensId), true);
   await (await knapI(fraZip.verdensId, 'Slet')).click();
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '1', { timeout: VENT_MS });
   await side.click('#toem-papirkurv');
   await side.waitForFunction(() => document.getElementById('antal-slettede').textContent === '0', { timeout: VENT_MS });
   assert.equal(await lagret(side, fraZip.verdensId), undefined);
-  const efterSletning = await nyVerden(side, fraLink.verdensId, async () => (await knapI(fraLink.verdensId, 'Slet')).click());
+  const efterSletning = await nyVerden(side, fraLinkIgen.verdensId, async () => (await knapI(fraLinkIgen.verdensId, 'Slet')).click());
   assert.equal(efterSletning.verdensId, (await side.$eval('#verdensliste tr[aria-current]', (r) => r.dataset.id)));
-  assert.equal(await antalVerdener(side), 3);
+  assert.equal(await antalVerdener(side), 5);
 
   // A, opened from the list, holds every keystroke.
   await nyVerden(side, efterSletning.verdensId, () => side.click(`#verdensliste tr[data-id="${a.verdensId}"] button`));
@@ -198,7 +231,6 @@ await baenk.koer(async () => {
   // the first in the terminal and the second in the reading view, whose words the page repeats.
 // The room's name and description are changed; the game shows the description.
   await side.evaluate(() => localStorage.setItem('ruvovud.visning', 'konsol'));
-  await side.click('#spil');
   const foerste = await spilNavnet(side, await proevespil(side));
   assert.deepEqual([foerste.iSyne, foerste.fokus, foerste.fokusIRammen], [true, 'spilramme', true], 'the first play');
   assert.match(foerste.tekst, /En lav stue/);
@@ -209,12 +241,14 @@ await baenk.koer(async () => {
   await tast(side, 'Control', 'a');
   await side.keyboard.type(stuen.replace('Stuen;En lav stue', 'Køkkenet;Et lille køkken'));
   await side.evaluate(() => localStorage.setItem('ruvovud.visning', 'laes'));
-  await side.click('#spil');
   const anden = await spilNavnet(side, await proevespil(side));
   assert.deepEqual([anden.iSyne, anden.fokus, anden.fokusIRammen], [true, 'spilramme', true], 'the second play');
   assert.match(anden.tekst, /Et lille køkken/);
   assert.doesNotMatch(anden.tekst, /Ukendt ord/);
-  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Alfa”\.$/);
+  const version = (await side.$eval('#spil-version', (e) => e.textContent)).match(/^Spiller version (\d+) af “Alfa”\.$/)?.[1];
+  assert.ok(version, 'the page names the version played');
+  const ramme = await (await side.$('#spilramme')).contentFrame();
+  assert.equal(await ramme.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
 
   // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
