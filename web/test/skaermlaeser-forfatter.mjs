@@ -1,7 +1,7 @@
 // The authors' page as a blind author hears it: Orca reads Chromium on a display of its own (see
 // orca.mjs), and what it says is read from its debug log. From a new world the author types a line
-// whose exit leads to a room that does not exist: the checker's count is heard once, and the map
-// drawn again meanwhile is not read out. Then
+// whose exit leads to a room that does not exist: the checker's message (its count and its first
+// finding) is heard once, and the map drawn again meanwhile is not read out. Then
 // "Spil verdenen" plays the world in the page, and each turn of a scripted game is heard once, as
 // the game's one message for it, in the game's order. The line that says the world is kept in the
 // browser is heard at most once in all that time.
@@ -102,18 +102,21 @@ await baenk.koer(async () => {
     return t.tjekket > n && t.tjek.fejl > 0 && t.tjekketEfter === t.sidsteAendring;
   }, {timeout: VENT_MS}, foerLinjen);
   await skrivebord.naarOrcaTier(antal, 'the line typed');
-  const {optaelling, fejlen} = await side.evaluate(() => {
+  const {optaelling, fejlen, budskab} = await side.evaluate(() => {
     const {tjek} = window.ruvovudForfatter;
-    return {optaelling: tjek.optaelling, fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst};
+    return {optaelling: tjek.optaelling, fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst,
+      budskab: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim()};
   });
   const efterLinjen = skrivebord.ytringer().slice(antal);
   // The map drawn again elsewhere on the page is not read out while the author types.
   const fraKortet = efterLinjen.filter((y) => /^(Rum -?\d+:|Kort over verdenen)/u.test(y));
   if (fraKortet.length > 0) throw new Error(`the map was read out while the author typed:\n${fraKortet.join('\n')}`);
-  if (!fejlen.includes('rum 7') || taltOm(efterLinjen, optaelling) !== 1) {
-    throw new Error(`the checker's count "${optaelling}" was not said once; Orca said:\n${efterLinjen.join('\n')}`);
+  // The page's words for the check: its count and its first message.
+  if (!fejlen.includes('rum 7') || !budskab.includes(optaelling) || taltOm(efterLinjen, optaelling) !== 1 ||
+      efterLinjen.filter((y) => y === budskab).length !== 1) {
+    throw new Error(`the checker's message "${budskab}" was not said once; Orca said:\n${efterLinjen.join('\n')}`);
   }
-  console.log('screen reader test of the authors\' page: the checker\'s count is said once');
+  console.log('screen reader test of the authors\' page: the checker\'s message is said once');
 
   // "Spil verdenen", and the game played turn by turn.
   const foerSpillet = skrivebord.ytringer().length;
