@@ -1,6 +1,6 @@
 // The authors' page on phones, in headless Chromium as a phone of 320 by 568 and one of 360 by 640
 // CSS pixels: a world opened from a zip with a long name, a fault in it, its messages, its map and
-// its versions shown. The page never scrolls sideways, everything a finger presses is 44 by 44 px
+// its versions shown, one of them named at length. The page never scrolls sideways, everything a finger presses is 44 by 44 px
 // at least (WCAG 2.5.5), the map is drawn only once scrolled to (its library is large), the legend
 // keeps inside its frame, the map fits its box and zooms by its buttons and its keys, shows the
 // items in its rooms when asked, and axe-core with its AAA rules finds nothing.
@@ -86,7 +86,10 @@ await baenk.koer(async () => {
     const foer = await side.evaluate(() => window.ruvovudForfatter.tjekket);
     await (await side.$('#aabn-zip')).uploadFile(zip);
     await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n && document.querySelectorAll('#meddelelser li.fejl').length > 0, { timeout: VENT_MS }, foer);
-    await side.waitForFunction(() => document.querySelectorAll('#versioner option').length > 0, { timeout: VENT_MS });
+    // A version named at length makes the list of versions as wide as its name.
+    await side.type('#versionsnavn', LANGT_NAVN);
+    await side.tap('#gem-version');
+    await side.waitForFunction((navn) => [...document.querySelectorAll('#versioner option')].some((o) => o.textContent.includes(navn)), { timeout: VENT_MS }, LANGT_NAVN);
     kraevTelefon(await side.evaluate(maal), `${hvor}, a world opened`);
     // The map's library waits until the map is scrolled to: far below on a phone.
     assert.deepEqual(await side.evaluate(() => [window.ruvovudForfatter.kortRum, document.querySelector('#kort svg')]), [null, null], `${hvor}: the map is drawn before it is seen`);
