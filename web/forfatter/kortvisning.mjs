@@ -97,12 +97,12 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     sted.scrollTop += rum.top + rum.height / 2 - (kasse.top + kasse.height / 2);
   }
 
-  // As large as fits the box's width, but never so small that a room is under a finger's width.
+  // As large as fits the box's width, but never so small that a room is under a finger's width;
+  // the whole map: as large as fits the box's width and the height the box may grow to.
   function tilpas({ hele = false } = {}) {
     if (!svg) return;
-    const kasse = sted.getBoundingClientRect();
-    const bredde = (kasse.width - 2) / naturlig.bredde;
-    const hoejde = (sted.clientHeight || kasse.height) / naturlig.hoejde;
+    const bredde = sted.clientWidth / naturlig.bredde;
+    const hoejde = (Number.parseFloat(getComputedStyle(sted).maxHeight) || window.innerHeight) / naturlig.hoejde;
     const passer = hele ? Math.min(bredde, hoejde) : Math.min(bredde, 1);
     zoom(hele ? passer : Math.max(passer, MINDSTE_MAAL_PX / naturlig.mindsteRum));
   }
