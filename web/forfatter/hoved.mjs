@@ -16,6 +16,7 @@ import { lavGemning } from './gemning.mjs';
 import { gemHistorik, hentHistorik } from './historik.mjs';
 import { lavKortvisning, rumLinje } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
+import { lavOplaesning } from './oplaesning.mjs';
 import { lavProevespil } from './proevespil.mjs';
 import { lavRedigering } from './redigering.mjs';
 import { lavTjekker } from './tjekker.mjs';
@@ -114,8 +115,10 @@ async function tjekNu() {
   tilstand.tjekket += 1;
 }
 
+const oplaes = lavOplaesning($('oplaesning'));
 function visTjek(svar) {
   tilstand.tjek = svar;
+  oplaes(svar);
   $('optaelling').textContent = `ruvovud-tjek: ${svar.optaelling}`;
   $('oversigt').replaceChildren(...svar.oversigt.map((linje) => Object.assign(document.createElement('li'), { textContent: linje })));
   $('meddelelser').replaceChildren(
@@ -156,7 +159,9 @@ function gaaTil(fil, linje) {
 $('fil').replaceChildren(...VERDENSFILER.map((navn) => new Option(navn, navn)));
 const redigering = lavRedigering({
   sted: $('editor'),
-  feltnavne: feltnavne(formater),
+  formater: feltnavne(formater),
+  panel: $('feltpanel'),
+  ombryd: $('ombryd'),
   naarAendret(fil, tekst) {
     gemning.skrivKladde(fil, tekst);
     deling.aendret();

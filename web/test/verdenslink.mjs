@@ -73,7 +73,7 @@ async function denDelteVerdenHedderSitNavn(browser, adresse) {
   // A damaged link opened there replaces nothing: the world last worked on is open again.
   await side.goto(`${adresse}forfatter.html#${LINK.slice(0, -40)}`);
   await side.waitForFunction(() => document.getElementById('fejl').textContent !== '');
-  assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er afkortet.*Intet er ændret/);
+  assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er beskadiget eller ikke kopieret helt.*Intet er ændret/);
   assert.equal(await side.evaluate(() => location.hash), '');
   assert.match(await side.$eval('#gemt', (e) => e.textContent), new RegExp(`“${NAVN}”`));
   return side;
