@@ -99,9 +99,25 @@ await baenk.koer(async () => {
   const tilbudt = await side.$$eval('.cm-tooltip-autocomplete li', (l) => l.map((e) => e.textContent));
   assert.deepEqual(tilbudt.sort(), ['1Stuen', '3000Himlen']);
   await side.keyboard.type('30');
-  await side.waitForFunction(() => document.querySelectorAll('.cm-tooltip-autocomplete li').length === 1, { timeout: VENT_MS });
+  await side.waitForFunction(() => document.querySelectorAll('.cm-tooltip-autocomplete li[aria-selected]').length === 1 &&
+    document.querySelectorAll('.cm-tooltip-autocomplete li').length === 1, { timeout: VENT_MS });
+  // The list takes Enter only a moment after it changes, so that a key meant for the text is not
+  // taken as a choice.
+  await new Promise((r) => setTimeout(r, 300));
   await side.keyboard.press('Enter');
-  assert.ok((await forfatter(side)).tekster['ting.csv'].endsWith('\n2;fjer;En fjer.;3000'));
+  const ting = (await forfatter(side)).tekster['ting.csv'];
+  assert.ok(ting.endsWith('\n2;fjer;En fjer.;3000'), `the chosen ID is written: ${JSON.stringify(ting)}`);
+
+  // A field the checker names is named with its fault; another field of the line is not.
+  await side.keyboard.press('Enter');
+  const raekke = ting.split('\n').length + 1;
+  await efterTjek(side, () => side.keyboard.type('3;sten;En sten.;1x;'));
+  await side.keyboard.press('ArrowLeft');
+  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet laeser 1`);
+  await side.keyboard.press('Home');
+  await side.keyboard.press('ArrowRight');
+  await side.keyboard.press('ArrowRight');
+  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 2: navn`);
 
   // A quotation mark Latin-1 lacks: marked, listed, counted, and read out with the new count.
   await tilFil(side, 'verden.csv');
@@ -124,7 +140,11 @@ await baenk.koer(async () => {
   await side.keyboard.press('ArrowRight');
   await side.keyboard.press('ArrowRight');
   await side.keyboard.press('ArrowRight');
-  assert.ok((await tekst(side, '#felt')).startsWith(`linje ${linje}, felt 2: titel – advarsel: tegnet "„"`));
+  const feltlinje = await tekst(side, '#felt');
+  assert.ok(feltlinje.startsWith(`linje ${linje}, felt 2: titel – advarsel: tegnet "„"`), `the field with its fault: ${feltlinje}`);
+  for (let i = 0; i < '„Loftet“;'.length; i += 1) await side.keyboard.press('ArrowRight');
+  const felt3 = await tekst(side, '#felt');
+  assert.ok(felt3.startsWith(`linje ${linje}, felt 3: beskrivelse`) && !felt3.includes('tegnet'), `another field of the line: ${felt3}`);
   await tast(side, 'Control', 'Home');
   await side.keyboard.press('F8');
   const sagt = await tekst(side, '#felt');
