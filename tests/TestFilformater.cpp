@@ -59,11 +59,9 @@ tjek::Filer eksempelverden(const std::string& verden) {
   return filer;
 }
 
-TEST(Filformater, EksempellinjerneGiverEnVerdenUdenFejl) {
+TEST(Filformater, EksempellinjerneGiverEnVerdenUdenEtOrdFraTjekket) {
   const tjek::Resultat r = tjek::tjekFiler(eksempelverden(eksempellinje(format("verden.csv"))));
-  for (const tjek::Fund& f : r.fund) {
-    EXPECT_NE(f.alvor, tjek::Alvor::fejl) << f.fil << ":" << f.linje << ": " << f.tekst;
-  }
+  for (const tjek::Fund& f : r.fund) ADD_FAILURE() << f.fil << ":" << f.linje << ": " << f.tekst;
   EXPECT_TRUE(r.laeselig);
 }
 

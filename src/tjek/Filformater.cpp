@@ -24,6 +24,9 @@ constexpr int kFoersteUdgang = 3;
 constexpr std::array<const char*, Felt::kRetninger> kUdgangsnavne = {
     "udgang mod nord", "udgang mod ost", "udgang mod syd",
     "udgang mod vest", "udgang op",      "udgang ned"};
+// The example room leads north to the loft and up to heaven, as the other examples have them.
+constexpr std::array<const char*, Felt::kRetninger> kUdgangseksempler = {"2", "0",    "0",
+                                                                         "0", "3000", "0"};
 
 // An exit to the room itself is no exit to the game: it is neither shown nor taken.
 void rumRegler(const Linje& l, const Melder& meld) {
@@ -179,10 +182,9 @@ std::vector<Kolonne> rumfelter() {
       {"beskrivelse", kTekst,
        "Det, spilleren l\xe6ser efter \"Rum: \", n\xe5r rummet n\xe5s, og p\xe5 se.", kTekstfelt,
        "En lav stue med en kamin."}};
-  // The example leads north to the loft of the other examples.
   for (std::size_t d = 0; d < kUdgangsnavne.size(); ++d) {
     felter.push_back({kUdgangsnavne[d], kTal, "Rummet, udgangen f\xf8rer til; 0 er ingen udgang.",
-                      "et rums ID eller 0", d == 0 ? "2" : "0", "verden.csv"});
+                      "et rums ID eller 0", kUdgangseksempler[d], "verden.csv"});
   }
   felter.push_back({"sikkert sted", kTal,
                     "Om spilleren kan hvile her, uden at vandrende monstre forstyrrer.",

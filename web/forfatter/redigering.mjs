@@ -132,7 +132,7 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
   function fortaelFelt(state) {
     const { from, to, head } = state.selection.main;
     const linje = state.doc.lineAt(head);
-    const kolonne = (from !== to ? from : head) - linje.from;
+    const kolonne = head - linje.from;
     const fejl = feltetsFejl(state, linje.from, linje.to, feltnummer(linje.text, kolonne));
     const helLinje = fejl.length === 1 && fejl[0].from === from && fejl[0].to === to && to - from === linje.length;
     const dele = [helLinje ? '' : feltTekst(formater, fil, linje.text, kolonne), ...fejl.map(somOrd)].filter(Boolean);

@@ -108,6 +108,17 @@ await baenk.koer(async () => {
   const ting = (await forfatter(side)).tekster['ting.csv'];
   assert.ok(ting.endsWith('\n2;fjer;En fjer.;3000'), `the chosen ID is written: ${JSON.stringify(ting)}`);
 
+  // A field the checker names is named with its fault; another field of the line is not.
+  await side.keyboard.press('Enter');
+  const raekke = ting.split('\n').length + 1;
+  await efterTjek(side, () => side.keyboard.type('3;sten;En sten.;1x;'));
+  await side.keyboard.press('ArrowLeft');
+  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet laeser 1`);
+  await side.keyboard.press('Home');
+  await side.keyboard.press('ArrowRight');
+  await side.keyboard.press('ArrowRight');
+  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 2: navn`);
+
   // A quotation mark Latin-1 lacks: marked, listed, counted, and read out with the new count.
   await tilFil(side, 'verden.csv');
   const svar = await efterTjek(side, () => side.keyboard.type('\n2;„Loftet“;b;0;0;0;0;0;1;0;'));
@@ -131,6 +142,9 @@ await baenk.koer(async () => {
   await side.keyboard.press('ArrowRight');
   const feltlinje = await tekst(side, '#felt');
   assert.ok(feltlinje.startsWith(`linje ${linje}, felt 2: titel – advarsel: tegnet "„"`), `the field with its fault: ${feltlinje}`);
+  for (let i = 0; i < '„Loftet“;'.length; i += 1) await side.keyboard.press('ArrowRight');
+  const felt3 = await tekst(side, '#felt');
+  assert.ok(felt3.startsWith(`linje ${linje}, felt 3: beskrivelse`) && !felt3.includes('tegnet'), `another field of the line: ${felt3}`);
   await tast(side, 'Control', 'Home');
   await side.keyboard.press('F8');
   const sagt = await tekst(side, '#felt');
