@@ -46,11 +46,11 @@ void udsGrupperet(Fortaeller& f, Tekstart art, const char* overskrift,
 }
 
 // The first of `liste` whose name is `navn`, else the first of all: a name that matches nobody
-// still picks someone. An empty list is the message "1".
+// still picks someone; nullptr when the list is empty.
 template <typename T>
 T* findEllerFoerste(const std::vector<std::unique_ptr<T>>& liste, const std::string& navn,
                     std::string (T::*hentNavn)() const) {
-  if (liste.empty()) throw Besked("1");
+  if (liste.empty()) return nullptr;
   for (const auto& element : liste) {
     if ((element.get()->*hentNavn)() == navn) return element.get();
   }
@@ -102,7 +102,7 @@ void Felt::fjernTing(Ting* t) {
 }
 
 Ting* Felt::findTing(const std::string& navn) const {
-  if (tingIRum.empty()) throw Besked("1");
+  if (tingIRum.empty()) return nullptr;
   for (Ting* t : tingIRum) {
     if (t->hentNavn() == navn) return t;
   }
