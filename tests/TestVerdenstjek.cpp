@@ -559,7 +559,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        2},
       {"et tal uden for omraadet i en udgang",
        {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;99999999999;")},
-       "dat/verden.csv:2: fejl: felt 4 (nord) er \"99999999999\", som er uden for heltallenes "
+       "dat/verden.csv:2: fejl: felt 4 (udgang mod nord) er \"99999999999\", som er uden for "
+       "heltallenes "
        "omraade; spillet laeser 2147483647",
        3},
       {"et rum-ID brugt to gange",
@@ -592,7 +593,7 @@ TEST(Tjek, AarsagenKommerFoerst) {
        1},
       {"et bogstav i en placering",
        {aendret("vLink.csv", "1;3;", "x;3;")},
-       "dat/vLink.csv:1: fejl: felt 1 (vaaben) er \"x\", som ikke er et tal; spillet laeser 0",
+       "dat/vLink.csv:1: fejl: felt 1 (vaaben-ID) er \"x\", som ikke er et tal; spillet laeser 0",
        1},
   };
   for (const Aarsag& a : alle) {

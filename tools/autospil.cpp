@@ -134,11 +134,24 @@ class Spil {
     return sidste.find_first_not_of("-0123456789/") == std::string::npos;
   }
 
+  // At the end of its input the game saves and quits as it does for a player; a game that does
+  // not end is stopped.
   void lukOgVent() {
     close(til_);
+    if (!slutter()) kill(pid_, SIGKILL);
     close(fra_);
-    kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+  }
+
+  // Reads what the game still writes, until it closes its output.
+  bool slutter() {
+    char blok[4096];
+    for (;;) {
+      pollfd p{fra_, POLLIN, 0};
+      if (poll(&p, 1, 10000) <= 0) return false;
+      const ssize_t n = read(fra_, blok, sizeof blok);
+      if (n <= 0) return n == 0;
+    }
   }
 
   pid_t pid_;
