@@ -88,6 +88,10 @@ browser_stage() {
   # then the authors' page driven as an author would, against the native tools and game.
   node web/test/vaerktoejtest.mjs build-web/side build-tests/tools
   node web/test/forfattertest.mjs build-tests build-web/side docs/forfatter.png
+  # The format taught beside the editor, from the checker's own table: the panel's content for
+  # every file and field, then the page itself (panel, example line, IDs offered, what is read out).
+  node web/test/feltpanel-tabel.mjs build-web/side
+  node web/test/forfatter-format.mjs build-web/side
   # Every world and every state of it kept: opening never replaces, test plays play the edit.
   node web/test/forfatter-verdener.mjs build-web/side
   # The authors' page on phones of 320 and 360 px: no sideways scrolling, targets of 44 px.

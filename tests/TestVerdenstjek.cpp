@@ -96,11 +96,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et talfelt der ikke er et tal",
        {aendret("vLink.csv", "1;3;", "1x;3;")},
-       {"dat/vLink.csv:1: fejl: felt 1 (vaaben) er \"1x\", som ikke er et tal; spillet laeser 1"},
+       {"dat/vLink.csv:1: fejl: felt 1 (vaaben-ID) er \"1x\", som ikke er et tal; spillet laeser "
+        "1"},
        1},
       {"et tal med blanktegn om",
        {aendret("vLink.csv", "1;3;", " 1;3;")},
-       {"dat/vLink.csv:1: advarsel: felt 1 (vaaben) har blanktegn om tallet \"1\"; spillet laeser "
+       {"dat/vLink.csv:1: advarsel: felt 1 (vaaben-ID) har blanktegn om tallet \"1\"; spillet "
+        "laeser "
         "1"},
        0},
       {"et tomt talfelt",

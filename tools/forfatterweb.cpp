@@ -83,14 +83,32 @@ std::string jsonResultat(const tjek::Resultat& r) {
          jsonListe(r.oversigt, [](const std::string& s) { return jsonTekst(s); }) + "}";
 }
 
+// The format table's texts for authors are Latin-1, like the game's; the page reads UTF-8.
+std::string jsonLatin1(std::string_view latin1) {
+  std::string utf8;
+  for (const char c : latin1) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (b >> 6));
+      utf8 += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return jsonTekst(utf8);
+}
+
+std::string jsonKolonne(const tjek::Kolonne& k) {
+  return "{\"navn\":" + jsonTekst(k.navn) + ",\"tal\":" + (k.tal ? "true" : "false") +
+         ",\"slags\":" + jsonLatin1(tjek::slags(k)) + ",\"betydning\":" + jsonLatin1(k.betydning) +
+         ",\"omraade\":" + jsonLatin1(k.omraade) + ",\"eksempel\":" + jsonLatin1(k.eksempel) +
+         ",\"henviser\":" + (k.henviser ? jsonTekst(k.henviser) : "null") + "}";
+}
+
 std::string jsonFormat(const tjek::Filformat& f) {
-  return "{\"fil\":" + jsonTekst(f.navn) + ",\"felter\":" +
-         jsonListe(f.felter,
-                   [](const tjek::Kolonne& k) {
-                     return "{\"navn\":" + jsonTekst(k.navn) +
-                            ",\"tal\":" + (k.tal ? "true" : "false") + "}";
-                   }) +
-         "}";
+  return "{\"fil\":" + jsonTekst(f.navn) + ",\"enLinje\":" + jsonLatin1(f.enLinje) +
+         ",\"omLinjerne\":" + jsonLatin1(f.omLinjerne) +
+         ",\"felter\":" + jsonListe(f.felter, jsonKolonne) + "}";
 }
 
 // A world that makes the game's readers give up is told as such, never as a crash of the page.

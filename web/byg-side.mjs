@@ -1,10 +1,11 @@
 // Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
 // it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
 // terminal is shown, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
-// Worker; packs the shipped world as verden.zip for the authors' page; draws the icons from
-// ikon.svg, generates the service worker that keeps every file of the game's page for offline play
-// and the authors' page's files once that page has been visited, and writes a gzip and a brotli
-// copy beside each file that shrinks, for a server that sends precompressed files.
+// Worker; packs the shipped world as verden.zip for the authors' page; renders the authors' guide
+// beside it (vejledning.mjs); draws the icons from ikon.svg, generates the service worker that
+// keeps every file of the game's page for offline play and the authors' page's files once that
+// page has been visited, and writes a gzip and a brotli copy beside each file that shrinks, for a
+// server that sends precompressed files.
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
@@ -19,6 +20,7 @@ import {build} from 'esbuild';
 import pngTilIco from 'png-to-ico';
 import {injectManifest} from 'workbox-build';
 import {tilZip} from './verden/verdensfiler.mjs';
+import {VEJLEDNINGENS_FILER, skrivVejledning} from './vejledning.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const PAKKET = /\.(gz|br)$/;
@@ -88,7 +90,7 @@ async function bundtSiden(side) {
 // keeps them when the authors' page asks (forfatter-filer.json), not at the game's first visit.
 const FORFATTERS_FILER = ['forfatter.html', 'forfatter.css', 'forfatter.webmanifest',
   'forfatter-filer.json', 'filformater.json', 'verden.zip', 'ruvovud-vaerktoej.mjs',
-  'ruvovud-vaerktoej.wasm'];
+  'ruvovud-vaerktoej.wasm', ...VEJLEDNINGENS_FILER];
 function forfattersFiler(side, metafile) {
   // The part that unpacks a world from elsewhere is fetched by the game's page only for such a
   // world, which comes over the network anyway; it is kept when first fetched.
@@ -203,6 +205,7 @@ if (!side) {
 }
 const metafile = await bundtSiden(side);
 pakVerden(side);
+skrivVejledning(path.join(MAPPE, '..', 'docs'), side);
 await tegnIkoner(side);
 await lavServiceWorker(side, forfattersFiler(side, metafile));
 pakSammen(side);

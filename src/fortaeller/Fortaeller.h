@@ -70,7 +70,8 @@ class Fortaeller {
     Stykke(Fortaeller& f, Tekstart art) : f_(f), art_(art) {}
     Stykke(const Stykke&) = delete;
     Stykke& operator=(const Stykke&) = delete;
-    ~Stykke() { f_.fortael(art_, tekst_.view()); }
+    // str(), not view(): the standard library Emscripten builds with has no ostringstream::view.
+    ~Stykke() { f_.fortael(art_, tekst_.str()); }
     template <typename T>
     Stykke& operator<<(const T& vaerdi) {
       tekst_ << vaerdi;

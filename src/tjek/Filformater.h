@@ -11,9 +11,17 @@
 // and the rules a value must keep for the game to do what its author meant.
 namespace tjek {
 
+// One field of a line. The name is the checker's ("felt 7 (navn)"); the rest teaches an author
+// what to write there, on the authors' page, in Latin-1 like the game's own texts.
 struct Kolonne {
   const char* navn;
   bool tal;
+  const char* betydning;
+  // The values the field takes, and one that fits the file's other examples.
+  const char* omraade;
+  const char* eksempel;
+  // A field that names a line of another file by its ID: that file.
+  const char* henviser = nullptr;
 };
 
 // Reports one problem of the line being checked.
@@ -21,6 +29,9 @@ using Melder = std::function<void(Alvor, const std::string&)>;
 
 struct Filformat {
   const char* navn;
+  // What one line builds ("et rum"), and what its place among the lines means, for an author.
+  const char* enLinje;
+  const char* omLinjerne;
   std::vector<Kolonne> felter;
   // The game cannot do without the file: it is an error when it is missing, and this is why.
   bool kraevet = false;
@@ -43,5 +54,8 @@ std::string antal(long long n, const char* ental, const char* flertal);
 
 // Every data file, in the order the game reads them; the level table last.
 const std::vector<Filformat>& filformater();
+
+// What kind of value a field takes, in Latin-1: "tal", "tekst", "ID p\xe5 et rum (verden.csv)".
+std::string slags(const Kolonne& kolonne);
 
 }  // namespace tjek

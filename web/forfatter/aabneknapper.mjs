@@ -4,6 +4,7 @@
 
 import { harVerdenslink } from '../verden/adresse.mjs';
 import * as aabning from './aabning.mjs';
+import { somDansk } from './beskeder.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,7 +24,10 @@ export function tagImodVerdener({ lager, aabnNy, aabnVerden, beskeder, proev }) 
       beskeder.fejl('Denne browser kan ikke åbne en mappe. Pak mappen i en zip, og åbn den.');
       return;
     }
-    const haandtag = await window.showDirectoryPicker({ mode: 'readwrite' });
+    const haandtag = await window.showDirectoryPicker({ mode: 'readwrite' }).catch((fejl) => {
+      if (fejl?.name === 'AbortError') throw fejl;
+      throw new Error(`Mappen kunne ikke åbnes: ${somDansk(fejl)}. Intet er ændret.`);
+    });
     await aabnNy(() => aabning.fraMappe(haandtag));
   }));
 

@@ -14,3 +14,17 @@ export function lavBeskeder({ besked, fejl }) {
     fejl: (tekst) => skriv(fejl, besked, tekst),
   };
 }
+
+// The browser's own refusals (a DOMException: storage full, a file or folder not allowed) come in
+// its language; the page says them in Danish. The page's own errors are Danish already.
+const BROWSERENS = {
+  QuotaExceededError: 'browserens lager er fuldt',
+  NotAllowedError: 'browseren gav ikke lov',
+  NotFoundError: 'filen eller mappen findes ikke længere',
+  NotReadableError: 'filen kunne ikke læses',
+  InvalidStateError: 'browseren kunne ikke gøre det nu',
+};
+export function somDansk(fejl) {
+  if (!(fejl instanceof DOMException)) return fejl?.message ?? String(fejl);
+  return BROWSERENS[fejl.name] ?? `browseren afviste det (${fejl.name})`;
+}

@@ -1,8 +1,9 @@
 // The share box: the world as a link to the game's page, with the world's name and, when the
 // author gives one, the author's (kept in localStorage for the next world). A link made before the
 // world changed is marked out of date with a button to make it again, never left to pass for the
-// world as it stands. The field is announced by its purpose and length, not its thousands of
-// characters.
+// world as it stands. The field is named by its purpose and length and kept out of the Tab order
+// (the copy button is the way to the link), so a screen reader does not read its thousands of
+// characters on the way past; it takes the focus only when the page cannot copy.
 
 import { FORNUFTIG_LINK, tilLink } from '../verden/verdenslink.mjs';
 
@@ -54,6 +55,7 @@ export function lavDeling({ $, filer, navn, adresse, beskeder }) {
       await navigator.clipboard.writeText($('link').value);
       beskeder.sig($('linkboks').classList.contains('foraeldet') ? 'Linket er kopieret, som det var før ændringerne.' : 'Linket er kopieret.');
     } catch {
+      $('link').focus();
       $('link').select();
       beskeder.fejl('Linket kunne ikke kopieres af siden. Det er markeret: kopiér det med Ctrl+C.');
     }

@@ -1,6 +1,6 @@
 // Names the field the editor's cursor stands in, from the layouts of the data files that the
 // build writes out of the checker's own table (filformater.json), numbered from 1 as the guide
-// numbers them: "felt 7: THAC0".
+// numbers them: "felt 7: traefkrav, THAC0".
 
 // The field `kolonne` (from 0) of `linje` lies in: the game cuts a line at each ';'.
 export function feltnummer(linje, kolonne) {
@@ -11,15 +11,26 @@ export function feltnummer(linje, kolonne) {
   return nr;
 }
 
+// The layouts by file name.
 export function feltnavne(formater) {
-  return new Map(formater.map((f) => [f.fil, f.felter.map((k) => k.navn)]));
+  return new Map(formater.map((f) => [f.fil, f]));
 }
 
-// "felt 7: THAC0", or past the file's fields what the game does with them; '' for a file that
-// has no fields (the opening text).
-export function feltTekst(navne, fil, linje, kolonne) {
-  const felter = navne.get(fil);
-  if (!felter) return '';
+// Where `kolonne` stands past a layout's last field: at the line's natural end (nothing follows),
+// or in text the game never reads.
+function efterFelterne(antal, linje, kolonne) {
+  const rest = linje.slice(kolonne).replace(/\r$/, '');
+  const fra = linje.split(';').slice(0, antal).join(';').length + 1;
+  return rest === '' && kolonne === fra
+    ? `linjens ende: alle ${antal} felter er skrevet`
+    : `efter linjens ${antal} felter: spillet læser ikke det, der står her`;
+}
+
+// "felt 7: traefkrav, THAC0", or past the file's fields what stands there; '' for a file that has
+// no fields (the opening text).
+export function feltTekst(formater, fil, linje, kolonne) {
+  const format = formater.get(fil);
+  if (!format) return '';
   const nr = feltnummer(linje, kolonne);
-  return nr <= felter.length ? `felt ${nr}: ${felter[nr - 1]}` : `felt ${nr}: efter linjens felter, spillet læser det ikke`;
+  return nr <= format.felter.length ? `felt ${nr}: ${format.felter[nr - 1].navn}` : efterFelterne(format.felter.length, linje, kolonne);
 }

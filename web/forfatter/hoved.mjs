@@ -8,14 +8,15 @@ import { VERDENSFILER } from '../verden/verdensfiler.mjs';
 import { tilLink } from '../verden/verdenslink.mjs';
 import { tom } from './aabning.mjs';
 import { tagImodVerdener } from './aabneknapper.mjs';
-import { lavBeskeder } from './beskeder.mjs';
+import { lavBeskeder, somDansk } from './beskeder.mjs';
 import { lavDeling } from './deling.mjs';
 import { lavEksport, somFiler } from './eksport.mjs';
-import { gemHistorik, hentHistorik } from './historik.mjs';
 import { feltnavne } from './felter.mjs';
 import { lavGemning } from './gemning.mjs';
+import { gemHistorik, hentHistorik } from './historik.mjs';
 import { lavKortvisning, rumLinje } from './kortvisning.mjs';
 import { aabnLager, bedOmVedvarendeLager } from './lager.mjs';
+import { lavOplaesning } from './oplaesning.mjs';
 import { lavProevespil } from './proevespil.mjs';
 import { lavRedigering } from './redigering.mjs';
 import { lavTjekker } from './tjekker.mjs';
@@ -44,11 +45,14 @@ let verden = null;
 // The folder each world opened from a folder is written back to, while the page is open.
 const mapper = new Map();
 
+// Runs what the author asked for; a failure is told. A file or folder picker closed without a
+// choice is no failure.
 async function proev(handling) {
   try {
     await handling();
   } catch (fejl) {
-    beskeder.fejl(fejl.message);
+    if (fejl?.name === 'AbortError') return;
+    beskeder.fejl(fejl instanceof DOMException ? `Det kunne ikke lade sig gøre: ${somDansk(fejl)}.` : fejl.message);
   }
 }
 
@@ -69,7 +73,7 @@ const gemning = lavGemning({
     liste.aendret(verden.id, verden.aendret);
     if (version) await versioner.vis();
   },
-  naarFejl: (fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${fejl.message}. Eksportér den som zip.`),
+  naarFejl: (fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${somDansk(fejl)}. Eksportér den som zip.`),
 });
 const { foerst } = gemning;
 
@@ -111,8 +115,10 @@ async function tjekNu() {
   tilstand.tjekket += 1;
 }
 
+const oplaes = lavOplaesning($('oplaesning'));
 function visTjek(svar) {
   tilstand.tjek = svar;
+  oplaes(svar);
   $('optaelling').textContent = `ruvovud-tjek: ${svar.optaelling}`;
   $('oversigt').replaceChildren(...svar.oversigt.map((linje) => Object.assign(document.createElement('li'), { textContent: linje })));
   $('meddelelser').replaceChildren(
@@ -153,7 +159,9 @@ function gaaTil(fil, linje) {
 $('fil').replaceChildren(...VERDENSFILER.map((navn) => new Option(navn, navn)));
 const redigering = lavRedigering({
   sted: $('editor'),
-  feltnavne: feltnavne(formater),
+  formater: feltnavne(formater),
+  panel: $('feltpanel'),
+  ombryd: $('ombryd'),
   naarAendret(fil, tekst) {
     gemning.skrivKladde(fil, tekst);
     deling.aendret();
@@ -276,7 +284,8 @@ lavProevespil({
   foerst,
   proev,
   verden: () => verden,
-  link: () => tilLink(somFiler(redigering.tekster()), { navn: verden.navn }),
+  // The game page names the world in its bar, in either view: with the version, as it plays it.
+  link: (nr) => tilLink(somFiler(redigering.tekster()), { navn: `${verden.navn}, version ${nr}` }),
   naarStartet(hvad) {
     beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
     return versioner.vis();

@@ -13,8 +13,8 @@ import { sig } from '../side/oplaesning.js';
 
 const $ = (id) => document.getElementById(id);
 
-// `verden()`: the open world; `link()`: its link fragment as the editor holds it; `foerst()` waits
-// for the saves under way; `naarStartet(hvad)` says which version plays.
+// `verden()`: the open world; `link(nr)`: its link fragment as the editor holds it, named as
+// version `nr`; `foerst()` waits for the saves under way; `naarStartet(hvad)` says which plays.
 export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet }) {
   let ramme = null;
   let iagttager = null;
@@ -55,7 +55,7 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
     await foerst();
     const nr = await lager.version(verden().id, 'prøvespillet');
     const froe = new URLSearchParams(location.search).get('seed');
-    const adresse = new URL(`./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link()}`, location.href).href;
+    const adresse = new URL(`./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link(nr)}`, location.href).href;
     const hvad = `version ${nr} af “${verden().navn}”`;
     spil(adresse, hvad);
     await naarStartet(hvad);

@@ -1,4 +1,8 @@
-// The page's side of the checker's Worker: each question a promise of its answer.
+// The page's side of the checker's Worker: each question a promise of its answer. The checker's
+// answer also lists and counts what the editor marks beside it (tegnfund.mjs).
+import { VERDENSFILER } from '../verden/verdensfiler.mjs';
+import { medTegnfund } from './tegnfund.mjs';
+
 export function lavTjekker(worker) {
   let naeste = 1;
   const venter = new Map();
@@ -16,7 +20,7 @@ export function lavTjekker(worker) {
     });
   }
   return {
-    tjek: (tekster) => spoerg('tjek', tekster),
+    tjek: async (tekster) => medTegnfund(await spoerg('tjek', tekster), tekster, VERDENSFILER),
     kort: (tekster, { ting = false } = {}) => spoerg('kort', tekster, ting),
   };
 }

@@ -139,6 +139,21 @@ await baenk.koer(async () => {
   assert.equal(await fejlen(side), 'skrald.zip kan ikke åbnes: filen er ikke en zip, der kan pakkes ud. Intet er ændret.');
   assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
   assert.equal(await antalVerdener(side), 5);
+  // A folder picker closed without a choice is no failure; the browser refusing one is told in Danish.
+  await side.evaluate(() => {
+    window.fejlTekster = [];
+    new MutationObserver(() => window.fejlTekster.push(document.getElementById('fejl').textContent))
+      .observe(document.getElementById('fejl'), { childList: true, characterData: true, subtree: true });
+  });
+  for (const navn of ['AbortError', 'NotAllowedError']) {
+    await side.evaluate((navn) => {
+      window.showDirectoryPicker = async () => { throw new DOMException('The user aborted a request.', navn); };
+    }, navn);
+    await side.click('#aabn-mappe');
+  }
+  await side.waitForFunction(() => window.fejlTekster.length > 0, { timeout: VENT_MS });
+  assert.deepEqual(await side.evaluate(() => window.fejlTekster), ['Mappen kunne ikke åbnes: browseren gav ikke lov. Intet er ændret.']);
+  assert.equal((await tilstand(side)).verdensId, fraZip.verdensId);
 
   // A link arriving at the page is a new world, once; a reload makes no second copy.
   await side.click('#del');
@@ -230,7 +245,10 @@ await baenk.koer(async () => {
   assert.deepEqual([anden.iSyne, anden.fokus, anden.fokusIRammen], [true, 'spilramme', true], 'the second play');
   assert.match(anden.tekst, /Et lille køkken/);
   assert.doesNotMatch(anden.tekst, /Ukendt ord/);
-  assert.match(await side.$eval('#spil-version', (e) => e.textContent), /^Spiller version \d+ af “Alfa”\.$/);
+  const version = (await side.$eval('#spil-version', (e) => e.textContent)).match(/^Spiller version (\d+) af “Alfa”\.$/)?.[1];
+  assert.ok(version, 'the page names the version played');
+  const ramme = await (await side.$('#spilramme')).contentFrame();
+  assert.equal(await ramme.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
 
   // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is

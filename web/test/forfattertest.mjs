@@ -327,7 +327,7 @@ await baenk.koer(async () => {
   await side.keyboard.press('Home');
   await side.keyboard.up('Control');
   for (let i = 0; i < '1;rotte;10;0;0;3;'.length; i += 1) await side.keyboard.press('ArrowRight');
-  assert.equal(await side.$eval('#felt', (e) => e.textContent), 'linje 1, felt 7: THAC0');
+  assert.equal(await side.$eval('#felt', (e) => e.textContent), 'linje 1, felt 7: traefkrav, THAC0');
 
   // Mended, the map shows three rooms; a click on Loftet goes to its line.
   const mended = await efterTjek(side, () => skrivFil(side, 'verden.csv', VERDEN['verden.csv']));

@@ -95,6 +95,41 @@ test('a zip that is damaged, cut short or not a zip is refused in Danish', () =>
   }
 });
 
+// The same zip with its end directory in the zip64 form, as some tools write it for any size.
+function somZip64(zip) {
+  const data = new DataView(zip.buffer, zip.byteOffset, zip.byteLength);
+  const slut = zip.length - 22;
+  const antal = data.getUint16(slut + 10, true);
+  const stoerrelse = data.getUint32(slut + 12, true);
+  const central = data.getUint32(slut + 16, true);
+  const ud = new Uint8Array(slut + 56 + 20 + 22);
+  const v = new DataView(ud.buffer);
+  ud.set(zip.subarray(0, slut));
+  v.setUint32(slut, 0x06064b50, true);
+  v.setBigUint64(slut + 4, 44n, true);
+  v.setBigUint64(slut + 24, BigInt(antal), true);
+  v.setBigUint64(slut + 32, BigInt(antal), true);
+  v.setBigUint64(slut + 40, BigInt(stoerrelse), true);
+  v.setBigUint64(slut + 48, BigInt(central), true);
+  v.setUint32(slut + 56, 0x07064b50, true);
+  v.setBigUint64(slut + 64, BigInt(slut), true);
+  v.setUint32(slut + 72, 1, true);
+  ud.set(zip.subarray(slut), slut + 76);
+  v.setUint16(slut + 76 + 8, 0xffff, true);
+  v.setUint16(slut + 76 + 10, 0xffff, true);
+  v.setUint32(slut + 76 + 16, 0xffffffff, true);
+  return ud;
+}
+
+test('a zip with a zip64 end directory is read, and its CRC-32s held to, as any other', () => {
+  const filer = { 'verden.csv': latin1('1;Stuen;Et rum;\n'), 'npc.csv': latin1('1;Ole;\n') };
+  const zip = tilZip(filer, { niveau: 0 });
+  assert.deepEqual(fraZip(somZip64(zip)), filer);
+  const rettet = zip.slice();
+  rettet[30 + 'dat/verden.csv'.length + 2] ^= 0x01;
+  assert.throws(() => fraZip(somZip64(rettet)), /kontrolsum/);
+});
+
 test('the CRC-32 is the one zip and gzip use', () => {
   assert.equal(crc32(latin1('123456789')), 0xcbf43926);
   assert.equal(crc32(new Uint8Array()), 0);

@@ -2,15 +2,18 @@
 // game's page names the world in its bar and title, keeps its saves apart from the bundled
 // world's, refuses a damaged link without playing anything, and "Skriv en verden" takes the world
 // to the authors' page. Then the authors' share box: the author's name in the link, the field
-// named by its length, and a link marked out of date once the world changes.
+// named by its length, and a link marked out of date once the world changes; and a zip opened on
+// the game page, named by its file or, with a wrong CRC-32, refused.
 //
 //   node web/test/verdenslink.mjs <page folder (build-web/side)>
 //
 // Needs /usr/bin/chromium (or $CHROMIUM).
 
 import assert from 'node:assert/strict';
-import {readFileSync, readdirSync} from 'node:fs';
+import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
 
+import {tilZip} from '../verden/verdensfiler.mjs';
 import {fraLink, tilLink} from '../verden/verdenslink.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
@@ -70,7 +73,7 @@ async function denDelteVerdenHedderSitNavn(browser, adresse) {
   // A damaged link opened there replaces nothing: the world last worked on is open again.
   await side.goto(`${adresse}forfatter.html#${LINK.slice(0, -40)}`);
   await side.waitForFunction(() => document.getElementById('fejl').textContent !== '');
-  assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er afkortet.*Intet er ændret/);
+  assert.match(await side.$eval('#fejl', (e) => e.textContent), /Linket er beskadiget eller ikke kopieret helt.*Intet er ændret/);
   assert.equal(await side.evaluate(() => location.hash), '');
   assert.match(await side.$eval('#gemt', (e) => e.textContent), new RegExp(`“${NAVN}”`));
   return side;
@@ -110,8 +113,11 @@ async function hverVerdenHarSineGemte(browser, adresse) {
 async function delingsboksen(side, adresse) {
   // The author's name, given once the box is shown, makes the link anew as the field is left.
   await side.click('#del');
+  assert.equal(await side.evaluate(() => document.activeElement.id), 'kopier');
   await side.type('#forfatternavn', 'Ea Holm');
   await side.keyboard.press('Tab');
+  // Tab passes the link's field by: its thousands of characters are not read on the way.
+  assert.equal(await side.evaluate(() => document.activeElement.id), 'kopier');
   await side.waitForFunction(() => document.getElementById('link').value.length > 0 &&
       !document.getElementById('linkstatus').textContent.includes('ændret'));
   const link = await side.$eval('#link', (e) => e.value);
@@ -133,6 +139,31 @@ async function delingsboksen(side, adresse) {
   assert.notEqual(nyt, link);
   assert.equal(await side.$eval('#linkboks', (e) => e.classList.contains('foraeldet')), false);
   assert.equal(await side.$eval('#lav-igen', (e) => e.hidden), true);
+  // Another world open: the link on show was not its.
+  await side.click('#ny-tom');
+  await side.waitForFunction(() => document.getElementById('linkboks').hidden);
+}
+
+// A zip opened on the game page is named by its file; one whose CRC-32 does not match changes
+// nothing and is told in Danish.
+async function enZipPaaSpilletsSide(browser, adresse, mappe) {
+  const god = path.join(mappe, 'Bodils kælder.zip');
+  writeFileSync(god, tilZip(VERDEN));
+  const beskadiget = path.join(mappe, 'beskadiget.zip');
+  const bytes = tilZip(VERDEN, {niveau: 0});
+  bytes[30 + 'dat/verden.csv'.length + 5] ^= 0x20;
+  writeFileSync(beskadiget, bytes);
+  const side = await nySide(browser, `${adresse}?visning=laes`);
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje');
+  await (await side.$('#verdensfil')).uploadFile(beskadiget);
+  await side.waitForFunction(() => document.getElementById('log').textContent.includes('beskadiget.zip kan ikke åbnes'));
+  assert.match(await log(side), /beskadiget\.zip kan ikke åbnes: filen er beskadiget: dat\/verden\.csv .*kontrolsum/);
+  assert.equal(await side.evaluate(() => location.hash), '');
+  await (await side.$('#verdensfil')).uploadFile(god);
+  await side.waitForFunction(() => document.getElementById('verdensnavn')?.textContent === '«Bodils kælder»');
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje');
+  assert.equal(await side.title(), '«Bodils kælder» · ruvovud');
+  await side.close();
 }
 
 const baenk = new Proevebaenk('verdenslink');
@@ -143,5 +174,6 @@ await baenk.koer(async () => {
   await delingsboksen(forfatterside, adresse);
   await etBeskadigetLinkSpillerIntet(browser, adresse);
   await hverVerdenHarSineGemte(browser, adresse);
+  await enZipPaaSpilletsSide(browser, adresse, baenk.midlertidig);
   console.log('verdenslink: the shared world is named, kept apart, written on and shared again; a damaged link plays nothing');
 });

@@ -26,8 +26,9 @@ export const LAENGSTE_NAVN = 200;
 
 const HOVED = 8;
 const HEL_IGEN = 'Bed den, der delte verdenen, om linket igen, og kopiér det helt med.';
+// A link cut short and a link with a character changed look alike to the decoder (a changed
+// character often runs the stream past its end), so one sentence tells both.
 const BESKADIGET = `Linket er beskadiget eller ikke kopieret helt. ${HEL_IGEN}`;
-const AFKORTET = `Linket er afkortet: det er ikke kopieret helt. ${HEL_IGEN}`;
 const ANDEN_VERSION = `Linket er beskadiget eller lavet af en nyere udgave af siden. ${HEL_IGEN}`;
 const GAMMELT = 'Linket er beskadiget eller lavet i et ældre format uden kontrolsum, så det kan ikke tjekkes. '
   + 'Bed den, der delte verdenen, om et nyt link.';
@@ -48,7 +49,7 @@ function fraBase64url(kode) {
   try {
     return Uint8Array.from(atob(kode.replaceAll('-', '+').replaceAll('_', '/')), (c) => c.charCodeAt(0));
   } catch {
-    throw new VerdensFejl(AFKORTET);
+    throw new VerdensFejl(BESKADIGET);
   }
 }
 
@@ -65,7 +66,8 @@ function samlet(stykker) {
   return ud;
 }
 
-// Inflates exactly `laengde` bytes; more is a damaged link, fewer a link cut short.
+// Inflates at most `laengde` bytes, the length the link states: more, or a stream that stops
+// before its end, is a damaged link. (Fewer bytes than stated fail the checksum.)
 function pakUd(komprimeret, laengde) {
   const stykker = [];
   let faaet = 0;
@@ -78,12 +80,11 @@ function pakUd(komprimeret, laengde) {
   });
   try {
     inflate.push(komprimeret, true);
-  } catch (e) {
-    if (e instanceof VerdensFejl) throw e;
-    // fflate's "unexpected EOF" is a stream that stops short.
-    throw new VerdensFejl(e.code === 0 ? AFKORTET : BESKADIGET);
+  } catch {
+    // fflate's own words are English; every way a stream fails here is a damaged link.
+    throw new VerdensFejl(BESKADIGET);
   }
-  if (!faerdig || faaet < laengde) throw new VerdensFejl(AFKORTET);
+  if (!faerdig) throw new VerdensFejl(BESKADIGET);
   return samlet(stykker);
 }
 
@@ -128,7 +129,7 @@ export function fraLink(fragment) {
   const kode = rest.slice(punktum + 1);
   if (kode.length > (STOERSTE_VERDEN * 4) / 3) throw new VerdensFejl(BESKADIGET);
   const bytes = fraBase64url(kode);
-  if (bytes.length <= HOVED) throw new VerdensFejl(AFKORTET);
+  if (bytes.length <= HOVED) throw new VerdensFejl(BESKADIGET);
   const hoved = new DataView(bytes.buffer, bytes.byteOffset, HOVED);
   const laengde = hoved.getUint32(4);
   if (laengde > STOERSTE_VERDEN) throw new VerdensFejl(BESKADIGET);
