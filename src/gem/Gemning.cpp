@@ -256,6 +256,8 @@ void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool lev
   }
   sidstAutogemt_ = Aendringsmaerke::nu();
   if (f.harTilskuer()) {
+    // Ctrl-C leaves the game's last row (the clock) without its line end.
+    f.begyndRaekke();
     f(fortaeller::Tekstart::prosa) << "Dit spil er gemt og kan fortsaettes naeste gang.\n";
   }
 }
