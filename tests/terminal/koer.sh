@@ -379,7 +379,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " &&
+    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
       skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
     # After the loader's own lines, whose last reader places the shields, not among them.
