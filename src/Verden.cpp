@@ -1,5 +1,6 @@
 #include "Verden.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <utility>
@@ -306,7 +307,9 @@ bool Verden::hvil(Fortaeller& f, Vaesen* v) {
     return false;
   }
   Vaesen* vandrer = findTilfaeldigtVaesen(v->hentNiveau());
-  if (vandrer == nullptr) return false;
+  // Heaven is where the dead wake with one life point: a monster there would kill them again
+  // before they could rest.
+  if (vandrer == nullptr || aFelt == himlen()) return false;
   spawn(aFelt, vandrer);
   return true;
 }
@@ -319,7 +322,10 @@ void Verden::tik(int i) {
   Vaesen* vt = findTilfaeldigtVaesen(i);
   if (vt == nullptr) return;
   const std::vector<Felt*> felter = soegning_->felterIndenForRadius(aFelt, kRadiusForSpawn);
-  if (!felter.empty()) spawn(felter.front(), vt);
+  // The nearest room but heaven, for the same reason a rest there is never disturbed.
+  const auto rum =
+      std::find_if(felter.begin(), felter.end(), [this](const Felt* f) { return f != himlen(); });
+  if (rum != felter.end()) spawn(*rum, vt);
 }
 
 Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
