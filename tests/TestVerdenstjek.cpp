@@ -153,6 +153,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
         "Latin-1; gem hele filen i den ene af dem"},
        1},
+      {"en fil i UTF-8 med een linje i Latin-1",
+       {aendret("ting.csv", "seddel;b;2;",
+                "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;\n3;fad;et s\xc3\xb8lvfad;3;")},
+       {"dat/ting.csv:2: fejl: linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet "
+        "laeser derfor hele filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; "
+        "gem linjen i UTF-8"},
+       1},
       {"et tegn uden plads i Latin-1",
        {aendret("ting.csv", "seddel;b;", "seddel;koster 5 \xe2\x82\xac;")},
        {"dat/ting.csv: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1",

@@ -228,18 +228,58 @@ void tjekKodning(const std::string& fil, const filkodning::Afkodet& a, Samler& s
   }
 }
 
+// Whether a line holds a letter written in UTF-8, and one written in Latin-1 (a byte that begins
+// no UTF-8 sequence).
+std::pair<bool, bool> kodningerI(std::string_view l) {
+  bool utf8 = false;
+  bool latin1 = false;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (static_cast<unsigned char>(l[i]) < 0x80) continue;
+    if (const std::size_t n = utf8Laengde(l, i)) {
+      utf8 = true;
+      i += n - 1;
+    } else {
+      latin1 = true;
+    }
+  }
+  return {utf8, latin1};
+}
+
+// A file read as Latin-1 whose lines are mostly UTF-8: one pasted line spoils the whole file for
+// the game, and that line is the one to name.
+bool mestUtf8(const std::vector<std::string_view>& linjer) {
+  int utf8 = 0;
+  int latin1 = 0;
+  for (const std::string_view l : linjer) {
+    const auto [u, l1] = kodningerI(l);
+    utf8 += u && !l1;
+    latin1 += l1;
+  }
+  return utf8 > latin1;
+}
+
+std::vector<std::string_view> somLinjer(std::string_view tekst) {
+  std::vector<std::string_view> linjer;
+  while (!tekst.empty()) {
+    const std::size_t lf = tekst.find('\n');
+    linjer.push_back(tekst.substr(0, lf == std::string_view::npos ? tekst.size() : lf + 1));
+    tekst.remove_prefix(linjer.back().size());
+  }
+  return linjer;
+}
+
 void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
   tjekKodning(fil, a, s);
   const bool somLatin1 = a.kodning == filkodning::Kodning::latin1;
-  std::string_view tekst = a.tekst;
-  int nummer = 0;
+  const std::vector<std::string_view> linjer = somLinjer(a.tekst);
+  const bool blandetUtf8 = somLatin1 && mestUtf8(linjer);
   std::string foersteSlut;
   bool blandet = false;
-  while (!tekst.empty()) {
-    ++nummer;
-    const std::size_t lf = tekst.find('\n');
-    const std::string_view linje = tekst.substr(0, lf);
-    if (lf != std::string_view::npos) {
+  for (std::size_t i = 0; i < linjer.size(); ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    const bool harLf = linjer[i].ends_with('\n');
+    const std::string_view linje = linjer[i].substr(0, linjer[i].size() - harLf);
+    if (harLf) {
       const std::string slut = udenCr(linje).size() < linje.size() ? "CR LF" : "LF";
       if (foersteSlut.empty()) {
         foersteSlut = slut;
@@ -250,10 +290,16 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
         blandet = true;
       }
     }
-    if (const std::string p = tegnproblem(udenCr(linje), somLatin1); !p.empty()) {
-      s.tilfoej(fil, nummer, Alvor::fejl, p);
+    std::string p;
+    if (!blandetUtf8) {
+      p = tegnproblem(udenCr(linje), somLatin1);
+    } else if (kodningerI(linje).second) {
+      p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet laeser derfor hele "
+          "filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; gem linjen i UTF-8";
+    } else {
+      p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
-    tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+    if (!p.empty()) s.tilfoej(fil, nummer, Alvor::fejl, p);
   }
 }
 
