@@ -286,8 +286,8 @@ lavProevespil({
   verden: () => verden,
   // The game page names the world in its bar, in either view: with the version, as it plays it.
   link: (nr) => tilLink(somFiler(redigering.tekster()), { navn: `${verden.navn}, version ${nr}` }),
-  naarStartet(hvad) {
-    beskeder.sig(`Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
+  naarStartet(hvad, iFane) {
+    beskeder.sig(iFane ? `Spillet er åbnet på en side for sig med ${hvad}, som den står nu.` : `Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
     return versioner.vis();
   },
 });

@@ -4,30 +4,48 @@
 // (?proeve), and a seed given to this page goes on to it. Each play is of a version of its own, so
 // the author knows what was played.
 //
-// A screen reader speaks a live region only from the document in front, never from a frame, so
-// the game page's own spoken text (its element #oplaesning) is said again, word for word, in this
-// page's live region #spil-oplaesning as it changes. The same version can also be opened as a
-// page of its own, where the game speaks for itself.
-
-import { sig } from '../side/oplaesning.js';
+// A screen reader speaks a live region only from the document in front, not from a frame that
+// has not got the focus in the screen reader's eyes, so the game page's own spoken text (its
+// element #oplaesning, silenced in the frame) is said again, word for word, in this page's live
+// region #spil-oplaesning as it changes. With "på en side for sig" (kept for the next visit), or
+// its link under the game, the version is played on a page of its own, as a shared link is,
+// where the game speaks for itself and a screen reader takes its keys as on the game page.
 
 const $ = (id) => document.getElementById(id);
 
 // `verden()`: the open world; `link(nr)`: its link fragment as the editor holds it, named as
-// version `nr`; `foerst()` waits for the saves under way; `naarStartet(hvad)` says which plays.
+// version `nr`; `foerst()` waits for the saves under way; `naarStartet(hvad, iFane)` says which
+// plays, and whether on a page of its own.
 export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet }) {
   let ramme = null;
   let iagttager = null;
 
-  // Repeats each message the game in `ramme` hands its screen reader.
+  // Repeats each message the game in `ramme` hands its screen reader, as it is: a message the game
+  // says again differs by a blank that says nothing (oplaesning.js), which goes with it.
   function gentagOplaesning(nyRamme) {
     const levende = nyRamme.contentDocument?.getElementById('oplaesning');
     if (!levende) return;
+    levende.setAttribute('aria-live', 'off');
+    let sidst = '';
     iagttager = new MutationObserver(() => {
-      const tekst = levende.textContent.trim();
-      if (tekst) sig($('spil-oplaesning'), tekst);
+      const tekst = levende.textContent;
+      if (!tekst.trim() || tekst === sidst) return;
+      if (!sidst) fokusIgen(nyRamme);
+      sidst = tekst;
+      $('spil-oplaesning').replaceChildren(Object.assign(document.createElement('p'), { textContent: tekst }));
     });
     iagttager.observe(levende, { childList: true, subtree: true, characterData: true });
+  }
+
+  // The game page puts the focus in its own field as it starts. A screen reader in a frame that is
+  // still loading hears nothing of it, and its keys would go to this page: once the game speaks
+  // for the first time, the field is given the focus again, so that it is announced as a field to
+  // type in. Nothing is done once the author has gone elsewhere.
+  function fokusIgen(nyRamme) {
+    const felt = nyRamme.contentDocument?.activeElement;
+    if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body) return;
+    felt.blur();
+    felt.focus();
   }
 
   // Plays the game page at `adresse` (its fragment the world); `hvad` says which version.
@@ -35,10 +53,7 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
     iagttager?.disconnect();
     $('spil-oplaesning').replaceChildren();
     const ny = Object.assign(document.createElement('iframe'), { id: 'spilramme', title: `Prøvespil af ${hvad}`, src: adresse });
-    ny.addEventListener('load', () => {
-      gentagOplaesning(ny);
-      ny.focus();
-    });
+    ny.addEventListener('load', () => gentagOplaesning(ny));
     if (ramme) ramme.replaceWith(ny);
     else $('spil-fane').after(ny);
     ramme = ny;
@@ -51,13 +66,20 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
     ny.focus();
   }
 
+  const I_FANE = 'ruvovud-forfatter-spil-i-fane';
+  $('spil-i-fane').checked = localStorage.getItem(I_FANE) === 'ja';
+  $('spil-i-fane').addEventListener('change', () => localStorage.setItem(I_FANE, $('spil-i-fane').checked ? 'ja' : 'nej'));
+
   $('spil').addEventListener('click', () => proev(async () => {
+    // A page of its own is opened at once, while the click still allows it.
+    const fane = $('spil-i-fane').checked ? window.open('about:blank', '_blank') : null;
     await foerst();
     const nr = await lager.version(verden().id, 'prøvespillet');
     const froe = new URLSearchParams(location.search).get('seed');
     const adresse = new URL(`./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link(nr)}`, location.href).href;
     const hvad = `version ${nr} af “${verden().navn}”`;
-    spil(adresse, hvad);
-    await naarStartet(hvad);
+    if (fane) fane.location.replace(adresse);
+    else spil(adresse, hvad);
+    await naarStartet(hvad, fane !== null);
   }));
 }

@@ -250,6 +250,16 @@ await baenk.koer(async () => {
   const ramme = await (await side.$('#spilramme')).contentFrame();
   assert.equal(await ramme.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
+  // "På en side for sig": the same version, unchanged since, as a page of its own, as a link opens.
+  await side.click('#spil-i-fane');
+  const [fane] = await Promise.all([
+    new Promise((ok) => browser.once('targetcreated', (maal) => ok(maal.page()))),
+    side.click('#spil'),
+  ]);
+  await fane.waitForFunction(() => location.search.startsWith('?proeve') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  assert.equal(await fane.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
+  await fane.close();
+  await side.click('#spil-i-fane');
 
   // Ctrl+A, Delete and a reload: undo goes on in the same tab; in a new tab the state before is
   // one click away.
