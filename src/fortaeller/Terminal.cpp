@@ -6,7 +6,29 @@
 
 namespace fortaeller {
 
+namespace {
+
+// The page lays the loader's rows out in its own way (web/side/laesevisning.js).
+#ifdef __EMSCRIPTEN__
+constexpr bool kIndlaesningPaaEnRaekke = false;
+#else
+constexpr bool kIndlaesningPaaEnRaekke = true;
+#endif
+
+}  // namespace
+
 void Terminal::fortael(Tekstart art, std::string_view tekst) {
+  if (kIndlaesningPaaEnRaekke && konsol::erTerminal()) {
+    if (art == Tekstart::indlaesning) {
+      std::cout << indlaesning_.stykke(tekst) << std::flush;
+      return;
+    }
+    // A fault in the world's files found while loading begins a row of its own.
+    if (indlaesning_.aaben()) {
+      konsol::begyndRaekke();
+      indlaesning_.afbrudt();
+    }
+  }
   // Straight into the stream's buffer and unflushed: the loader writes a dot for every line, and
   // on a world of a million lines each flush would add up.
   if (art == Tekstart::indlaesning && tekst.size() == 1) {

@@ -691,6 +691,53 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast_til_slut
     forvent_status 0
     ;;
+  mere-tasten)
+    # A letter or an arrow pressed alone to end "-- mere" only turns the page; a Danish letter
+    # that begins keys typed ahead comes whole into the next line.
+    start 80 '"$SPIL"' 24
+    til_prompten
+    tast h Enter
+    vent_paa "-- mere"
+    tast q
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    tast stat Enter
+    vent_paa "Erfaring"
+    tast h Enter
+    vent_paa "-- mere"
+    tast Up
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    tast "kl?" Enter
+    vent_paa "klokken er"
+    ! skaerm | grep -qF -e "qstat" -e "[A" -e "OA" -e "Ukendt ord" || fejl "a key stayed in the line"
+    tast h Enter
+    vent_paa "-- mere"
+    tast "$(printf '\303\270')st" Enter
+    vent_paa "Ukendt ord"
+    skaerm | grep -q ">$(printf '\370')st\$" || fejl "the typed-ahead line is not whole"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  stille-start)
+    # The shipped world at 80x24: its loading is one row, so the name is asked on the first screen
+    # with no request to page before it.
+    verden=$(cd "$verden/../../.." && pwd)
+    start 80 '"$SPIL"' 24
+    vent_paa "hvad skal navnet vaere:"
+    ! skaerm | grep -qF -- "-- mere" || fejl "the start paged before asking"
+    [ "$(skaerm | grep -c "^Indl.ser verden \.* verden er klar!\$")" -eq 1 ] ||
+      fejl "the loading is not one row"
+    ! skaerm | grep -q "^Hent:" || fejl "a file's own loading row is shown"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
   ctrl-c-gemmer-paa-egen-raekke)
     # Ctrl-C at the prompt of a changed game: the line that says it was kept begins its own row,
     # not glued to the clock above it.
