@@ -20,6 +20,12 @@ constexpr bool kIndlaesningPaaEnRaekke = true;
 void Terminal::fortael(Tekstart art, std::string_view tekst) {
   if (kIndlaesningPaaEnRaekke && konsol::erTerminal()) {
     if (art == Tekstart::indlaesning) {
+      // A dot a line: on a world of a million lines even a look at the row would add up.
+      if (indlaesning_.viserIntet(tekst)) return;
+      // Something else ended the loader's row (the checker's words on standard error).
+      if (indlaesning_.aaben() && konsol::raekkeErTom()) indlaesning_.afbrudt();
+      // After a fault in the world's files the row begins anew below it.
+      if (!indlaesning_.aaben()) konsol::begyndRaekke();
       std::cout << indlaesning_.stykke(tekst) << std::flush;
       return;
     }
@@ -44,6 +50,7 @@ void Terminal::ryd() {
 
 void Terminal::begyndRaekke() {
   konsol::begyndRaekke();
+  indlaesning_.afbrudt();
 }
 
 void Terminal::holdSammen(int raekker) {

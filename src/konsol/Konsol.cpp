@@ -238,6 +238,12 @@ void begyndRaekke() {
   if (!udskrift->skaerm().aktuelRaekke().empty()) std::cout << std::endl;
 }
 
+bool raekkeErTom() {
+  if (udskrift == nullptr) return true;
+  std::cout.flush();
+  return udskrift->skaerm().aktuelRaekke().empty();
+}
+
 bool laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   std::cout.flush();
