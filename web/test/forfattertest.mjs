@@ -348,7 +348,7 @@ await baenk.koer(async () => {
 
   // Played in the page to Ole's reward, with the native game's text.
   await tryk(side, '#spil');
-  await side.waitForFunction(() => document.getElementById('spilramme').contentWindow?.ruvovudSide, { timeout: VENT_MS });
+  await side.waitForFunction(() => document.getElementById('spilramme')?.contentWindow?.ruvovudSide, { timeout: VENT_MS });
   const ramme = side.frames().find((f) => f.url().includes('proeve'));
   kraevSammeSpil(await spilManuskript(ramme), nativt, 'the page');
 
