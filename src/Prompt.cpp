@@ -231,8 +231,9 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     } else if (c == "gem" && gemmer_ != nullptr) {
       f_.fortael(Tekstart::prosa, gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
     } else if (c == "hent" && gemmer_ != nullptr) {
-      f_.fortael(Tekstart::prosa, gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
-      raad_.stedVist(*v_->aktuelleFelt());
+      hent(arg == kIntetArgument ? "" : arg);
+    } else if (c == "gemte" && gemmer_ != nullptr) {
+      f_.fortael(Tekstart::liste, gemmer_->oversigt());
     } else if (raad::erHjaelpeord(c)) {
       raad_.alleKommandoer();
     } else if (c != kTomtOrd) {
@@ -248,6 +249,14 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     }
   }
   return true;
+}
+
+void Prompt::hent(const std::string& navn) {
+  // A player who watches need not remember how a save's name was spelt; a script gets exactly
+  // what it names.
+  const std::string gemt = f_.harTilskuer() ? gemmer_->navnUansetStoerrelse(navn) : navn;
+  f_.fortael(Tekstart::prosa, gemmer_->hent(gemt, *sP_, LEVENDE));
+  raad_.stedVist(*v_->aktuelleFelt());
 }
 
 void Prompt::slut() const {

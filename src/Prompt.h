@@ -59,6 +59,7 @@ class Prompt {
   void tal(std::string navn);
   void find(std::string navn);
   void hvil(Vaesen* v);
+  void hent(const std::string& navn);
   void udskrivStats(Vaesen* v) const;
 
   fortaeller::Fortaeller& f_;

@@ -470,7 +470,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_EQ(ud.tag(), "");
   const std::string gemt = s.stand();
   s.spiller->tildelErf(ud, 7);
-  ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
+  ASSERT_EQ(s.gemmer.hent("autogem-Ole \xc6g", *s.spiller, s.levende),
             "Dit spil er gemt i \"autogem-Ole \xc6g-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
@@ -639,6 +639,30 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
           << t.navn << ": the game brought back and left unchanged is written nowhere";
     }
   }
+}
+
+// A game brought back from a save of its own and played on: "hent autogem" keeps what was played
+// first and brings back that, never the older autosave the character had before.
+TEST(Gemmer, HentAutogemGaarAldrigTilbageITiden) {
+  MedGemmer s("");
+  test::FangUd ud;
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(ud, 6);
+  s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
+  std::filesystem::last_write_time(
+      s.fil("autogem-Karl.gem"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  bool levende = true;
+  karl.tildelErf(ud, 4);
+  ASSERT_EQ(s.gemmer.gem("eget", karl, levende), "Spillet er gemt som \"eget\".");
+  s.gemmer.begynd(karl, levende);
+  ASSERT_EQ(s.gemmer.hent("eget", karl, levende), "Spillet \"eget\" er hentet.");
+  karl.tildelErf(ud, 30);
+  EXPECT_EQ(s.gemmer.hent("autogem", karl, levende),
+            "Dit spil er gemt i \"autogem-Karl-2\", foer et andet hentes.\n"
+            "Spillet \"autogem-Karl-2\" er hentet.");
+  EXPECT_EQ(karl.hentErfaring(), 40);
 }
 
 // A "hent" writes nothing first when the game has not changed since it began or was kept, and

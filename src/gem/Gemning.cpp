@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -133,16 +134,23 @@ std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool le
 std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levende) {
   std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  std::string beholdtFoer;
   if (n == autogemte::kFaellesNavn) {
+    // The game being played is kept first, so that the newest autosave is never older than it:
+    // "hent autogem" never goes back in time.
+    const Beholdt beholdt = beholdFoerHent(spiller, levende, "");
+    if (!beholdt.fejl.empty()) return beholdt.fejl;
+    beholdtFoer = beholdt.besked;
     const Autogemte a = kendteAutogem();
     const autogemte::Kendt* nyeste = autogemte::nyesteFor(a.kendte, spiller.hentNavn());
     if (nyeste == nullptr) return a.fejl.empty() ? "Der er intet automatisk gemt spil." : a.fejl;
     n = nyeste->gemNavn;
   }
   const Laesning l = laesFil(n);
-  if (!l.stand) return l.fejl;
-  const Beholdt beholdt = beholdFoerHent(spiller, levende, n);
+  if (!l.stand) return beholdtFoer + l.fejl;
+  Beholdt beholdt = beholdFoerHent(spiller, levende, n);
   if (!beholdt.fejl.empty()) return beholdt.fejl;
+  beholdt.besked = beholdtFoer + beholdt.besked;
   saetStand(*l.stand, verden_, spiller, levende);
   // The game now stands as that file holds it: only what happens from here on needs keeping.
   begyndt_ = Aendringsmaerke::nu();
@@ -214,14 +222,20 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
     fortaeller::Fortaeller& f, const std::vector<autogemte::Kendt>& kendte) const {
-  const std::string tilbud = autogemte::tilbud(kendte);
+  const std::string tilbud =
+      autogemte::tilbud(kendte, std::filesystem::file_time_type::clock::now());
   f.fortael(fortaeller::Tekstart::prosa, "\n");
   // The question below its list, and a row for a question that wraps in a narrow window.
   f.holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
-  const std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
-  if (!svar) return nullptr;
-  const std::optional<std::size_t> nr = autogemte::valg(*svar, kendte);
-  return nr ? &kendte[*nr] : nullptr;
+  std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
+  // A slip must not start a new game: whatever is neither a choice nor a no is asked again.
+  while (svar && !autogemte::valg(*svar, kendte) && !autogemte::erNej(*svar)) {
+    svar = f.spoerg(
+        kendte.size() == 1 ? "Svar Ja eller Nej: " : "Svar med et tal fra listen, Ja eller Nej: ",
+        fortaeller::Linjeart::jaNej);
+  }
+  if (!svar || autogemte::erNej(*svar)) return nullptr;
+  return &kendte[*autogemte::valg(*svar, kendte)];
 }
 
 void Gemmer::begynd(Spiller& spiller, bool& levende) {
@@ -242,6 +256,8 @@ void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool lev
   }
   sidstAutogemt_ = Aendringsmaerke::nu();
   if (f.harTilskuer()) {
+    // Ctrl-C leaves the game's last row (the clock) without its line end.
+    f.begyndRaekke();
     f(fortaeller::Tekstart::prosa) << "Dit spil er gemt og kan fortsaettes naeste gang.\n";
   }
 }
@@ -311,6 +327,10 @@ void Gemmer::brugAutogem(const std::string& gemNavn, const std::string& spillerN
 }
 
 Gemmer::Autogemte Gemmer::kendteAutogem() const {
+  return kendte([](const std::string& navn) { return autogemte::erAutogem(navn); });
+}
+
+Gemmer::Autogemte Gemmer::kendte(const std::function<bool(const std::string&)>& medtag) const {
   Autogemte a;
   if (!mappe_) return a;
   std::filesystem::file_time_type fejlTid;
@@ -318,12 +338,15 @@ Gemmer::Autogemte Gemmer::kendteAutogem() const {
   for (std::filesystem::directory_iterator it(*mappe_, ec), slut; !ec && it != slut;
        it.increment(ec)) {
     const std::optional<std::string> navn = autogemte::gemNavn(it->path());
-    if (!navn || !autogemte::erAutogem(*navn) || !navnetsFejl(*navn).empty()) continue;
+    if (!navn || !medtag(*navn) || !navnetsFejl(*navn).empty()) continue;
     std::error_code tidFejl;
     const std::filesystem::file_time_type tid = it->last_write_time(tidFejl);
     const Laesning l = laesFil(*navn);
     if (l.stand) {
-      a.kendte.push_back({*navn, l.stand->spiller.navn, l.stand->spiller.niveau, tid});
+      const Spilstand& stand = *l.stand;
+      a.kendte.push_back({*navn, stand.spiller.navn, stand.spiller.niveau, tid,
+                          stand.spiller.erfaring,
+                          verden_.rum()[stand.verden.aktueltRum]->hentOversigt()});
     } else if (a.fejl.empty() || tid > fejlTid) {
       a.fejl = l.fejl;
       fejlTid = tid;
@@ -331,6 +354,44 @@ Gemmer::Autogemte Gemmer::kendteAutogem() const {
   }
   autogemte::nyesteFoerst(a.kendte);
   return a;
+}
+
+std::string Gemmer::oversigt() const {
+  const Autogemte a = kendte([](const std::string&) { return true; });
+  if (a.kendte.empty()) return "Der er ingen gemte spil af denne verden.\n";
+  const auto nu = std::filesystem::file_time_type::clock::now();
+  std::string tekst = "Gemte spil af denne verden, det nyeste f\xf8rst (hent <navn>):\n";
+  for (const autogemte::Kendt& k : a.kendte) {
+    tekst += "  " + k.gemNavn + ": " + (k.spiller.empty() ? "(uden navn)" : k.spiller) +
+             " p\xe5 niveau " + std::to_string(k.niveau) + ", " + std::to_string(k.erfaring) +
+             " EP, " + k.rum + ", " + autogemte::sidenDa(k.tid, nu) + "\n";
+  }
+  return tekst;
+}
+
+std::string Gemmer::navnUansetStoerrelse(const std::string& navn) const {
+  const auto smaat = [](std::string t) {
+    // Latin-1: A-Z and the capitals from 0xC0 to 0xDE (but the sign at 0xD7) lie 0x20 below
+    // their small letters.
+    for (char& c : t) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        c = static_cast<char>(b + 0x20);
+      }
+    }
+    return t;
+  };
+  std::error_code ec;
+  if (!mappe_ || !navnetsFejl(navn).empty() || std::filesystem::exists(fil(navn), ec)) {
+    return navn;
+  }
+  std::vector<std::string> ens;
+  for (std::filesystem::directory_iterator it(*mappe_, ec), slut; !ec && it != slut;
+       it.increment(ec)) {
+    const std::optional<std::string> n = autogemte::gemNavn(it->path());
+    if (n && smaat(*n) == smaat(navn)) ens.push_back(*n);
+  }
+  return ens.size() == 1 ? ens.front() : navn;
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {

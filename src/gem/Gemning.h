@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ class Gemmer {
   // came from.
   std::string gem(const std::string& navn, const Spiller& spiller, bool levende) const;
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
+
+  // The saves of this world in the save folder, newest first, each with its name, character,
+  // level, experience, room and age, for "gemte"; or a line that says there are none.
+  std::string oversigt() const;
+  // The save `navn` names: `navn` itself when a save has that very name or none is alike, else the
+  // one save whose name differs from it only in case.
+  std::string navnUansetStoerrelse(const std::string& navn) const;
 
   // Before the name is asked: when there are autosaves of this world and the player wants to go on
   // with one (asked through `f` when a player watches, newest first; `udenAtSpoerge` takes the
@@ -120,6 +128,8 @@ class Gemmer {
   };
   // The autosaves in the save folder that can be read for this world.
   Autogemte kendteAutogem() const;
+  // The saves in the save folder whose names `medtag` takes that can be read for this world.
+  Autogemte kendte(const std::function<bool(const std::string&)>& medtag) const;
   // Asks which of `kendte` to go on with; nothing when a new game is wanted.
   const autogemte::Kendt* spoergOmFortsaettelse(fortaeller::Fortaeller& f,
                                                 const std::vector<autogemte::Kendt>& kendte) const;

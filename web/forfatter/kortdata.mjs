@@ -23,7 +23,7 @@ function egenskaber(liste) {
 // A room's label: "101: Kammeret på kroen" (wrapped), then its marks and who and what is there.
 function rumFraEtiket(knude, etiket) {
   const linjer = etiket.split('\n');
-  let slut = linjer.findIndex((linje, i) => i > 0 && EFTER_NAVNET.test(linje));
+  let slut = linjer.findIndex((linje) => EFTER_NAVNET.test(linje));
   if (slut < 0) slut = linjer.length;
   const [, id, navn] = linjer.slice(0, slut).join(' ').match(/^(-?\d+): ?(.*)$/su) ?? [];
   if (id === undefined) return null;

@@ -49,10 +49,10 @@ function somRumliste(svg, rum) {
     if (!g) continue;
     g.removeAttribute('aria-hidden');
     g.setAttribute('role', 'option');
-    g.setAttribute('aria-selected', 'false');
     g.setAttribute('tabindex', '-1');
     g.setAttribute('aria-label', beskrivRum(r));
     g.dataset.rum = String(r.id);
+    if (r.maerker.includes('start')) g.dataset.start = '';
     knuder.push(g);
   }
   return knuder;
@@ -72,12 +72,10 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
   let knuder = [];
   let aktivtRum = null;
 
+  // The room Tab comes to. The focus alone tells which room it is: a selection that changed while
+  // the author types elsewhere would be read out to them.
   function vaelg(g, fokus) {
-    for (const k of knuder) {
-      const valgt = k === g;
-      k.setAttribute('tabindex', valgt ? '0' : '-1');
-      k.setAttribute('aria-selected', String(valgt));
-    }
+    for (const k of knuder) k.setAttribute('tabindex', k === g ? '0' : '-1');
     aktivtRum = g.dataset.rum;
     if (fokus) g.focus();
   }
@@ -87,15 +85,24 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     skala = Math.min(Math.max(ny, 0.05), 4);
     svg.style.width = `${naturlig.bredde * skala}px`;
     svg.style.height = `${naturlig.hoejde * skala}px`;
-    document.activeElement?.closest?.('g.node')?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const fokus = document.activeElement?.closest?.('g.node');
+    if (fokus && sted.contains(fokus)) midtPaa(fokus);
   }
 
-  // As large as fits the box's width, but never so small that a room is under a finger's width.
+  // Scrolls the box, not the page, so that the room stands in its middle.
+  function midtPaa(g) {
+    const kasse = sted.getBoundingClientRect();
+    const rum = g.getBoundingClientRect();
+    sted.scrollLeft += rum.left + rum.width / 2 - (kasse.left + kasse.width / 2);
+    sted.scrollTop += rum.top + rum.height / 2 - (kasse.top + kasse.height / 2);
+  }
+
+  // As large as fits the box's width, but never so small that a room is under a finger's width;
+  // the whole map: as large as fits the box's width and the height the box may grow to.
   function tilpas({ hele = false } = {}) {
     if (!svg) return;
-    const kasse = sted.getBoundingClientRect();
-    const bredde = (kasse.width - 2) / naturlig.bredde;
-    const hoejde = (sted.clientHeight || kasse.height) / naturlig.hoejde;
+    const bredde = sted.clientWidth / naturlig.bredde;
+    const hoejde = (Number.parseFloat(getComputedStyle(sted).maxHeight) || window.innerHeight) / naturlig.hoejde;
     const passer = hele ? Math.min(bredde, hoejde) : Math.min(bredde, 1);
     zoom(hele ? passer : Math.max(passer, MINDSTE_MAAL_PX / naturlig.mindsteRum));
   }
@@ -111,15 +118,19 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     ny.removeAttribute('height');
     const foerste = svg === null;
     const havdeFokus = sted.contains(document.activeElement);
+    // The room Tab comes to is chosen before the new picture is shown, so that nothing changes in
+    // it once it is there.
+    knuder = nyeKnuder;
+    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
+    if (valgt) vaelg(valgt, false);
     sted.replaceChildren(ny);
     svg = ny;
-    knuder = nyeKnuder;
     const hoejder = knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
     naturlig = { bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT };
     if (foerste) tilpas();
     else zoom(skala);
-    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder[0];
-    if (valgt) vaelg(valgt, havdeFokus);
+    if (valgt && havdeFokus) valgt.focus();
+    if (valgt && foerste) midtPaa(valgt);
     naarTegnet?.(knuder.length);
     return knuder.length;
   }

@@ -1,9 +1,9 @@
 // The authors' page on phones, in headless Chromium as a phone of 320 by 568 and one of 360 by 640
 // CSS pixels: a world opened from a zip with a long name, a fault in it, its messages, its map and
-// its versions shown. The page never scrolls sideways, everything a finger presses is 44 by 44 px
-// at least (WCAG 2.5.5), the legend keeps inside its frame, the map fits its box and zooms by its
-// buttons and its keys, shows the items in its rooms when asked, and axe-core with its AAA rules
-// finds nothing.
+// its versions shown, one of them named at length. The page never scrolls sideways, everything a finger presses is 44 by 44 px
+// at least (WCAG 2.5.5), the map is drawn only once scrolled to (its library is large), the legend
+// keeps inside its frame, the map fits its box and zooms by its buttons and its keys, shows the
+// items in its rooms when asked, and axe-core with its AAA rules finds nothing.
 //
 //   node web/test/forfatter-telefon.mjs <page folder (build-web/side)>
 //
@@ -45,12 +45,13 @@ const VERDEN = {
 };
 
 // Every element a finger can press that is shown: too small ones, and whether the page is wider
-// than the screen. A checkbox in its label is pressed through the label.
+// than the screen. A field in its label is pressed through the label.
 function maal() {
   const vist = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('.skjult');
-  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, label.knap, [tabindex], #kort [role="option"]')]
-    .filter((e) => vist(e) && !e.closest('label.knap') && !e.closest('.cm-editor'))
-    .concat([...document.querySelectorAll('label.knap')].filter(vist));
+  const iEtiket = 'label:has(input, select)';
+  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, summary, [tabindex], #kort [role="option"]')]
+    .filter((e) => vist(e) && !e.closest(iEtiket) && !e.closest('.cm-editor'))
+    .concat([...document.querySelectorAll(`${iEtiket}, label.knap`)].filter(vist));
   const smaa = [...new Set(trykbare)].map((e) => ({ e, r: e.getBoundingClientRect() }))
     .filter(({ r }) => r.width < 44 - 0.5 || r.height < 44 - 0.5)
     .map(({ e, r }) => `${e.tagName.toLowerCase()}#${e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30)} ${Math.round(r.width)}x${Math.round(r.height)}`);
@@ -85,8 +86,13 @@ await baenk.koer(async () => {
     const foer = await side.evaluate(() => window.ruvovudForfatter.tjekket);
     await (await side.$('#aabn-zip')).uploadFile(zip);
     await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n && document.querySelectorAll('#meddelelser li.fejl').length > 0, { timeout: VENT_MS }, foer);
-    await side.waitForFunction(() => document.querySelectorAll('#versioner option').length > 0, { timeout: VENT_MS });
+    // A version named at length makes the list of versions as wide as its name.
+    await side.type('#versionsnavn', LANGT_NAVN);
+    await side.tap('#gem-version');
+    await side.waitForFunction((navn) => [...document.querySelectorAll('#versioner option')].some((o) => o.textContent.includes(navn)), { timeout: VENT_MS }, LANGT_NAVN);
     kraevTelefon(await side.evaluate(maal), `${hvor}, a world opened`);
+    // The map's library waits until the map is scrolled to: far below on a phone.
+    assert.deepEqual(await side.evaluate(() => [window.ruvovudForfatter.kortRum, document.querySelector('#kort svg')]), [null, null], `${hvor}: the map is drawn before it is seen`);
 
     // The map, once scrolled to: its rooms tall enough to press as it is first drawn, the whole of
     // it in the box when asked (an overview, smaller than a finger), larger by a button, smaller

@@ -6,7 +6,7 @@ import test from 'node:test';
 import { beskrivRum, laesKort } from '../forfatter/kortdata.mjs';
 
 // A world with heaven, a start room, a room no one reaches (its name wrapped) with a way out and
-// none back, and an exit north to a room that does not exist; as ruvovud-kort --ting writes it.
+// none back, and an exit north to room 47, which does not exist; as ruvovud-kort --ting writes it.
 const DOT = String.raw`digraph verden {
   graph [layout=neato, splines=true, forcelabels=true, outputorder=edgesfirst, fontname="Helvetica"];
   node [shape=box, style="rounded,filled", fillcolor=white, fontname="Helvetica", fontsize=10];
@@ -17,7 +17,7 @@ const DOT = String.raw`digraph verden {
   r3 [label="-5: Kælderen", pos="2,2!"];
   r0 -> r1 [dir=none, taillabel="ned", headlabel="op"];
   r2 -> r1 [label="ost", style=dashed];
-  mangler0 [label="rum 4 findes ikke", shape=note, color="#c0392b", fontcolor="#c0392b", pos="-3.4,0!"];
+  mangler0 [label="rum 47 findes ikke", shape=note, color="#c0392b", fontcolor="#c0392b", pos="-3.4,0!"];
   r1 -> mangler0 [taillabel="nord", color="#c0392b", fontcolor="#c0392b", style=bold];
   forklaring [shape=plaintext, style="", pos="0,-3.3!", label=<<TABLE><TR><TD>Forklaring</TD></TR></TABLE>>];
 }
@@ -26,7 +26,7 @@ const DOT = String.raw`digraph verden {
 test('each room is told with its marks, its exits by direction in Danish and where they lead, and what is in it', () => {
   assert.deepEqual(laesKort(DOT).map((rum) => [rum.knude, beskrivRum(rum)]), [
     ['r0', 'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen "ved" kroen.'],
-    ['r1', 'Rum 1: Stuen "ved" kroen, start, sikkert. Personer: Ole. Monstre: 2 x rotte. Ting: kniv. Udgange: nord til rum 4, som ikke findes; op til Himlen.'],
+    ['r1', 'Rum 1: Stuen "ved" kroen, start, sikkert. Personer: Ole. Monstre: 2 x rotte. Ting: kniv. Udgange: nord til rum 47, som ikke findes; op til Himlen.'],
     ['r2', 'Rum 2: Loftet over den gamle lade ved kroen, kan ikke nås. Udgange: øst til Stuen "ved" kroen, uden vej tilbage.'],
     ['r3', 'Rum -5: Kælderen. Ingen udgange.'],
   ]);

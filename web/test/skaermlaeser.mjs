@@ -11,13 +11,8 @@
 // Needs the Debian packages orca, xvfb, xdotool, speech-dispatcher(-espeak-ng), dbus-x11,
 // at-spi2-core, python3-pyatspi and chromium. Speech goes to a sound device that plays nothing.
 
-import {execFileSync, spawn} from 'node:child_process';
-import {copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
-import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import puppeteer from 'puppeteer-core';
-
 import {FORMAAL} from '../side/laesevisning.js';
+import {Skrivebord} from './orca.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -25,142 +20,16 @@ if (!sideMappe) {
   console.error('brug: skaermlaeser.mjs <sidemappe>');
   process.exit(2);
 }
-const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const VENT_MS = 20000;
-// A player's pace: a key each 120 ms, and a turn is heard out before the next is typed.
-const TASTEPAUSE_MS = 120;
-const STILLE_MS = 1500;
 // The game: a name, then commands; the game's key pauses come between, and each is a turn too.
 const SPIL = ['Anna', 'h', 'u seddel', 'b kofte', 'stat', 'g ned', 'tal Bodil', 'u opslag',
   'g ost', 'se', 'u kniv', 'b kniv', 'g vest', 'se', 'stat'];
 const MINDST_TURE = 15;
 
 const baenk = new Proevebaenk('skaermlaeser');
-const {midlertidig, oprydning} = baenk;
-const vent = (ms) => new Promise((faerdig) => setTimeout(faerdig, ms));
-
-// --- The desktop: display, session bus, accessibility bus, speech, Orca, Chromium ---
-
-const hjem = path.join(midlertidig, 'hjem');
-const miljoe = {...process.env, HOME: hjem, XDG_RUNTIME_DIR: path.join(midlertidig, 'koersel'),
-  XDG_CONFIG_HOME: path.join(hjem, '.config'), GTK_MODULES: 'gail:atk-bridge', NO_AT_BRIDGE: '0',
-  ACCESSIBILITY_ENABLED: '1', LANG: 'C.UTF-8'};
-
-// Speech through espeak-ng to ALSA's device that plays nothing; speech-dispatcher would otherwise
-// wait for a sound server that is not there, and Orca with it.
-function forberedHjem() {
-  mkdirSync(miljoe.XDG_RUNTIME_DIR, {recursive: true, mode: 0o700});
-  mkdirSync(path.join(hjem, '.config/speech-dispatcher'), {recursive: true});
-  writeFileSync(path.join(hjem, '.asoundrc'), 'pcm.!default { type null }\n');
-  writeFileSync(path.join(hjem, '.config/speech-dispatcher/speechd.conf'), [
-    'AudioOutputMethod "alsa"', 'AudioALSADevice "null"',
-    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"', 'DefaultModule espeak-ng',
-    `LogDir "${path.join(midlertidig, 'tale')}"`, ''].join('\n'));
-}
-
-// Starts a program of the desktop, stopped by its PID when the test ends. The test waits for it
-// to be gone, so that Chromium writes no more into the folder that is removed after it.
-function start(program, argumenter, valg = {}) {
-  const proces = spawn(program, argumenter, {env: miljoe, stdio: 'ignore', ...valg});
-  oprydning.push(() => stop(proces));
-  return proces;
-}
-
-function stop(proces) {
-  if (proces.exitCode !== null || proces.signalCode !== null) return Promise.resolve();
-  const borte = new Promise((faerdig) => proces.once('exit', faerdig));
-  proces.kill();
-  const frist = setTimeout(() => proces.kill('SIGKILL'), 5000);
-  return borte.finally(() => clearTimeout(frist));
-}
-
-// Xvfb names the display it found free on the descriptor it is given.
-async function startSkaerm() {
-  const xvfb = start('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten',
-    'tcp'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
-  const nummer = await new Promise((faerdig, fejl) => {
-    xvfb.stdio[3].once('data', (data) => faerdig(String(data).trim()));
-    xvfb.once('exit', () => fejl(new Error('Xvfb did not start')));
-  });
-  miljoe.DISPLAY = `:${nummer}`;
-}
-
-function startBusser() {
-  const ud = execFileSync('dbus-launch', ['--sh-syntax'], {env: miljoe, encoding: 'utf8'});
-  miljoe.DBUS_SESSION_BUS_ADDRESS = ud.match(/DBUS_SESSION_BUS_ADDRESS='([^']+)'/)[1];
-  const pid = Number(ud.match(/DBUS_SESSION_BUS_PID=(\d+)/)[1]);
-  oprydning.push(() => process.kill(pid));
-  start('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately']);
-}
-
-// --- What Orca says ---
-
-const orcaLog = path.join(midlertidig, 'orca.log');
-// Orca's echo of each key typed is said apart, with a blank before its settings.
-const TALE = /SPEECH OUTPUT: '(.*)'( ?)\{/u;
-
-function ytringer() {
-  if (!existsSync(orcaLog)) return [];
-  return readFileSync(orcaLog, 'utf8').split('\n').flatMap((linje) => {
-    const fundet = linje.match(TALE);
-    return fundet && fundet[2] === '' ? [fundet[1].replace(/\s+/gu, ' ').trim()] : [];
-  });
-}
-
-async function ventPaa(hvad, besked) {
-  const frist = Date.now() + VENT_MS;
-  while (!hvad()) {
-    if (Date.now() > frist) throw new Error(besked);
-    await vent(100);
-  }
-}
-
-// Waits until Orca has said something since `antal` utterances and then been quiet a while.
-async function naarOrcaTier(antal, hvad) {
-  await ventPaa(() => ytringer().length > antal, `Orca said nothing after ${hvad}`);
-  for (let nu = ytringer().length; ;) {
-    await vent(STILLE_MS);
-    const senere = ytringer().length;
-    if (senere === nu) return;
-    nu = senere;
-  }
-}
-
-function startOrca() {
-  // Orca's output module for speech-dispatcher has a list of punctuation of its own; read text is
-  // all that counts here.
-  start('/usr/bin/python3', [path.join(MAPPE, 'orca-linje.py'), orcaLog, '--replace']);
-  return ventPaa(() => ytringer().includes('Screen reader on.'), 'Orca did not start');
-}
-
-async function startChromium() {
-  const chromium = start(process.env.CHROMIUM || '/usr/bin/chromium', ['--no-sandbox',
-    '--force-renderer-accessibility', '--remote-debugging-port=0',
-    '--remote-debugging-address=127.0.0.1', `--user-data-dir=${path.join(midlertidig, 'profil')}`,
-    '--no-first-run', '--disable-gpu', '--disable-quic', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--window-size=1280,900', 'about:blank'],
-  {stdio: ['ignore', 'ignore', 'pipe']});
-  const adresse = await new Promise((faerdig, fejl) => {
-    let tekst = '';
-    chromium.stderr.on('data', (data) => {
-      tekst += data;
-      const fundet = tekst.match(/DevTools listening on (ws:\S+)/u);
-      if (fundet) faerdig(fundet[1]);
-    });
-    chromium.once('exit', () => fejl(new Error('Chromium did not start')));
-  });
-  return puppeteer.connect({browserWSEndpoint: adresse, defaultViewport: null});
-}
+const skrivebord = new Skrivebord(baenk);
 
 // --- Playing ---
-
-// Keys as a player types them, to the window that has the focus.
-function skriv(tekst) {
-  if (tekst !== '') {
-    execFileSync('xdotool', ['type', '--delay', String(TASTEPAUSE_MS), tekst], {env: miljoe});
-  }
-}
-const tryk = (tast) => execFileSync('xdotool', ['key', tast], {env: miljoe});
 
 const spilTilstand = (side) => side.evaluate(() => ({
   ...window.ruvovudSide.tilstand,
@@ -171,15 +40,15 @@ const spilTilstand = (side) => side.evaluate(() => ({
 // One turn: what the player did, the page's message for it, and what Orca said after the keys.
 async function tur(side, handling, hvad) {
   const foer = await spilTilstand(side);
-  const antal = ytringer().length;
+  const antal = skrivebord.ytringer().length;
   handling();
   await side.waitForFunction((n) => {
     const {laesninger, slut} = window.ruvovudSide.tilstand;
     return laesninger > n || slut !== null;
   }, {timeout: VENT_MS}, foer.laesninger);
-  await naarOrcaTier(antal, `"${hvad}"`);
+  await skrivebord.naarOrcaTier(antal, `"${hvad}"`);
   const nu = await spilTilstand(side);
-  return {hvad, besked: nu.besked, formaal: nu.formaal, sagt: ytringer().slice(antal)};
+  return {hvad, besked: nu.besked, formaal: nu.formaal, sagt: skrivebord.ytringer().slice(antal)};
 }
 
 // Plays the game from a page with nothing kept; every turn, with what Orca said before the first.
@@ -188,20 +57,19 @@ async function spilEnGang(browser, adresse) {
   const cdp = await side.createCDPSession();
   await cdp.send('Storage.clearDataForOrigin', {origin: new URL(adresse).origin,
     storageTypes: 'all'});
-  // The keys go to the page, not to the address bar, which has the focus in a new window.
-  execFileSync('xdotool', ['mousemove', '640', '450', 'click', '1'], {env: miljoe});
-  const foer = ytringer().length;
+  skrivebord.klikISiden();
+  const foer = skrivebord.ytringer().length;
   await side.goto(`${adresse}?seed=7&visning=laes`);
   await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
-  await naarOrcaTier(foer, 'the page opened');
-  const ture = [{hvad: 'the start', ...await spilTilstand(side), sagt: ytringer().slice(foer)}];
+  await skrivebord.naarOrcaTier(foer, 'the page opened');
+  const ture = [{hvad: 'the start', ...await spilTilstand(side), sagt: skrivebord.ytringer().slice(foer)}];
   for (const linje of SPIL) {
     ture.push(await tur(side, () => {
-      skriv(linje);
-      tryk('Return');
+      skrivebord.skriv(linje);
+      skrivebord.tryk('Return');
     }, linje));
     while ((await spilTilstand(side)).venter === 'tast') {
-      ture.push(await tur(side, () => tryk('space'), 'a key at the pause'));
+      ture.push(await tur(side, () => skrivebord.tryk('space'), 'a key at the pause'));
     }
   }
   return ture;
@@ -232,20 +100,8 @@ function kraevTur({hvad, besked, formaal, sagt}, forrigeFormaal) {
   }
 }
 
-// $RUVOVUD_ORCA_LOG keeps Orca's log there, to see what it heard and said.
-oprydning.push(() => {
-  if (process.env.RUVOVUD_ORCA_LOG && existsSync(orcaLog)) {
-    copyFileSync(orcaLog, process.env.RUVOVUD_ORCA_LOG);
-  }
-});
-
 await baenk.koer(async () => {
-  forberedHjem();
-  await startSkaerm();
-  startBusser();
-  await startOrca();
-  const browser = await startChromium();
-  oprydning.push(() => browser.disconnect());
+  const browser = await skrivebord.start();
   const {adresse} = await baenk.startServer(sideMappe);
 
   const spil = [];
