@@ -91,6 +91,35 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/ting.csv:2: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; linjen "
         "springes over"},
        1},
+      {"en overskrift over monstrene",
+       {{"monster.csv",
+         "ID;art;AC;rustning;liv;bonus;THAC0;angreb;vaaben;niveau;EP;min;max;skjold;\n" +
+             kRen.at("monster.csv")}},
+       {"dat/monster.csv:1: fejl: linjen ligner en overskrift "
+        "(\"ID;art;AC;rustning;liv;bonus;THAC0;angre...\"), "
+        "men spillet laeser den som data; slet den"},
+       1},
+      {"komma i stedet for semikolon",
+       {{"ting.csv", "1,seddel,b,2,\n"}},
+       {"dat/ting.csv:1: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
+        "saa "
+        "den har 0 af de 4 felter; linjen springes over"},
+       1},
+      {"tabulator i stedet for semikolon",
+       {{"vLink.csv", "1\t3\t\n"}},
+       {"dat/vLink.csv:1: fejl: linjen er skilt med tabulator, men spillet skiller felterne med "
+        "';', saa den har 0 af de 2 felter; linjen springes over"},
+       1},
+      {"tekst i anfoerselstegn",
+       {aendret("ting.csv", "1;seddel;", "1;\"seddel\";")},
+       {"dat/ting.csv:1: advarsel: felt 2 (navn) staar i anfoerselstegn, som spillet viser som en "
+        "del af teksten; gem filen uden dem"},
+       0},
+      {"et navn med et blanktegn i enden",
+       {aendret("npc.csv", "Ole;", "Ole ;")},
+       {"dat/npc.csv:1: advarsel: navnet \"Ole \" har blanktegn i enden; spilleren skriver \"Ole\" "
+        "og finder det ikke"},
+       0},
       {"tom linje",
        {tilfoejet("mlink.csv", "\n")},
        {"dat/mlink.csv:2: advarsel: tom linje; den springes over"},
@@ -123,6 +152,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;")},
        {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
         "Latin-1; gem hele filen i den ene af dem"},
+       1},
+      {"en fil i UTF-8 med een linje i Latin-1",
+       {aendret("ting.csv", "seddel;b;2;",
+                "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;\n3;fad;et s\xc3\xb8lvfad;3;")},
+       {"dat/ting.csv:2: fejl: linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet "
+        "laeser derfor hele filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; "
+        "gem linjen i UTF-8"},
        1},
       {"et tegn uden plads i Latin-1",
        {aendret("ting.csv", "seddel;b;", "seddel;koster 5 \xe2\x82\xac;")},

@@ -176,8 +176,11 @@ std::size_t utf8Laengde(std::string_view l, std::size_t i) {
 // The first byte of a line that is not Latin-1 text. In a file read as Latin-1, a line may still
 // hold UTF-8 that the rest of the file spoils.
 std::string tegnproblem(std::string_view l, bool somLatin1) {
+  // Tabs in place of every ';' are a spreadsheet's separator, said once where the fields are cut.
+  const bool tabulatorlinje = l.find(';') == std::string_view::npos;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto b = static_cast<unsigned char>(l[i]);
+    if (b == '\t' && tabulatorlinje) continue;
     if (b < 0x20 || b == 0x7F) {
       return "kontroltegnet " + hex(b) + " staar i linjen; filerne maa kun rumme tekst";
     }
@@ -225,18 +228,58 @@ void tjekKodning(const std::string& fil, const filkodning::Afkodet& a, Samler& s
   }
 }
 
+// Whether a line holds a letter written in UTF-8, and one written in Latin-1 (a byte that begins
+// no UTF-8 sequence).
+std::pair<bool, bool> kodningerI(std::string_view l) {
+  bool utf8 = false;
+  bool latin1 = false;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (static_cast<unsigned char>(l[i]) < 0x80) continue;
+    if (const std::size_t n = utf8Laengde(l, i)) {
+      utf8 = true;
+      i += n - 1;
+    } else {
+      latin1 = true;
+    }
+  }
+  return {utf8, latin1};
+}
+
+// A file read as Latin-1 whose lines are mostly UTF-8: one pasted line spoils the whole file for
+// the game, and that line is the one to name.
+bool mestUtf8(const std::vector<std::string_view>& linjer) {
+  int utf8 = 0;
+  int latin1 = 0;
+  for (const std::string_view l : linjer) {
+    const auto [u, l1] = kodningerI(l);
+    utf8 += u && !l1;
+    latin1 += l1;
+  }
+  return utf8 > latin1;
+}
+
+std::vector<std::string_view> somLinjer(std::string_view tekst) {
+  std::vector<std::string_view> linjer;
+  while (!tekst.empty()) {
+    const std::size_t lf = tekst.find('\n');
+    linjer.push_back(tekst.substr(0, lf == std::string_view::npos ? tekst.size() : lf + 1));
+    tekst.remove_prefix(linjer.back().size());
+  }
+  return linjer;
+}
+
 void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
   tjekKodning(fil, a, s);
   const bool somLatin1 = a.kodning == filkodning::Kodning::latin1;
-  std::string_view tekst = a.tekst;
-  int nummer = 0;
+  const std::vector<std::string_view> linjer = somLinjer(a.tekst);
+  const bool blandetUtf8 = somLatin1 && mestUtf8(linjer);
   std::string foersteSlut;
   bool blandet = false;
-  while (!tekst.empty()) {
-    ++nummer;
-    const std::size_t lf = tekst.find('\n');
-    const std::string_view linje = tekst.substr(0, lf);
-    if (lf != std::string_view::npos) {
+  for (std::size_t i = 0; i < linjer.size(); ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    const bool harLf = linjer[i].ends_with('\n');
+    const std::string_view linje = linjer[i].substr(0, linjer[i].size() - harLf);
+    if (harLf) {
       const std::string slut = udenCr(linje).size() < linje.size() ? "CR LF" : "LF";
       if (foersteSlut.empty()) {
         foersteSlut = slut;
@@ -247,10 +290,16 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
         blandet = true;
       }
     }
-    if (const std::string p = tegnproblem(udenCr(linje), somLatin1); !p.empty()) {
-      s.tilfoej(fil, nummer, Alvor::fejl, p);
+    std::string p;
+    if (!blandetUtf8) {
+      p = tegnproblem(udenCr(linje), somLatin1);
+    } else if (kodningerI(linje).second) {
+      p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet laeser derfor hele "
+          "filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; gem linjen i UTF-8";
+    } else {
+      p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
-    tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+    if (!p.empty()) s.tilfoej(fil, nummer, Alvor::fejl, p);
   }
 }
 
@@ -320,6 +369,60 @@ void tjekTalfelter(const Filformat& f, const Linje& l, int har, const Melder& me
   }
 }
 
+// --- What a spreadsheet or an editor makes of a line ---
+
+// The separator a spreadsheet wrote in place of ';', when the line holds enough of it for the
+// whole layout.
+std::optional<std::string> fremmedSkilletegn(std::string_view linje, int antal) {
+  constexpr std::pair<char, const char*> kSkilletegn[] = {{',', "komma"}, {'\t', "tabulator"}};
+  for (const auto& [tegn, navn] : kSkilletegn) {
+    if (std::count(linje.begin(), linje.end(), tegn) >= antal - 1) return navn;
+  }
+  return std::nullopt;
+}
+
+// A first line whose first field should be a number but starts with a letter, and none of whose
+// number fields holds one: the column names a spreadsheet writes above the data. The game reads
+// it as data.
+bool erOverskrift(const Filformat& f, const Linje& l, int har) {
+  const std::string_view hele = udenCr(l.hele());
+  const std::string_view foerste = udenBlanktegn(hele.substr(0, hele.find_first_of(";,\t")));
+  const char c = foerste.empty() ? '0' : foerste[0];
+  const bool ord = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '"';
+  for (int k = 0; k < har; ++k) {
+    if (f.felter[k].tal && erHeltal(udenBlanktegn(l.felt(k)))) return false;
+  }
+  return l.nummer() == 1 && f.felter[0].tal && ord;
+}
+
+// A spreadsheet that saves text in quotation marks: the game shows them as part of the text.
+void tjekCitationstegn(const Filformat& f, const Linje& l, int har, const Melder& meld) {
+  for (int k = 0; k < har; ++k) {
+    const std::string_view felt = udenBlanktegn(l.felt(k));
+    if (!f.felter[k].tal && felt.size() >= 2 && felt.front() == '"' && felt.back() == '"') {
+      meld(Alvor::advarsel, "felt " + talTekst(k + 1) + " (" + f.felter[k].navn +
+                                ") staar i anfoerselstegn, som spillet viser som en del af "
+                                "teksten; gem filen uden dem");
+      return;
+    }
+  }
+}
+
+// A name the player types, with a blank at one end: the player types it without and meets
+// nothing.
+void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& meld) {
+  for (int k = 0; k < har; ++k) {
+    const std::string navn = f.felter[k].navn;
+    if (navn != "navn" && navn != "art") continue;
+    const std::string_view felt = l.felt(k);
+    const std::string_view kerne = udenBlanktegn(felt);
+    if (kerne.size() != felt.size() && !kerne.empty()) {
+      meld(Alvor::advarsel, "navnet " + citat(felt) + " har blanktegn i enden; spilleren skriver " +
+                                citat(kerne) + " og finder det ikke");
+    }
+  }
+}
+
 // Checks every line against its layout; returns the numbers of the lines the game builds from.
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
@@ -339,10 +442,20 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     }
     int har = 0;
     while (har < antal && l.harFelter(har + 1)) ++har;
+    if (erOverskrift(f, l, har)) {
+      meld(Alvor::fejl, "linjen ligner en overskrift (" + citat(udenCr(l.hele())) +
+                            "), men spillet laeser den som data; slet den");
+      if (har == antal || f.kortLinjeTaeller) fulde.push_back(l.nummer());
+      return;
+    }
     if (har < antal) {
+      const std::optional<std::string> skilletegn = fremmedSkilletegn(udenCr(l.hele()), antal);
       meld(Alvor::fejl,
-           "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
-               " felter, der hver skal sluttes af ';'; " +
+           (skilletegn ? "linjen er skilt med " + *skilletegn +
+                             ", men spillet skiller felterne med ';', saa den har " +
+                             talTekst(har) + " af de " + talTekst(antal) + " felter; "
+                       : "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
+                             " felter, der hver skal sluttes af ';'; ") +
                (f.kortLinjeTaeller ? "de manglende laeses som 0" : "linjen springes over"));
       // A short row still counts, so its values are checked as the game reads them.
       if (!f.kortLinjeTaeller) {
@@ -352,6 +465,8 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     }
     fulde.push_back(l.nummer());
     tjekTalfelter(f, l, har, meld, s);
+    tjekCitationstegn(f, l, har, meld);
+    tjekNavnefelter(f, l, har, meld);
     if (har == antal) tjekRest(l, antal, meld);
     if (f.unikId) {
       const auto [foerste, ny] = ider.try_emplace(l.tal(0), l.nummer());
