@@ -51,6 +51,7 @@ class Prompt {
   void slut() const;
 
   // The commands.
+  void intetHer() const;
   void flyt(std::string retning);
   void se(std::string art);
   void brug(std::string navn);

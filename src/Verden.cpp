@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "Aendringsmaerke.h"
 #include "Datafil.h"
 #include "fortaeller/Fortaeller.h"
 
@@ -279,14 +278,12 @@ void Verden::sLink(Fortaeller& f, const Filtekst& fil) {
 }
 
 void Verden::genopret(const Gemt& g) {
-  Aendringsmaerke::flyt();
   aFelt = verden_[g.aktueltRum];
   spawnkontrol_ = g.spawnkontrol;
   for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
 }
 
 void Verden::flyt(Fortaeller& f, const std::string& retning) {
-  Aendringsmaerke::flyt();
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
     if (retning == Felt::kRetningsOrd[d]) r = d;
@@ -316,7 +313,6 @@ bool Verden::hvil(Fortaeller& f, Vaesen* v) {
 
 void Verden::tik(int i) {
   if (i < kLavesteNiveauMedSpawn) return;
-  Aendringsmaerke::flyt();
   if (--spawnkontrol_ > 0) return;
   spawnkontrol_ = kTikMellemSpawn;
   Vaesen* vt = findTilfaeldigtVaesen(i);

@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 
-#include "Aendringsmaerke.h"
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
@@ -830,32 +829,6 @@ TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
   EXPECT_EQ(aftryk.hex(), gem::verdensDigest(kDat));
 }
 
-// The change mark moves with every change a save holds, so that asking it is as good as writing
-// the game out and comparing: random games on the shipped world, a command at a time, and
-// whenever the game's text changed, the mark moved.
-TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
-  for (const unsigned froe : {1u, 2u}) {
-    Terning::saa(froe);
-    Spil spil;
-    const std::vector<std::string> linjer = test::spilskript(froe, 300);
-    int aendrede = 0;
-    for (std::size_t i = 0; i < linjer.size(); ++i) {
-      std::string ind = linjer[i] + "\n";
-      if (linjer[i] == "hvil" && i + 1 < linjer.size()) ind += linjer[++i] + "\n";
-      const std::string foer = spil.stand();
-      const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
-      {
-        test::FangUd ud(ind);
-        Prompt tur(ud, spil.verden.get(), spil.spiller.get());
-      }
-      if (spil.stand() == foer) continue;
-      ++aendrede;
-      EXPECT_NE(Aendringsmaerke::nu(), maerke) << "seed " << froe << ", line " << i << ": " << ind;
-    }
-    EXPECT_GT(aendrede, 100) << "the games must change the world in many ways";
-  }
-}
-
 // The first room, from the start room on, that holds what `har` asks for.
 Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) {
   for (std::size_t i = 1; i < verden.rum().stoerrelse(); ++i) {
@@ -865,10 +838,9 @@ Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) 
   return verden.startFelt();
 }
 
-// Every rule that changes what a save holds moves the mark itself, called alone: taking up an
-// item is a removal from the room and a use, a rest is the player's clock and hit points, and a
-// caller that does only one part of either must still find the game changed.
-TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
+// The autosave keeps the game after every rule that changes what a save holds, called alone: the
+// game has changed when the save it would write has, whoever made the change.
+TEST(Gemmer, HverRegelDerAendrerSpilletAleneGiverEtAutogem) {
   const auto ting = [](Spil& s) { return s.verden->ting().front().get(); };
   const auto rumMedTing = [](Spil& s) {
     return rumMed(*s.verden, [](auto& f) { return !f.ting().empty(); });
@@ -927,15 +899,18 @@ TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
   };
   for (const auto& r : regler) {
     Terning::saa(1);
-    Spil spil(kEventyr);
+    MedGemmer spil;
+    spil.gemmer.begynd(*spil.spiller, spil.levende);
     const std::string foer = spil.stand();
-    const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
     {
       test::FangUd ud;
       r.aendr(spil, ud);
     }
     ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
-    EXPECT_NE(Aendringsmaerke::nu(), maerke) << r.regel;
+    spil.gemmer.autogemStille(*spil.spiller, spil.levende);
+    EXPECT_TRUE(
+        std::filesystem::exists(spil.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))))
+        << r.regel;
   }
 }
 

@@ -152,8 +152,10 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   if (!beholdt.fejl.empty()) return beholdt.fejl;
   beholdt.besked = beholdtFoer + beholdt.besked;
   saetStand(*l.stand, verden_, spiller, levende);
-  // The game now stands as that file holds it: only what happens from here on needs keeping.
-  begyndt_ = Aendringsmaerke::nu();
+  // The game now stands as that file holds it: only what happens from here on needs keeping, and
+  // whether an autosave already holds it is not known.
+  begyndt_ = aftryk(spiller, levende);
+  sidstAutogemt_.reset();
   if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
     brugAutogem(*autogem, spiller.hentNavn());
   }
@@ -162,14 +164,15 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
 
 Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
                                        const std::string& hentes) {
-  if (!begyndtSpil_ || !aendretSidenGemt()) return {};
+  if (!begyndtSpil_ || !aendretSidenGemt(spiller, levende)) return {};
   // Going back to the game's own autosave: what was played since goes to a new one, not over
   // the save the player asked for.
   if (autogem_ == hentes) autogem_.reset();
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     return {"", "Intet er hentet, for dit spil kunne ikke gemmes foerst: " + *fejl};
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = sha256(indhold);
   return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
 }
 
@@ -188,8 +191,12 @@ std::string Gemmer::raaTekst(const std::string& navn) const {
   return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
 }
 
-bool Gemmer::aendretSidenGemt() const {
-  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+std::string Gemmer::aftryk(const Spiller& spiller, bool levende) const {
+  return sha256(tekst(spiller, levende));
+}
+
+bool Gemmer::aendretSidenGemt(const Spiller& spiller, bool levende) const {
+  const std::string nu = aftryk(spiller, levende);
   return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
@@ -243,18 +250,20 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     saetStand(*fortsaettelse_, verden_, spiller, levende);
     fortsaettelse_.reset();
   }
-  begyndt_ = Aendringsmaerke::nu();
+  begyndt_ = aftryk(spiller, levende);
+  sidstAutogemt_.reset();
   begyndtSpil_ = true;
 }
 
 void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  if (Aendringsmaerke::nu() == begyndt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  if (sha256(indhold) == begyndt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = sha256(indhold);
   if (f.harTilskuer()) {
     // Ctrl-C leaves the game's last row (the clock) without its line end.
     f.begyndRaekke();
@@ -267,13 +276,15 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  if (!aendretSidenGemt()) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  const std::string nu = sha256(indhold);
+  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = nu;
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
