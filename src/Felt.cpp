@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Aendringsmaerke.h"
 #include "Besked.h"
 #include "Npc.h"
 #include "Ting.h"
@@ -47,11 +46,11 @@ void udsGrupperet(Fortaeller& f, Tekstart art, const char* overskrift,
 }
 
 // The first of `liste` whose name is `navn`, else the first of all: a name that matches nobody
-// still picks someone. An empty list is the message "1".
+// still picks someone; nullptr when the list is empty.
 template <typename T>
 T* findEllerFoerste(const std::vector<std::unique_ptr<T>>& liste, const std::string& navn,
                     std::string (T::*hentNavn)() const) {
-  if (liste.empty()) throw Besked("1");
+  if (liste.empty()) return nullptr;
   for (const auto& element : liste) {
     if ((element.get()->*hentNavn)() == navn) return element.get();
   }
@@ -91,7 +90,6 @@ Felt* Felt::udgang(Fortaeller& f, int i) {
 // --- Items ---
 
 void Felt::indsaetTing(Ting* t) {
-  Aendringsmaerke::flyt();
   // The smallest block malloc hands out holds three pointers anyway, and a room is often given
   // two or three items while the world loads: room for three at once saves two reallocations.
   if (tingIRum.empty()) tingIRum.reserve(3);
@@ -99,13 +97,12 @@ void Felt::indsaetTing(Ting* t) {
 }
 
 void Felt::fjernTing(Ting* t) {
-  Aendringsmaerke::flyt();
   const auto plads = std::find(tingIRum.begin(), tingIRum.end(), t);
   if (plads != tingIRum.end()) tingIRum.erase(plads);
 }
 
 Ting* Felt::findTing(const std::string& navn) const {
-  if (tingIRum.empty()) throw Besked("1");
+  if (tingIRum.empty()) return nullptr;
   for (Ting* t : tingIRum) {
     if (t->hentNavn() == navn) return t;
   }
@@ -115,12 +112,10 @@ Ting* Felt::findTing(const std::string& navn) const {
 // --- Monsters ---
 
 void Felt::indsaetVaesen(Vaesen* v) {
-  Aendringsmaerke::flyt();
   monstreIRum.push_back(std::make_unique<Vaesen>(*v));
 }
 
 void Felt::fjernVaesen(Vaesen* v) {
-  Aendringsmaerke::flyt();
   const auto plads = std::find_if(monstreIRum.begin(), monstreIRum.end(),
                                   [v](const std::unique_ptr<Vaesen>& m) { return m.get() == v; });
   if (plads != monstreIRum.end()) monstreIRum.erase(plads);
@@ -148,7 +143,6 @@ void Felt::draebMon(Fortaeller& f, Vaesen* v) {
 }
 
 bool Felt::tik(Fortaeller& f, Vaesen* v) {
-  Aendringsmaerke::flyt();
   ++tik_;
   bool overlever = true;
   const std::size_t angribere = std::min<std::size_t>(monstreIRum.size(), kMaxAngribere);
@@ -161,7 +155,6 @@ bool Felt::tik(Fortaeller& f, Vaesen* v) {
 // --- Persons ---
 
 void Felt::indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v) {
-  Aendringsmaerke::flyt();
   auto vagt = std::make_unique<Vaesen>(*_v);
   NPCerIRum.push_back(std::make_unique<Npc>(*_n));
   FeltetDetMonsterStaarISomNpcenHolderOejeMed.push_back(_f);
@@ -203,7 +196,6 @@ Felt::Gemt Felt::gem() const {
 }
 
 void Felt::genopret(const Gemt& g) {
-  Aendringsmaerke::flyt();
   tik_ = g.tik;
   tingIRum = g.ting;
   monstreIRum.clear();

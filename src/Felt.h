@@ -72,11 +72,14 @@ class Felt {
   // Items are not owned; they pass between rooms and creatures.
   void indsaetTing(Ting* t);
   void fjernTing(Ting* t);
+  // The item named `navn`; nullptr when the room holds no items at all, and the message
+  // "objekt ikke fundet" when it holds others only.
   Ting* findTing(const std::string& navn) const;
 
   // Monsters: the room owns a fresh copy of every creature entered.
   void indsaetVaesen(Vaesen* v);
   void fjernVaesen(Vaesen* v);
+  // The monster of the kind `navn`, else the first one; nullptr when the room holds none.
   Vaesen* findVaesen(const std::string& navn) const;
   bool findesVaesen(const std::string& art) const;
   bool erDerVaesner() const { return !monstreIRum.empty(); }
@@ -87,6 +90,7 @@ class Felt {
   // Persons: a copy of `_n` stands here and watches for monsters of `_v`'s kind in `_f`, which
   // receives a copy of `_v`.
   void indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v);
+  // The person named `navn`, else the first one; nullptr when no one stands here.
   Npc* findNpc(const std::string& navn) const;
   bool findesNpc(const std::string& navn) const;
   bool harPersoner() const { return !NPCerIRum.empty(); }

@@ -20,6 +20,5 @@ void Npc::tal(fortaeller::Fortaeller& f, Vaesen* sp, bool eksisterer) {
   if (!eksisterer && !faerdigMedDig_) {
     sp->tildelErf(f, ep_);
     faerdigMedDig_ = true;
-    Aendringsmaerke::flyt();
   }
 }

@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "Aendringsmaerke.h"
-
 class Vaesen;
 namespace fortaeller {
 class Fortaeller;
@@ -29,10 +27,7 @@ class Npc {
   void tal(fortaeller::Fortaeller& f, Vaesen* sp, bool eksisterer);
   std::string hentNavn() const { return navn_; }
   Gemt gem() const { return {faerdigMedDig_}; }
-  void genopret(const Gemt& g) {
-    faerdigMedDig_ = g.faerdigMedDig;
-    Aendringsmaerke::flyt();
-  }
+  void genopret(const Gemt& g) { faerdigMedDig_ = g.faerdigMedDig; }
 
  private:
   bool faerdigMedDig_ = false;

@@ -231,23 +231,28 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     } else if (c == "gem" && gemmer_ != nullptr) {
       f_.fortael(Tekstart::prosa, gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
     } else if (c == "hent" && gemmer_ != nullptr) {
-      f_.fortael(Tekstart::prosa, gemmer_->hent(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
-      raad_.stedVist(*v_->aktuelleFelt());
+      hent(arg == kIntetArgument ? "" : arg);
+    } else if (c == "gemte" && gemmer_ != nullptr) {
+      f_.fortael(Tekstart::liste, gemmer_->oversigt());
     } else if (raad::erHjaelpeord(c)) {
       raad_.alleKommandoer();
     } else if (c != kTomtOrd) {
       raad_.ukendtOrd(c, arg, *v_->aktuelleFelt(), v_->npcer());
     }
   } catch (const Besked& b) {
-    if (b.tekst == "1") {
-      v_->aktuelleFelt()->udsBeskrivelse(f_);
-    } else {
-      f_.fortael(Tekstart::prosa, b.tekst);
-      // Only the item lookups of "b" and "u" fail with a message of their own.
-      raad_.tingIkkeFundet(c, arg, *v_->aktuelleFelt());
-    }
+    f_.fortael(Tekstart::prosa, b.tekst);
+    // Only the item lookups of "b" and "u" fail with a message of their own.
+    raad_.tingIkkeFundet(c, arg, *v_->aktuelleFelt());
   }
   return true;
+}
+
+void Prompt::hent(const std::string& navn) {
+  // A player who watches need not remember how a save's name was spelt; a script gets exactly
+  // what it names.
+  const std::string gemt = f_.harTilskuer() ? gemmer_->navnUansetStoerrelse(navn) : navn;
+  f_.fortael(Tekstart::prosa, gemmer_->hent(gemt, *sP_, LEVENDE));
+  raad_.stedVist(*v_->aktuelleFelt());
 }
 
 void Prompt::slut() const {
@@ -277,6 +282,11 @@ void Prompt::terningTest() const {
 
 // --- The commands ---
 
+void Prompt::intetHer() const {
+  // A command that finds nothing of its kind in the room shows the room instead.
+  v_->aktuelleFelt()->udsBeskrivelse(f_);
+}
+
 void Prompt::flyt(std::string retning) {
   Felt* foer = v_->aktuelleFelt();
   tik();
@@ -298,14 +308,24 @@ void Prompt::se(std::string art) {
   if (art == " ") {
     v_->aktuelleFelt()->udsBeskrivelse(f_);
   } else {
-    udskrivStats(v_->aktuelleFelt()->findVaesen(art));
+    Vaesen* v = v_->aktuelleFelt()->findVaesen(art);
+    if (v == nullptr) {
+      intetHer();
+      return;
+    }
+    udskrivStats(v);
   }
 }
 
 void Prompt::brug(std::string navn) {
   tik();
   Felt* felt = v_->aktuelleFelt();
-  const int type = felt->findTing(navn)->hentType();
+  const Ting* fundet = felt->findTing(navn);
+  if (fundet == nullptr) {
+    intetHer();
+    return;
+  }
+  const int type = fundet->hentType();
   Ting* lagtFra = nullptr;
   switch (type) {
     case Ting::kAlmindelig:
@@ -333,13 +353,22 @@ void Prompt::brug(std::string navn) {
 void Prompt::angrib(std::string art) {
   Felt* felt = v_->aktuelleFelt();
   Vaesen* maal = felt->findVaesen(art);
+  if (maal == nullptr) {
+    intetHer();
+    return;
+  }
   if (!sP_->angrib(f_, maal)) felt->draebMon(f_, felt->findVaesen(art));
   tik();
 }
 
 void Prompt::undersoeg(std::string navn) {
   tik();
-  f_.fortael(Tekstart::prosa, v_->aktuelleFelt()->findTing(navn)->hentBeskrivelse());
+  const Ting* ting = v_->aktuelleFelt()->findTing(navn);
+  if (ting == nullptr) {
+    intetHer();
+    return;
+  }
+  f_.fortael(Tekstart::prosa, ting->hentBeskrivelse());
 }
 
 void Prompt::tal(std::string navn) {

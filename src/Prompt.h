@@ -51,6 +51,7 @@ class Prompt {
   void slut() const;
 
   // The commands.
+  void intetHer() const;
   void flyt(std::string retning);
   void se(std::string art);
   void brug(std::string navn);
@@ -59,6 +60,7 @@ class Prompt {
   void tal(std::string navn);
   void find(std::string navn);
   void hvil(Vaesen* v);
+  void hent(const std::string& navn);
   void udskrivStats(Vaesen* v) const;
 
   fortaeller::Fortaeller& f_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Aendringsmaerke.h"
 #include "Datafil.h"
 #include "Tal.h"
 #include "Ting.h"
@@ -82,7 +81,6 @@ void Spiller::stigLevel(int i) {
 }
 
 void Spiller::tildelErf(Fortaeller& f, int i) {
-  Aendringsmaerke::flyt();
   erfaring_ = tal::plus(erfaring_, i);
   f(Tekstart::prosa) << "du faar : " << i << " EP\n";
   if (niveau_ < _maxNiveau && erfaring_ >= xpTabel_[niveau_]) {
@@ -93,7 +91,6 @@ void Spiller::tildelErf(Fortaeller& f, int i) {
 }
 
 void Spiller::fradelErf(int i) {
-  Aendringsmaerke::flyt();
   erfaring_ = tal::minus(erfaring_, i);
 }
 
@@ -102,7 +99,6 @@ int Spiller::hentErfaringTilSidsteNiveau() const {
 }
 
 void Spiller::plusNiveau() {
-  Aendringsmaerke::flyt();
   ++niveau_;
 }
 
@@ -115,7 +111,6 @@ int Spiller::hentMaxSkade() const {
 }
 
 bool Spiller::hvil(int sand) {
-  Aendringsmaerke::flyt();
   bool spawn = false;
   int tidgaet = 0;
   int p = 0;
@@ -137,7 +132,6 @@ bool Spiller::hvil(int sand) {
 }
 
 void Spiller::flytTik() {
-  Aendringsmaerke::flyt();
   --mod_;
   tik_ = tal::plus(tik_, 19);
 }
@@ -167,7 +161,6 @@ void Spiller::slutUdsTik(Fortaeller& f) const {
 }
 
 bool Spiller::angrib(Fortaeller& f, Vaesen* maal) {
-  Aendringsmaerke::flyt();
   const bool lever = Vaesen::angrib(f, maal);
   if (!lever) {
     tildelErf(f, maal->hentEP());
@@ -181,7 +174,6 @@ Spiller::Gemt Spiller::gem() const {
 }
 
 void Spiller::genopret(const Gemt& g) {
-  Aendringsmaerke::flyt();
   Vaesen::genopret(g);
   navn_ = g.navn;
   erfaring_ = g.erfaring;

@@ -36,14 +36,8 @@ class Spiller : public Vaesen {
   int hentErfaringTilSidsteNiveau() const;
   int hentMaxNiveau() const { return _maxNiveau; }
 
-  void setLiv(int i) {
-    liv_ = i;
-    Aendringsmaerke::flyt();
-  }
-  void setMod(int i) {
-    mod_ = i;
-    Aendringsmaerke::flyt();
-  }
+  void setLiv(int i) { liv_ = i; }
+  void setMod(int i) { mod_ = i; }
   int hentMod() const { return mod_; }
   int hentMaxMod() const { return maxMod_; }
   int hentMinSkade() const;
@@ -53,10 +47,7 @@ class Spiller : public Vaesen {
   // Returns whether the rest was disturbed.
   bool hvil(int sand) override;
 
-  void tik() {
-    tik_ = tal::plus(tik_, 1);
-    Aendringsmaerke::flyt();
-  }
+  void tik() { tik_ = tal::plus(tik_, 1); }
   void flytTik();
   int hentTik() const { return tik_; }
   void udsTik(fortaeller::Fortaeller& f) const;

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "Aendringsmaerke.h"
-
 namespace {
 
 // Unbiased rolls from a Mersenne twister: the mapping onto 1..n is our own, so a seed gives the
@@ -79,7 +77,6 @@ Terning::Kilde*& aktivKilde() {
 int Terning::slaa(int oejne) const {
   if (oejne < 1) return 0;
   // The die's position is kept with a game.
-  Aendringsmaerke::flyt();
   Kilde* kilde = aktivKilde();
   return kilde != nullptr ? kilde->rul(oejne) : motor().rul(oejne);
 }
@@ -93,7 +90,6 @@ void Terning::saaFraMiljoe() {
 }
 
 void Terning::saa(std::uint64_t froe) {
-  Aendringsmaerke::flyt();
   motor().saa(froe);
 }
 
@@ -115,7 +111,6 @@ bool Terning::genopretTilstand(const std::string& tilstand) {
   const auto m = somMotor(tilstand);
   if (m) {
     motor().saetMotor(*m);
-    Aendringsmaerke::flyt();
   }
   return m.has_value();
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Aendringsmaerke.h"
 #include "Besked.h"
 #include "Tal.h"
 #include "Ting.h"
@@ -73,7 +72,6 @@ Vaesen::Gemt Vaesen::gem() const {
 }
 
 void Vaesen::genopret(const Gemt& g) {
-  Aendringsmaerke::flyt();
   art_ = g.art;
   niveau_ = g.niveau;
   liv_ = g.liv;
@@ -148,18 +146,15 @@ std::string Vaesen::sidsteOrd() const {
 }
 
 void Vaesen::plusLiv(int i) {
-  Aendringsmaerke::flyt();
   liv_ = tal::plus(liv_, i);
   if (liv_ > maxLiv_) liv_ = maxLiv_;
 }
 
 void Vaesen::plusmaxLiv(int i) {
-  Aendringsmaerke::flyt();
   maxLiv_ = tal::plus(maxLiv_, i);
 }
 
 void Vaesen::brugTing(Fortaeller& f, Ting* t) {
-  Aendringsmaerke::flyt();
   switch (t->hentType()) {
     case Ting::kAlmindelig:
       f.fortael(Tekstart::prosa, t->hentBeskrivelse());
@@ -186,13 +181,11 @@ bool Vaesen::angrib(Fortaeller& f, Vaesen* maal) {
 }
 
 bool Vaesen::tik(Fortaeller& f, Vaesen* v) {
-  Aendringsmaerke::flyt();
   ++tik_;
   return angrib(f, v);
 }
 
 bool Vaesen::forsvar(Fortaeller& f, Vaesen* v) {
-  Aendringsmaerke::flyt();
   bool forsvarer = true;
   const int thaco = thaco_ - slaa(20);
   int skade = v->vaaben_ ? v->hoejreHaand_->hentSkade() : v->slaa(v->uVMaxSkade_);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Aendringsmaerke.h"
 #include "Terning.h"
 
 class Ting;
@@ -79,10 +78,7 @@ class Vaesen : private Terning {
   bool skjold_ = false;
 
  protected:
-  void setThaco(int i) {
-    thaco_ = i;
-    Aendringsmaerke::flyt();
-  }
+  void setThaco(int i) { thaco_ = i; }
   void genopret(const Gemt& g);
   using Terning::slaa;
 

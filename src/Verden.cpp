@@ -1,9 +1,10 @@
 #include "Verden.h"
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
-#include "Aendringsmaerke.h"
 #include "Datafil.h"
 #include "fortaeller/Fortaeller.h"
 
@@ -26,6 +27,14 @@ std::string ingenRum(int id) {
 
 std::string ingenMonster(int id) {
   return "der er intet monster med ID " + std::to_string(id);
+}
+
+// The catalogue a placement file draws from, for the report of an ID it does not hold.
+template <typename T>
+constexpr Rapport::Katalogart katalogAf() {
+  if constexpr (std::is_same_v<T, Vaaben>) return Rapport::Katalogart::vaaben;
+  if constexpr (std::is_same_v<T, Rustning>) return Rapport::Katalogart::rustning;
+  return Rapport::Katalogart::skjold;
 }
 
 constexpr int kRadiusForSpawn = 3;
@@ -67,8 +76,9 @@ Verden::Verden(Fortaeller& f, const Datakilde& kilde, const Datafilnavne& navne,
 
 Verden::~Verden() = default;
 
-void Verden::meld(const Filtekst& fil, int linje, const std::string& tekst) const {
-  if (rapport_ != nullptr) rapport_->fejl(fil.navn, linje, tekst);
+void Verden::meld(const Filtekst& fil, int linje, const std::string& tekst,
+                  const Rapport::Mangel& mangel) const {
+  if (rapport_ != nullptr) rapport_->fejl(fil.navn, linje, tekst, mangel);
 }
 
 std::unique_ptr<Verden> Verden::fraMappe(Fortaeller& f, const std::string& mappe) {
@@ -107,7 +117,8 @@ void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
       if (t < 0) {
         meld(fil, l[q].linje,
              std::string("udgangen mod ") + Felt::kRetningsOrd[i] + " foerer til rum " +
-                 std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke");
+                 std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke",
+             {Rapport::Katalogart::rum, l[q].Retninger[i]});
         continue;
       }
       verden_[q]->vedhaeftFelt(f, i, verden_[t]);
@@ -149,7 +160,7 @@ void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
     auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
                                             l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
     // An equipment ID that names no catalogue entry leaves the slot empty.
-    auto udstyr = [&](int felt, auto& katalog, const char* art) {
+    auto udstyr = [&](int felt, auto& katalog, const char* art, Rapport::Katalogart hvilket) {
       const int id = l.tal(felt);
       if (id == 0) return;
       if (Ting* t = katalog.find(id)) {
@@ -157,12 +168,13 @@ void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
       } else {
         meld(fil, l.nummer(),
              std::string("der er ") + art + " med ID " + std::to_string(id) +
-                 "; monsteret gaar uden");
+                 "; monsteret gaar uden",
+             {hvilket, id});
       }
     };
-    udstyr(8, vaaben_, "intet vaaben");
-    udstyr(3, rustninger_, "ingen rustning");
-    udstyr(13, skjold_, "intet skjold");
+    udstyr(8, vaaben_, "intet vaaben", Rapport::Katalogart::vaaben);
+    udstyr(3, rustninger_, "ingen rustning", Rapport::Katalogart::rustning);
+    udstyr(13, skjold_, "intet skjold", Rapport::Katalogart::skjold);
     monstre_.tilfoej(l.tal(0), std::move(monster));
   });
 }
@@ -172,7 +184,8 @@ void Verden::indTing(Fortaeller& f, const Filtekst& fil) {
     if (!l.harFelter(4)) return;
     Felt* felt = verden_.find(l.tal(3));
     if (felt == nullptr) {
-      meld(fil, l.nummer(), ingenRum(l.tal(3)) + "; tingen ligger ingen steder");
+      meld(fil, l.nummer(), ingenRum(l.tal(3)) + "; tingen ligger ingen steder",
+           {Rapport::Katalogart::rum, l.tal(3)});
       return;
     }
     ting_.push_back(std::make_unique<Ting>(l.tekst(1), l.tekst(2), Ting::kAlmindelig));
@@ -196,7 +209,10 @@ void Verden::indNpcer(Fortaeller& f, const Filtekst& fil) {
             : monsterFelt == nullptr
                 ? ingenRum(l.tal(3)) + " til monsteret, som " + navn + " holder oeje med"
                 : ingenRum(l.tal(1)) + " til " + navn) +
-               "; " + navn + " staar ingen steder");
+               "; " + navn + " staar ingen steder",
+           monster == nullptr       ? Rapport::Mangel{Rapport::Katalogart::monster, l.tal(2)}
+           : monsterFelt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, l.tal(3)}
+                                    : Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)});
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
@@ -213,7 +229,9 @@ void Verden::indMonLok(Fortaeller& f, const Filtekst& fil) {
       f.fortael(Tekstart::verdensfejl, "fejl i mlink fil, kontakt udviklerne");
       meld(fil, l.nummer(),
            (monster == nullptr ? ingenMonster(l.tal(0)) : ingenRum(l.tal(1))) +
-               "; linjen placerer intet");
+               "; linjen placerer intet",
+           monster == nullptr ? Rapport::Mangel{Rapport::Katalogart::monster, l.tal(0)}
+                              : Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)});
       return;
     }
     felt->indsaetVaesen(monster);
@@ -235,7 +253,9 @@ void Verden::placerTing(Fortaeller& f, const Filtekst& fil, const char* label,
       meld(fil, l.nummer(),
            (felt == nullptr ? ingenRum(l.tal(1))
                             : std::string("der er ") + art + " med ID " + std::to_string(tingId)) +
-               "; linjen placerer intet");
+               "; linjen placerer intet",
+           felt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)}
+                           : Rapport::Mangel{katalogAf<T>(), tingId});
       return;
     }
     felt->indsaetTing(ting);
@@ -258,14 +278,12 @@ void Verden::sLink(Fortaeller& f, const Filtekst& fil) {
 }
 
 void Verden::genopret(const Gemt& g) {
-  Aendringsmaerke::flyt();
   aFelt = verden_[g.aktueltRum];
   spawnkontrol_ = g.spawnkontrol;
   for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
 }
 
 void Verden::flyt(Fortaeller& f, const std::string& retning) {
-  Aendringsmaerke::flyt();
   int r = -1;
   for (int d = 0; d < Felt::kRetninger && r < 0; ++d) {
     if (retning == Felt::kRetningsOrd[d]) r = d;
@@ -286,20 +304,24 @@ bool Verden::hvil(Fortaeller& f, Vaesen* v) {
     return false;
   }
   Vaesen* vandrer = findTilfaeldigtVaesen(v->hentNiveau());
-  if (vandrer == nullptr) return false;
+  // Heaven is where the dead wake with one life point: a monster there would kill them again
+  // before they could rest.
+  if (vandrer == nullptr || aFelt == himlen()) return false;
   spawn(aFelt, vandrer);
   return true;
 }
 
 void Verden::tik(int i) {
   if (i < kLavesteNiveauMedSpawn) return;
-  Aendringsmaerke::flyt();
   if (--spawnkontrol_ > 0) return;
   spawnkontrol_ = kTikMellemSpawn;
   Vaesen* vt = findTilfaeldigtVaesen(i);
   if (vt == nullptr) return;
   const std::vector<Felt*> felter = soegning_->felterIndenForRadius(aFelt, kRadiusForSpawn);
-  if (!felter.empty()) spawn(felter.front(), vt);
+  // The nearest room but heaven, for the same reason a rest there is never disturbed.
+  const auto rum =
+      std::find_if(felter.begin(), felter.end(), [this](const Felt* f) { return f != himlen(); });
+  if (rum != felter.end()) spawn(*rum, vt);
 }
 
 Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {

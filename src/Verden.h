@@ -117,7 +117,8 @@ class Verden {
   void placerTing(fortaeller::Fortaeller& f, const Filtekst& fil, const char* label,
                   const Katalog<T>& katalog, const char* fejl, bool nulPlacererIntet,
                   const char* art);
-  void meld(const Filtekst& fil, int linje, const std::string& tekst) const;
+  void meld(const Filtekst& fil, int linje, const std::string& tekst,
+            const Rapport::Mangel& mangel) const;
 
   Felt* gFelt = nullptr;
   Katalog<Vaaben> vaaben_;

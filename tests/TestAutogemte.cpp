@@ -77,19 +77,21 @@ TEST(Autogemte, FilnavnGiverGemmenavnet) {
   }
 }
 
+const auto kNu = std::filesystem::file_time_type::clock::now();
+
+// Person i played i hours ago, has 10 * i experience and stands in the inn.
 std::vector<Kendt> kendte(int antal) {
   std::vector<Kendt> k;
-  const auto nu = std::filesystem::file_time_type::clock::now();
   for (int i = 0; i < antal; ++i) {
     k.push_back({"autogem-P" + std::to_string(i), "Person " + std::to_string(i), i + 1,
-                 nu - std::chrono::hours(i)});
+                 kNu - std::chrono::hours(i), 10 * i, "Kroen"});
   }
   return k;
 }
 
 TEST(Autogemte, NyesteFoerstOgDenSpillendesEget) {
   std::vector<Kendt> k = kendte(3);
-  k.push_back({"autogem", "Person 2", 9, k[0].tid});
+  k.push_back({"autogem", "Person 2", 9, k[0].tid, 0, "Kroen"});
   std::reverse(k.begin(), k.end());
   gem::autogemte::nyesteFoerst(k);
   std::vector<std::string> orden;
@@ -140,31 +142,61 @@ TEST(Autogemte, HverRaekkeKanLaesesOgSkelnes) {
   k[2].spiller = k[1].spiller;
   k[2].niveau = k[1].niveau;
   k[3].spiller = k[1].spiller;
-  EXPECT_EQ(gem::autogemte::tilbud(k),
+  k[3].rum = std::string(60, 'r');
+  EXPECT_EQ(gem::autogemte::tilbud(k, kNu),
             "Dine gemte spil, det nyeste foerst:\n"
-            "  1. (uden navn) paa niveau 1\n"
-            "  2. Person 1 paa niveau 2 (autogem-P1)\n"
-            "  3. Person 1 paa niveau 2 (autogem-P2)\n"
-            "  4. Person 1 paa niveau 4\n"
-            "Hvilket vil du fortsaette (1-4, Ja for det nyeste, Nej for et nyt spil)? ");
-  EXPECT_EQ(gem::autogemte::tilbud({k[0]}),
+            "  1. (uden navn) paa niveau 1, 0 EP, Kroen, lige nu\n"
+            "  2. Person 1 paa niveau 2 (autogem-P1), 10 EP, Kroen, for 1 time siden\n"
+            "  3. Person 1 paa niveau 2 (autogem-P2), 20 EP, Kroen, for 2 timer siden\n"
+            "  4. Person 1 paa niveau 4, 30 EP, " +
+                std::string(41, 'r') +
+                "...\n"
+                "Hvilket vil du fortsaette (1-4, Ja for det nyeste, Nej for et nyt spil)? ");
+  EXPECT_EQ(gem::autogemte::tilbud({k[0]}, kNu),
             "Vil du fortsaette dit spil fra sidst, (uden navn) paa niveau 1 (Ja/Nej)? ");
 }
 
 // One kept game is offered by the question of old; more by a numbered list that fits 80x24.
 TEST(Autogemte, TilbuddetPasserTilSkaermen) {
-  EXPECT_EQ(gem::autogemte::tilbud(kendte(1)),
+  EXPECT_EQ(gem::autogemte::tilbud(kendte(1), kNu),
             "Vil du fortsaette dit spil fra sidst, Person 0 paa niveau 1 (Ja/Nej)? ");
   for (const int antal : {2, 9, 30}) {
-    const std::string tekst = gem::autogemte::tilbud(kendte(antal));
+    const std::string tekst = gem::autogemte::tilbud(kendte(antal), kNu);
     std::istringstream raekker(tekst);
     std::vector<std::string> r;
     for (std::string raekke; std::getline(raekker, raekke);) r.push_back(raekke);
     EXPECT_LE(r.size(), 12u) << tekst;
     for (const std::string& raekke : r) EXPECT_LE(raekke.size(), 80u) << raekke;
-    EXPECT_NE(tekst.find("1. Person 0 paa niveau 1\n"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("1. Person 0 paa niveau 1, 0 EP, Kroen, lige nu\n"), std::string::npos)
+        << tekst;
     EXPECT_EQ(tekst.find("10. "), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("aeldre") != std::string::npos, antal > 9) << tekst;
+  }
+}
+
+// How long ago a game was played, as the list says it, at each unit's edges.
+TEST(Autogemte, SidenDaTaellerMinutterTimerOgDage) {
+  using std::chrono::minutes;
+  const struct {
+    minutes foer;
+    const char* tekst;
+  } tilfaelde[] = {
+      {minutes(0), "lige nu"},
+      {minutes(1), "for 1 minut siden"},
+      {minutes(59), "for 59 minutter siden"},
+      {minutes(60), "for 1 time siden"},
+      {minutes(48 * 60 - 1), "for 47 timer siden"},
+      {minutes(48 * 60), "for 2 dage siden"},
+  };
+  for (const auto& t : tilfaelde) {
+    EXPECT_EQ(gem::autogemte::sidenDa(kNu - t.foer, kNu), t.tekst) << t.foer.count();
+  }
+}
+
+TEST(Autogemte, KunEtNejAfslaarAlle) {
+  for (const char* nej : {"Nej", "nej", "N", "n"}) EXPECT_TRUE(gem::autogemte::erNej(nej)) << nej;
+  for (const char* andet : {"", "x", "5", "nej tak", "NEJ"}) {
+    EXPECT_FALSE(gem::autogemte::erNej(andet)) << andet;
   }
 }
 

@@ -59,7 +59,7 @@ TEST(FeltUdgange, UgyldigSammenkaedningMeldesUdenLinjeskift) {
 
 TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
   Felt f("t", "b", false);
-  EXPECT_EQ(test::beskedFra([&] { f.findTing("Sten"); }), "1");
+  EXPECT_EQ(f.findTing("Sten"), nullptr) << "nothing here is no message";
 
   Ting sten1("Sten", "den foerste", Ting::kAlmindelig);
   Ting pind("Pind", "", Ting::kAlmindelig);
@@ -83,7 +83,7 @@ TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
 
 TEST(FeltVaesner, OpslagFalderTilbageTilDetFoersteMonster) {
   Felt f("t", "b", false);
-  EXPECT_EQ(test::beskedFra([&] { f.findVaesen("A"); }), "1");
+  EXPECT_EQ(f.findVaesen("A"), nullptr);
   EXPECT_FALSE(f.findesVaesen("A"));
   EXPECT_FALSE(f.erDerVaesner());
 
@@ -261,7 +261,7 @@ TEST(FeltPersoner, SamtaleMedUkendtNavnEllerTomtRum) {
   fuldt->tal(ud, "Al", &spiller);
   EXPECT_EQ(ud.tag(), "\nAl: hej");
 
-  EXPECT_EQ(test::beskedFra([&] { tomt->findNpc("Bo"); }), "1");
+  EXPECT_EQ(tomt->findNpc("Bo"), nullptr);
   EXPECT_FALSE(tomt->findesNpc("Bo"));
   EXPECT_EQ(fuldt->findNpc("Ukendt")->hentNavn(), "Bo");
   EXPECT_FALSE(fuldt->findesNpc("Ukendt"));

@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 
-#include "Aendringsmaerke.h"
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
@@ -470,7 +469,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_EQ(ud.tag(), "");
   const std::string gemt = s.stand();
   s.spiller->tildelErf(ud, 7);
-  ASSERT_EQ(s.gemmer.hent("autogem", *s.spiller, s.levende),
+  ASSERT_EQ(s.gemmer.hent("autogem-Ole \xc6g", *s.spiller, s.levende),
             "Dit spil er gemt i \"autogem-Ole \xc6g-2\", foer et andet hentes.\n"
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
@@ -641,6 +640,30 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
   }
 }
 
+// A game brought back from a save of its own and played on: "hent autogem" keeps what was played
+// first and brings back that, never the older autosave the character had before.
+TEST(Gemmer, HentAutogemGaarAldrigTilbageITiden) {
+  MedGemmer s("");
+  test::FangUd ud;
+  const std::string digest = gem::verdensDigest(kDat);
+  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  karl.tildelErf(ud, 6);
+  s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
+  std::filesystem::last_write_time(
+      s.fil("autogem-Karl.gem"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  bool levende = true;
+  karl.tildelErf(ud, 4);
+  ASSERT_EQ(s.gemmer.gem("eget", karl, levende), "Spillet er gemt som \"eget\".");
+  s.gemmer.begynd(karl, levende);
+  ASSERT_EQ(s.gemmer.hent("eget", karl, levende), "Spillet \"eget\" er hentet.");
+  karl.tildelErf(ud, 30);
+  EXPECT_EQ(s.gemmer.hent("autogem", karl, levende),
+            "Dit spil er gemt i \"autogem-Karl-2\", foer et andet hentes.\n"
+            "Spillet \"autogem-Karl-2\" er hentet.");
+  EXPECT_EQ(karl.hentErfaring(), 40);
+}
+
 // A "hent" writes nothing first when the game has not changed since it began or was kept, and
 // loads nothing when the game cannot be kept first.
 TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
@@ -806,32 +829,6 @@ TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
   EXPECT_EQ(aftryk.hex(), gem::verdensDigest(kDat));
 }
 
-// The change mark moves with every change a save holds, so that asking it is as good as writing
-// the game out and comparing: random games on the shipped world, a command at a time, and
-// whenever the game's text changed, the mark moved.
-TEST(Aendringsmaerke, FlytterSigVedHverAendringEnGemningHolder) {
-  for (const unsigned froe : {1u, 2u}) {
-    Terning::saa(froe);
-    Spil spil;
-    const std::vector<std::string> linjer = test::spilskript(froe, 300);
-    int aendrede = 0;
-    for (std::size_t i = 0; i < linjer.size(); ++i) {
-      std::string ind = linjer[i] + "\n";
-      if (linjer[i] == "hvil" && i + 1 < linjer.size()) ind += linjer[++i] + "\n";
-      const std::string foer = spil.stand();
-      const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
-      {
-        test::FangUd ud(ind);
-        Prompt tur(ud, spil.verden.get(), spil.spiller.get());
-      }
-      if (spil.stand() == foer) continue;
-      ++aendrede;
-      EXPECT_NE(Aendringsmaerke::nu(), maerke) << "seed " << froe << ", line " << i << ": " << ind;
-    }
-    EXPECT_GT(aendrede, 100) << "the games must change the world in many ways";
-  }
-}
-
 // The first room, from the start room on, that holds what `har` asks for.
 Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) {
   for (std::size_t i = 1; i < verden.rum().stoerrelse(); ++i) {
@@ -841,10 +838,9 @@ Felt* rumMed(const Verden& verden, const std::function<bool(const Felt&)>& har) 
   return verden.startFelt();
 }
 
-// Every rule that changes what a save holds moves the mark itself, called alone: taking up an
-// item is a removal from the room and a use, a rest is the player's clock and hit points, and a
-// caller that does only one part of either must still find the game changed.
-TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
+// The autosave keeps the game after every rule that changes what a save holds, called alone: the
+// game has changed when the save it would write has, whoever made the change.
+TEST(Gemmer, HverRegelDerAendrerSpilletAleneGiverEtAutogem) {
   const auto ting = [](Spil& s) { return s.verden->ting().front().get(); };
   const auto rumMedTing = [](Spil& s) {
     return rumMed(*s.verden, [](auto& f) { return !f.ting().empty(); });
@@ -903,15 +899,18 @@ TEST(Aendringsmaerke, HverRegelDerAendrerGemningenFlytterMaerketAlene) {
   };
   for (const auto& r : regler) {
     Terning::saa(1);
-    Spil spil(kEventyr);
+    MedGemmer spil;
+    spil.gemmer.begynd(*spil.spiller, spil.levende);
     const std::string foer = spil.stand();
-    const Aendringsmaerke::Vaerdi maerke = Aendringsmaerke::nu();
     {
       test::FangUd ud;
       r.aendr(spil, ud);
     }
     ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
-    EXPECT_NE(Aendringsmaerke::nu(), maerke) << r.regel;
+    spil.gemmer.autogemStille(*spil.spiller, spil.levende);
+    EXPECT_TRUE(
+        std::filesystem::exists(spil.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))))
+        << r.regel;
   }
 }
 

@@ -162,6 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
         Haendelse{"IngenUdgangOpad",
                   [](auto& r, auto& v) { r.udgangIkkeFundet("Op", *v.aktuelleFelt()); },
                   "Der er ingen udgang opad her.\n"},
+        Haendelse{"OestSomIDanskTekst",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("\xf8st", *v.aktuelleFelt()); },
+                  "Der er ingen udgang mod ost her.\n"},
+        Haendelse{"SpillerHarIngenMad", [](auto& r, auto& v) { ukendt(r, v, "spis", "<"); },
+                  kUkendt + "Spillet har ingen mad; du f\xe5r liv igen ved at hvile (hvil).\n"},
+        Haendelse{"GivForklares", [](auto& r, auto& v) { ukendt(r, v, "giv", "Jens"); },
+                  kUkendt +
+                      "I spillet giver man ikke ting v\xe6k; en person bel\xf8nner dig, n\xe5r "
+                      "du har gjort, hvad den bad om (tal <person>).\n"},
         Haendelse{"IntetRetningsordIntetForslag",
                   [](auto& r, auto& v) { r.udgangIkkeFundet("hjem", *v.aktuelleFelt()); }, ""},
         Haendelse{"TalMedPersonen",
@@ -251,7 +260,27 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"KommandoMedStort", "Stat", "<", "stat"},
         // Words that get none.
         Mening{"IntetOrd", "xyzzy", "<", std::nullopt},
-        Mening{"Inventar", "inv", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
+        // What players type from other games, each to the command that does it here.
+        Mening{"Brug", "brug", "kniv", "b kniv"}, Mening{"I", "i", "<", "stat"},
+        Mening{"Inv", "inv", "<", "stat"}, Mening{"Inventar", "inventar", "<", "stat"},
+        Mening{"Draeb",
+               "dr\xe6"
+               "b",
+               "trold", "a trold"},
+        Mening{"Slaa", "sl\xe5", "trold", "a trold"}, Mening{"Sov", "sov", "<", "hvil"},
+        Mening{"N", "n", "<", "g nord"}, Mening{"Oe", "\xf8", "<", "g ost"},
+        Mening{"Kl", "kl", "<", "kl?"},
+        Mening{"UndersoegMonster", "unders\xf8g", "trold", "se trold"},
+        // A bare verb that needs a name: the command with it, and a name from here.
+        Mening{"GaaAlene", "g\xe5", "<", "g <udgang>: g nord"},
+        Mening{"UndersoegAlene", "unders\xf8g", "<", "u <ting>: u seddel"},
+        Mening{"TagAlene", "tag", "<", "b <ting>: b kofte"},
+        Mening{"SnakAlene", "snak", "<", "tal <person>: tal Grim"},
+        // A stray letter before a known command.
+        Mening{"BogstavFoerG", "qg", "ost", "g ost"},
+        Mening{"BogstavFoerHvil", "qhvil", "<", "hvil"},
+        Mening{"JaErIkkeEtBogstavFoerA", "ja", "<", std::nullopt},
+        Mening{"Spis", "spis", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
         Mening{"EnUdgangDerIkkeErHer", "syd", "<", std::nullopt},
         Mening{"EnPersonDerIkkeErHer", "jens", "<", std::nullopt},
         Mening{"Hilsen", "hej", "<", std::nullopt}),

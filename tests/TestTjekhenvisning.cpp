@@ -42,7 +42,7 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     SCOPED_TRACE("--verden");
     const Henvist h = henvis(kFejlbehaeftet / "dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " +
+    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " +
                           (kFejlbehaeftet / "dat").string() + kFoersteFejl +
                           "ruvovud: se dem alle med: ruvovud-tjek --verden \"" +
                           kFejlbehaeftet.string() + "\"\n");
@@ -52,8 +52,8 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     const test::IAndenMappe her(kFejlbehaeftet);
     const Henvist h = henvis("dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: dat" + kFoersteFejl +
-                          "ruvovud: se dem alle med: ruvovud-tjek\n");
+    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: dat" +
+                          kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "Hjaelp.h"
 #include "Terning.h"
+#include "Verdensbygger.h"
 #include "tjek/Verdenstjek.h"
 
 namespace {
@@ -90,6 +91,35 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/ting.csv:2: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; linjen "
         "springes over"},
        1},
+      {"en overskrift over monstrene",
+       {{"monster.csv",
+         "ID;art;AC;rustning;liv;bonus;THAC0;angreb;vaaben;niveau;EP;min;max;skjold;\n" +
+             kRen.at("monster.csv")}},
+       {"dat/monster.csv:1: fejl: linjen ligner en overskrift "
+        "(\"ID;art;AC;rustning;liv;bonus;THAC0;angre...\"), "
+        "men spillet laeser den som data; slet den"},
+       1},
+      {"komma i stedet for semikolon",
+       {{"ting.csv", "1,seddel,b,2,\n"}},
+       {"dat/ting.csv:1: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
+        "saa "
+        "den har 0 af de 4 felter; linjen springes over"},
+       1},
+      {"tabulator i stedet for semikolon",
+       {{"vLink.csv", "1\t3\t\n"}},
+       {"dat/vLink.csv:1: fejl: linjen er skilt med tabulator, men spillet skiller felterne med "
+        "';', saa den har 0 af de 2 felter; linjen springes over"},
+       1},
+      {"tekst i anfoerselstegn",
+       {aendret("ting.csv", "1;seddel;", "1;\"seddel\";")},
+       {"dat/ting.csv:1: advarsel: felt 2 (navn) staar i anfoerselstegn, som spillet viser som en "
+        "del af teksten; gem filen uden dem"},
+       0},
+      {"et navn med et blanktegn i enden",
+       {aendret("npc.csv", "Ole;", "Ole ;")},
+       {"dat/npc.csv:1: advarsel: navnet \"Ole \" har blanktegn i enden; spilleren skriver \"Ole\" "
+        "og finder det ikke"},
+       0},
       {"tom linje",
        {tilfoejet("mlink.csv", "\n")},
        {"dat/mlink.csv:2: advarsel: tom linje; den springes over"},
@@ -122,6 +152,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;")},
        {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
         "Latin-1; gem hele filen i den ene af dem"},
+       1},
+      {"en fil i UTF-8 med een linje i Latin-1",
+       {aendret("ting.csv", "seddel;b;2;",
+                "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;\n3;fad;et s\xc3\xb8lvfad;3;")},
+       {"dat/ting.csv:2: fejl: linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet "
+        "laeser derfor hele filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; "
+        "gem linjen i UTF-8"},
        1},
       {"et tegn uden plads i Latin-1",
        {aendret("ting.csv", "seddel;b;", "seddel;koster 5 \xe2\x82\xac;")},
@@ -400,14 +437,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"en foerste linje der ikke bygger et rum flytter startrummet",
        {aendret("verden.csv", "3000;Himlen;b;0;0;0;0;0;2;1;", "3000;Himlen;b;0;0;0;0;0;2;1")},
-       {"dat/verden.csv: fejl: intet rum har ID 3000, saa der er ingen himmel; de doede "
-        "genfoedes i startrummet",
-        "dat/verden.csv:1: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
+       // No heaven, the start room's way up, and the start moved: all go when the line is mended.
+       {"dat/verden.csv:1: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
         "linjen springes over",
-        "dat/verden.csv:2: fejl: udgangen mod op foerer til rum 3000, som ikke findes; udgangen "
-        "bruges ikke",
-        "dat/verden.csv:3: advarsel: spillet begynder i dette rum, fordi linje 1 ikke bygger et "
-        "rum; startrummet er det andet rum, der bygges"},
+        "dat/verden.csv:1: ... og 3 foelgefejl: meldinger, der gaar, naar dette er rettet (--alle "
+        "viser hver)"},
        1},
       {"en tom niveautabel",
        {{"level.csv", ""}},
@@ -486,7 +520,12 @@ TEST(Tjek, OpstartslinjenTaellerSomTjekket) {
     const std::vector<std::string> linjerne = linjer(r);
     const long long fejl = taelOp(linjerne, "fejl");
     const long long advarsler = taelOp(linjerne, "advarsel");
-    const long long foelger = taelOp(alle, "fejl") - fejl;
+    // Each line that counts follow-ons stands for those --alle lists.
+    const long long foelger =
+        static_cast<long long>(alle.size()) - static_cast<long long>(linjerne.size()) +
+        std::count_if(linjerne.begin(), linjerne.end(), [](const std::string& l) {
+          return l.find(": ... og ") != std::string::npos;
+        });
     const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
     if (fejl + advarsler == 0) {
       EXPECT_TRUE(henvisning.empty());
@@ -522,6 +561,91 @@ TEST(Tjek, AlleViserHverFoelgefejl) {
             "dat/verden.csv:3: fejl: fra rum 3 \"Gang\" er der ingen vej tilbage til "
             "startrummet");
   EXPECT_EQ(tjek::somTekst(tjek::optael(r)), "1 fejl og 1 advarsel (og 2 foelgefejl)");
+}
+
+// A mistake that builds no record, or builds the wrong one, comes first, and every message that
+// follows from it alone is counted under it; the game's start-up names the same cause first.
+TEST(Tjek, AarsagenKommerFoerst) {
+  using test::rumLinje;
+  // Heaven, the start room 2, room 13 north of it and room 14 east of 13.
+  const std::string himmel = rumLinje(3000, {0, 0, 0, 0, 0, 2}, 1);
+  const std::string start = rumLinje(2, {13, 3, 0, 0, 3000, 0}, 1);
+  const std::string rum14 = rumLinje(14, {0, 0, 0, 13, 0, 0});
+  auto udenSidsteSemikolon = [](std::string linje) { return linje.erase(linje.size() - 2, 1); };
+  struct Aarsag {
+    const char* navn;
+    Filer filer;
+    std::string foerste;
+    std::size_t foelger;
+  };
+  const std::vector<Aarsag> alle = {
+      {"et rum, hvis linje mistede sit sidste ';', efter en udgang til det",
+       {{"verden.csv", himmel + start + rumLinje(3, {0, 4, 0, 2, 0, 0}) +
+                           rumLinje(4, {0, 0, 0, 3, 0, 0}) +
+                           udenSidsteSemikolon(rumLinje(13, {0, 14, 2, 0, 0, 0})) + rum14}},
+       "dat/verden.csv:5: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
+       "linjen springes over",
+       // The two exits to it, and room 14, reached only through it.
+       3},
+      {"en tastefejl i en udgang",
+       {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;31;")},
+       "dat/verden.csv:2: fejl: udgangen mod nord foerer til rum 31, som ikke findes; udgangen "
+       "bruges ikke",
+       // Room 3 cannot be reached, and its exit south has no way back.
+       2},
+      {"et tal uden for omraadet i en udgang",
+       {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;99999999999;")},
+       "dat/verden.csv:2: fejl: felt 4 (udgang mod nord) er \"99999999999\", som er uden for "
+       "heltallenes "
+       "omraade; spillet laeser 2147483647",
+       3},
+      {"et rum-ID brugt to gange",
+       {{"verden.csv",
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+         "2;Start;b;3;3;0;0;3000;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"
+         "3;Kaelder;b;0;0;0;2;0;0;0;\n"}},
+       "dat/verden.csv:4: fejl: rum-ID 3 er ogsaa brugt i linje 3; spillet finder kun den",
+       // The cellar cannot be reached, and its way back is one way.
+       2},
+      {"en tom monsterfil",
+       {{"monster.csv", ""}},
+       "dat/monster.csv: fejl: filen er tom, men andre filer henviser til den",
+       // The person's monster, the monster placed, and the wandering monsters of level 2.
+       3},
+      {"en monsterfil der mangler",
+       {{"monster.csv", "-"}},
+       "dat/monster.csv: fejl: filen findes ikke; spillet laeser den som tom",
+       3},
+      {"en monsterlinje med for faa felter",
+       {aendret("monster.csv", "1;2;0;\n", "1;2;0\n")},
+       "dat/monster.csv:1: fejl: linjen har 13 af de 14 felter, der hver skal sluttes af ';'; "
+       "linjen springes over",
+       2},
+      {"en vaabenlinje med for faa felter",
+       {aendret("ting-vaaben.csv", "b;\n", "b\n")},
+       "dat/ting-vaaben.csv:1: fejl: linjen har 6 af de 7 felter, der hver skal sluttes af ';'; "
+       "linjen springes over",
+       1},
+      {"et bogstav i en placering",
+       {aendret("vLink.csv", "1;3;", "x;3;")},
+       "dat/vLink.csv:1: fejl: felt 1 (vaaben-ID) er \"x\", som ikke er et tal; spillet laeser 0",
+       1},
+  };
+  for (const Aarsag& a : alle) {
+    SCOPED_TRACE(a.navn);
+    Filer filer = kRen;
+    for (const auto& [navn, tekst] : a.filer) filer[navn] = tekst;
+    const tjek::Resultat r = tjekVerden(filer);
+    ASSERT_FALSE(r.fund.empty());
+    EXPECT_EQ(linjer(r)[0], a.foerste);
+    std::string foelger;
+    for (const tjek::Fund& f : r.fund[0].foelger) foelger += tjek::somLinje(f, "dat/") + "\n";
+    EXPECT_EQ(r.fund[0].foelger.size(), a.foelger) << foelger;
+    const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
+    ASSERT_FALSE(henvisning.empty());
+    EXPECT_NE(henvisning[0].find("; foerst: " + a.foerste), std::string::npos) << henvisning[0];
+  }
 }
 
 TEST(Tjek, AdvarslerKanTaelleSomFejl) {

@@ -116,6 +116,39 @@ TEST(Verdensur, IntetMonsterIVinduetEllerIntetNaborumPlacererIntet) {
   }
 }
 
+// Heaven (3000) lies nord of the start room 2, so it comes first in the search; room 4 lies ost.
+Verdensfiler verdenMedHimmelNord() {
+  Verdensfiler f = urverden();
+  f.verden = rumLinje(Verden::kHimmelId, {0, 0, 2}) + rumLinje(2, {Verden::kHimmelId, 4}) +
+             rumLinje(4, {0, 0, 0, 2});
+  return f;
+}
+
+TEST(Verdensur, HimlenSpringesOverNaarUretPlacererEtMonster) {
+  const struct {
+    const char* navn;
+    std::string verden;
+    std::string efter;
+  } tilfaelde[] = {
+      {"det naeste rum faar monstret", verdenMedHimmelNord().verden,
+       "3000:;2:;4:\nMonstre  : | C;"},
+      {"kun himlen naer: intet placeres",
+       rumLinje(Verden::kHimmelId, {0, 0, 2}) + rumLinje(2, {Verden::kHimmelId}), "3000:;2:;"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.navn);
+    Verdensfiler f = urverden();
+    f.verden = t.verden;
+    const auto b = bygVerden(f);
+    test::FastTerning terning{1};
+    test::FangUd ud;
+    for (int i = 0; i < 2880; ++i) b.verden->tik(2);
+    EXPECT_EQ(terning.rulledeOejne(), std::deque<int>{3});
+    EXPECT_EQ(monstreIVerden(*b.verden), t.efter);
+    EXPECT_EQ(ud.tekst(), "");
+  }
+}
+
 TEST(Verdensur, SpawnetMonsterErEnKopiMedEgneLivspoint) {
   Verdensfiler f = urverden();
   // One hit die; rolled 4 while loading.
@@ -184,6 +217,19 @@ TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
     EXPECT_EQ(monstreIVerden(v), kIngenMonstre);
     EXPECT_EQ(spiller.farer.size(), 1u);
   }
+}
+
+TEST(VerdenHvil, ForstyrretHvilIHimlenHenterIntetMonster) {
+  test::FangUd ud;
+  const auto b = bygVerden(verdenMedHimmelNord());
+  Verden& v = *b.verden;
+  v.flyt(ud, "nord");
+  ASSERT_EQ(v.aktuelleFelt(), v.himlen());
+  Optager spiller(2, true);
+  test::FastTerning terning{1};
+  EXPECT_FALSE(v.hvil(ud, &spiller));
+  EXPECT_EQ(monstreIVerden(v), "3000:;2:;4:;");
+  EXPECT_EQ(spiller.farer.size(), 1u);
 }
 
 TEST(VerdenHvil, AfslaaetHvilHenterIntet) {

@@ -50,8 +50,9 @@ namespace {
 
 class Spil {
  public:
-  // Starts `program` on the world in the folder `verden`.
-  Spil(const std::string& program, const std::string& verden, unsigned seed) {
+  // Starts `program` on the world in the folder `verden`, saving its games in `gemmer`.
+  Spil(const std::string& program, const std::string& verden, const std::string& gemmer,
+       unsigned seed) {
     int ind[2];
     int ud[2];
     // Closed by a successful exec; a failed one sends its errno through it instead.
@@ -69,6 +70,7 @@ class Spil {
       close(execFejl[0]);
       const std::string froe = std::to_string(seed);
       setenv("RUVOVUD_SEED", froe.c_str(), 1);
+      setenv("RUVOVUD_GEMMER", gemmer.c_str(), 1);
       execlp(program.c_str(), program.c_str(), "--verden", verden.c_str(),
              static_cast<char*>(nullptr));
       const int fejl = errno;
@@ -132,16 +134,54 @@ class Spil {
     return sidste.find_first_not_of("-0123456789/") == std::string::npos;
   }
 
+  // At the end of its input the game saves and quits as it does for a player; a game that does
+  // not end is stopped.
   void lukOgVent() {
     close(til_);
+    if (!slutter()) kill(pid_, SIGKILL);
     close(fra_);
-    kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+  }
+
+  // Reads what the game still writes, until it closes its output.
+  bool slutter() {
+    char blok[4096];
+    for (;;) {
+      pollfd p{fra_, POLLIN, 0};
+      if (poll(&p, 1, 10000) <= 0) return false;
+      const ssize_t n = read(fra_, blok, sizeof blok);
+      if (n <= 0) return n == 0;
+    }
   }
 
   pid_t pid_;
   int til_;
   int fra_;
+};
+
+// The robot's games save as any game does, and a game stopped in the middle of its autosave
+// leaves a temporary file behind: they save in a folder of the robot's own, removed at the end,
+// never among the player's saves.
+class EgenGemmemappe {
+ public:
+  EgenGemmemappe() {
+    std::string skabelon =
+        (std::filesystem::temp_directory_path() / "ruvovud-autospil-XXXXXX").string();
+    if (mkdtemp(skabelon.data()) == nullptr) {
+      throw std::runtime_error("kan ikke oprette en mappe til robottens gemte spil");
+    }
+    sti_ = skabelon;
+  }
+  EgenGemmemappe(const EgenGemmemappe&) = delete;
+  EgenGemmemappe& operator=(const EgenGemmemappe&) = delete;
+  ~EgenGemmemappe() {
+    std::error_code fejl;
+    std::filesystem::remove_all(sti_, fejl);
+  }
+  const std::string& sti() const { return sti_; }
+
+ private:
+  std::string sti_;
 };
 
 // --- What the player knows of the world: the data files ---
@@ -581,12 +621,13 @@ int main(int argc, char** argv) {
     return udgangsstatus::kVerdenFejler;
   }
   bool alleGennemfoert = true;
+  const EgenGemmemappe gemmer;
   std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
             << "|---:|---:|---:|---:|---:|---:|\n";
   for (long long seed = *foerste; seed <= *sidste; ++seed) {
     Resultat r;
     try {
-      Spil spil(program, verden, static_cast<unsigned>(seed));
+      Spil spil(program, verden, gemmer.sti(), static_cast<unsigned>(seed));
       r = Robot(kort, spil, *maxKommandoer).spil();
     } catch (const Spil::KanIkkeKoere& fejl) {
       std::cerr << "ruvovud-autospil: " << fejl.what() << "\n";

@@ -1,6 +1,7 @@
 #include "Autogemte.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Gemning.h"
 #include "Tegnsaet.h"
@@ -40,6 +41,18 @@ std::string skelnen(const std::vector<Kendt>& kendte, std::size_t i) {
   return "";
 }
 
+// One row of the list, cut to fit an 80-column screen.
+std::string raekke(std::size_t i, const std::vector<Kendt>& kendte,
+                   std::filesystem::file_time_type nu) {
+  const Kendt& k = kendte[i];
+  std::string r = "  " + std::to_string(i + 1) + ". " + spillernavn(k) + " paa niveau " +
+                  std::to_string(k.niveau) + skelnen(kendte, i) + ", " +
+                  std::to_string(k.erfaring) + " EP, " + k.rum + ", " + sidenDa(k.tid, nu);
+  constexpr std::size_t kBredde = 79;
+  if (r.size() > kBredde) r = r.substr(0, kBredde - 3) + "...";
+  return r;
+}
+
 }  // namespace
 
 bool erAutogem(const std::string& gemNavn) {
@@ -77,7 +90,22 @@ const Kendt* nyesteFor(const std::vector<Kendt>& kendte, const std::string& spil
   return kendte.empty() ? nullptr : &kendte.front();
 }
 
-std::string tilbud(const std::vector<Kendt>& kendte) {
+std::string sidenDa(std::filesystem::file_time_type tid, std::filesystem::file_time_type nu) {
+  const auto minutter = std::chrono::duration_cast<std::chrono::minutes>(nu - tid).count();
+  const auto antal = [](long long n, const char* en, const char* flere) {
+    return "for " + std::to_string(n) + " " + (n == 1 ? en : flere) + " siden";
+  };
+  if (minutter < 1) return "lige nu";
+  if (minutter < 60) return antal(minutter, "minut", "minutter");
+  if (minutter < 48 * 60) return antal(minutter / 60, "time", "timer");
+  return antal(minutter / (24 * 60), "dag", "dage");
+}
+
+bool erNej(const std::string& svar) {
+  return svar == "Nej" || svar == "nej" || svar == "N" || svar == "n";
+}
+
+std::string tilbud(const std::vector<Kendt>& kendte, std::filesystem::file_time_type nu) {
   if (kendte.size() == 1) {
     return "Vil du fortsaette dit spil fra sidst, " + spillernavn(kendte.front()) + " paa niveau " +
            std::to_string(kendte.front().niveau) + " (Ja/Nej)? ";
@@ -85,8 +113,7 @@ std::string tilbud(const std::vector<Kendt>& kendte) {
   const std::size_t vist = std::min(kendte.size(), kMestVist);
   std::string tekst = "Dine gemte spil, det nyeste foerst:\n";
   for (std::size_t i = 0; i < vist; ++i) {
-    tekst += "  " + std::to_string(i + 1) + ". " + spillernavn(kendte[i]) + " paa niveau " +
-             std::to_string(kendte[i].niveau) + skelnen(kendte, i) + "\n";
+    tekst += raekke(i, kendte, nu) + "\n";
   }
   if (kendte.size() > vist) {
     tekst +=

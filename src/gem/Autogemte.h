@@ -33,6 +33,8 @@ struct Kendt {
   std::string spiller;
   int niveau = 0;
   std::filesystem::file_time_type tid;
+  int erfaring = 0;
+  std::string rum;  // the title of the room the character stands in
 };
 
 // The newest first; saves of the same moment by name, so the order never depends on the folder.
@@ -44,11 +46,18 @@ const Kendt* nyesteFor(const std::vector<Kendt>& kendte, const std::string& spil
 // The offer to go on, at most this many of the newest, so it fits a 24-row screen.
 inline constexpr std::size_t kMestVist = 9;
 
+// How long before `nu` the time `tid` lies, as the list says it: "for 5 minutter siden".
+std::string sidenDa(std::filesystem::file_time_type tid, std::filesystem::file_time_type nu);
+
 // The question that offers `kendte` (newest first, not empty): for one game the question of old,
-// "Vil du fortsaette dit spil fra sidst, NAVN paa niveau N (Ja/Nej)? "; for more a numbered list.
-// A character without a name is shown as "(uden navn)"; rows that would read alike (one name,
-// one level) name their saves.
-std::string tilbud(const std::vector<Kendt>& kendte);
+// "Vil du fortsaette dit spil fra sidst, NAVN paa niveau N (Ja/Nej)? "; for more a numbered list,
+// each row with the character's experience, room and how long before `nu` it was played. A
+// character without a name is shown as "(uden navn)"; rows that would read alike (one name, one
+// level) name their saves.
+std::string tilbud(const std::vector<Kendt>& kendte, std::filesystem::file_time_type nu);
+
+// True for an answer that declines every offered game: "Nej" (also "nej", "N", "n").
+bool erNej(const std::string& svar);
 
 // Which of the offered games `kendte` (newest first) the answer `svar` takes: "Ja" (also "ja",
 // "J", "j") the newest, a shown number its own, a shown character's name the newest of that

@@ -1,9 +1,13 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "GemPlatform.h"
@@ -53,6 +57,37 @@ std::filesystem::path midlertidig(const std::filesystem::path& fil) {
   navn += fil.filename().string() + "." + std::to_string(::getpid()) + "-" +
           std::to_string(++taeller) + ".tmp";
   return fil.parent_path() / navn;
+}
+
+// The process that wrote the temporary file `navn` of `fil`, if it is one.
+std::optional<pid_t> skriver(const std::string& navn, const std::filesystem::path& fil) {
+  const std::string foran = "." + fil.filename().string() + ".";
+  const std::string bagved = ".tmp";
+  if (navn.size() <= foran.size() + bagved.size() || !navn.starts_with(foran) ||
+      !navn.ends_with(bagved)) {
+    return std::nullopt;
+  }
+  const std::string_view midte =
+      std::string_view(navn).substr(foran.size(), navn.size() - foran.size() - bagved.size());
+  pid_t pid = 0;
+  const auto [slut, fejl] = std::from_chars(midte.data(), midte.data() + midte.size(), pid);
+  if (fejl != std::errc() || pid <= 0 || slut == midte.data() + midte.size() || *slut != '-') {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+// A game killed while it wrote leaves its new file behind. The next game to write the same file
+// removes what such a game left, and only that: the same file's new files from processes that
+// are gone, never another file's.
+void fjernEfterladte(const std::filesystem::path& fil) {
+  const std::filesystem::path mappe = fil.has_parent_path() ? fil.parent_path() : ".";
+  std::error_code fejl;
+  for (std::filesystem::directory_iterator i(mappe, fejl), slut; !fejl && i != slut;
+       i.increment(fejl)) {
+    const std::optional<pid_t> pid = skriver(i->path().filename().string(), fil);
+    if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH) ::unlink(i->path().c_str());
+  }
 }
 
 // The renaming must reach the disk too; a folder that cannot be synced is still renamed in.
@@ -136,11 +171,13 @@ std::optional<std::filesystem::path> gemmeMappe() {
 }
 
 void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold) {
+  fjernEfterladte(fil);
   NyFil ny(fil, indhold);
   ny.erstat(fil);
 }
 
 bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhold) {
+  fjernEfterladte(fil);
   NyFil ny(fil, indhold);
   return ny.tagNavn(fil);
 }

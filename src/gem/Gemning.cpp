@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -133,19 +134,28 @@ std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool le
 std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levende) {
   std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
+  std::string beholdtFoer;
   if (n == autogemte::kFaellesNavn) {
+    // The game being played is kept first, so that the newest autosave is never older than it:
+    // "hent autogem" never goes back in time.
+    const Beholdt beholdt = beholdFoerHent(spiller, levende, "");
+    if (!beholdt.fejl.empty()) return beholdt.fejl;
+    beholdtFoer = beholdt.besked;
     const Autogemte a = kendteAutogem();
     const autogemte::Kendt* nyeste = autogemte::nyesteFor(a.kendte, spiller.hentNavn());
     if (nyeste == nullptr) return a.fejl.empty() ? "Der er intet automatisk gemt spil." : a.fejl;
     n = nyeste->gemNavn;
   }
   const Laesning l = laesFil(n);
-  if (!l.stand) return l.fejl;
-  const Beholdt beholdt = beholdFoerHent(spiller, levende, n);
+  if (!l.stand) return beholdtFoer + l.fejl;
+  Beholdt beholdt = beholdFoerHent(spiller, levende, n);
   if (!beholdt.fejl.empty()) return beholdt.fejl;
+  beholdt.besked = beholdtFoer + beholdt.besked;
   saetStand(*l.stand, verden_, spiller, levende);
-  // The game now stands as that file holds it: only what happens from here on needs keeping.
-  begyndt_ = Aendringsmaerke::nu();
+  // The game now stands as that file holds it: only what happens from here on needs keeping, and
+  // whether an autosave already holds it is not known.
+  begyndt_ = aftryk(spiller, levende);
+  sidstAutogemt_.reset();
   if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
     brugAutogem(*autogem, spiller.hentNavn());
   }
@@ -154,14 +164,15 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
 
 Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
                                        const std::string& hentes) {
-  if (!begyndtSpil_ || !aendretSidenGemt()) return {};
+  if (!begyndtSpil_ || !aendretSidenGemt(spiller, levende)) return {};
   // Going back to the game's own autosave: what was played since goes to a new one, not over
   // the save the player asked for.
   if (autogem_ == hentes) autogem_.reset();
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     return {"", "Intet er hentet, for dit spil kunne ikke gemmes foerst: " + *fejl};
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = sha256(indhold);
   return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
 }
 
@@ -180,8 +191,12 @@ std::string Gemmer::raaTekst(const std::string& navn) const {
   return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
 }
 
-bool Gemmer::aendretSidenGemt() const {
-  const Aendringsmaerke::Vaerdi nu = Aendringsmaerke::nu();
+std::string Gemmer::aftryk(const Spiller& spiller, bool levende) const {
+  return sha256(tekst(spiller, levende));
+}
+
+bool Gemmer::aendretSidenGemt(const Spiller& spiller, bool levende) const {
+  const std::string nu = aftryk(spiller, levende);
   return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
@@ -214,14 +229,20 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
     fortaeller::Fortaeller& f, const std::vector<autogemte::Kendt>& kendte) const {
-  const std::string tilbud = autogemte::tilbud(kendte);
+  const std::string tilbud =
+      autogemte::tilbud(kendte, std::filesystem::file_time_type::clock::now());
   f.fortael(fortaeller::Tekstart::prosa, "\n");
   // The question below its list, and a row for a question that wraps in a narrow window.
   f.holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
-  const std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
-  if (!svar) return nullptr;
-  const std::optional<std::size_t> nr = autogemte::valg(*svar, kendte);
-  return nr ? &kendte[*nr] : nullptr;
+  std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
+  // A slip must not start a new game: whatever is neither a choice nor a no is asked again.
+  while (svar && !autogemte::valg(*svar, kendte) && !autogemte::erNej(*svar)) {
+    svar = f.spoerg(
+        kendte.size() == 1 ? "Svar Ja eller Nej: " : "Svar med et tal fra listen, Ja eller Nej: ",
+        fortaeller::Linjeart::jaNej);
+  }
+  if (!svar || autogemte::erNej(*svar)) return nullptr;
+  return &kendte[*autogemte::valg(*svar, kendte)];
 }
 
 void Gemmer::begynd(Spiller& spiller, bool& levende) {
@@ -229,19 +250,23 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     saetStand(*fortsaettelse_, verden_, spiller, levende);
     fortsaettelse_.reset();
   }
-  begyndt_ = Aendringsmaerke::nu();
+  begyndt_ = aftryk(spiller, levende);
+  sidstAutogemt_.reset();
   begyndtSpil_ = true;
 }
 
 void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  if (Aendringsmaerke::nu() == begyndt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  if (sha256(indhold) == begyndt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = sha256(indhold);
   if (f.harTilskuer()) {
+    // Ctrl-C leaves the game's last row (the clock) without its line end.
+    f.begyndRaekke();
     f(fortaeller::Tekstart::prosa) << "Dit spil er gemt og kan fortsaettes naeste gang.\n";
   }
 }
@@ -251,13 +276,15 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  if (!aendretSidenGemt()) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
+  const std::string indhold = tekst(spiller, levende);
+  const std::string nu = sha256(indhold);
+  if (nu == begyndt_ || nu == sidstAutogemt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
-  sidstAutogemt_ = Aendringsmaerke::nu();
+  sidstAutogemt_ = nu;
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
@@ -311,6 +338,10 @@ void Gemmer::brugAutogem(const std::string& gemNavn, const std::string& spillerN
 }
 
 Gemmer::Autogemte Gemmer::kendteAutogem() const {
+  return kendte([](const std::string& navn) { return autogemte::erAutogem(navn); });
+}
+
+Gemmer::Autogemte Gemmer::kendte(const std::function<bool(const std::string&)>& medtag) const {
   Autogemte a;
   if (!mappe_) return a;
   std::filesystem::file_time_type fejlTid;
@@ -318,12 +349,15 @@ Gemmer::Autogemte Gemmer::kendteAutogem() const {
   for (std::filesystem::directory_iterator it(*mappe_, ec), slut; !ec && it != slut;
        it.increment(ec)) {
     const std::optional<std::string> navn = autogemte::gemNavn(it->path());
-    if (!navn || !autogemte::erAutogem(*navn) || !navnetsFejl(*navn).empty()) continue;
+    if (!navn || !medtag(*navn) || !navnetsFejl(*navn).empty()) continue;
     std::error_code tidFejl;
     const std::filesystem::file_time_type tid = it->last_write_time(tidFejl);
     const Laesning l = laesFil(*navn);
     if (l.stand) {
-      a.kendte.push_back({*navn, l.stand->spiller.navn, l.stand->spiller.niveau, tid});
+      const Spilstand& stand = *l.stand;
+      a.kendte.push_back({*navn, stand.spiller.navn, stand.spiller.niveau, tid,
+                          stand.spiller.erfaring,
+                          verden_.rum()[stand.verden.aktueltRum]->hentOversigt()});
     } else if (a.fejl.empty() || tid > fejlTid) {
       a.fejl = l.fejl;
       fejlTid = tid;
@@ -331,6 +365,44 @@ Gemmer::Autogemte Gemmer::kendteAutogem() const {
   }
   autogemte::nyesteFoerst(a.kendte);
   return a;
+}
+
+std::string Gemmer::oversigt() const {
+  const Autogemte a = kendte([](const std::string&) { return true; });
+  if (a.kendte.empty()) return "Der er ingen gemte spil af denne verden.\n";
+  const auto nu = std::filesystem::file_time_type::clock::now();
+  std::string tekst = "Gemte spil af denne verden, det nyeste f\xf8rst (hent <navn>):\n";
+  for (const autogemte::Kendt& k : a.kendte) {
+    tekst += "  " + k.gemNavn + ": " + (k.spiller.empty() ? "(uden navn)" : k.spiller) +
+             " p\xe5 niveau " + std::to_string(k.niveau) + ", " + std::to_string(k.erfaring) +
+             " EP, " + k.rum + ", " + autogemte::sidenDa(k.tid, nu) + "\n";
+  }
+  return tekst;
+}
+
+std::string Gemmer::navnUansetStoerrelse(const std::string& navn) const {
+  const auto smaat = [](std::string t) {
+    // Latin-1: A-Z and the capitals from 0xC0 to 0xDE (but the sign at 0xD7) lie 0x20 below
+    // their small letters.
+    for (char& c : t) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        c = static_cast<char>(b + 0x20);
+      }
+    }
+    return t;
+  };
+  std::error_code ec;
+  if (!mappe_ || !navnetsFejl(navn).empty() || std::filesystem::exists(fil(navn), ec)) {
+    return navn;
+  }
+  std::vector<std::string> ens;
+  for (std::filesystem::directory_iterator it(*mappe_, ec), slut; !ec && it != slut;
+       it.increment(ec)) {
+    const std::optional<std::string> n = autogemte::gemNavn(it->path());
+    if (n && smaat(*n) == smaat(navn)) ens.push_back(*n);
+  }
+  return ens.size() == 1 ? ens.front() : navn;
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Aendringsmaerke.h"
 #include "Autogemte.h"
 #include "Spilstand.h"
 #include "fortaeller/Fortaeller.h"
@@ -60,6 +60,13 @@ class Gemmer {
   std::string gem(const std::string& navn, const Spiller& spiller, bool levende) const;
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
 
+  // The saves of this world in the save folder, newest first, each with its name, character,
+  // level, experience, room and age, for "gemte"; or a line that says there are none.
+  std::string oversigt() const;
+  // The save `navn` names: `navn` itself when a save has that very name or none is alike, else the
+  // one save whose name differs from it only in case.
+  std::string navnUansetStoerrelse(const std::string& navn) const;
+
   // Before the name is asked: when there are autosaves of this world and the player wants to go on
   // with one (asked through `f` when a player watches, newest first; `udenAtSpoerge` takes the
   // newest without asking), returns the saved player's name, and the game loop begins where that
@@ -69,10 +76,10 @@ class Gemmer {
   // Called as the game loop begins.
   void begynd(Spiller& spiller, bool& levende);
   // Called on the way out: keeps the game in the autosave, unless nothing has changed since it
-  // began; whether it has is asked of the change mark, and an unchanged game is neither written
-  // nor compared. Tells `f` nothing when no player watches; a failure goes to standard
-  // error. The autosave is the one the game went on from, else a new one for the character: never
-  // another game's.
+  // began: it has when the save it would write differs from the game it began as, and an
+  // unchanged game is not written. Tells `f` nothing when no player watches; a failure goes to
+  // standard error. The autosave is the one the game went on from, else a new one for the
+  // character: never another game's.
   void autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende);
   // Called as each turn's command line is about to be read, when the game stands whole. Where
   // the player can end the game without a word it hears of (a browser's tab), the autosave is
@@ -92,7 +99,9 @@ class Gemmer {
   // The bytes of the save `navn` as they are, or nothing when it cannot be read.
   std::string raaTekst(const std::string& navn) const;
   // True when the game changed since it began, was brought back, or was last kept.
-  bool aendretSidenGemt() const;
+  bool aendretSidenGemt(const Spiller& spiller, bool levende) const;
+  // The game as a save would hold it, as a digest: equal digests are equal games.
+  std::string aftryk(const Spiller& spiller, bool levende) const;
   struct Beholdt {
     std::string besked;  // the line, with its line end, that says where the game went
     std::string fejl;    // why it could not be kept
@@ -120,6 +129,8 @@ class Gemmer {
   };
   // The autosaves in the save folder that can be read for this world.
   Autogemte kendteAutogem() const;
+  // The saves in the save folder whose names `medtag` takes that can be read for this world.
+  Autogemte kendte(const std::function<bool(const std::string&)>& medtag) const;
   // Asks which of `kendte` to go on with; nothing when a new game is wanted.
   const autogemte::Kendt* spoergOmFortsaettelse(fortaeller::Fortaeller& f,
                                                 const std::vector<autogemte::Kendt>& kendte) const;
@@ -128,12 +139,12 @@ class Gemmer {
   std::string digest_;
   std::optional<std::filesystem::path> mappe_;
   std::optional<Spilstand> fortsaettelse_;
-  // The change mark as the game began (or was brought back by "hent"), and as it stood when the
-  // autosave last held the game.
-  Aendringsmaerke::Vaerdi begyndt_ = 0;
+  // The game as it began (or was brought back by "hent"), and as the autosave last held it: the
+  // digests of what a save would hold, so that a game has changed exactly when its save would.
+  std::string begyndt_;
   // A game is being played: `begynd` was called.
   bool begyndtSpil_ = false;
-  std::optional<Aendringsmaerke::Vaerdi> sidstAutogemt_;
+  std::optional<std::string> sidstAutogemt_;
   bool autogemFejlVist_ = false;
   std::optional<std::string> autogem_;
   // The character `autogem_` was chosen for; a "hent" of another's game chooses anew.

@@ -23,6 +23,10 @@ struct Navne {
 std::optional<std::string> ment(const std::string& ord, const std::string& argument,
                                 const Navne& navne);
 
+// For the unknown command word `ord` of something the game has no command for (eating, drinking,
+// giving), the line that says so and what the game has instead; none for any other word.
+std::optional<std::string> ingenSaadanKommando(const std::string& ord);
+
 // The name among `kandidater` that `navn` most likely means: one spelt exactly so, alike but for
 // case and the Danish letters, or a single typo away.
 std::optional<std::string> navnSomSpilletStaverDet(const std::string& navn,

@@ -91,8 +91,10 @@ Navne navneI(const Felt& felt, const std::vector<std::unique_ptr<Npc>>& allePers
 
 // The direction `retning` means, spelt as the game spells it, when it is one of the six.
 std::optional<int> retningFor(const std::string& retning) {
+  // East spelt as in Danish prose.
+  const std::string plain = almindelig(retning) == "oest" ? "ost" : almindelig(retning);
   for (int d = 0; d < Felt::kRetninger; ++d) {
-    if (almindelig(retning) == Felt::kRetningsOrd[d]) return d;
+    if (plain == Felt::kRetningsOrd[d]) return d;
   }
   return std::nullopt;
 }
@@ -142,6 +144,8 @@ void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, c
   f_(Tekstart::prosa) << kUkendt << "\n";
   if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner))) {
     skrivForslag(*forslag);
+  } else if (const auto linje = ingenSaadanKommando(ord)) {
+    f_(Tekstart::prosa) << *linje << "\n";
   }
 }
 

@@ -8,8 +8,10 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
+#include "Aarsager.h"
 #include "Datafil.h"
 #include "Datakilde.h"
 #include "Felt.h"
@@ -53,12 +55,30 @@ std::string_view udenCr(std::string_view linje) {
   return linje;
 }
 
-// Collects the problems, the readers' reports among them.
+// The order the game reads the files in, each file's problems in line order.
+bool vorFilorden(const Fund& a, const Fund& b) {
+  auto plads = [](const std::string& fil) {
+    const auto& formater = filformater();
+    return std::find_if(formater.begin(), formater.end(),
+                        [&](const Filformat& f) { return fil == f.navn; }) -
+           formater.begin();
+  };
+  return std::pair(plads(a.fil), a.linje) < std::pair(plads(b.fil), b.linje);
+}
+
+// Collects the problems, the readers' reports among them, each with the problem it follows
+// from, if any.
 class Samler : public Rapport {
  public:
   // The readers write the game's Latin-1, names from the files among it.
-  void fejl(const std::string& fil, int linje, const std::string& tekst) override {
-    tilfoej(fil, linje, Alvor::fejl, konsol::tegnsaet::latin1TilUtf8(tekst));
+  void fejl(const std::string& fil, int linje, const std::string& tekst,
+            const Mangel& mangel) override {
+    std::optional<std::size_t> aarsag = aarsager_.af(fil, linje, mangel);
+    if (!aarsag) aarsag = tomFil(mangel.katalog);
+    const std::size_t her =
+        tilfoej(Fund{fil, linje, Alvor::fejl, konsol::tegnsaet::latin1TilUtf8(tekst), {}, {}});
+    if (aarsag) aarsag_[her] = *aarsag;
+    henvisninger_[{fil, linje, mangel.id}] = her;
   }
   void tilfoej(const std::string& fil, int linje, Alvor alvor, std::string tekst) {
     fund_.push_back({fil, linje, alvor, std::move(tekst), {}, {}});
@@ -69,26 +89,72 @@ class Samler : public Rapport {
     return fund_.size() - 1;
   }
   void tilfoejFoelge(std::size_t aarsag, Fund foelge) {
-    fund_[aarsag].foelger.push_back(std::move(foelge));
+    aarsag_[tilfoej(std::move(foelge))] = aarsag;
+  }
+  std::size_t antal() const { return fund_.size(); }
+  const Fund& sidste() const { return fund_.back(); }
+  Aarsager& aarsager() { return aarsager_; }
+
+  // A catalogue's file that stands empty: said only when something needs its records.
+  void erTom(Katalogart katalog) { tomme_.push_back(katalog); }
+  // The problem that left the catalogue without records, said now if not yet.
+  std::optional<std::size_t> tomFil(Katalogart katalog) {
+    if (const auto aarsag = aarsager_.tabtFil(katalog)) return aarsag;
+    if (std::find(tomme_.begin(), tomme_.end(), katalog) == tomme_.end()) return std::nullopt;
+    const std::size_t her = tilfoej(Fund{katalogfil(katalog),
+                                         0,
+                                         Alvor::advarsel,
+                                         "filen er tom, men andre filer henviser til den",
+                                         {},
+                                         {}});
+    aarsager_.fil(katalog, her);
+    return her;
+  }
+  // The reader's report of line `linje` of `fil` that names `id`, if there is one.
+  std::optional<std::size_t> henvisning(const std::string& fil, int linje, int id) const {
+    const auto her = henvisninger_.find({fil, linje, id});
+    if (her == henvisninger_.end()) return std::nullopt;
+    return her->second;
+  }
+  // The problem at the root of what problem `i` follows from; `i` itself when it follows from none.
+  std::size_t rod(std::size_t i) const {
+    for (std::size_t skridt = 0; skridt < fund_.size(); ++skridt) {
+      const auto aarsag = aarsag_.find(i);
+      if (aarsag == aarsag_.end()) break;
+      i = aarsag->second;
+    }
+    return i;
   }
 
-  // The problems in the order the game reads the files, each file's in line order; problems of
-  // one line in the order they were found.
+  // The causes in file order, each with what follows from it under it, also in file order. A
+  // cause that brings errors counts as one, whatever it is itself.
   std::vector<Fund> iFilorden() {
-    auto plads = [](const std::string& fil) {
-      const auto& formater = filformater();
-      return std::find_if(formater.begin(), formater.end(),
-                          [&](const Filformat& f) { return fil == f.navn; }) -
-             formater.begin();
-    };
-    std::stable_sort(fund_.begin(), fund_.end(), [&](const Fund& a, const Fund& b) {
-      return std::pair(plads(a.fil), a.linje) < std::pair(plads(b.fil), b.linje);
-    });
-    return std::move(fund_);
+    std::vector<std::vector<Fund>> foelger(fund_.size());
+    for (std::size_t i = 0; i < fund_.size(); ++i) {
+      if (rod(i) != i) foelger[rod(i)].push_back(fund_[i]);
+    }
+    std::vector<Fund> aarsager;
+    for (std::size_t i = 0; i < fund_.size(); ++i) {
+      if (rod(i) != i) continue;
+      Fund f = std::move(fund_[i]);
+      std::stable_sort(foelger[i].begin(), foelger[i].end(), vorFilorden);
+      for (Fund& foelge : foelger[i]) {
+        if (foelge.alvor == Alvor::fejl) f.alvor = Alvor::fejl;
+        f.foelger.push_back(std::move(foelge));
+      }
+      if (f.foelgeArt.empty()) f.foelgeArt = "meldinger, der gaar, naar dette er rettet";
+      aarsager.push_back(std::move(f));
+    }
+    std::stable_sort(aarsager.begin(), aarsager.end(), vorFilorden);
+    return aarsager;
   }
 
  private:
   std::vector<Fund> fund_;
+  std::map<std::size_t, std::size_t> aarsag_;
+  std::map<std::tuple<std::string, int, int>, std::size_t> henvisninger_;
+  std::vector<Katalogart> tomme_;
+  Aarsager aarsager_;
 };
 
 // --- The bytes of a file ---
@@ -110,8 +176,11 @@ std::size_t utf8Laengde(std::string_view l, std::size_t i) {
 // The first byte of a line that is not Latin-1 text. In a file read as Latin-1, a line may still
 // hold UTF-8 that the rest of the file spoils.
 std::string tegnproblem(std::string_view l, bool somLatin1) {
+  // Tabs in place of every ';' are a spreadsheet's separator, said once where the fields are cut.
+  const bool tabulatorlinje = l.find(';') == std::string_view::npos;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const auto b = static_cast<unsigned char>(l[i]);
+    if (b == '\t' && tabulatorlinje) continue;
     if (b < 0x20 || b == 0x7F) {
       return "kontroltegnet " + hex(b) + " staar i linjen; filerne maa kun rumme tekst";
     }
@@ -159,18 +228,58 @@ void tjekKodning(const std::string& fil, const filkodning::Afkodet& a, Samler& s
   }
 }
 
+// Whether a line holds a letter written in UTF-8, and one written in Latin-1 (a byte that begins
+// no UTF-8 sequence).
+std::pair<bool, bool> kodningerI(std::string_view l) {
+  bool utf8 = false;
+  bool latin1 = false;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (static_cast<unsigned char>(l[i]) < 0x80) continue;
+    if (const std::size_t n = utf8Laengde(l, i)) {
+      utf8 = true;
+      i += n - 1;
+    } else {
+      latin1 = true;
+    }
+  }
+  return {utf8, latin1};
+}
+
+// A file read as Latin-1 whose lines are mostly UTF-8: one pasted line spoils the whole file for
+// the game, and that line is the one to name.
+bool mestUtf8(const std::vector<std::string_view>& linjer) {
+  int utf8 = 0;
+  int latin1 = 0;
+  for (const std::string_view l : linjer) {
+    const auto [u, l1] = kodningerI(l);
+    utf8 += u && !l1;
+    latin1 += l1;
+  }
+  return utf8 > latin1;
+}
+
+std::vector<std::string_view> somLinjer(std::string_view tekst) {
+  std::vector<std::string_view> linjer;
+  while (!tekst.empty()) {
+    const std::size_t lf = tekst.find('\n');
+    linjer.push_back(tekst.substr(0, lf == std::string_view::npos ? tekst.size() : lf + 1));
+    tekst.remove_prefix(linjer.back().size());
+  }
+  return linjer;
+}
+
 void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
   tjekKodning(fil, a, s);
   const bool somLatin1 = a.kodning == filkodning::Kodning::latin1;
-  std::string_view tekst = a.tekst;
-  int nummer = 0;
+  const std::vector<std::string_view> linjer = somLinjer(a.tekst);
+  const bool blandetUtf8 = somLatin1 && mestUtf8(linjer);
   std::string foersteSlut;
   bool blandet = false;
-  while (!tekst.empty()) {
-    ++nummer;
-    const std::size_t lf = tekst.find('\n');
-    const std::string_view linje = tekst.substr(0, lf);
-    if (lf != std::string_view::npos) {
+  for (std::size_t i = 0; i < linjer.size(); ++i) {
+    const int nummer = static_cast<int>(i) + 1;
+    const bool harLf = linjer[i].ends_with('\n');
+    const std::string_view linje = linjer[i].substr(0, linjer[i].size() - harLf);
+    if (harLf) {
       const std::string slut = udenCr(linje).size() < linje.size() ? "CR LF" : "LF";
       if (foersteSlut.empty()) {
         foersteSlut = slut;
@@ -181,10 +290,16 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
         blandet = true;
       }
     }
-    if (const std::string p = tegnproblem(udenCr(linje), somLatin1); !p.empty()) {
-      s.tilfoej(fil, nummer, Alvor::fejl, p);
+    std::string p;
+    if (!blandetUtf8) {
+      p = tegnproblem(udenCr(linje), somLatin1);
+    } else if (kodningerI(linje).second) {
+      p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet laeser derfor hele "
+          "filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; gem linjen i UTF-8";
+    } else {
+      p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
-    tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+    if (!p.empty()) s.tilfoej(fil, nummer, Alvor::fejl, p);
   }
 }
 
@@ -241,12 +356,80 @@ void tjekRest(const Linje& l, int antal, const Melder& meld) {
   }
 }
 
+// The numbers in a line, each as the game reads it; an error among them is noted as the cause of
+// what the line then names that does not exist.
+void tjekTalfelter(const Filformat& f, const Linje& l, int har, const Melder& meld, Samler& s) {
+  for (int k = 0; k < har; ++k) {
+    if (!f.felter[k].tal) continue;
+    const std::size_t foer = s.antal();
+    tjekTalfelt(k, f.felter[k], l.felt(k), meld);
+    if (s.antal() > foer && s.sidste().alvor == Alvor::fejl) {
+      s.aarsager().felt(f.navn, l.nummer(), l.tal(k), s.antal() - 1);
+    }
+  }
+}
+
+// --- What a spreadsheet or an editor makes of a line ---
+
+// The separator a spreadsheet wrote in place of ';', when the line holds enough of it for the
+// whole layout.
+std::optional<std::string> fremmedSkilletegn(std::string_view linje, int antal) {
+  constexpr std::pair<char, const char*> kSkilletegn[] = {{',', "komma"}, {'\t', "tabulator"}};
+  for (const auto& [tegn, navn] : kSkilletegn) {
+    if (std::count(linje.begin(), linje.end(), tegn) >= antal - 1) return navn;
+  }
+  return std::nullopt;
+}
+
+// A first line whose first field should be a number but starts with a letter, and none of whose
+// number fields holds one: the column names a spreadsheet writes above the data. The game reads
+// it as data.
+bool erOverskrift(const Filformat& f, const Linje& l, int har) {
+  const std::string_view hele = udenCr(l.hele());
+  const std::string_view foerste = udenBlanktegn(hele.substr(0, hele.find_first_of(";,\t")));
+  const char c = foerste.empty() ? '0' : foerste[0];
+  const bool ord = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '"';
+  for (int k = 0; k < har; ++k) {
+    if (f.felter[k].tal && erHeltal(udenBlanktegn(l.felt(k)))) return false;
+  }
+  return l.nummer() == 1 && f.felter[0].tal && ord;
+}
+
+// A spreadsheet that saves text in quotation marks: the game shows them as part of the text.
+void tjekCitationstegn(const Filformat& f, const Linje& l, int har, const Melder& meld) {
+  for (int k = 0; k < har; ++k) {
+    const std::string_view felt = udenBlanktegn(l.felt(k));
+    if (!f.felter[k].tal && felt.size() >= 2 && felt.front() == '"' && felt.back() == '"') {
+      meld(Alvor::advarsel, "felt " + talTekst(k + 1) + " (" + f.felter[k].navn +
+                                ") staar i anfoerselstegn, som spillet viser som en del af "
+                                "teksten; gem filen uden dem");
+      return;
+    }
+  }
+}
+
+// A name the player types, with a blank at one end: the player types it without and meets
+// nothing.
+void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& meld) {
+  for (int k = 0; k < har; ++k) {
+    const std::string navn = f.felter[k].navn;
+    if (navn != "navn" && navn != "art") continue;
+    const std::string_view felt = l.felt(k);
+    const std::string_view kerne = udenBlanktegn(felt);
+    if (kerne.size() != felt.size() && !kerne.empty()) {
+      meld(Alvor::advarsel, "navnet " + citat(felt) + " har blanktegn i enden; spilleren skriver " +
+                                citat(kerne) + " og finder det ikke");
+    }
+  }
+}
+
 // Checks every line against its layout; returns the numbers of the lines the game builds from.
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
   std::map<int, int> ider;
   std::map<std::string, int> navne;
   const int antal = static_cast<int>(f.felter.size());
+  const std::optional<Katalogart> katalog = katalogI(f.navn);
   delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
     const Melder meld = [&](Alvor a, const std::string& t) { s.tilfoej(f.navn, l.nummer(), a, t); };
     if (udenCr(l.hele()).empty()) {
@@ -259,18 +442,31 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     }
     int har = 0;
     while (har < antal && l.harFelter(har + 1)) ++har;
+    if (erOverskrift(f, l, har)) {
+      meld(Alvor::fejl, "linjen ligner en overskrift (" + citat(udenCr(l.hele())) +
+                            "), men spillet laeser den som data; slet den");
+      if (har == antal || f.kortLinjeTaeller) fulde.push_back(l.nummer());
+      return;
+    }
     if (har < antal) {
+      const std::optional<std::string> skilletegn = fremmedSkilletegn(udenCr(l.hele()), antal);
       meld(Alvor::fejl,
-           "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
-               " felter, der hver skal sluttes af ';'; " +
+           (skilletegn ? "linjen er skilt med " + *skilletegn +
+                             ", men spillet skiller felterne med ';', saa den har " +
+                             talTekst(har) + " af de " + talTekst(antal) + " felter; "
+                       : "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
+                             " felter, der hver skal sluttes af ';'; ") +
                (f.kortLinjeTaeller ? "de manglende laeses som 0" : "linjen springes over"));
       // A short row still counts, so its values are checked as the game reads them.
-      if (!f.kortLinjeTaeller) return;
+      if (!f.kortLinjeTaeller) {
+        if (katalog && har > 0) s.aarsager().linje(*katalog, l.tal(0), l.nummer(), s.antal() - 1);
+        return;
+      }
     }
     fulde.push_back(l.nummer());
-    for (int k = 0; k < har; ++k) {
-      if (f.felter[k].tal) tjekTalfelt(k, f.felter[k], l.felt(k), meld);
-    }
+    tjekTalfelter(f, l, har, meld, s);
+    tjekCitationstegn(f, l, har, meld);
+    tjekNavnefelter(f, l, har, meld);
     if (har == antal) tjekRest(l, antal, meld);
     if (f.unikId) {
       const auto [foerste, ny] = ider.try_emplace(l.tal(0), l.nummer());
@@ -278,6 +474,7 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
         meld(Alvor::fejl, std::string(f.felter[0].navn) + " " + talTekst(l.tal(0)) +
                               " er ogsaa brugt i linje " + talTekst(foerste->second) +
                               "; spillet finder kun den");
+        if (katalog) s.aarsager().dublet(*katalog, l.nummer(), s.antal() - 1);
       }
     }
     if (f.unikNavn) {
@@ -344,6 +541,15 @@ std::string rumNavn(const Katalog<Felt>& rum, std::size_t i) {
   return "rum " + talTekst(rum.id(i)) + " " + citat(rum[i]->hentOversigt());
 }
 
+// Said under its cause when there is one, else on its own.
+void tilfoejUnder(Samler& s, std::optional<std::size_t> aarsag, Fund f) {
+  if (aarsag) {
+    s.tilfoejFoelge(*aarsag, std::move(f));
+  } else {
+    s.tilfoej(std::move(f));
+  }
+}
+
 // Returns where the error that the start room is heaven stands, when it is, for what follows from
 // it to join it there.
 std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<int>& rumLinjer,
@@ -372,19 +578,159 @@ std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<
   if (linje != 2) {
     int foersteUden = 1;
     while (rumLinjer[foersteUden - 1] == foersteUden) ++foersteUden;
-    s.tilfoej("verden.csv", linje, Alvor::advarsel,
-              "spillet begynder i dette rum, fordi linje " + talTekst(foersteUden) +
-                  " ikke bygger et rum; startrummet er det andet rum, der bygges");
+    tilfoejUnder(s, s.aarsager().tabtPaaLinje(Katalogart::rum, foersteUden),
+                 Fund{"verden.csv",
+                      linje,
+                      Alvor::advarsel,
+                      "spillet begynder i dette rum, fordi linje " + talTekst(foersteUden) +
+                          " ikke bygger et rum; startrummet er det andet rum, der bygges",
+                      {},
+                      {}});
   }
   return himmelstart;
 }
 
-void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s) {
+// --- What a cause took away from the map ---
+
+// A room line's ID and exits as the author wrote them, whether the line builds a room or not.
+struct Rumlinje {
+  int id = 0;
+  std::array<int, Felt::kRetninger> udgange{};
+};
+
+std::map<int, Rumlinje> rumlinjer(std::string_view tekst) {
+  std::map<int, Rumlinje> linjer;
+  delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
+    if (!l.harFelter(1)) return;
+    Rumlinje& r = linjer[l.nummer()];
+    r.id = l.tal(0);
+    constexpr int kFoersteUdgang = 3;
+    for (int d = 0; d < Felt::kRetninger; ++d) r.udgange[d] = l.tal(kFoersteUdgang + d);
+  });
+  return linjer;
+}
+
+constexpr std::array<int, Felt::kRetninger> kModsat = {2, 3, 0, 1, 5, 4};
+
+// The ways each cause took from the map, by the problem at its root: mended, they join it again.
+// A line that built no room stands as a room after the built ones.
+class Kortaarsager {
+ public:
+  Kortaarsager(const Katalog<Felt>& rum, const std::vector<int>& rumLinjer,
+               const std::map<int, Rumlinje>& linjer, Samler& s)
+      : rum_(rum), rumLinjer_(rumLinjer), linjer_(linjer), s_(s) {
+    knuder_ = rum.stoerrelse();
+    for (const auto& [linje, r] : linjer) {
+      const auto tabt = s.aarsager().tabtLinje(Katalogart::rum, r.id);
+      if (rum.plads(r.id) < 0 && tabt && tabt->first == linje) tabte_[r.id] = knuder_++;
+    }
+    for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
+      if (const auto c = s.aarsager().dubletPaaLinje(Katalogart::rum, rumLinjer[i])) {
+        dubletter_.try_emplace(rum.id(i), i, s.rod(*c));
+      }
+    }
+    for (std::size_t i = 0; i < rum.stoerrelse(); ++i) tabteUdgange(i);
+    for (const auto& [id, knude] : tabte_) tabtRumsUdgange(id, knude);
+  }
+
+  // The cause whose ways, mended, would let `fra` reach room `i` (or `i` reach `fra`, backwards).
+  std::optional<std::size_t> aarsag(const Udgange& u, const std::vector<std::size_t>& fra,
+                                    bool baglaens, std::size_t i) const {
+    for (const auto& [c, veje] : veje_) {
+      std::vector<std::vector<std::size_t>> alle = baglaens ? u.tilbage : u.frem;
+      alle.resize(knuder_);
+      for (const auto& [a, b] : veje) {
+        if (baglaens) {
+          alle[b].push_back(a);
+        } else {
+          alle[a].push_back(b);
+        }
+      }
+      for (const std::size_t f : fra) {
+        if (naaede(alle, f)[i]) return c;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The cause of an exit from `i` to `j` that has no way back.
+  std::optional<std::size_t> envejsaarsag(std::size_t i, int d, std::size_t j) const {
+    for (const auto& [c, fejlledte] : fejlledte_) {
+      if (std::find(fejlledte.begin(), fejlledte.end(), std::pair(i, d)) != fejlledte.end()) {
+        return c;
+      }
+    }
+    for (const auto& [c, veje] : veje_) {
+      if (std::find(veje.begin(), veje.end(), std::pair(j, i)) != veje.end()) return c;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // An exit that names a room the game lacks, or the second of two with one ID.
+  void tabteUdgange(std::size_t i) {
+    const Rumlinje& r = linjer_.at(rumLinjer_[i]);
+    for (int d = 0; d < Felt::kRetninger; ++d) {
+      const int id = r.udgange[d];
+      if (id == 0) continue;
+      if (const auto dublet = dubletter_.find(id); dublet != dubletter_.end()) {
+        veje_[dublet->second.second].emplace_back(i, dublet->second.first);
+        fejlledte_[dublet->second.second].emplace_back(i, d);
+        continue;
+      }
+      if (rum_.plads(id) >= 0) continue;
+      const auto melding = s_.henvisning("verden.csv", rumLinjer_[i], id);
+      if (!melding) continue;
+      const std::size_t c = s_.rod(*melding);
+      if (const auto tabt = tabte_.find(id); tabt != tabte_.end()) {
+        veje_[c].emplace_back(i, tabt->second);
+        continue;
+      }
+      // A mistyped exit was most likely meant for a room whose exit the opposite way leads here.
+      for (std::size_t j = 0; j < rum_.stoerrelse(); ++j) {
+        if (j != i && linjer_.at(rumLinjer_[j]).udgange[kModsat[d]] == rum_.id(i)) {
+          veje_[c].emplace_back(i, j);
+        }
+      }
+    }
+  }
+
+  void tabtRumsUdgange(int id, std::size_t knude) {
+    const auto tabt = s_.aarsager().tabtLinje(Katalogart::rum, id);
+    const std::size_t c = s_.rod(tabt->second);
+    for (const int til : linjer_.at(tabt->first).udgange) {
+      if (const std::ptrdiff_t j = rum_.plads(til); til != 0 && j >= 0) {
+        veje_[c].emplace_back(knude, static_cast<std::size_t>(j));
+      } else if (const auto t = tabte_.find(til); t != tabte_.end()) {
+        veje_[c].emplace_back(knude, t->second);
+      }
+    }
+  }
+
+  const Katalog<Felt>& rum_;
+  const std::vector<int>& rumLinjer_;
+  const std::map<int, Rumlinje>& linjer_;
+  Samler& s_;
+  std::size_t knuder_ = 0;
+  std::map<int, std::size_t> tabte_;
+  std::map<int, std::pair<std::size_t, std::size_t>> dubletter_;
+  std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> veje_;
+  std::map<std::size_t, std::vector<std::pair<std::size_t, int>>> fejlledte_;
+};
+
+void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
+              const std::map<int, Rumlinje>& linjer, Samler& s) {
   const Katalog<Felt>& rum = verden.rum();
   if (verden.himlen() == nullptr) {
-    s.tilfoej("verden.csv", 0, Alvor::fejl,
-              "intet rum har ID " + talTekst(Verden::kHimmelId) +
-                  ", saa der er ingen himmel; de doede genfoedes i startrummet");
+    const auto tabt = s.aarsager().tabtLinje(Katalogart::rum, Verden::kHimmelId);
+    tilfoejUnder(s, tabt ? std::optional(tabt->second) : std::nullopt,
+                 Fund{"verden.csv",
+                      0,
+                      Alvor::fejl,
+                      "intet rum har ID " + talTekst(Verden::kHimmelId) +
+                          ", saa der er ingen himmel; de doede genfoedes i startrummet",
+                      {},
+                      {}});
   }
   if (verden.startFelt() == nullptr) {
     s.tilfoej("verden.csv", 0, Alvor::fejl,
@@ -394,7 +740,9 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
   }
   const std::optional<std::size_t> himmelstart = tjekStartrum(verden, rumLinjer, s);
   const Udgange u = udgange(rum);
+  const Kortaarsager aarsager(rum, rumLinjer, linjer, s);
   constexpr std::size_t kStart = 1;
+  std::vector<std::size_t> kilder = {kStart};
   std::vector<bool> naaet = naaede(u.frem, kStart);
   std::size_t himmel = rum.stoerrelse();
   for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
@@ -402,6 +750,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
   }
   // The dead wake in heaven, so what heaven leads to is reached too.
   if (himmel < rum.stoerrelse()) {
+    kilder.push_back(himmel);
     const std::vector<bool> fraHimlen = naaede(u.frem, himmel);
     for (std::size_t i = 0; i < naaet.size(); ++i) naaet[i] = naaet[i] || fraHimlen[i];
   }
@@ -410,31 +759,38 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, Samler& s
   for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
     const int linje = i < rumLinjer.size() ? rumLinjer[i] : 0;
     if (!naaet[i]) {
-      s.tilfoej("verden.csv", linje, Alvor::fejl,
-                rumNavn(rum, i) + " kan ikke naas fra startrummet" +
-                    std::string(himmel < rum.stoerrelse() ? " eller himlen" : ""));
+      tilfoejUnder(s, aarsager.aarsag(u, kilder, false, i),
+                   Fund{"verden.csv",
+                        linje,
+                        Alvor::fejl,
+                        rumNavn(rum, i) + " kan ikke naas fra startrummet" +
+                            std::string(himmel < rum.stoerrelse() ? " eller himlen" : ""),
+                        {},
+                        {}});
     } else if (!naarStart[i]) {
-      Fund f{"verden.csv",
-             linje,
-             Alvor::fejl,
-             (i == himmel ? std::string("fra himlen") : "fra " + rumNavn(rum, i)) +
-                 " er der ingen vej tilbage til startrummet",
-             {},
-             {}};
       // With heaven as the start room, no room leads back to it: one fault, not one per room.
-      if (himmelstart) {
-        s.tilfoejFoelge(*himmelstart, std::move(f));
-      } else {
-        s.tilfoej(std::move(f));
-      }
+      tilfoejUnder(s, himmelstart ? himmelstart : aarsager.aarsag(u, {kStart}, true, i),
+                   Fund{"verden.csv",
+                        linje,
+                        Alvor::fejl,
+                        (i == himmel ? std::string("fra himlen") : "fra " + rumNavn(rum, i)) +
+                            " er der ingen vej tilbage til startrummet",
+                        {},
+                        {}});
     }
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const std::size_t j = u.mod[i][d];
       if (j == i) continue;
       if (std::find(u.frem[j].begin(), u.frem[j].end(), i) == u.frem[j].end()) {
-        s.tilfoej("verden.csv", linje, Alvor::advarsel,
-                  std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " foerer til rum " +
-                      talTekst(rum.id(j)) + ", men derfra er der ingen udgang tilbage");
+        tilfoejUnder(
+            s, aarsager.envejsaarsag(i, d, j),
+            Fund{"verden.csv",
+                 linje,
+                 Alvor::advarsel,
+                 std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " foerer til rum " +
+                     talTekst(rum.id(j)) + ", men derfra er der ingen udgang tilbage",
+                 {},
+                 {}});
       }
     }
   }
@@ -488,9 +844,16 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
       findes = mn >= n - 3 && mn <= n - 1;
     }
     if (!findes) {
-      s.tilfoej("level.csv", raekker[niveau].linje, Alvor::advarsel,
-                "paa niveau " + talTekst(n) + " er der intet monster af niveau " + talTekst(n - 3) +
-                    " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre");
+      // Without a single monster, the file that lost them is the cause.
+      tilfoejUnder(
+          s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
+          Fund{"level.csv",
+               raekker[niveau].linje,
+               Alvor::advarsel,
+               "paa niveau " + talTekst(n) + " er der intet monster af niveau " + talTekst(n - 3) +
+                   " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre",
+               {},
+               {}});
     }
   }
   return erfaringer;
@@ -513,20 +876,28 @@ Resultat tjekFiler(const Filer& filer) {
   Samler s;
   std::vector<int> rumLinjer;
   std::string levelTabel;
+  std::string verdenTekst;
   for (const Filformat& f : filformater()) {
     const auto fil = filer.find(f.navn);
     if (fil == filer.end()) {
       s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel,
                 std::string("filen findes ikke; ") + f.naarDenMangler);
+      if (const auto katalog = katalogI(f.navn)) s.aarsager().fil(*katalog, s.antal() - 1);
       continue;
     }
     const filkodning::Afkodet afkodet = filkodning::somLatin1(fil->second);
     if (afkodet.tekst.empty() && f.naarDenErTom != nullptr) {
       s.tilfoej(f.navn, 0, Alvor::advarsel, std::string("filen er tom; ") + f.naarDenErTom);
     }
+    if (const auto katalog = katalogI(f.navn); katalog && afkodet.tekst.empty()) {
+      s.erTom(*katalog);
+    }
     tjekTegn(f.navn, afkodet, s);
     std::vector<int> fulde = tjekLinjer(f, afkodet.tekst, s);
-    if (fil->first == "verden.csv") rumLinjer = std::move(fulde);
+    if (fil->first == "verden.csv") {
+      rumLinjer = std::move(fulde);
+      verdenTekst = afkodet.tekst;
+    }
     if (fil->first == "level.csv") levelTabel = afkodet.tekst;
   }
 
@@ -546,7 +917,7 @@ Resultat tjekFiler(const Filer& filer) {
   if (filer.count("verden.csv")) {
     fortaeller::Stille stille;
     verden = std::make_unique<Verden>(stille, Datakilde::fraTekster(filer), Datafilnavne{}, &s);
-    tjekKort(*verden, rumLinjer, s);
+    tjekKort(*verden, rumLinjer, rumlinjer(verdenTekst), s);
   }
   std::vector<int> erfaringer;
   if (filer.count("level.csv")) {

@@ -379,7 +379,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 5 advarsler; foerst: " &&
+    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
       skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
     # After the loader's own lines, whose last reader places the shields, not among them.
@@ -661,6 +661,49 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast slut Enter
     tast_til_slut
     forvent_status 0
+    ;;
+  valg-spoerges-igen)
+    # A slip in the list of kept games is asked again and never starts a new game; each row tells
+    # its game apart; "gemte" lists the saves in the game, and "hent" finds one whatever its case.
+    verden=$(cd "$verden/../../.." && pwd)
+    for navn in Anna Bo; do
+      printf '%s\nzfreadgx\nslut\n' "$navn" |
+        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    done
+    start 100 '"$SPIL"' 40
+    vent_paa "Hvilket vil du fortsaette (1-2"
+    skaerm | grep -q "  1\. Bo paa niveau [0-9]*, [0-9]* EP, .*, lige nu\$" ||
+      fejl "the newest row lacks experience, room or age"
+    tast 5 Enter
+    vent_paa "Svar med et tal fra listen, Ja eller Nej:"
+    tast x Enter
+    vent '[ "$(skaerm | grep -c "Svar med et tal fra listen")" -ge 2 ]' "the question asked again"
+    ! skaerm | grep -qF "hvad skal navnet vaere" || fejl "a slip started a new game"
+    tast 2 Enter
+    vent_paa "Velkommen tilbage, Anna!"
+    tast Space
+    vent_paa "Udgange"
+    tast gemte Enter
+    vent_paa "autogem-Bo: Bo p"
+    tast "hent AUTOGEM-BO" Enter
+    vent_paa 'Spillet "autogem-Bo" er hentet.'
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  ctrl-c-gemmer-paa-egen-raekke)
+    # Ctrl-C at the prompt of a changed game: the line that says it was kept begins its own row,
+    # not glued to the clock above it.
+    start 100 '"$SPIL"'
+    til_prompten
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    tast C-c
+    vent_paa "Dit spil er gemt"
+    skaerm | grep -q "^Dit spil er gemt og kan" || fejl "the save line shares a row"
+    forvent_status 130
     ;;
   *)
     echo "unknown case: $tilfaelde"

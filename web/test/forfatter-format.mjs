@@ -150,6 +150,17 @@ await baenk.koer(async () => {
   const sagt = await tekst(side, '#felt');
   assert.ok(svar.tjek.fund.some((f) => f.fil === 'verden.csv' && sagt.includes(f.tekst)), `F8 says a message: ${sagt}`);
 
+  // The list of messages (Ctrl+Shift+M) names its chosen message as the list's active option.
+  await tast(side, 'Control', 'Shift', 'KeyM');
+  const valgt = await side.waitForFunction(() => {
+    const liste = document.querySelector('.cm-panel-lint ul[role="listbox"]');
+    const id = liste?.getAttribute('aria-activedescendant');
+    return document.activeElement === liste && id && document.getElementById(id)?.textContent;
+  }, { timeout: VENT_MS });
+  const lest = await valgt.jsonValue();
+  assert.ok(svar.tjek.fund.some((f) => f.fil === 'verden.csv' && lest.includes(f.tekst)), `the list reads a message: ${lest}`);
+  await side.keyboard.press('Escape');
+
   // Wrapping long lines is the author's choice, kept across a reload.
   assert.equal(await side.$('#editor .cm-lineWrapping'), null);
   await side.click('#ombryd');
