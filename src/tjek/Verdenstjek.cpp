@@ -417,7 +417,8 @@ void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& 
     const std::string_view felt = l.felt(k);
     const std::string_view kerne = udenBlanktegn(felt);
     if (kerne.size() != felt.size() && !kerne.empty()) {
-      meld(Alvor::advarsel, "navnet " + citat(felt) + " har blanktegn i enden; spilleren skriver " +
+      meld(Alvor::advarsel, "navnet " + citat(felt) +
+                                " har blanktegn foran eller bagved; spilleren skriver " +
                                 citat(kerne) + " og finder det ikke");
     }
   }
