@@ -627,7 +627,7 @@ TEST(Tjek, AarsagenKommerFoerst) {
        2},
       {"en tom monsterfil",
        {{"monster.csv", ""}},
-       "dat/monster.csv: fejl: filen er tom, men andre filer henviser til den",
+       "dat/monster.csv: fejl: filen er tom, men resten af verdenen regner med den",
        // The person's monster, the monster placed, and the wandering monsters of level 2.
        3},
       {"en monsterfil der mangler",
