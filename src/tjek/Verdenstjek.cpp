@@ -970,8 +970,7 @@ int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
 namespace {
 // "dat/verden.csv:12: ", or "dat/monster.csv: " for what concerns a whole file.
 std::string sted(const Fund& fund, const std::string& datMappe) {
-  return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) +
-         ": ";
+  return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) + ": ";
 }
 }  // namespace
 
