@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   fortaeller::Terminal fortaeller;
   auto verden = std::make_unique<Verden>(fortaeller, kilde);
   if (konsol::erTerminal()) {
-    // The game's words so far come before the checker's on standard error.
+    // The game's words so far come before the checker's on standard error, and end their row.
+    fortaeller.begyndRaekke();
     std::cout << std::flush;
     tjek::henvisTilTjek(fund);
   }

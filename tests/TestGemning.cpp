@@ -640,6 +640,20 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
   }
 }
 
+// A save is found whatever the case of its name only when one alone is alike.
+TEST(Gemmer, NavnUansetStoerrelseKunNaarEtEneErEns) {
+  MedGemmer s("");
+  EXPECT_EQ(s.gemmer.navnUansetStoerrelse("Bente"), "Bente") << "no save at all";
+  ASSERT_EQ(s.gemmer.gem("bente", *s.spiller, s.levende), "Spillet er gemt som \"bente\".");
+  // Where the file system itself ignores case, every name is found as it is typed.
+  if (std::filesystem::exists(s.fil("BeNtE.gem"))) GTEST_SKIP() << "the folder ignores case";
+  EXPECT_EQ(s.gemmer.navnUansetStoerrelse("Bente"), "bente");
+  EXPECT_EQ(s.gemmer.navnUansetStoerrelse("bente"), "bente");
+  ASSERT_EQ(s.gemmer.gem("BENTE", *s.spiller, s.levende), "Spillet er gemt som \"BENTE\".");
+  EXPECT_EQ(s.gemmer.navnUansetStoerrelse("Bente"), "Bente") << "two alike: neither is guessed";
+  EXPECT_EQ(s.gemmer.navnUansetStoerrelse("BENTE"), "BENTE");
+}
+
 // A game brought back from a save of its own and played on: "hent autogem" keeps what was played
 // first and brings back that, never the older autosave the character had before.
 TEST(Gemmer, HentAutogemGaarAldrigTilbageITiden) {

@@ -117,8 +117,15 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et navn med et blanktegn i enden",
        {aendret("npc.csv", "Ole;", "Ole ;")},
-       {"dat/npc.csv:1: advarsel: navnet \"Ole \" har blanktegn i enden; spilleren skriver \"Ole\" "
+       {"dat/npc.csv:1: advarsel: navnet \"Ole \" har blanktegn foran eller bagved; spilleren "
+        "skriver \"Ole\" "
         "og finder det ikke"},
+       0},
+      {"et monsters art med et blanktegn foran",
+       {aendret("monster.csv", "1;rotte;", "1; rotte;")},
+       {"dat/monster.csv:1: advarsel: navnet \" rotte\" har blanktegn foran eller bagved; "
+        "spilleren skriver "
+        "\"rotte\" og finder det ikke"},
        0},
       {"tom linje",
        {tilfoejet("mlink.csv", "\n")},
@@ -593,6 +600,16 @@ TEST(Tjek, AarsagenKommerFoerst) {
        "bruges ikke",
        // Room 3 cannot be reached, and its exit south has no way back.
        2},
+      {"en tastefejl i en udgang fra himlen, hvor de doede vaagner",
+       {{"verden.csv",
+         "3000;Himlen;b;0;55;0;0;0;2;1;\n"
+         "2;Start;b;3;0;0;0;0;0;1;\n"
+         "3;Gang;b;0;0;2;0;0;0;0;\n"
+         "5;Kapel;b;0;0;0;3000;0;0;0;\n"}},
+       "dat/verden.csv:1: fejl: udgangen mod ost foerer til rum 55, som ikke findes; udgangen "
+       "bruges ikke",
+       // The chapel, reached only from heaven, and its way back to heaven.
+       2},
       {"et tal uden for omraadet i en udgang",
        {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;99999999999;")},
        "dat/verden.csv:2: fejl: felt 4 (udgang mod nord) er \"99999999999\", som er uden for "
@@ -610,7 +627,7 @@ TEST(Tjek, AarsagenKommerFoerst) {
        2},
       {"en tom monsterfil",
        {{"monster.csv", ""}},
-       "dat/monster.csv: fejl: filen er tom, men andre filer henviser til den",
+       "dat/monster.csv: fejl: filen er tom, men resten af verdenen regner med den",
        // The person's monster, the monster placed, and the wandering monsters of level 2.
        3},
       {"en monsterfil der mangler",

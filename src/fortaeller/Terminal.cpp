@@ -6,7 +6,35 @@
 
 namespace fortaeller {
 
+namespace {
+
+// The page lays the loader's rows out in its own way (web/side/laesevisning.js).
+#ifdef __EMSCRIPTEN__
+constexpr bool kIndlaesningPaaEnRaekke = false;
+#else
+constexpr bool kIndlaesningPaaEnRaekke = true;
+#endif
+
+}  // namespace
+
 void Terminal::fortael(Tekstart art, std::string_view tekst) {
+  if (kIndlaesningPaaEnRaekke && konsol::erTerminal()) {
+    if (art == Tekstart::indlaesning) {
+      // A dot a line: on a world of a million lines even a look at the row would add up.
+      if (indlaesning_.viserIntet(tekst)) return;
+      // Something else ended the loader's row (the checker's words on standard error).
+      if (indlaesning_.aaben() && konsol::raekkeErTom()) indlaesning_.afbrudt();
+      // After a fault in the world's files the row begins anew below it.
+      if (!indlaesning_.aaben()) konsol::begyndRaekke();
+      std::cout << indlaesning_.stykke(tekst) << std::flush;
+      return;
+    }
+    // A fault in the world's files found while loading begins a row of its own.
+    if (indlaesning_.aaben()) {
+      konsol::begyndRaekke();
+      indlaesning_.afbrudt();
+    }
+  }
   // Straight into the stream's buffer and unflushed: the loader writes a dot for every line, and
   // on a world of a million lines each flush would add up.
   if (art == Tekstart::indlaesning && tekst.size() == 1) {
@@ -22,6 +50,7 @@ void Terminal::ryd() {
 
 void Terminal::begyndRaekke() {
   konsol::begyndRaekke();
+  indlaesning_.afbrudt();
 }
 
 void Terminal::holdSammen(int raekker) {

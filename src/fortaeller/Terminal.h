@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Fortaeller.h"
+#include "Indlaesningsraekke.h"
 
 namespace fortaeller {
 
 // The game as a terminal, a pipe or a file has always had it: every piece is written to standard
 // output as it is, whatever its kind, and the console layer (konsol/) lays it out, pages, clears
-// and reads.
+// and reads. A player at a terminal sees the loader's progress as one row instead.
 class Terminal : public Fortaeller {
  public:
   void fortael(Tekstart art, std::string_view tekst) override;
@@ -16,6 +17,10 @@ class Terminal : public Fortaeller {
   void pause() override;
   std::optional<std::string> laesLinje(Linjeart art) override;
   bool harTilskuer() const override;
+
+ private:
+  // The loader's progress for a player at a terminal.
+  Indlaesningsraekke indlaesning_;
 };
 
 }  // namespace fortaeller

@@ -107,7 +107,9 @@ class Skaermudskrift : public std::streambuf {
   // Asks for a key on the last row, waits for it and takes the request away again.
   bool ventPaaMere() {
     if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
-    beholdTast(platform::ventPaaTast(tilTerminal(kMere)));
+    // A key pressed alone only turns the page; one of keys typed ahead begins the next line.
+    const std::string tast = platform::ventPaaTast(tilTerminal(kMere));
+    if (platform::flereTasterVenter()) beholdTast(tast);
     std::ostream terminal(terminal_);
     platform::sletRaekke(terminal);
     return terminal.good();
@@ -234,6 +236,12 @@ void begyndRaekke() {
   if (udskrift == nullptr) return;
   std::cout.flush();
   if (!udskrift->skaerm().aktuelRaekke().empty()) std::cout << std::endl;
+}
+
+bool raekkeErTom() {
+  if (udskrift == nullptr) return true;
+  std::cout.flush();
+  return udskrift->skaerm().aktuelRaekke().empty();
 }
 
 bool laesLinje(std::string& linje, Linjeart art) {

@@ -21,6 +21,8 @@ void ryd();
 // At a terminal, ends the row the cursor stands on unless nothing is written on it yet, so that
 // what follows begins a row of its own.
 void begyndRaekke();
+// True when nothing stands on the cursor's row of the game's window (or there is no window).
+bool raekkeErTom();
 
 // At a terminal that pages what the game writes, the next `raekker` rows belong together (a list
 // and its question): when fewer rows are left before the request for a key, the request comes

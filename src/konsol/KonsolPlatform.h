@@ -23,6 +23,9 @@ void sletRaekke(std::ostream& ud);
 // next read. When the game goes on after a stop (Ctrl-Z, then "fg"), `igen` is written again on
 // the cursor's row, so that the request for the key is seen.
 std::string ventPaaTast(std::string_view igen);
+// True when more keys wait to be read, or come within a moment: the key just read was one of keys
+// typed ahead, not one pressed alone.
+bool flereTasterVenter();
 // The window's width in columns; 0 when the output is no window the game can lay text out for.
 int vinduesBredde();
 // The window's height in rows; 0 when unknown.

@@ -46,6 +46,10 @@ std::string ventPaaTast(std::string_view) {
   return {};
 }
 
+bool flereTasterVenter() {
+  return false;
+}
+
 int vinduesBredde() {
   return sidensKolonner();
 }

@@ -104,7 +104,7 @@ class Samler : public Rapport {
     const std::size_t her = tilfoej(Fund{katalogfil(katalog),
                                          0,
                                          Alvor::advarsel,
-                                         "filen er tom, men andre filer henviser til den",
+                                         "filen er tom, men resten af verdenen regner med den",
                                          {},
                                          {}});
     aarsager_.fil(katalog, her);
@@ -417,7 +417,8 @@ void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& 
     const std::string_view felt = l.felt(k);
     const std::string_view kerne = udenBlanktegn(felt);
     if (kerne.size() != felt.size() && !kerne.empty()) {
-      meld(Alvor::advarsel, "navnet " + citat(felt) + " har blanktegn i enden; spilleren skriver " +
+      meld(Alvor::advarsel, "navnet " + citat(felt) +
+                                " har blanktegn foran eller bagved; spilleren skriver " +
                                 citat(kerne) + " og finder det ikke");
     }
   }
@@ -966,10 +967,16 @@ int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
   return udgangsstatus::kOk;
 }
 
+namespace {
+// "dat/verden.csv:12: ", or "dat/monster.csv: " for what concerns a whole file.
+std::string sted(const Fund& fund, const std::string& datMappe) {
+  return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) + ": ";
+}
+}  // namespace
+
 std::string somLinje(const Fund& fund, const std::string& datMappe) {
   constexpr const char* kAlvor[] = {"fejl: ", "advarsel: ", "oplysning: "};
-  return datMappe + fund.fil + (fund.linje > 0 ? ":" + talTekst(fund.linje) : std::string()) +
-         ": " + kAlvor[static_cast<int>(fund.alvor)] + fund.tekst;
+  return sted(fund, datMappe) + kAlvor[static_cast<int>(fund.alvor)] + fund.tekst;
 }
 
 std::vector<std::string> somLinjer(const Resultat& resultat, const std::string& datMappe,
@@ -980,7 +987,7 @@ std::vector<std::string> somLinjer(const Resultat& resultat, const std::string& 
     if (alle) {
       for (const Fund& foelge : f.foelger) linjer.push_back(somLinje(foelge, datMappe));
     } else if (!f.foelger.empty()) {
-      linjer.push_back(datMappe + f.fil + ":" + talTekst(f.linje) + ": ... og " +
+      linjer.push_back(sted(f, datMappe) + "... og " +
                        talTekst(static_cast<long long>(f.foelger.size())) +
                        " foelgefejl: " + f.foelgeArt + " (--alle viser hver)");
     }

@@ -382,10 +382,11 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
       skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
-    # After the loader's own lines, whose last reader places the shields, not among them.
-    skaerm | awk '/^indsaetter skjold:/ { skjold = NR } /^ruvovud: / && !hint { hint = NR }
-                  END { exit !(skjold && hint > skjold) }' ||
-      fejl "the checker's lines come before the loader's own have ended"
+    # After the loader's row, not inside it, and the loader's closing words on a row of their own.
+    skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
+                  END { exit !(indl && hint > indl) }' ||
+      fejl "the checker's lines come before the loader's row"
+    skaerm | grep -q "^verden er klar!\$" || fejl "the loader's closing words share a row"
     til_prompten
     tast slut Enter
     tast_til_slut
@@ -687,6 +688,54 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa "autogem-Bo: Bo p"
     tast "hent AUTOGEM-BO" Enter
     vent_paa 'Spillet "autogem-Bo" er hentet.'
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  mere-tasten)
+    # A letter or an arrow pressed alone to end "-- mere" only turns the page; a Danish letter
+    # that begins keys typed ahead comes whole into the next line.
+    start 80 '"$SPIL"' 24
+    til_prompten
+    tast h Enter
+    vent_paa "-- mere"
+    tast q
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    tast stat Enter
+    vent_paa "Erfaring"
+    tast h Enter
+    vent_paa "-- mere"
+    tast Up
+    vent_til_vaek "-- mere"
+    vent_paa_prompt ""
+    tast "kl?" Enter
+    vent_paa "klokken er"
+    ! skaerm | grep -qF -e "qstat" -e "[A" -e "OA" -e "Ukendt ord" || fejl "a key stayed in the line"
+    tast h Enter
+    vent_paa "-- mere"
+    # "ø" alone is a word the answers know: only a whole letter is suggested "g ost".
+    tast "$(printf '\303\270')" Enter
+    vent_paa "Mente du: g ost?"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  stille-start)
+    # The shipped world at 80x24: its loading is one row, so the name is asked on the first screen
+    # with no request to page before it.
+    verden=$(cd "$verden/../../.." && pwd)
+    start 80 '"$SPIL"' 24
+    vent_paa "hvad skal navnet vaere:"
+    ! skaerm | grep -qF -- "-- mere" || fejl "the start paged before asking"
+    skaerm | grep -A1 "^Indl.ser verden \.*\$" | grep -q "^verden er klar!\$" ||
+      fejl "the loading is not one row of dots and the closing words"
+    [ "$(skaerm | grep -c "^Indl.ser verden")" -eq 1 ] || fejl "the loading takes more than a row"
+    ! skaerm | grep -q "^Hent:" || fejl "a file's own loading row is shown"
+    tast Karl Enter
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
     tast slut Enter
     tast_til_slut
     forvent_status 0

@@ -252,10 +252,8 @@ await baenk.koer(async () => {
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
   // "På en side for sig": the same version, unchanged since, as a page of its own, as a link opens.
   await side.click('#spil-i-fane');
-  const [fane] = await Promise.all([
-    new Promise((ok) => browser.once('targetcreated', (maal) => ok(maal.page()))),
-    side.click('#spil'),
-  ]);
+  await side.click('#spil');
+  const fane = await (await browser.waitForTarget((t) => t.url().includes('?proeve'), { timeout: VENT_MS })).page();
   await fane.waitForFunction(() => location.search.startsWith('?proeve') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
   assert.equal(await fane.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await fane.close();

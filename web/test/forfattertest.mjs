@@ -124,7 +124,8 @@ async function hentEksport(side, mappe) {
 // What the page shows of the check, as ruvovud-tjek prints it.
 function sidensTjek(side) {
   return side.evaluate(() => ({
-    stdout: [...document.querySelectorAll('#meddelelser button')].map((k) => `${k.textContent}\n`).join(''),
+    // Each message's button, then the line that counts what follows from it, as the tool prints them.
+    stdout: [...document.querySelectorAll('#meddelelser button, #meddelelser li > p')].map((k) => `${k.textContent}\n`).join(''),
     stderr: ['Verden i dat/:', ...[...document.querySelectorAll('#oversigt li')].map((l) => `  ${l.textContent}`), document.getElementById('optaelling').textContent].map((l) => `${l}\n`).join(''),
   }));
 }

@@ -143,6 +143,6 @@ test('an empty world has its twelve files and no error, only the warnings that i
   const tekster = tomVerden();
   assert.deepEqual(Object.keys(tekster), DATAFILER);
   const svar = vaerktoej.tjek(Object.fromEntries(Object.entries(tekster).map(([n, t]) => [n, tilLatin1(t)])));
-  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['mlink.csv', 'advarsel'], ['level.csv', 'advarsel']]);
+  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['monster.csv', 'advarsel'], ['mlink.csv', 'advarsel']]);
   assert.match(svar.oversigt[0], /startrum: rum 1 "Stuen"/);
 });
