@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
+import { efterTjek, forfatter, tast, tilFilensEnde as tilFil } from './forfatterside.mjs';
 import { Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -24,33 +25,7 @@ const VENT_MS = 20000;
 const formater = JSON.parse(readFileSync(path.join(sideMappe, 'filformater.json'), 'utf8'));
 const baenk = new Proevebaenk('forfatter-format');
 
-const forfatter = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster?.() }));
 const tekst = (side, selektor) => side.$eval(selektor, (e) => e.textContent);
-
-// Waits for the check that follows what `handling` changes.
-async function efterTjek(side, handling) {
-  const foer = (await forfatter(side)).tjekket;
-  await handling();
-  await side.waitForFunction((n) => {
-    const t = window.ruvovudForfatter;
-    return t.tjekket > n && t.tjekketEfter === t.sidsteAendring;
-  }, { timeout: VENT_MS }, foer);
-  return forfatter(side);
-}
-
-async function tilFil(side, navn) {
-  await side.select('#fil', navn);
-  await side.click('#editor .cm-content');
-  await side.keyboard.down('Control');
-  await side.keyboard.press('End');
-  await side.keyboard.up('Control');
-}
-
-async function tast(side, ...taster) {
-  for (const t of taster.slice(0, -1)) await side.keyboard.down(t);
-  await side.keyboard.press(taster.at(-1));
-  for (const t of taster.slice(0, -1).reverse()) await side.keyboard.up(t);
-}
 
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);

@@ -15,6 +15,7 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
+import { tast, tilFilensEnde } from './forfatterside.mjs';
 import { Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -57,17 +58,8 @@ async function nyVerden(side, id, handling) {
 }
 
 async function skrivISlutningen(side, fil, tekst) {
-  await side.select('#fil', fil);
-  await side.click('#editor .cm-content');
-  await side.keyboard.down('Control');
-  await side.keyboard.press('End');
-  await side.keyboard.up('Control');
+  await tilFilensEnde(side, fil);
   await side.keyboard.type(tekst);
-}
-
-async function tast(side, ...taster) {
-  for (const t of taster) await side.keyboard.down(t);
-  for (const t of taster.reverse()) await side.keyboard.up(t);
 }
 
 // "Spil verdenen", and the game in the new frame it starts: waiting for the player's name.

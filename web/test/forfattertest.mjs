@@ -18,6 +18,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
+import { efterTjek, forfatter, tilFilensEnde } from './forfatterside.mjs';
 import { Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
@@ -50,7 +51,6 @@ const { midlertidig } = baenk;
 
 // --- The authors' page ---
 
-const forfatter = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster?.() }));
 
 async function nySide(browser, adresse) {
   const side = await browser.newPage();
@@ -70,17 +70,6 @@ async function visKortet(side) {
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
   await side.$eval('.kortsektion', (e) => e.scrollIntoView());
   await side.waitForFunction(() => window.ruvovudForfatter.kortRum !== null, { timeout: VENT_MS });
-}
-
-// Waits for the check that follows what `handling` changes, and its map.
-async function efterTjek(side, handling) {
-  const foer = (await forfatter(side)).tjekket;
-  await handling();
-  await side.waitForFunction((n) => {
-    const t = window.ruvovudForfatter;
-    return t.tjekket > n && t.tjekketEfter === t.sidsteAendring;
-  }, { timeout: VENT_MS }, foer);
-  return forfatter(side);
 }
 
 async function tryk(side, selektor) {
@@ -360,11 +349,7 @@ await baenk.koer(async () => {
   await side.reload();
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
   assert.equal((await forfatter(side)).tekster['npc.csv'], lise);
-  await side.select('#fil', 'npc.csv');
-  await side.click('#editor .cm-content');
-  await side.keyboard.down('Control');
-  await side.keyboard.press('End');
-  await side.keyboard.up('Control');
+  await tilFilensEnde(side, 'npc.csv');
   const cdp = await side.createCDPSession();
   await side.keyboard.type(';');
   await cdp.send('Page.crash').catch(() => {});
