@@ -40,7 +40,7 @@ const [formater, lager, vedvarende] = await Promise.all([
   aabnLager({ indexedDB }),
   bedOmVedvarendeLager(),
 ]);
-const tjekker = lavTjekker(new Worker('forfatter-tjekker.js', { type: 'module' }));
+const tjekker = lavTjekker(() => new Worker('forfatter-tjekker.js', { type: 'module' }));
 let verden = null;
 // The folder each world opened from a folder is written back to, while the page is open.
 const mapper = new Map();

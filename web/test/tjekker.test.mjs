@@ -10,7 +10,13 @@ import { lavTjekker } from '../forfatter/tjekker.mjs';
 test('each question gets its own answer, however the Worker orders them', async () => {
   const spurgt = [];
   const worker = { postMessage: (besked) => spurgt.push(besked) };
-  const tjekker = lavTjekker(worker);
+  let startet = 0;
+  const tjekker = lavTjekker(() => {
+    startet += 1;
+    return worker;
+  });
+  // Nothing is fetched for the checker before the page asks it something.
+  assert.equal(startet, 0);
   const tjek = tjekker.tjek({ 'verden.csv': 'a' });
   const kort = tjekker.kort({ 'verden.csv': 'b' }, { ting: true });
   const fejl = tjekker.tjek({});
@@ -21,4 +27,5 @@ test('each question gets its own answer, however the Worker orders them', async 
   assert.deepEqual(await tjek, { fejl: 0 });
   assert.equal(await kort, 'digraph');
   await assert.rejects(fejl, /gav op/);
+  assert.equal(startet, 1);
 });
