@@ -6,19 +6,8 @@
 
 namespace fortaeller {
 
-namespace {
-
-// The page lays the loader's rows out in its own way (web/side/laesevisning.js).
-#ifdef __EMSCRIPTEN__
-constexpr bool kIndlaesningPaaEnRaekke = false;
-#else
-constexpr bool kIndlaesningPaaEnRaekke = true;
-#endif
-
-}  // namespace
-
 void Terminal::fortael(Tekstart art, std::string_view tekst) {
-  if (kIndlaesningPaaEnRaekke && konsol::erTerminal()) {
+  if (konsol::erTerminal()) {
     if (art == Tekstart::indlaesning) {
       // A dot a line: on a world of a million lines even a look at the row would add up.
       if (indlaesning_.viserIntet(tekst)) return;
