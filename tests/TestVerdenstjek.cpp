@@ -659,6 +659,11 @@ TEST(Tjek, AarsagenKommerFoerst) {
     std::string foelger;
     for (const tjek::Fund& f : r.fund[0].foelger) foelger += tjek::somLinje(f, "dat/") + "\n";
     EXPECT_EQ(r.fund[0].foelger.size(), a.foelger) << foelger;
+    // The count of follow-ons stands at the cause's own place: its line, or its file alone.
+    if (a.foelger > 0) {
+      const std::string sted = a.foerste.substr(0, a.foerste.find(": ") + 2);
+      EXPECT_EQ(linjer(r).at(1).rfind(sted + "... og ", 0), 0U) << linjer(r).at(1);
+    }
     const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
     ASSERT_FALSE(henvisning.empty());
     EXPECT_NE(henvisning[0].find("; foerst: " + a.foerste), std::string::npos) << henvisning[0];
