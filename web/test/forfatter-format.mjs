@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { efterTjek, forfatter, tast, tilFilensEnde as tilFil } from './forfatterside.mjs';
+import { efterTjek, forfatter, nySkrivebordsside, tast, tilFilensEnde as tilFil } from './forfatterside.mjs';
 import { Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -30,9 +30,7 @@ const tekst = (side, selektor) => side.$eval(selektor, (e) => e.textContent);
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
-  const side = await browser.newPage();
-  await side.setViewport({ width: 1200, height: 900 });
-  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  const side = await nySkrivebordsside(browser);
   await side.goto(`${adresse}forfatter.html`);
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
   await efterTjek(side, async () => {

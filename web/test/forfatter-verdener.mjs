@@ -15,7 +15,7 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { tast, tilFilensEnde } from './forfatterside.mjs';
+import { nySkrivebordsside, tast, tilFilensEnde } from './forfatterside.mjs';
 import { Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -98,9 +98,7 @@ async function spilNavnet(side, ramme) {
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
-  const side = await browser.newPage();
-  await side.setViewport({ width: 1200, height: 900 });
-  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  const side = await nySkrivebordsside(browser);
   const forfatter = `${adresse}forfatter.html`;
   await side.goto(forfatter);
   await klar(side);

@@ -29,3 +29,11 @@ export async function tilFilensEnde(side, navn) {
   await side.click('#editor .cm-content');
   await tast(side, 'Control', 'End');
 }
+
+// A page in a desktop's window, its scripts' errors told on the test's own output.
+export async function nySkrivebordsside(browser) {
+  const side = await browser.newPage();
+  await side.setViewport({ width: 1200, height: 900 });
+  side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  return side;
+}
