@@ -1,0 +1,72 @@
+#include "Side.h"
+
+#include <emscripten.h>
+
+#include "SpilletsFortaeller.h"
+
+// The page's half is web/spil/forbindelse.js: `art` is a kind's name, the text Latin-1.
+EM_JS(void, fortaelSiden, (const char* art, int artLaengde, const char* tekst, int laengde),
+      { Module.vaert.stykkeInd(art, artLaengde, tekst, laengde); });
+
+namespace fortaeller {
+
+namespace {
+
+void tilSiden(std::string_view art, std::string_view tekst) {
+  fortaelSiden(art.data(), static_cast<int>(art.size()), tekst.data(),
+               static_cast<int>(tekst.size()));
+}
+
+}  // namespace
+
+void Side::fortael(Tekstart art, std::string_view tekst) {
+  terminal_.fortael(art, tekst);
+  if (art != Tekstart::indlaesning) {
+    // Whatever interrupts the loader begins a row of its own, as at the terminal.
+    if (indlaesning_.aaben()) {
+      indlaesning_.afbrudt();
+      tilSiden("raekke", "");
+    }
+    tilSiden(navn(art), tekst);
+  } else if (!indlaesning_.viserIntet(tekst)) {
+    tilSiden(navn(art), indlaesning_.stykke(tekst));
+  }
+}
+
+void Side::ryd() {
+  terminal_.ryd();
+  tilSiden("ryd", "");
+}
+
+void Side::begyndRaekke() {
+  terminal_.begyndRaekke();
+  indlaesning_.afbrudt();
+  tilSiden("raekke", "");
+}
+
+void Side::holdSammen(int raekker) {
+  terminal_.holdSammen(raekker);
+}
+
+// The request stands on a row of its own, and what follows the key on the next. In the browser
+// the game always waits at a pause: there is always a player, and no signal ends a read.
+void Side::pause() {
+  tilSiden("raekke", "");
+  tilSiden(navn(Tekstart::pause), Terminal::vedPause());
+  terminal_.pause();
+  tilSiden("raekke", "");
+}
+
+std::optional<std::string> Side::laesLinje(Linjeart art) {
+  return terminal_.laesLinje(art);
+}
+
+bool Side::harTilskuer() const {
+  return terminal_.harTilskuer();
+}
+
+std::unique_ptr<Fortaeller> spilletsFortaeller() {
+  return std::make_unique<Side>();
+}
+
+}  // namespace fortaeller
