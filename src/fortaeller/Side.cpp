@@ -5,7 +5,7 @@
 #include "SpilletsFortaeller.h"
 
 // The page's half is web/spil/forbindelse.js: `art` is a kind's name, the text Latin-1.
-EM_JS(void, fortaelSiden, (const char* art, int artLaengde, const char* tekst, int laengde),
+EM_JS(void, sidensStykke, (const char* art, int artLaengde, const char* tekst, int laengde),
       { Module.vaert.stykkeInd(art, artLaengde, tekst, laengde); });
 
 namespace fortaeller {
@@ -13,14 +13,14 @@ namespace fortaeller {
 namespace {
 
 void tilSiden(std::string_view art, std::string_view tekst) {
-  fortaelSiden(art.data(), static_cast<int>(art.size()), tekst.data(),
+  sidensStykke(art.data(), static_cast<int>(art.size()), tekst.data(),
                static_cast<int>(tekst.size()));
 }
 
 }  // namespace
 
 void Side::fortael(Tekstart art, std::string_view tekst) {
-  terminal_.fortael(art, tekst);
+  Terminal::fortael(art, tekst);
   if (art != Tekstart::indlaesning) {
     // Whatever interrupts the loader begins a row of its own, as at the terminal.
     if (indlaesning_.aaben()) {
@@ -34,18 +34,14 @@ void Side::fortael(Tekstart art, std::string_view tekst) {
 }
 
 void Side::ryd() {
-  terminal_.ryd();
+  Terminal::ryd();
   tilSiden("ryd", "");
 }
 
 void Side::begyndRaekke() {
-  terminal_.begyndRaekke();
+  Terminal::begyndRaekke();
   indlaesning_.afbrudt();
   tilSiden("raekke", "");
-}
-
-void Side::holdSammen(int raekker) {
-  terminal_.holdSammen(raekker);
 }
 
 // The request stands on a row of its own, and what follows the key on the next. In the browser
@@ -53,16 +49,8 @@ void Side::holdSammen(int raekker) {
 void Side::pause() {
   tilSiden("raekke", "");
   tilSiden(navn(Tekstart::pause), Terminal::vedPause());
-  terminal_.pause();
+  Terminal::pause();
   tilSiden("raekke", "");
-}
-
-std::optional<std::string> Side::laesLinje(Linjeart art) {
-  return terminal_.laesLinje(art);
-}
-
-bool Side::harTilskuer() const {
-  return terminal_.harTilskuer();
 }
 
 std::unique_ptr<Fortaeller> spilletsFortaeller() {

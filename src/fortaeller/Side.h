@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "Fortaeller.h"
 #include "Indlaesningsraekke.h"
 #include "Terminal.h"
 
@@ -13,18 +12,14 @@ namespace fortaeller {
 // unbroken by any width, so that its reading view lays the text out itself and tells a screen
 // reader what it is without guessing from the bytes. The page hears the layout too: a new screen
 // ("ryd"), a new row ("raekke"), and the request for a key at a pause ("pause").
-class Side : public Fortaeller {
+class Side final : public Terminal {
  public:
   void fortael(Tekstart art, std::string_view tekst) override;
   void ryd() override;
   void begyndRaekke() override;
-  void holdSammen(int raekker) override;
   void pause() override;
-  std::optional<std::string> laesLinje(Linjeart art) override;
-  bool harTilskuer() const override;
 
  private:
-  Terminal terminal_;
   // The page shows the loader's progress as a watching player's terminal does, one dot a file.
   Indlaesningsraekke indlaesning_;
 };
