@@ -792,9 +792,12 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa "Udgange"
     tast zfreadgx Enter
     vent_paa "du faar : 500 EP"
+    # A move, so that time has passed and quitting pauses once.
+    tast "g nord" Enter
     tast slut Enter
     vent_paa "Tak for denne gang"
-    vent 'tast Space; sleep 0.2; skaerm | grep -qF "Hvilket vil du"' "the list in the second window"
+    tast Space
+    vent_paa "Hvilket vil du"
     grep -q "erfaring=1000 " "$gemt/autogem-Karl-2.gem" || fejl "the copy was not kept apart"
     grep -q "erfaring=500 " "$gemt/autogem-Karl.gem" || fejl "the copy went into Karl's autosave"
     # The first window closed: its game hangs up and keeps what it played (the move).
