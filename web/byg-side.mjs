@@ -27,7 +27,7 @@ const PAKKET = /\.(gz|br)$/;
 // Files that gain from compression; pictures in PNG are compressed already.
 // The icon's own background, which a maskable icon spreads to its edges.
 const BAGGRUND = '#101418';
-const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest)$/;
+const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest|txt)$/;
 
 function tegnPng(svg, bredde) {
   return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();
