@@ -69,7 +69,7 @@ export class Skaerm {
   }
 
   styr(parametre, slags) {
-    const [a, b] = parametre.split(';').map((tal) => Number(tal) || 0);
+    const [a = 0, b = 0] = parametre.split(';').map((tal) => Number(tal) || 0);
     const x = Math.min(this.x, this.kolonner - 1);
     if (slags === 'C') this.x = Math.min(this.kolonner - 1, x + Math.max(1, a));
     else if (slags === 'D') this.x = Math.max(0, x - Math.max(1, a));

@@ -3,7 +3,8 @@
 // screens (text and cursor) to agree after every step. Then it saves, reloads the page and
 // restarts the native game, fetches the save in both and plays on; and it reloads in the middle
 // of a game and takes up the autosave the page kept as it went. Then it plays the script once more
-// in a window of few rows, where the game pages what it writes.
+// in a window of few rows, where the game pages what it writes, and its first steps once more
+// before the terminal's code has come, on the stand-in that shows the game until then.
 //
 // Then it plays the script again in the reading view, on a desktop and on an emulated phone, and
 // requires the text of every screen to be the native game's (whitespace aside), announced to a
