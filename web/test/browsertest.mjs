@@ -855,6 +855,20 @@ async function koerKortVindue(browser, adresse) {
   await side.browserContext().close();
 }
 
+// The terminal's rows fill its box, as the measure the stand-in shares with it promised: none
+// falls below the box, and less than a row's height is left.
+async function kraevTerminalFylderBoksen(side) {
+  const maal = await side.evaluate(() => {
+    const {terminal} = window.ruvovudSide;
+    const skaerm = terminal.element.querySelector('.xterm-screen').getBoundingClientRect().height;
+    return {skaerm, boks: document.getElementById('terminal').clientHeight,
+      raekke: skaerm / terminal.rows};
+  });
+  if (maal.skaerm > maal.boks || maal.boks - maal.skaerm >= maal.raekke) {
+    throw new Error(`the terminal's rows do not fill its box: ${JSON.stringify(maal)}`);
+  }
+}
+
 // The name question before the terminal's code has come (its style sheet held back): the
 // stand-in shows the native game's screens, the name and the first steps are played on it, half a
 // command is typed, and the terminal that takes over shows the same screen, with the focus, and
@@ -883,9 +897,12 @@ async function koerFoerTerminalen(browser, adresse) {
     await spiller.trin(linje);
     await sammenlign(side, `${linje ?? 'a key at a pause'} on the stand-in`);
   }
-  const foerst = 'sta';
-  await side.keyboard.type(foerst);
-  tastITmux([{tekst: foerst}]);
+  const foerst = [{tekst: 'stx'}, {tast: 'BSpace'}, {tekst: 'a'}];
+  for (const {tast, tekst} of foerst) {
+    if (tast) await trykPaaSiden(side, tast);
+    else await side.keyboard.type(tekst);
+  }
+  tastITmux(foerst);
   await sammenlign(side, 'half a command on the stand-in');
   if (await side.evaluate(() => document.body.dataset.terminal !== undefined)) {
     throw new Error('the terminal took over with its style sheet held back');
@@ -915,6 +932,7 @@ async function koer() {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
+  await kraevTerminalFylderBoksen(side);
   // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
   // into the reading view first.
   await kraevFokusRaekkefoelge(side, 'the terminal view', 5,
