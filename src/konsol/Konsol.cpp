@@ -54,9 +54,7 @@ class Skaermudskrift : public std::streambuf {
   void laest() { sidedeler_.laest(); }
   // Pages now when fewer than `antal` rows are left on this screenful and they fit on the next.
   void holdSammen(int antal) {
-    const int hoejde = sidehoejde();
-    if (hoejde < 3 || antal > hoejde - 1) return;
-    if (sidedeler_.uLaest() + antal > hoejde - 1 && ventPaaMere()) laest();
+    if (sidedeler_.venterFoer(antal, sidehoejde()) && ventPaaMere()) laest();
   }
   // The row the cursor stands on, as the terminal shows it.
   std::string aktuelRaekke() const { return tilTerminal(skaerm_.aktuelRaekke()); }
