@@ -5,7 +5,6 @@
 // its end. No page here, so that node can test it too (web/test/fortalt.test.mjs).
 
 const nyLinje = (art) => ({art, tekst: '', ekko: null});
-const erTom = (linje) => linje.tekst === '' && linje.ekko === null;
 
 export class Fortalt {
   constructor() {
@@ -53,12 +52,12 @@ export class Fortalt {
   }
 
   nyRaekke() {
-    if (!erTom(this.linje)) this.skaerm.push(nyLinje('prosa'));
+    if (this.linje.tekst !== '') this.skaerm.push(nyLinje('prosa'));
   }
 
-  // Clearing a screen nothing was told on starts no new one.
+  // Clearing a screen nothing was told on starts no new one. (An answer always ends its line.)
   nySkaerm() {
-    if (this.skaerm.length > 1 || !erTom(this.linje)) this.skaerme.push([nyLinje('prosa')]);
+    if (this.skaerm.length > 1 || this.linje.tekst !== '') this.skaerme.push([nyLinje('prosa')]);
   }
 }
 

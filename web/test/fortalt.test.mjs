@@ -97,10 +97,12 @@ test('the short reading leaves out a state line like the last of its kind', () =
       ['ting', 'Ting     : | kniv'], ['prompt', '10/10>']),
   ['Rum: A', 'Udgange  : | ned', '', 'Ting     : | kniv', '10/10>']);
   assert.deepEqual(tur(['rumnavn', 'Rum: A'], ['udgange', 'Udgange  : | ned'], ['udgange', ''],
-      ['ting', 'Ting     : | kniv'], ['prompt', '9/10>']),
-  ['Rum: A', '', '9/10>']);
-  assert.deepEqual(tur(['prosa', 'Udgange  : | ned'], ['ting', 'Ting     : | ost']),
-      ['Udgange  : | ned', 'Ting     : | ost']);
+      ['ting', 'Ting     : | kniv'], ['prompt', '10/10>']),
+  ['Rum: A', '']);
+  assert.deepEqual(tur(['ting', 'Ting     : | ost'], ['prompt', '9/10>']),
+      ['Ting     : | ost', '9/10>']);
+  assert.deepEqual(tur(['prosa', 'Udgange  : | ned'], ['ting', 'Ting     : | kniv']),
+      ['Udgange  : | ned', 'Ting     : | kniv']);
 });
 
 test('what is new since the last reading: the rest of a line, then the lines after it', () => {

@@ -82,6 +82,15 @@ const TILFAELDE = [
         fortalt(udfald, 'pause', 'Tryk på en vilkårlig tast'),
   },
   {
+    hvad: 'a description longer than any screen is one piece, whole, on a cleared screen',
+    filer: verden((f) => ({...f, 'verden.csv': f['verden.csv'].replace(
+        ';Kammeret p\xe5 kroen Den', `;Kammeret ${'l\xe6ngere '.repeat(2000)}Den`)})),
+    svar: ['Test'],
+    passer: (udfald) => sammeOrd(udfald) && udfald.stykker.some(([kind], i) => kind === 'ryd' &&
+        udfald.stykker[i + 1]?.[0] === 'rumbeskrivelse' &&
+        udfald.stykker[i + 1][1].startsWith(`\nRum: Kammeret ${'længere '.repeat(2000)}Den`)),
+  },
+  {
     hvad: 'a world without its world file is reported, and the game ends',
     filer: verden((f) => {
       const {'verden.csv': _, ...resten} = f;
