@@ -769,7 +769,20 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # the help's closing line breaks between words and its box is a box 60 wide, as new text would
     # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
     # all there, none blanked.
+    for navn in Anna Bo; do
+      printf '%s\nzfreadgx\nslut\n' "$navn" |
+        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    done
     start 80 '"$SPIL"' 50
+    # A slip in the list, asked again: the answer typed stays with its question.
+    vent_paa "Hvilket vil du fortsaette (1-2"
+    tast 5 Enter
+    vent_paa "Svar med et tal fra listen"
+    tmx resize-window -t spil -x 70
+    vent 'skaerm | grep -q "^Svar med et tal fra listen, Ja eller Nej: *\$"' "the question asked again, drawn again"
+    skaerm | grep -q "? 5\$" || fejl "the answer typed is not laid out again"
+    tmx resize-window -t spil -x 80
+    tast Nej Enter
     til_prompten
     tast h Enter
     vent_paa "Skriv hjaelp for at se alle"
