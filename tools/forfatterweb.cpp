@@ -51,11 +51,9 @@ std::string jsonAlvor(tjek::Alvor alvor) {
     case tjek::Alvor::fejl:
       return "\"fejl\"";
     case tjek::Alvor::advarsel:
-      return "\"advarsel\"";
-    case tjek::Alvor::oplysning:
       break;
   }
-  return "\"oplysning\"";
+  return "\"advarsel\"";
 }
 
 // The lines ruvovud-tjek prints under a problem without --alle: its follow-ons, counted.

@@ -35,7 +35,7 @@ struct Filformat {
   std::vector<Kolonne> felter;
   // The game cannot do without the file: it is an error when it is missing, and this is why.
   bool kraevet = false;
-  const char* naarDenMangler = "spillet laeser den som tom";
+  const char* naarDenMangler = "spillet l\xe6ser den som tom";
   // A file that should not be empty: why, for the warning when it is.
   const char* naarDenErTom = nullptr;
   // The first field is an ID that other lines refer to, so it must be unique.
