@@ -172,7 +172,10 @@ void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
              {hvilket, id});
       }
     };
-    udstyr(8, vaaben_, "intet v\xe5" "ben", Rapport::Katalogart::vaaben);
+    udstyr(8, vaaben_,
+           "intet v\xe5"
+           "ben",
+           Rapport::Katalogart::vaaben);
     udstyr(3, rustninger_, "ingen rustning", Rapport::Katalogart::rustning);
     udstyr(13, skjold_, "intet skjold", Rapport::Katalogart::skjold);
     monstre_.tilfoej(l.tal(0), std::move(monster));

@@ -44,18 +44,20 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     SCOPED_TRACE("--verden");
     const Henvist h = henvis(kFejlbehaeftet / "dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 f\xf8lgefejl); f\xf8rst: " +
-                          (kFejlbehaeftet / "dat").string() + kFoersteFejl +
-                          "ruvovud: se dem alle med: ruvovud-tjek --verden \"" +
-                          kFejlbehaeftet.string() + "\"\n");
+    EXPECT_EQ(h.fejl,
+              "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 f\xf8lgefejl); f\xf8rst: " +
+                  (kFejlbehaeftet / "dat").string() + kFoersteFejl +
+                  "ruvovud: se dem alle med: ruvovud-tjek --verden \"" + kFejlbehaeftet.string() +
+                  "\"\n");
   }
   {
     SCOPED_TRACE("the folder the game started in");
     const test::IAndenMappe her(kFejlbehaeftet);
     const Henvist h = henvis("dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 f\xf8lgefejl); f\xf8rst: dat" +
-                          kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
+    EXPECT_EQ(h.fejl,
+              "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 f\xf8lgefejl); f\xf8rst: dat" +
+                  kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
   }
 }
 

@@ -113,7 +113,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"tekst i anf\xf8rselstegn",
        {aendret("ting.csv", "1;seddel;", "1;\"seddel\";")},
-       {"dat/ting.csv:1: advarsel: felt 2 (navn) st\xe5r i anf\xf8rselstegn, som spillet viser som en "
+       {"dat/ting.csv:1: advarsel: felt 2 (navn) st\xe5r i anf\xf8rselstegn, som spillet viser som "
+        "en "
         "del af teksten; gem filen uden dem"},
        0},
       {"et navn med et blanktegn i enden",
@@ -134,12 +135,14 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et talfelt der ikke er et tal",
        {aendret("vLink.csv", "1;3;", "1x;3;")},
-       {"dat/vLink.csv:1: fejl: felt 1 (v\xe5" "ben-ID) er \"1x\", som ikke er et tal; spillet l\xe6ser "
+       {"dat/vLink.csv:1: fejl: felt 1 (v\xe5"
+        "ben-ID) er \"1x\", som ikke er et tal; spillet l\xe6ser "
         "1"},
        1},
       {"et tal med blanktegn om",
        {aendret("vLink.csv", "1;3;", " 1;3;")},
-       {"dat/vLink.csv:1: advarsel: felt 1 (v\xe5" "ben-ID) har blanktegn om tallet \"1\"; spillet "
+       {"dat/vLink.csv:1: advarsel: felt 1 (v\xe5"
+        "ben-ID) har blanktegn om tallet \"1\"; spillet "
         "l\xe6ser "
         "1"},
        0},
@@ -150,7 +153,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
       {"et tal uden for omraadet",
        {aendret("ting-vaaben.csv", "1;0;b;", "1;99999999999;b;")},
        {"dat/ting-vaaben.csv:1: fejl: felt 6 (bonus) er \"99999999999\", som er uden for "
-        "heltallenes omr\xe5" "de; spillet l\xe6ser 2147483647"},
+        "heltallenes omr\xe5"
+        "de; spillet l\xe6ser 2147483647"},
        1},
       {"en fil i UTF-8 er intet problem: kun oversigten n\xe6vner den",
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xc3\xb8l kop;3;")},
@@ -165,7 +169,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("ting.csv", "seddel;b;2;",
                 "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;\n3;fad;et s\xc3\xb8lvfad;3;")},
        {"dat/ting.csv:2: fejl: linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet "
-        "l\xe6ser derfor hele filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver forkerte; "
+        "l\xe6ser derfor hele filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver "
+        "forkerte; "
         "gem linjen i UTF-8"},
        1},
       {"et tegn uden plads i Latin-1",
@@ -177,7 +182,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {{"ting.csv",
          "\xEF\xBB\xBF"
          "1;seddel;en b\xe6nk;2;\n"}},
-       {"dat/ting.csv:1: advarsel: filen begynder med et UTF-8-byteordensm\xe6rke (0xEF 0xBB 0xBF), "
+       {"dat/ting.csv:1: advarsel: filen begynder med et UTF-8-byteordensm\xe6rke (0xEF 0xBB "
+        "0xBF), "
         "men resten er Latin-1; spillet springer m\xe6rket over"},
        0},
       {"et kontroltegn",
@@ -230,12 +236,14 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"en person der holder \xf8je med et monster der ikke findes",
        {tilfoejet("npc.csv", "Per;2;9;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: fejl: der er intet monster med ID 9, som Per kan holde \xf8je med; Per st\xe5r "
+       {"dat/npc.csv:2: fejl: der er intet monster med ID 9, som Per kan holde \xf8je med; Per "
+        "st\xe5r "
         "ingen steder"},
        1},
       {"to personer med samme navn",
        {tilfoejet("npc.csv", "Ole;3;1;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: advarsel: navnet \"Ole\" st\xe5r ogs\xe5 i linje 1; find og tal n\xe5r kun den "
+       {"dat/npc.csv:2: advarsel: navnet \"Ole\" st\xe5r ogs\xe5 i linje 1; find og tal n\xe5r kun "
+        "den "
         "ene"},
        0},
       {"et ID der er brugt to gange",
@@ -272,8 +280,10 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "3001;Himlen;b;0;0;0;0;0;2;1;\n"
          "2;Start;b;3;0;0;0;3001;0;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"}},
-       {"dat/verden.csv: fejl: intet rum har ID 3000, s\xe5 der er ingen himmel; de d\xf8" "de "
-        "genf\xf8" "des i startrummet"},
+       {"dat/verden.csv: fejl: intet rum har ID 3000, s\xe5 der er ingen himmel; de d\xf8"
+        "de "
+        "genf\xf8"
+        "des i startrummet"},
        1},
       {"en himmel uden vej tilbage",
        {{"verden.csv",
@@ -295,17 +305,22 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "dat/rLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/sLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet"},
        1},
-      {"et v\xe5" "ben med en divisor under 1",
+      {"et v\xe5"
+       "ben med en divisor under 1",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;", "1;kniv;1;4;0;")},
        {"dat/ting-vaaben.csv:1: fejl: divisoren er 0; spillet deler med 1"},
        1},
-      {"et v\xe5" "ben med en terning uden \xf8jne",
+      {"et v\xe5"
+       "ben med en terning uden \xf8jne",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;1;0;")},
        {"dat/ting-vaaben.csv:1: fejl: terningen har 0 \xf8jne; den sl\xe5r altid 0"},
        1},
-      {"et monster uden v\xe5" "ben med en terning uden \xf8jne",
+      {"et monster uden v\xe5"
+       "ben med en terning uden \xf8jne",
        {aendret("monster.csv", "6;1;2;0;", "6;0;0;0;")},
-       {"dat/monster.csv:1: fejl: monsteret har intet v\xe5" "ben, og dets terning uden v\xe5" "ben har 0 "
+       {"dat/monster.csv:1: fejl: monsteret har intet v\xe5"
+        "ben, og dets terning uden v\xe5"
+        "ben har 0 "
         "\xf8jne; det giver aldrig skade"},
        1},
       {"en niveauraekke med en terning uden \xf8jne",
@@ -329,32 +344,38 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/level.csv:3: advarsel: 12000 livsterninger er flere end de 10000, spillet sl\xe5r; "
         "resten regnes som gennemsnittet"},
        0},
-      {"et v\xe5" "ben med s\xe5 negativ en bonus, at slaget heler",
+      {"et v\xe5"
+       "ben med s\xe5 negativ en bonus, at slaget heler",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;1;-10;")},
        {"dat/ting-vaaben.csv:1: fejl: med bonussen -10 kan et slag give -9 i skade; skade under 0 "
         "heler den, der rammes, ud over dens fulde liv"},
        1},
-      {"et v\xe5" "ben hvis mindste slag er 0: det heler ikke",
+      {"et v\xe5"
+       "ben hvis mindste slag er 0: det heler ikke",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-1;")},
        {},
        0},
-      {"et v\xe5" "ben hvis mindste slag, efter divisoren, er under 0",
+      {"et v\xe5"
+       "ben hvis mindste slag, efter divisoren, er under 0",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-2;")},
        {"dat/ting-vaaben.csv:1: fejl: med bonussen -2 kan et slag give -1 i skade; skade under 0 "
         "heler den, der rammes, ud over dens fulde liv"},
        1},
-      {"et v\xe5" "ben med lige s\xe5 mange terninger, som spillet sl\xe5r",
+      {"et v\xe5"
+       "ben med lige s\xe5 mange terninger, som spillet sl\xe5r",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;10000;4;")},
        {},
        0},
-      {"et v\xe5" "ben med flere terninger end spillet sl\xe5r",
+      {"et v\xe5"
+       "ben med flere terninger end spillet sl\xe5r",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;20000;4;")},
        {"dat/ting-vaaben.csv:1: advarsel: 20000 terninger er flere end de 10000, spillet sl\xe5r; "
         "resten regnes som gennemsnittet"},
        0},
       {"et monster hvis mindste skade er st\xf8rre end den st\xf8rste",
        {aendret("monster.csv", "6;1;2;0;", "6;5;2;0;")},
-       {"dat/monster.csv:1: advarsel: mindste skade uden v\xe5" "ben (5) er st\xf8rre end den st\xf8rste "
+       {"dat/monster.csv:1: advarsel: mindste skade uden v\xe5"
+        "ben (5) er st\xf8rre end den st\xf8rste "
         "(2); spillet sl\xe5r 1 til 2"},
        0},
       {"et monster hvis mindste og st\xf8rste skade er ens",
@@ -368,7 +389,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"et monster uden liv",
        {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;-3;")},
-       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret h\xf8jst -3 liv; "
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret h\xf8jst -3 "
+        "liv; "
         "det d\xf8r ved det f\xf8rste slag, der rammer"},
        1},
       {"en rustning der g\xf8r AC hoejere",
@@ -389,10 +411,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {{"ting.csv", "\xEF\xBB\xBF" + kRen.at("ting.csv")}},
        {},
        0},
-      {"UTF-8 i verdenens egen indledning",
-       {{"indledning.txt", "Du v\xc3\xa5gner.\n"}},
-       {},
-       0},
+      {"UTF-8 i verdenens egen indledning", {{"indledning.txt", "Du v\xc3\xa5gner.\n"}}, {}, 0},
       {"en tom indledning",
        {{"indledning.txt", ""}},
        {"dat/indledning.txt: advarsel: filen er tom; en ny spiller f\xe5r ingen indledning, heller "
@@ -405,7 +424,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et monster der giver negativ erfaring",
        {aendret("monster.csv", "1;0;1;6;", "1;0;1;-50;")},
-       {"dat/monster.csv:1: fejl: bel\xf8nningen er -50 EP; spilleren mister erfaring ved at dr\xe6" "be "
+       {"dat/monster.csv:1: fejl: bel\xf8nningen er -50 EP; spilleren mister erfaring ved at dr\xe6"
+        "be "
         "monsteret; skriv 0 eller mere"},
        1},
       {"en opgave der giver lige under 0 i erfaring",
@@ -429,8 +449,10 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "3000;Himlen;b;0;0;0;0;0;2;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"}},
        {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
-        "rum, der bygges, og en ny spiller begynder blandt de d\xf8" "de",
-        "dat/verden.csv:2: ... og 2 f\xf8lgefejl: rum uden vej tilbage til startrummet (--alle viser "
+        "rum, der bygges, og en ny spiller begynder blandt de d\xf8"
+        "de",
+        "dat/verden.csv:2: ... og 2 f\xf8lgefejl: rum uden vej tilbage til startrummet (--alle "
+        "viser "
         "hver)",
         "dat/verden.csv:2: advarsel: udgangen mod ned f\xf8rer til rum 2, men derfra er der ingen "
         "udgang tilbage"},
@@ -438,14 +460,16 @@ const std::vector<Tilfaelde>& tilfaelde() {
       {"himlen p\xe5 anden linje, s\xe5 spillet begynder i himlen",
        {{"verden.csv", kHimmelIStart}},
        {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
-        "rum, der bygges, og en ny spiller begynder blandt de d\xf8" "de"},
+        "rum, der bygges, og en ny spiller begynder blandt de d\xf8"
+        "de"},
        1},
       {"en f\xf8rste linje der ikke bygger et rum flytter startrummet",
        {aendret("verden.csv", "3000;Himlen;b;0;0;0;0;0;2;1;", "3000;Himlen;b;0;0;0;0;0;2;1")},
        // No heaven, the start room's way up, and the start moved: all go when the line is mended.
        {"dat/verden.csv:1: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
         "linjen springes over",
-        "dat/verden.csv:1: ... og 3 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet (--alle "
+        "dat/verden.csv:1: ... og 3 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet "
+        "(--alle "
         "viser hver)"},
        1},
       {"en tom niveautabel",
@@ -608,7 +632,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        "bruges ikke",
        // Room 3 cannot be reached, and its exit south has no way back.
        2},
-      {"en tastefejl i en udgang fra himlen, hvor de d\xf8" "de vaagner",
+      {"en tastefejl i en udgang fra himlen, hvor de d\xf8"
+       "de vaagner",
        {{"verden.csv",
          "3000;Himlen;b;0;55;0;0;0;2;1;\n"
          "2;Start;b;3;0;0;0;0;0;1;\n"
@@ -622,7 +647,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;99999999999;")},
        "dat/verden.csv:2: fejl: felt 4 (udgang mod nord) er \"99999999999\", som er uden for "
        "heltallenes "
-       "omr\xe5" "de; spillet l\xe6ser 2147483647",
+       "omr\xe5"
+       "de; spillet l\xe6ser 2147483647",
        3},
       {"et rum-ID brugt to gange",
        {{"verden.csv",
@@ -654,7 +680,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        1},
       {"et bogstav i en placering",
        {aendret("vLink.csv", "1;3;", "x;3;")},
-       "dat/vLink.csv:1: fejl: felt 1 (v\xe5" "ben-ID) er \"x\", som ikke er et tal; spillet l\xe6ser 0",
+       "dat/vLink.csv:1: fejl: felt 1 (v\xe5"
+       "ben-ID) er \"x\", som ikke er et tal; spillet l\xe6ser 0",
        1},
   };
   for (const Aarsag& a : alle) {
@@ -730,7 +757,9 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
   // Two files in UTF-8, one with a byte-order mark: said once, for the world.
   Filer iUtf8 = kRen;
   iUtf8["ting.csv"] = "1;seddel;en b\xc3\xa6nk;2;\n";
-  iUtf8["indledning.txt"] = "\xEF\xBB\xBF" "Du v\xc3\xa5gner.\n";
+  iUtf8["indledning.txt"] =
+      "\xEF\xBB\xBF"
+      "Du v\xc3\xa5gner.\n";
   const std::vector<Oversigt> alle = {
       {"den rene verden",
        kRen,

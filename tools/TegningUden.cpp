@@ -1,5 +1,4 @@
 #include "Tegning.h"
-
 #include "Tegnsaet.h"
 
 namespace tegning {

@@ -59,7 +59,9 @@ class Spil {
     // Closed by a successful exec; a failed one sends its errno through it instead.
     int execFejl[2];
     if (pipe(ind) != 0 || pipe(ud) != 0 || pipe2(execFejl, O_CLOEXEC) != 0) {
-      throw std::runtime_error(udskrift::ord("kan ikke \xe5" "bne r\xf8r til spillet"));
+      throw std::runtime_error(
+          udskrift::ord("kan ikke \xe5"
+                        "bne r\xf8r til spillet"));
     }
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("kan ikke starte spillet som ny proces");
@@ -281,7 +283,9 @@ class Robot {
     her_ = kort_.verden->startFelt();
     for (const Opgave& o : kort_.opgaver) {
       if (!tid()) {
-        resultat_.mislykkede.push_back({&o, "ikke fors\xf8gt: gr\xe6nsen for kommandoer var n\xe5" "et"});
+        resultat_.mislykkede.push_back({&o,
+                                        "ikke fors\xf8gt: gr\xe6nsen for kommandoer var n\xe5"
+                                        "et"});
         continue;
       }
       const int doedsfald = resultat_.doedsfald;
@@ -297,7 +301,10 @@ class Robot {
       }
       const int doede = resultat_.doedsfald - doedsfald;
       if (doede > 0) {
-        *grund += "; spilleren d\xf8" "de " + std::to_string(doede) + (doede == 1 ? " gang" : " gange");
+        *grund +=
+            "; spilleren d\xf8"
+            "de " +
+            std::to_string(doede) + (doede == 1 ? " gang" : " gange");
       }
       resultat_.mislykkede.push_back({&o, *grund});
     }
@@ -338,7 +345,8 @@ class Robot {
       // the data file may hold around it.
       if (svar.find("\n" + o.person + ": ") == std::string::npos) {
         return "\"tal " + skrevet + "\" fik intet svar fra \"" + o.person + "\"" +
-               (skrevet != o.person ? ", hvis navn har blanktegn foran eller bagved i npc.csv" : "");
+               (skrevet != o.person ? ", hvis navn har blanktegn foran eller bagved i npc.csv"
+                                    : "");
       }
       if (svar.find(o.person + ": " + o.besked1) == std::string::npos) return std::nullopt;
       if (!monsteretSaas) {
@@ -350,7 +358,9 @@ class Robot {
   }
 
   std::string graensenNaaet() const {
-    return "gr\xe6nsen p\xe5 " + std::to_string(maxKommandoer_) + " kommandoer n\xe5" "edes midt i den";
+    return "gr\xe6nsen p\xe5 " + std::to_string(maxKommandoer_) +
+           " kommandoer n\xe5"
+           "edes midt i den";
   }
 
   // Whether a player can walk to `rum` from where a game begins or the dead wake.
@@ -566,7 +576,8 @@ const char* const kBrug =
     "verden)\n"
     "  --version        vis versionen\n"
     "  -h, --hjaelp     vis denne hj\xe6lp\n"
-    "Udgangsstatus: 0 n\xe5r hver seed l\xf8ste hver opgave, 1 n\xe5r en ikke gjorde, verdenen intet\n"
+    "Udgangsstatus: 0 n\xe5r hver seed l\xf8ste hver opgave, 1 n\xe5r en ikke gjorde, verdenen "
+    "intet\n"
     "startrum har eller spillet ikke kan k\xf8res, 2 n\xe5r kommandolinjen ikke kan bruges eller\n"
     "ingen verden findes.\n";
 
@@ -584,8 +595,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
     } else if (i + 1 == argumenter.size()) {
       valg.fejl = udskrift::ord("--verden skal efterf\xf8lges af en mappe");
     } else if (!valg.verden.empty()) {
-      valg.fejl = udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + argumenter[i + 1] +
-                  "\"";
+      valg.fejl =
+          udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + argumenter[i + 1] + "\"";
     } else {
       valg.verden = argumenter[++i];
     }
@@ -619,15 +630,17 @@ int main(int argc, char** argv) {
   const auto maxKommandoer =
       valg.resten.size() > 3 ? heltal(valg.resten[3].c_str()) : std::optional<int>(20000);
   if (!foerste || !sidste || *foerste < 0 || *sidste < *foerste) {
-    udskrift::fejl(udskrift::ord("ruvovud-autospil: seeds skal v\xe6re tal fra 0 og op, den f\xf8rste "
-                                 "ikke st\xf8rre end den sidste (fik ") +
-                   valg.resten[1] + " til " + valg.resten[2] + ")\n");
+    udskrift::fejl(
+        udskrift::ord("ruvovud-autospil: seeds skal v\xe6re tal fra 0 og op, den f\xf8rste "
+                      "ikke st\xf8rre end den sidste (fik ") +
+        valg.resten[1] + " til " + valg.resten[2] + ")\n");
     return udgangsstatus::kIngenVerden;
   }
   if (!maxKommandoer || *maxKommandoer < 0) {
-    udskrift::fejl(udskrift::ord("ruvovud-autospil: gr\xe6nsen for kommandoer skal v\xe6re et tal fra 0 "
-                                 "og op (fik ") +
-                   valg.resten[3] + ")\n");
+    udskrift::fejl(
+        udskrift::ord("ruvovud-autospil: gr\xe6nsen for kommandoer skal v\xe6re et tal fra 0 "
+                      "og op (fik ") +
+        valg.resten[3] + ")\n");
     return udgangsstatus::kIngenVerden;
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.verden, argv[0]);
@@ -655,8 +668,10 @@ int main(int argc, char** argv) {
   }
   bool alleGennemfoert = true;
   const EgenGemmemappe gemmer;
-  udskrift::ud(udskrift::ord("| seed | kommandoer | niveau | d\xf8" "dsfald | opgaver | "
-                             "niveau 2 / 5 / 10 efter |\n|---:|---:|---:|---:|---:|---:|\n"));
+  udskrift::ud(
+      udskrift::ord("| seed | kommandoer | niveau | d\xf8"
+                    "dsfald | opgaver | "
+                    "niveau 2 / 5 / 10 efter |\n|---:|---:|---:|---:|---:|---:|\n"));
   for (long long seed = *foerste; seed <= *sidste; ++seed) {
     Resultat r;
     try {

@@ -53,7 +53,8 @@ void vaabenRegler(const Linje& l, const Melder& meld) {
   const int terninger = l.tal(2);
   const int oejne = l.tal(3);
   if (terninger > 0 && oejne < 1) {
-    meld(Alvor::fejl, "terningen har " + antal(oejne, "\xf8je", "\xf8jne") + "; den sl\xe5r altid 0");
+    meld(Alvor::fejl,
+         "terningen har " + antal(oejne, "\xf8je", "\xf8jne") + "; den sl\xe5r altid 0");
   }
   if (l.tal(4) < 1) {
     meld(Alvor::fejl, "divisoren er " + talTekst(l.tal(4)) + "; spillet deler med 1");
@@ -86,21 +87,30 @@ void monsterRegler(const Linje& l, const Melder& meld) {
   const int mindste = l.tal(11);
   const int stoerste = l.tal(12);
   if (l.tal(8) == 0 && stoerste < 1) {
-    meld(Alvor::fejl, "monsteret har intet v\xe5" "ben, og dets terning uden v\xe5" "ben har " +
-                          antal(stoerste, "\xf8je", "\xf8jne") + "; det giver aldrig skade");
+    meld(Alvor::fejl,
+         "monsteret har intet v\xe5"
+         "ben, og dets terning uden v\xe5"
+         "ben har " +
+             antal(stoerste, "\xf8je", "\xf8jne") + "; det giver aldrig skade");
   } else if (l.tal(8) == 0 && mindste > stoerste) {
-    meld(Alvor::advarsel, "mindste skade uden v\xe5" "ben (" + talTekst(mindste) +
-                              ") er st\xf8rre end den st\xf8rste (" + talTekst(stoerste) +
-                              "); spillet sl\xe5r 1 til " + talTekst(stoerste));
+    meld(Alvor::advarsel,
+         "mindste skade uden v\xe5"
+         "ben (" +
+             talTekst(mindste) + ") er st\xf8rre end den st\xf8rste (" + talTekst(stoerste) +
+             "); spillet sl\xe5r 1 til " + talTekst(stoerste));
   }
-  tjekBeloenning(l.tal(10), "ved at dr\xe6" "be monsteret", meld);
+  tjekBeloenning(l.tal(10),
+                 "ved at dr\xe6"
+                 "be monsteret",
+                 meld);
   const int livsterninger = l.tal(4);
   tjekTerninger(livsterninger, "livsterninger", meld);
   const long long mestLiv = 8LL * std::max(0, livsterninger) + l.tal(5);
   if (mestLiv < 1) {
     meld(Alvor::fejl, "med " + antal(livsterninger, "livsterning", "livsterninger") +
                           " og bonusliv " + talTekst(l.tal(5)) + " har monsteret h\xf8jst " +
-                          talTekst(mestLiv) + " liv; det d\xf8r ved det f\xf8rste slag, der rammer");
+                          talTekst(mestLiv) +
+                          " liv; det d\xf8r ved det f\xf8rste slag, der rammer");
   }
 }
 
@@ -109,8 +119,9 @@ void monsterRegler(const Linje& l, const Melder& meld) {
 void levelRegler(const Linje& l, const Melder& meld) {
   if (l.nummer() <= 2) return;
   if (l.tal(1) > 0 && l.tal(3) < 1) {
-    meld(Alvor::fejl, "r\xe6kken giver " + antal(l.tal(1), "livsterning", "livsterninger") + " med " +
-                          antal(l.tal(3), "\xf8je", "\xf8jne") + "; spillet giver kun bonussen");
+    meld(Alvor::fejl, "r\xe6kken giver " + antal(l.tal(1), "livsterning", "livsterninger") +
+                          " med " + antal(l.tal(3), "\xf8je", "\xf8jne") +
+                          "; spillet giver kun bonussen");
   }
   tjekTerninger(l.tal(1), "livsterninger", meld);
 }
@@ -242,14 +253,18 @@ std::vector<Filformat> lavFilformater() {
             {"antal livsterninger", kTal, "Ottesidede terninger, der sl\xe5s for dets liv.",
              "0 eller flere; med bonusliv mindst 1 liv", "0"},
             {"bonusliv", kTal, "Liv, der l\xe6gges til livsterningerne.", "helt tal", "3"},
-            {"tr\xe6" "fkrav, THAC0", kTal,
+            {"tr\xe6"
+             "fkrav, THAC0",
+             kTal,
              "Et slag mod monsteret rammer, n\xe5r en d20 viser mindst THAC0 minus dets "
              "rustningsklasse.",
              "helt tal, typisk 1 til 20", "20"},
             {"antal angreb", kTal,
              "L\xe6ses, men bruges ikke: hvert v\xe6sen sl\xe5r \xe9n gang pr. tur.", "helt tal",
              "1"},
-            {"v\xe5" "ben-ID", kTal,
+            {"v\xe5"
+             "ben-ID",
+             kTal,
              "V\xe5"
              "bnet, monsteret sl\xe5r med; 0 er intet.",
              "et v\xe5"
@@ -263,9 +278,12 @@ std::vector<Filformat> lavFilformater() {
              "Erfaring, spilleren f\xe5r for at dr\xe6"
              "be det.",
              "0 eller flere", "6"},
-            {"mindste skade uden v\xe5" "ben", kTal, "Bruges ikke af spillet.",
-             "1 eller flere, ikke over st\xf8rste skade", "1"},
-            {"st\xf8rste skade uden v\xe5" "ben", kTal,
+            {"mindste skade uden v\xe5"
+             "ben",
+             kTal, "Bruges ikke af spillet.", "1 eller flere, ikke over st\xf8rste skade", "1"},
+            {"st\xf8rste skade uden v\xe5"
+             "ben",
+             kTal,
              "\xd8jnene p\xe5 den terning, monsteret sl\xe5r med uden v\xe5"
              "ben.",
              "1 eller flere", "2"},
@@ -320,7 +338,9 @@ std::vector<Filformat> lavFilformater() {
       placering("vLink.csv",
                 "et v\xe5"
                 "ben i et rum",
-                {"v\xe5" "ben-ID", kTal,
+                {"v\xe5"
+                 "ben-ID",
+                 kTal,
                  "V\xe5"
                  "bnet, der l\xe6gges i rummet.",
                  "et v\xe5"

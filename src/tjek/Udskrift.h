@@ -8,7 +8,8 @@
 // The tools' own words. They are written in the source as the game's texts are, in Latin-1, and
 // held and written in UTF-8, as editors, pipes and the authors' page read them; only a terminal
 // that shows Latin-1 (a Latin-1 locale, the Windows console in the game's code page) gets them in
-// Latin-1, so that an author always reads the Danish letters. The game's own texts are no part of this.
+// Latin-1, so that an author always reads the Danish letters. The game's own texts are no part of
+// this.
 namespace udskrift {
 
 // Our words from the source, in UTF-8.

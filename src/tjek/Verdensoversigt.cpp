@@ -63,9 +63,8 @@ void personer(const Verden& verden, std::vector<std::string>& linjer) {
   for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
     const Felt* felt = rum[i];
     for (std::size_t p = 0; p < felt->npcer().size(); ++p) {
-      linjer.push_back(felt->npcer()[p]->hentNavn() + " i " +
-                       rumNavn(verden, felt) + " holder \xf8je med " +
-                       felt->vagtArt(p) + " i " +
+      linjer.push_back(felt->npcer()[p]->hentNavn() + " i " + rumNavn(verden, felt) +
+                       " holder \xf8je med " + felt->vagtArt(p) + " i " +
                        rumNavn(verden, felt->vagtRum(p)));
     }
   }

@@ -148,7 +148,8 @@ class Samler : public Rapport {
         f.foelger.push_back(std::move(foelge));
       }
       if (f.foelgeArt.empty()) {
-        f.foelgeArt = konsol::tegnsaet::latin1TilUtf8("meldinger, der g\xe5r, n\xe5r dette er rettet");
+        f.foelgeArt =
+            konsol::tegnsaet::latin1TilUtf8("meldinger, der g\xe5r, n\xe5r dette er rettet");
       }
       aarsager.push_back(std::move(f));
     }
@@ -195,8 +196,8 @@ std::string tegnproblem(std::string_view l, bool somLatin1) {
       std::string bytes;
       for (std::size_t k = 0; k < n; ++k)
         bytes += (k ? " " : "") + hex(static_cast<unsigned char>(l[i + k]));
-      return "\"" + konsol::tegnsaet::utf8TilLatin1(l.substr(i, n)) + "\" er skrevet i UTF-8 (" + bytes +
-             "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
+      return "\"" + konsol::tegnsaet::utf8TilLatin1(l.substr(i, n)) + "\" er skrevet i UTF-8 (" +
+             bytes + "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
     }
     if (b >= 0x80 && b < 0xA0) return "byten " + hex(b) + " er intet tegn i Latin-1";
   }
@@ -322,7 +323,8 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
       p = tegnproblem(udenCr(linje), somLatin1);
     } else if (kodningerI(linje).second) {
       p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet l\xe6ser derfor hele "
-          "filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver forkerte; gem linjen i UTF-8";
+          "filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver forkerte; gem linjen i "
+          "UTF-8";
     } else {
       p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
@@ -366,8 +368,10 @@ void tjekTalfelt(int k, const Kolonne& kolonne, std::string_view tekst, const Me
   } else if (!erHeltal(kerne)) {
     meld(Alvor::fejl, hvilket + " er " + citat(tekst) + ", som ikke er et tal" + laest);
   } else if (udenforOmraadet(kerne)) {
-    meld(Alvor::fejl,
-         hvilket + " er " + citat(tekst) + ", som er uden for heltallenes omr\xe5" "de" + laest);
+    meld(Alvor::fejl, hvilket + " er " + citat(tekst) +
+                          ", som er uden for heltallenes omr\xe5"
+                          "de" +
+                          laest);
   } else if (kerne.size() != tekst.size()) {
     meld(Alvor::advarsel, hvilket + " har blanktegn om tallet " + citat(kerne) + laest);
   }
@@ -591,7 +595,8 @@ std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<
                        Alvor::fejl,
                        "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
                            "): spillet begynder i det andet rum, der bygges, og en ny spiller "
-                           "begynder blandt de d\xf8" "de",
+                           "begynder blandt de d\xf8"
+                           "de",
                        {},
                        "rum uden vej tilbage til startrummet"});
   } else if (verden.himlen() != nullptr && verden.rum()[0] != verden.himlen()) {
@@ -756,7 +761,9 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
                       0,
                       Alvor::fejl,
                       "intet rum har ID " + talTekst(Verden::kHimmelId) +
-                          ", s\xe5 der er ingen himmel; de d\xf8" "de genf\xf8" "des i startrummet",
+                          ", s\xe5 der er ingen himmel; de d\xf8"
+                          "de genf\xf8"
+                          "des i startrummet",
                       {},
                       {}});
   }
@@ -846,17 +853,19 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
   });
   raekker.resize(std::min<std::size_t>(raekker.size(), kRaekker));
   if (raekker.size() < 3) {
-    s.tilfoej("level.csv", 0, Alvor::fejl,
-              std::string(raekker.empty() ? "niveautabellen er tom"
-                                          : "niveautabellen har kun " + talTekst(raekker.size()) +
-                                                (raekker.size() == 1 ? " r\xe6kke" : " r\xe6kker")) +
-                  "; spilleren kan ikke stige over niveau 1");
+    s.tilfoej(
+        "level.csv", 0, Alvor::fejl,
+        std::string(raekker.empty() ? "niveautabellen er tom"
+                                    : "niveautabellen har kun " + talTekst(raekker.size()) +
+                                          (raekker.size() == 1 ? " r\xe6kke" : " r\xe6kker")) +
+            "; spilleren kan ikke stige over niveau 1");
   }
   for (std::size_t i = 2; i < raekker.size(); ++i) {
     if (raekker[i].erfaring <= raekker[i - 1].erfaring) {
       s.tilfoej("level.csv", raekker[i].linje, Alvor::fejl,
                 "erfaringen " + talTekst(raekker[i].erfaring) +
-                    " er ikke st\xf8rre end i r\xe6kken f\xf8r (" + talTekst(raekker[i - 1].erfaring) +
+                    " er ikke st\xf8rre end i r\xe6kken f\xf8r (" +
+                    talTekst(raekker[i - 1].erfaring) +
                     "); niveauerne skal kr\xe6ve stigende erfaring");
     }
   }
@@ -873,15 +882,15 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
     }
     if (!findes) {
       // Without a single monster, the file that lost them is the cause.
-      tilfoejUnder(
-          s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
-          Fund{"level.csv",
-               raekker[niveau].linje,
-               Alvor::advarsel,
-               "p\xe5 niveau " + talTekst(n) + " er der intet monster af niveau " + talTekst(n - 3) +
-                   " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre",
-               {},
-               {}});
+      tilfoejUnder(s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
+                   Fund{"level.csv",
+                        raekker[niveau].linje,
+                        Alvor::advarsel,
+                        "p\xe5 niveau " + talTekst(n) + " er der intet monster af niveau " +
+                            talTekst(n - 3) + " til " + talTekst(n - 1) +
+                            " at sende; der kommer ingen vandrende monstre",
+                        {},
+                        {}});
     }
   }
   return erfaringer;
