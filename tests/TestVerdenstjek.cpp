@@ -417,10 +417,24 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/indledning.txt: advarsel: filen er tom; en ny spiller f\xe5r ingen indledning, heller "
         "ikke spillets egen"},
        0},
-      {"ingen monstre placeret",
+      {"ingen monstre placeret: personernes egne st\xe5r der stadig",
        {{"mlink.csv", ""}},
-       {"dat/mlink.csv: advarsel: filen er tom; ingen monstre st\xe5r i verdenen fra start, og "
-        "personernes opgaver har intet at vise til"},
+       {"dat/mlink.csv: advarsel: filen er tom; den s\xe6tter ingen monstre i rummene, s\xe5 kun "
+        "de "
+        "monstre, personerne i npc.csv holder \xf8je med, st\xe5r i verdenen fra start"},
+       0},
+      {"et monster sat i himlen",
+       {tilfoejet("mlink.csv", "1;3000;\n")},
+       {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"
+        "de v\xe5gner; "
+        "spillet sender aldrig selv et monster dertil"},
+       0},
+      {"to ting med samme navn i et rum, og i hvert sit",
+       {tilfoejet("ting.csv", "2;seddel ;c;2;\n3;seddel;d;3;\n")},
+       {"dat/ting.csv:2: advarsel: navnet \"seddel \" har blanktegn foran eller bagved; spilleren "
+        "skriver \"seddel\" og finder det ikke",
+        "dat/ting.csv:2: advarsel: navnet \"seddel\" st\xe5r ogs\xe5 i linje 1 i samme rum; b og u "
+        "n\xe5r kun den ene"},
        0},
       {"et monster der giver negativ erfaring",
        {aendret("monster.csv", "1;0;1;6;", "1;0;1;-50;")},
@@ -661,7 +675,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        2},
       {"en tom monsterfil",
        {{"monster.csv", ""}},
-       "dat/monster.csv: fejl: filen er tom, men resten af verdenen regner med den",
+       "dat/monster.csv: fejl: filen er tom, s\xe5 verdenen har ingen monstre: ingen st\xe5r i "
+       "rummene, ingen vandrer, og ingen person st\xe5r med sin opgave",
        // The person's monster, the monster placed, and the wandering monsters of level 2.
        3},
       {"en monsterfil der mangler",

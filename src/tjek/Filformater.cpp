@@ -6,6 +6,7 @@
 
 #include "Felt.h"
 #include "Terning.h"
+#include "Verden.h"
 
 namespace tjek {
 
@@ -172,6 +173,16 @@ Filformat acKatalog(const char* navn, const char* enLinje, const char* tingsNavn
           .vaerdier = acRegler<kHvad>};
 }
 
+// The game sends no monster to heaven, where the dead wake to rest.
+void ikkeIHimlen(const Linje& l, const Melder& meld) {
+  if (l.tal(1) == Verden::kHimmelId) {
+    meld(Alvor::advarsel, "monsteret st\xe5r i himlen (rum " + talTekst(Verden::kHimmelId) +
+                              "), hvor de d\xf8"
+                              "de v\xe5gner; spillet sender aldrig selv et "
+                              "monster dertil");
+  }
+}
+
 Kolonne rumHenvisning(const char* navn, const char* betydning, const char* eksempel) {
   return {navn, kTal, betydning, "et rums ID", eksempel, "verden.csv"};
 }
@@ -296,7 +307,9 @@ std::vector<Filformat> lavFilformater() {
        .omLinjerne = "Tingene ligger fast; b viser beskrivelsen og lader tingen ligge.",
        .felter = {katalogId(), tingensNavn("n\xf8gle"), tingensBeskrivelse("En rusten n\xf8gle."),
                   rumHenvisning("rum-ID", "Rummet, tingen ligger i.", "1")},
-       .unikId = true},
+       .unikId = true,
+       .ensNavn = "b og u n\xe5r kun den ene",
+       .ensNavnPrRum = true},
       {.navn = "npc.csv",
        .enLinje = "en person med en opgave",
        .omLinjerne = "Personen st\xe5r kun i verden, n\xe5r monsteret og begge rum findes.",
@@ -322,7 +335,7 @@ std::vector<Filformat> lavFilformater() {
              kTekstfelt, "Ole er en gammel mand."},
             {"bel\xf8nning i EP", kTal, "Erfaring, spilleren f\xe5r \xe9n gang for opgaven.",
              "0 eller flere", "50"}},
-       .unikNavn = true,
+       .ensNavn = "find og tal n\xe5r kun den ene",
        .vaerdier = npcRegler},
       [] {
         Filformat f =
@@ -331,8 +344,9 @@ std::vector<Filformat> lavFilformater() {
                        "Monsterarten; rummet f\xe5r et nyt monster af den, med fuldt liv.",
                        "et monsters ID", "1", "monster.csv"});
         f.naarDenErTom =
-            "ingen monstre st\xe5r i verdenen fra start, og personernes opgaver har "
-            "intet at vise til";
+            "den s\xe6tter ingen monstre i rummene, s\xe5 kun de monstre, personerne i npc.csv "
+            "holder \xf8je med, st\xe5r i verdenen fra start";
+        f.vaerdier = ikkeIHimlen;
         return f;
       }(),
       placering("vLink.csv",

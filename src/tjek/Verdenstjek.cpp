@@ -66,6 +66,16 @@ bool vorFilorden(const Fund& a, const Fund& b) {
   return std::pair(plads(a.fil), a.linje) < std::pair(plads(b.fil), b.linje);
 }
 
+// What an empty catalogue means for the world, when something needs its records.
+std::string somTomt(Katalogart katalog) {
+  if (katalog == Katalogart::monster) {
+    return "filen er tom, s\xe5 verdenen har ingen monstre: ingen st\xe5r i rummene, ingen "
+           "vandrer, "
+           "og ingen person st\xe5r med sin opgave";
+  }
+  return "filen er tom, men resten af verdenen regner med den";
+}
+
 // Collects the problems, the readers' reports among them, each with the problem it follows
 // from, if any. Each is told in the game's Latin-1, our words and the names from the files alike,
 // and kept in UTF-8.
@@ -106,12 +116,8 @@ class Samler : public Rapport {
   std::optional<std::size_t> tomFil(Katalogart katalog) {
     if (const auto aarsag = aarsager_.tabtFil(katalog)) return aarsag;
     if (std::find(tomme_.begin(), tomme_.end(), katalog) == tomme_.end()) return std::nullopt;
-    const std::size_t her = tilfoej(Fund{katalogfil(katalog),
-                                         0,
-                                         Alvor::advarsel,
-                                         "filen er tom, men resten af verdenen regner med den",
-                                         {},
-                                         {}});
+    const std::size_t her =
+        tilfoej(Fund{katalogfil(katalog), 0, Alvor::advarsel, somTomt(katalog), {}, {}});
     aarsager_.fil(katalog, her);
     return her;
   }
@@ -455,13 +461,22 @@ void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& 
   }
 }
 
+// The field of the name the player types, or the layout's length when there is none.
+int navnefeltI(const Filformat& f) {
+  const auto felt = std::find_if(f.felter.begin(), f.felter.end(), [](const Kolonne& k) {
+    return std::string_view(k.navn) == "navn" || std::string_view(k.navn) == "art";
+  });
+  return static_cast<int>(felt - f.felter.begin());
+}
+
 // Checks every line against its layout; returns the numbers of the lines the game builds from.
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
   std::map<int, int> ider;
-  std::map<std::string, int> navne;
+  std::map<std::pair<std::string, int>, int> navne;
   const int antal = static_cast<int>(f.felter.size());
   const std::optional<Katalogart> katalog = katalogI(f.navn);
+  const int navnefelt = navnefeltI(f);
   delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
     const Melder meld = [&](Alvor a, const std::string& t) { s.tilfoej(f.navn, l.nummer(), a, t); };
     if (udenCr(l.hele()).empty()) {
@@ -509,11 +524,14 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
         if (katalog) s.aarsager().dublet(*katalog, l.nummer(), s.antal() - 1);
       }
     }
-    if (f.unikNavn) {
-      const auto [foerste, ny] = navne.try_emplace(l.tekst(0), l.nummer());
+    if (f.ensNavn != nullptr && navnefelt < har) {
+      const std::string navn(udenBlanktegn(l.felt(navnefelt)));
+      const int rum = f.ensNavnPrRum ? l.tal(static_cast<int>(f.felter.size()) - 1) : 0;
+      const auto [foerste, ny] = navne.try_emplace({navn, rum}, l.nummer());
       if (!ny) {
-        meld(Alvor::advarsel, "navnet " + citat(l.felt(0)) + " st\xe5r ogs\xe5 i linje " +
-                                  talTekst(foerste->second) + "; find og tal n\xe5r kun den ene");
+        meld(Alvor::advarsel, "navnet " + citat(navn) + " st\xe5r ogs\xe5 i linje " +
+                                  talTekst(foerste->second) +
+                                  (f.ensNavnPrRum ? " i samme rum; " : "; ") + f.ensNavn);
       }
     }
     if (f.vaerdier) f.vaerdier(l, meld);
