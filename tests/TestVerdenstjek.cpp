@@ -423,6 +423,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "de "
         "monstre, personerne i npc.csv holder \xf8je med, st\xe5r i verdenen fra start"},
        0},
+      {"en vej tilbage, der drejer: en oplysning, ikke en fejl",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;0;", "3;Gang;b;0;0;0;2;")},
+       {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
+        "tilbage g\xe5r mod vest, ikke mod syd"},
+       0},
       {"et monster sat i himlen",
        {tilfoejet("mlink.csv", "1;3000;\n")},
        {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"

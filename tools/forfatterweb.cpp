@@ -51,9 +51,11 @@ std::string jsonAlvor(tjek::Alvor alvor) {
     case tjek::Alvor::fejl:
       return "\"fejl\"";
     case tjek::Alvor::advarsel:
+      return "\"advarsel\"";
+    case tjek::Alvor::oplysning:
       break;
   }
-  return "\"advarsel\"";
+  return "\"oplysning\"";
 }
 
 // The lines ruvovud-tjek prints under a problem without --alle: its follow-ons, counted.

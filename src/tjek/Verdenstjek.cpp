@@ -769,6 +769,24 @@ class Kortaarsager {
   std::map<std::size_t, std::vector<std::pair<std::size_t, int>>> fejlledte_;
 };
 
+// A way back that turns: north leads there, and the way back is west rather than south. It may be
+// meant (a winding passage), so it is told, once for the two rooms, at the first; not when a
+// mistake elsewhere made it so.
+void tjekVejeTilbage(const Katalog<Felt>& rum, const Udgange& u, const Kortaarsager& aarsager,
+                     std::size_t i, int linje, Samler& s) {
+  for (int d = 0; d < Felt::kRetninger; ++d) {
+    const std::size_t j = u.mod[i][d];
+    if (j <= i || u.mod[j][kModsat[d]] == i || aarsager.envejsaarsag(i, d, j)) continue;
+    const auto tilbage = std::find(u.mod[j].begin(), u.mod[j].end(), i);
+    if (tilbage == u.mod[j].end()) continue;
+    s.tilfoej("verden.csv", linje, Alvor::oplysning,
+              std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " f\xf8rer til " +
+                  rumNavn(rum, j) + ", hvorfra vejen tilbage g\xe5r mod " +
+                  Felt::kRetningsOrd[tilbage - u.mod[j].begin()] + ", ikke mod " +
+                  Felt::kRetningsOrd[kModsat[d]]);
+  }
+}
+
 void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
               const std::map<int, Rumlinje>& linjer, Samler& s) {
   const Katalog<Felt>& rum = verden.rum();
@@ -831,6 +849,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
                         {},
                         {}});
     }
+    tjekVejeTilbage(rum, u, aarsager, i, linje, s);
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const std::size_t j = u.mod[i][d];
       if (j == i) continue;
@@ -1034,7 +1053,7 @@ std::string sted(const Fund& fund, const std::string& datMappe) {
 }  // namespace
 
 std::string somLinje(const Fund& fund, const std::string& datMappe) {
-  constexpr const char* kAlvor[] = {"fejl: ", "advarsel: "};
+  constexpr const char* kAlvor[] = {"fejl: ", "advarsel: ", "oplysning: "};
   return sted(fund, datMappe) + kAlvor[static_cast<int>(fund.alvor)] + fund.tekst;
 }
 

@@ -13,6 +13,8 @@ namespace tjek {
 enum class Alvor {
   fejl,
   advarsel,
+  // Worth knowing and perhaps meant: counted nowhere.
+  oplysning,
 };
 
 struct Fund {
