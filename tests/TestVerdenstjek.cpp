@@ -428,6 +428,24 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
         "tilbage g\xe5r mod vest, ikke mod syd"},
        0},
+      {"et ';' i en tekst rykker felterne efter den",
+       {aendret("ting.csv", "seddel;b;", "seddel;b; c;")},
+       {"dat/ting.csv:1: fejl: felt 2 (navn) eller felt 3 (beskrivelse) rummer et ';', s\xe5 felt "
+        "4 "
+        "(rum-ID) l\xe6ses 1 plads for tidligt; skriv teksten uden ';'",
+        "dat/ting.csv:1: ... og 1 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet "
+        "(--alle viser hver)"},
+       1},
+      {"et ';' i en beskrivelse rykker udgangene og alt efter dem",
+       {aendret("verden.csv", "3;Gang;b;", "3;Gang;b; c;")},
+       {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
+        "tilbage g\xe5r mod vest, ikke mod syd",
+        "dat/verden.csv:3: fejl: felt 2 (titel) eller felt 3 (beskrivelse) rummer et ';', s\xe5 "
+        "felt "
+        "4 (udgang mod nord) til felt 10 (sikkert sted) l\xe6ses 1 plads for tidligt; skriv "
+        "teksten "
+        "uden ';'"},
+       1},
       {"et monster sat i himlen",
        {tilfoejet("mlink.csv", "1;3000;\n")},
        {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"

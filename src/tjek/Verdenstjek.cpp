@@ -461,6 +461,47 @@ void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& 
   }
 }
 
+// Whether every number field from `fra` up to `til` holds a whole number when it is read `ryk`
+// fields later.
+bool talPaaPlads(const Filformat& f, const Linje& l, int fra, int til, int ryk) {
+  for (int k = fra; k < til; ++k) {
+    if (f.felter[k].tal && !erHeltal(udenBlanktegn(l.felt(k + ryk)))) return false;
+  }
+  return true;
+}
+
+// A ';' written inside a text ends the field there, and every field after it is read early: one
+// error that names the texts it may stand in and the fields that moved, instead of one per field.
+// The numbers the game reads from the moved fields are noted as its doing. True when it is so.
+bool tjekSemikolonITekst(const Filformat& f, const Linje& l, const Melder& meld, Samler& s) {
+  const int antal = static_cast<int>(f.felter.size());
+  int ryk = 0;
+  while (l.harFelter(antal + ryk + 1)) ++ryk;
+  if (ryk == 0 || talPaaPlads(f, l, 0, antal, 0)) return false;
+  std::string tekster;
+  int sidste = -1;
+  for (int k = 0; k + 1 < antal; ++k) {
+    if (f.felter[k].tal || !talPaaPlads(f, l, 0, k, 0) || !talPaaPlads(f, l, k + 1, antal, ryk)) {
+      continue;
+    }
+    tekster += (tekster.empty() ? "" : " eller ") + std::string("felt ") + talTekst(k + 1) + " (" +
+               f.felter[k].navn + ")";
+    sidste = k;
+  }
+  if (sidste < 0) return false;
+  meld(Alvor::fejl, tekster + " rummer " + (ryk == 1 ? "et ';'" : talTekst(ryk) + " ';'") +
+                        ", s\xe5 felt " + talTekst(sidste + 2) + " (" + f.felter[sidste + 1].navn +
+                        (sidste + 2 < antal ? ") til felt " + talTekst(antal) + " (" +
+                                                  f.felter[antal - 1].navn + ")"
+                                            : std::string(")")) +
+                        " l\xe6ses " + tjek::antal(ryk, "plads", "pladser") +
+                        " for tidligt; skriv teksten uden ';'");
+  for (int j = sidste + 1; j < antal; ++j) {
+    if (f.felter[j].tal) s.aarsager().felt(f.navn, l.nummer(), l.tal(j), s.antal() - 1);
+  }
+  return true;
+}
+
 // The field of the name the player types, or the layout's length when there is none.
 int navnefeltI(const Filformat& f) {
   const auto felt = std::find_if(f.felter.begin(), f.felter.end(), [](const Kolonne& k) {
@@ -511,6 +552,7 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
       }
     }
     fulde.push_back(l.nummer());
+    if (har == antal && tjekSemikolonITekst(f, l, meld, s)) return;
     tjekTalfelter(f, l, har, meld, s);
     tjekCitationstegn(f, l, har, meld);
     tjekNavnefelter(f, l, har, meld);
