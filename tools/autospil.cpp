@@ -535,7 +535,7 @@ class Robot {
 // A failed task as the author reads it, in UTF-8 like every tool's messages: "Oles opgave
 // (rotte i rum 9): ...", a name ending in s taking an apostrophe.
 std::string somTekst(const Mislykket& m) {
-  const std::string& person = m.opgave->person;
+  const std::string person = somSkrevet(m.opgave->person);
   const bool s =
       !person.empty() && (person.back() == 's' || person.back() == 'x' || person.back() == 'z');
   return konsol::tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" +
