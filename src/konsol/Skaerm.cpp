@@ -54,6 +54,11 @@ std::string Skaerm::opstil(std::string_view tekst, int bredde) {
   return ud;
 }
 
+std::string Skaerm::opstilForfra(std::string_view tekst, int bredde) {
+  *this = Skaerm();
+  return opstil(tekst, bredde);
+}
+
 void Skaerm::nyRaekke() {
   konsol_.nyRaekke();
   vindue_.nyRaekke();

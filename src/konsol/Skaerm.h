@@ -20,6 +20,9 @@ class Skaerm {
   // Lays out `tekst` for a window `bredde` columns wide (0 or less: 80) and returns what to write.
   // All of it is shown at once; a word that the next call continues is not taken back.
   std::string opstil(std::string_view tekst, int bredde);
+  // Lays out `tekst`, which begins a row, as if nothing had been laid out before it: all that a
+  // window shows, laid out anew for a new width.
+  std::string opstilForfra(std::string_view tekst, int bredde);
   // The cursor is at the start of a row again: the player ended a typed line, or the screen was
   // cleared.
   void nyRaekke();
