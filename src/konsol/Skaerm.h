@@ -10,9 +10,10 @@ namespace konsol {
 // blank before the edge (a word longer than a row breaks hard), and in a narrower window each such
 // row is broken again, by words, to the window's width; a rule drawn across the console (a row of
 // one character repeated, such as the separator of dashes) is drawn across the window instead of
-// breaking over two rows. Text goes in and comes out as Latin-1, one
-// character a byte, so characters are counted, not bytes of an encoding. What comes out holds
-// printable characters, blanks and line ends only: any platform can show it as it is.
+// breaking over two rows, and a box drawn with '*' stays a box as wide as the window. Text goes in
+// and comes out as Latin-1, one character a byte, so characters are counted, not bytes of an
+// encoding. What comes out holds printable characters, blanks and line ends only: any platform can
+// show it as it is.
 class Skaerm {
  public:
   static constexpr int kKonsolBredde = 80;
@@ -37,6 +38,8 @@ class Skaerm {
     explicit Ombryder(bool afkortStreger) : afkortStreger_(afkortStreger) {}
     void ombryd(std::string_view tekst, int bredde, std::string& ud);
     void nyRaekke();
+    // Nothing is written yet on the row being laid out.
+    bool vedRaekkestart() const { return kolonne_ == 0 && blanke_ == 0; }
 
    private:
     void placerOrd(std::string_view ord, int bredde, std::string& ud);

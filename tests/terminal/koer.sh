@@ -767,8 +767,9 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
   resize-laegger-om)
     kun_med_redigering
     # Text already on the screen is laid out anew when the window changes its size: at 60 columns
-    # the help's closing line breaks between words as new text would, and after 40 and back to
-    # 100 with a long half-typed line, the rows above the prompt are all there, none blanked.
+    # the help's closing line breaks between words and its box is a box 60 wide, as new text would
+    # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
+    # all there, none blanked.
     start 80 '"$SPIL"' 30
     til_prompten
     tast h Enter
@@ -781,6 +782,8 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent '[ "$(samlet_besked "^Skriv hjaelp")" = "$(printf "Skriv hjaelp for at se alle kommandoer, ogs\345 find, gem, hent og slut.")" ]' \
       "the help's closing line broken between words at 60"
     skaerm | awk 'length > 60 { exit 1 }' || fejl "a row wider than the window of 60"
+    skaerm | awk '/^\*/ && (length != 60 || !/\*$/) { exit 1 }' ||
+      fejl "the help box is not a box as wide as the window"
     tmx resize-window -t spil -x 40
     sleep 0.5
     tmx resize-window -t spil -x 100
