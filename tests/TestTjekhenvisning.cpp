@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Hjaelp.h"
+#include "Tegnsaet.h"
 #include "tjek/Tjekhenvisning.h"
 
 namespace {
@@ -26,11 +27,12 @@ Henvist henvis(const std::filesystem::path& datMappe) {
   const test::FangStroem ud(std::cout);
   const test::FangStroem fejl;
   tjek::henvisTilTjek(verdensmappe::Fund{datMappe, ""});
-  return {ud.tekst(), fejl.tekst()};
+  // In Latin-1, as the cases are written; standard error here is no terminal, so it is UTF-8.
+  return {ud.tekst(), konsol::tegnsaet::utf8TilLatin1(fejl.tekst())};
 }
 
 const std::string kFoersteFejl =
-    "/verden.csv:2: fejl: udgangen mod op foerer til rum 99, som ikke findes; udgangen bruges "
+    "/verden.csv:2: fejl: udgangen mod op f\xf8rer til rum 99, som ikke findes; udgangen bruges "
     "ikke\n";
 
 }  // namespace
@@ -42,18 +44,20 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     SCOPED_TRACE("--verden");
     const Henvist h = henvis(kFejlbehaeftet / "dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " +
-                          (kFejlbehaeftet / "dat").string() + kFoersteFejl +
-                          "ruvovud: se dem alle med: ruvovud-tjek --verden \"" +
-                          kFejlbehaeftet.string() + "\"\n");
+    EXPECT_EQ(h.fejl,
+              "ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\xf8lgefejl); f\xf8rst: " +
+                  (kFejlbehaeftet / "dat").string() + kFoersteFejl +
+                  "ruvovud: se dem alle med: ruvovud-tjek --verden \"" + kFejlbehaeftet.string() +
+                  "\"\n");
   }
   {
     SCOPED_TRACE("the folder the game started in");
     const test::IAndenMappe her(kFejlbehaeftet);
     const Henvist h = henvis("dat");
     EXPECT_EQ(h.ud, "");
-    EXPECT_EQ(h.fejl, "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: dat" +
-                          kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
+    EXPECT_EQ(h.fejl,
+              "ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\xf8lgefejl); f\xf8rst: dat" +
+                  kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Udskrift.h"
 #include "Verdenstjek.h"
 
 namespace tjek {
@@ -15,7 +16,9 @@ void henvisTilTjek(const verdensmappe::Fund& fund) {
   const std::vector<std::string> linjer = henvisning(
       resultat, fund.datMappe.string() + "/",
       "ruvovud-tjek" + (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\""));
-  for (const std::string& linje : linjer) std::cerr << "ruvovud: " << linje << "\n";
+  std::string tekst;
+  for (const std::string& linje : linjer) tekst += "ruvovud: " + linje + "\n";
+  udskrift::fejl(tekst);
   std::cerr << std::flush;
 }
 

@@ -388,7 +388,8 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
+    # Our words with their Danish letters, shown as the terminal's (the screen is read in Latin-1).
+    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
       skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
       fejl "no line points to the checker"
     # After the loader's row, not inside it, and the loader's closing words on a row of their own.
@@ -763,6 +764,38 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | grep -q "^Dit spil er gemt og kan" || fejl "the save line shares a row"
     forvent_status 130
     ;;
+  resize-laegger-om)
+    kun_med_redigering
+    # Text already on the screen is laid out anew when the window changes its size: at 60 columns
+    # the help's closing line breaks between words and its box is a box 60 wide, as new text would
+    # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
+    # all there, none blanked.
+    start 80 '"$SPIL"' 30
+    til_prompten
+    tast h Enter
+    vent_paa "Skriv hjaelp for at se alle"
+    vent_paa_prompt ""
+    linje="tal med den gamle mand om vejen mod nord og om skoven bag klitterne hvor noget bevaeger sig"
+    tast "$linje"
+    vent 'skaerm | tr -d "\n" | grep -qF "bevaeger sig"' "the line typed"
+    tmx resize-window -t spil -x 60
+    vent '[ "$(samlet_besked "^Skriv hjaelp")" = "$(printf "Skriv hjaelp for at se alle kommandoer, ogs\345 find, gem, hent og slut.")" ]' \
+      "the help's closing line broken between words at 60"
+    skaerm | awk 'length > 60 { exit 1 }' || fejl "a row wider than the window of 60"
+    skaerm | awk '/^\*/ && (length != 60 || !/\*$/) { exit 1 }' ||
+      fejl "the help box is not a box as wide as the window"
+    tmx resize-window -t spil -x 40
+    sleep 0.5
+    tmx resize-window -t spil -x 100
+    vent 'skaerm | grep -qx "10/10>$linje"' "the typed line on one row at 100"
+    skaerm | grep -v "^\$" | grep -B1 -x "10/10>$linje" | head -n 1 | grep -q "^Udgange  : | nord" ||
+      fejl "the row above the prompt is not the exits"
+    [ "$(skaerm | grep -ac "10/10>")" -eq 1 ] || { skaerm | cat -A; fejl "more than one prompt: $(skaerm | grep -ac "10/10>")"; }
+    tast C-u stat Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    ;;
   to-vinduer-en-person)
     # Karl, in play in one window, is chosen in a second: it is told so and plays a copy under a
     # save name of its own. Each window's game is kept in its own autosave, whichever quits first;
@@ -796,6 +829,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast "g nord" Enter
     tast slut Enter
     vent_paa "Tak for denne gang"
+    vent 'skaerm | grep -v "^$" | tail -n 1 | grep -q "^Tryk p"' "the closing pause"
     tast Space
     vent_paa "Hvilket vil du"
     grep -q "erfaring=1000 " "$gemt/autogem-Karl-2.gem" || fejl "the copy was not kept apart"
