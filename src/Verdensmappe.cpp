@@ -70,7 +70,8 @@ Fund valgtVerden(const fs::path& valgt) {
   return {valgt / "dat", {}};
 }
 
-// The running program's own file, as the system names it; empty when it cannot say.
+}  // namespace
+
 fs::path programFil() {
 #ifdef _WIN32
   // Started from Explorer, the working directory is not the program's folder and the first
@@ -90,8 +91,6 @@ fs::path programFil() {
   return fejl ? fs::path() : program;
 #endif
 }
-
-}  // namespace
 
 Fund find(const fs::path& valgt, const fs::path& installeret) {
   if (!valgt.empty()) return valgtVerden(valgt);
