@@ -388,9 +388,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
-      skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
-      fejl "no line points to the checker"
+    # Our words with their Danish letters, shown as the terminal's (the screen is read in Latin-1).
+    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
+      skaerm | grep -qF "ruvovud: se dem alle med: $(dirname "$spil")/tools/ruvovud-tjek --verden" ||
+      fejl "no line points to the checker, by the path it has beside the game in the build tree"
     # After the loader's row, not inside it, and the loader's closing words on a row of their own.
     skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
                   END { exit !(indl && hint > indl) }' ||
