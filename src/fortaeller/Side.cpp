@@ -44,13 +44,11 @@ void Side::begyndRaekke() {
   tilSiden("raekke", "");
 }
 
-// The request stands on a row of its own, and what follows the key on the next. In the browser
-// the game always waits at a pause: there is always a player, and no signal ends a read.
+// In the browser the game always waits at a pause: there is always a player, and no signal ends
+// a read.
 void Side::pause() {
-  tilSiden("raekke", "");
   tilSiden(navn(Tekstart::pause), Terminal::vedPause());
   Terminal::pause();
-  tilSiden("raekke", "");
 }
 
 std::unique_ptr<Fortaeller> spilletsFortaeller() {

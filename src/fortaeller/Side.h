@@ -11,7 +11,7 @@ namespace fortaeller {
 // terminal narrator writes; beside them the page is handed each piece with its kind, whole and
 // unbroken by any width, so that its reading view lays the text out itself and tells a screen
 // reader what it is without guessing from the bytes. The page hears the layout too: a new screen
-// ("ryd"), a new row ("raekke"), and the request for a key at a pause ("pause").
+// ("ryd") and a new row ("raekke"); the request for a key at a pause ("pause") is a row of its own.
 class Side final : public Terminal {
  public:
   void fortael(Tekstart art, std::string_view tekst) override;

@@ -19,11 +19,12 @@ export class Fortalt {
   }
 
   // One piece, `{kind, text}`. Besides the game's kinds: "ryd" clears the screen, "raekke" begins
-  // a line unless the line is empty, and a "besked" (the page's own word) is a line of its own.
+  // a line unless the line is empty. The request for a key at a pause and a "besked" (the page's
+  // own word) are lines of their own.
   stykke({kind, text}) {
     if (kind === 'ryd') this.nySkaerm();
     else if (kind === 'raekke') this.nyRaekke();
-    else if (kind === 'besked') {
+    else if (kind === 'pause' || kind === 'besked') {
       this.nyRaekke();
       this.tilfoej(kind, text);
       this.nyRaekke();
