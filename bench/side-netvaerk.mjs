@@ -3,7 +3,7 @@
 // address to the name question, in Chromium with the network emulated as slow 3G (400 kbit/s,
 // 400 ms) and fast 4G (4 Mbit/s, 20 ms). Each is a median of a few cold visits, beside the time
 // the same network takes for the game's own WebAssembly alone, fetched in the same run: the
-// floor no page can beat.
+// floor no page can beat; its compressed size as sent is printed with it.
 //
 //   node bench/side-netvaerk.mjs build-web/side [visits, 3]
 //
@@ -60,8 +60,10 @@ async function kunSpillet(browser, adresse, netvaerk) {
     await cdp.send('Network.emulateNetworkConditions', netvaerk);
     return await side.evaluate(async () => {
       const start = performance.now();
-      await (await fetch('ruvovud.wasm', {cache: 'no-store'})).arrayBuffer();
-      return performance.now() - start;
+      const svar = await fetch('ruvovud.wasm', {cache: 'no-store'});
+      await svar.arrayBuffer();
+      const tid = performance.now() - start;
+      return {tid, bytes: performance.getEntriesByName(svar.url).at(-1).encodedBodySize};
     });
   } finally {
     await kontekst.close();
@@ -77,7 +79,9 @@ await baenk.koer(async () => {
   for (const [navn, netvaerk] of Object.entries(NETVAERK)) {
     const gulve = [];
     for (let i = 0; i < BESOEG; ++i) gulve.push(await kunSpillet(browser, adresse, netvaerk));
-    const gulv = median(gulve);
+    const gulv = median(gulve.map((g) => g.tid));
+    console.log(`${navn}: the game's WebAssembly alone, ${(gulve[0].bytes / 1024).toFixed(1)} KB ` +
+        `compressed, in ${(gulv / 1000).toFixed(2)} s (median of ${BESOEG})`);
     for (const visning of ['laes', 'konsol']) {
       const maalt = [];
       for (let i = 0; i < BESOEG; ++i) {

@@ -22,11 +22,11 @@
 
 namespace {
 
-// The game outlives main: the system takes it back with the process, since taking a large world
+// The world outlives main: the system takes it back with the process, since taking a large world
 // down object by object first would cost a sixth of starting and quitting. Held here it is still
 // reachable at exit, so a leak checker does not count it as lost. Volatile, because the store is
-// never read back and an optimiser would otherwise drop it, and the game with it.
-const Spil* volatile efterladtSpil = nullptr;
+// never read back and an optimiser would otherwise drop it, and the world with it.
+const Verden* volatile efterladtVerden = nullptr;
 
 }  // namespace
 
@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
   fortaeller::Terminal fortaeller;
-  auto spil = std::make_unique<Spil>(fortaeller, kilde, Terningmotor::froeFraMiljoe());
+  Spil spil(fortaeller, kilde, Terningmotor::froeFraMiljoe());
   if (konsol::erTerminal()) {
     // The game's words so far come before the checker's on standard error, and end their row.
     fortaeller.begyndRaekke();
     std::cout << std::flush;
     tjek::henvisTilTjek(fund);
   }
-  if (spil->verden().startFelt() == nullptr) {
+  if (spil.verden().startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
 
   const Filtekst levelTabel = kilde.hent(gem::kLevelFil);
-  gem::Gemmer& gemmer = spil->gemMed(gem::Verdensdigest{aftryk.hex()});
+  gem::Gemmer& gemmer = spil.gemMed(gem::Verdensdigest{aftryk.hex()});
   std::optional<std::string> navn = gemmer.tilbydFortsaettelse(fortaeller, kommando.valg.fortsaet);
   const raad::Raadgiver raad(fortaeller);
   if (navn) {
@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
 
   // The introduction stays on the screen until a key is pressed.
   fortaeller.pause();
-  spil->begynd(*navn, levelTabel);
-  spil->spilTilEnde();
+  spil.begynd(*navn, levelTabel);
+  spil.spilTilEnde();
   konsol::afslut();
-  efterladtSpil = spil.release();
+  efterladtVerden = spil.efterladVerden();
   return 0;
 }

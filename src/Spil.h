@@ -52,6 +52,9 @@ class Spil {
   bool tur();
   // Turns until the game is over.
   void spilTilEnde();
+  // Lets go of the world without taking it down, for a process about to end, which gives it back
+  // to the system faster than object by object; everything else of the game goes as it should.
+  const Verden* efterladVerden() { return verden_.release(); }
 
  private:
   fortaeller::Fortaeller* f_;

@@ -118,7 +118,7 @@ void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
       const std::ptrdiff_t t = verden_.plads(l[q].Retninger[i]);
       if (t < 0) {
         meld(fil, l[q].linje,
-             std::string("udgangen mod ") + Felt::kRetningsOrd[i] + " foerer til rum " +
+             std::string("udgangen mod ") + Felt::kRetningsOrd[i] + " f\xf8rer til rum " +
                  std::to_string(l[q].Retninger[i]) + ", som ikke findes; udgangen bruges ikke",
              {Rapport::Katalogart::rum, l[q].Retninger[i]});
         continue;
@@ -171,11 +171,14 @@ void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
       } else {
         meld(fil, l.nummer(),
              std::string("der er ") + art + " med ID " + std::to_string(id) +
-                 "; monsteret gaar uden",
+                 "; monsteret g\xe5r uden",
              {hvilket, id});
       }
     };
-    udstyr(8, vaaben_, "intet vaaben", Rapport::Katalogart::vaaben);
+    udstyr(8, vaaben_,
+           "intet v\xe5"
+           "ben",
+           Rapport::Katalogart::vaaben);
     udstyr(3, rustninger_, "ingen rustning", Rapport::Katalogart::rustning);
     udstyr(13, skjold_, "intet skjold", Rapport::Katalogart::skjold);
     monstre_.tilfoej(l.tal(0), std::move(monster));
@@ -208,11 +211,11 @@ void Verden::indNpcer(Fortaeller& f, const Filtekst& fil) {
       f.fortael(Tekstart::verdensfejl, "fejl i npc fil, kontakt udviklerne");
       const std::string navn = l.tekst(0);
       meld(fil, l.nummer(),
-           (monster == nullptr ? ingenMonster(l.tal(2)) + ", som " + navn + " kan holde oeje med"
+           (monster == nullptr ? ingenMonster(l.tal(2)) + ", som " + navn + " kan holde \xf8je med"
             : monsterFelt == nullptr
-                ? ingenRum(l.tal(3)) + " til monsteret, som " + navn + " holder oeje med"
+                ? ingenRum(l.tal(3)) + " til monsteret, som " + navn + " holder \xf8je med"
                 : ingenRum(l.tal(1)) + " til " + navn) +
-               "; " + navn + " staar ingen steder",
+               "; " + navn + " st\xe5r ingen steder",
            monster == nullptr       ? Rapport::Mangel{Rapport::Katalogart::monster, l.tal(2)}
            : monsterFelt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, l.tal(3)}
                                     : Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)});

@@ -1,6 +1,9 @@
 #include "Verdensmappe.h"
 
+#include <string_view>
 #include <system_error>
+
+#include "Tegnsaet.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -41,8 +44,15 @@ std::string vis(const fs::path& sti) {
   return "\"" + ren(sti).string() + "\"";
 }
 
+// Our words in the source are Latin-1, as the game's are; the messages are UTF-8, like the paths in
+// them.
+std::string ord(std::string_view latin1) {
+  return konsol::tegnsaet::latin1TilUtf8(latin1);
+}
+
 const std::string kRaad =
-    "\nStart spillet fra en mappe med dat/, eller vaelg en verden med --verden MAPPE.";
+    ord("\nG\xe5 med cd til den mappe, der rummer verdenens dat/, og start derfra, eller giv "
+        "mappen med --verden MAPPE.");
 
 Fund valgtVerden(const fs::path& valgt) {
   if (!erMappe(valgt)) return {{}, "mappen " + vis(valgt) + " findes ikke."};
@@ -52,7 +62,7 @@ Fund valgtVerden(const fs::path& valgt) {
     // A common slip: naming dat/ itself rather than the folder that holds it.
     std::error_code ukendt;
     if (fs::is_regular_file(valgt / "verden.csv", ukendt)) {
-      fejl += "\nMappen ser ud til at vaere selve dat/; giv mappen over den: --verden " +
+      fejl += ord("\nMappen ser ud til at v\xe6re selve dat/; giv mappen over den: --verden ") +
               vis(ren(valgt).parent_path());
     }
     return {{}, fejl};
@@ -60,7 +70,8 @@ Fund valgtVerden(const fs::path& valgt) {
   return {valgt / "dat", {}};
 }
 
-// The running program's own file, as the system names it; empty when it cannot say.
+}  // namespace
+
 fs::path programFil() {
 #ifdef _WIN32
   // Started from Explorer, the working directory is not the program's folder and the first
@@ -81,8 +92,6 @@ fs::path programFil() {
 #endif
 }
 
-}  // namespace
-
 Fund find(const fs::path& valgt, const fs::path& installeret) {
   if (!valgt.empty()) return valgtVerden(valgt);
   // The working directory comes first and is named as the game always named it.
@@ -94,7 +103,8 @@ Fund find(const fs::path& valgt, const fs::path& installeret) {
     return {{},
             std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +
                 vis(her) +
-                ".\nArbejdsmappen ser ud til at vaere selve dat/; giv mappen over den: --verden " +
+                ord(".\nArbejdsmappen ser ud til at v\xe6re selve dat/; giv mappen over den: "
+                    "--verden ") +
                 vis(her.parent_path())};
   }
   if (!installeret.empty() && harVerden(installeret)) return {installeret / "dat", {}};

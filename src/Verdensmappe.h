@@ -21,6 +21,9 @@ struct Fund {
 // installed world (empty when unknown).
 Fund find(const std::filesystem::path& valgt, const std::filesystem::path& installeret);
 
+// The running program's own file, as the system names it; empty when it cannot say.
+std::filesystem::path programFil();
+
 // The installed world's folder: `relativtTilProgram` taken from the folder of the running
 // program. Empty when the program's own path cannot be found.
 std::filesystem::path installeret(const char* argv0,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ TEST(Filkodning, ProjektetsVerdenerLaesesByteForByte) {
 }
 
 // The shipped world saved in UTF-8, a byte-order mark before every other file, reads as the
-// Latin-1 files do and checks as clean, each file's encoding said once.
+// Latin-1 files do and checks as clean, the encoding said once for the world, in its summary.
 TEST(Filkodning, EnVerdenIUtf8ErSomSinLatin1Tvilling) {
   const fs::path dat(RUVOVUD_DAT);
   const test::TempMappe tvilling;
@@ -115,7 +116,11 @@ TEST(Filkodning, EnVerdenIUtf8ErSomSinLatin1Tvilling) {
   }
   const tjek::Resultat r = tjek::tjekMappe(tvilling.sti());
   EXPECT_EQ(tjek::udgangsstatus(r, true), 0);
-  for (const tjek::Fund& f : r.fund) EXPECT_EQ(f.alvor, tjek::Alvor::oplysning) << f.tekst;
+  for (const tjek::Fund& f : r.fund) ADD_FAILURE() << f.fil << ": " << f.tekst;
+  const auto tegnsaet = std::count_if(r.oversigt.begin(), r.oversigt.end(), [](const auto& l) {
+    return l.starts_with("tegns\xc3\xa6t: UTF-8 i ");
+  });
+  EXPECT_EQ(tegnsaet, 1);
 }
 
 }  // namespace

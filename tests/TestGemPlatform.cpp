@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "Hjaelp.h"
@@ -63,6 +64,73 @@ TEST(GemPlatform, EnDraebtSkriversNyeFilFjernesVedNaesteGemning) {
   EXPECT_FALSE(std::filesystem::exists(efterladt));
   EXPECT_TRUE(std::filesystem::exists(levende));
   EXPECT_TRUE(std::filesystem::exists(andens));
+}
+#endif
+
+// One game at a time holds a save: a second hold is refused while the first lives, in this process
+// as in another, and is had again once the first lets go, which leaves no file behind.
+TEST(GemPlatform, EtHoldNaegterEtAndetIndtilDetSlipper) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  {
+    std::optional<gem::platform::Hold> foerste = gem::platform::Hold::tag(fil);
+    ASSERT_TRUE(foerste);
+    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "a second hold while the first lives";
+    EXPECT_TRUE(gem::platform::Hold::tag(mappe.sti() / "autogem-Per.gem")) << "another save";
+    gem::platform::Hold flyttet = std::move(*foerste);
+    foerste.reset();
+    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "a hold moved on still holds";
+  }
+  EXPECT_TRUE(gem::platform::Hold::tag(fil)) << "let go of at the end";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe.sti()), {}), 0);
+}
+
+// Where no hold can be made, the game goes on as if the save were free.
+TEST(GemPlatform, UdenMappeHoldesIntetOgIntetNaegtes) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "findes-ikke" / "autogem-Ole.gem";
+  const std::optional<gem::platform::Hold> foerste = gem::platform::Hold::tag(fil);
+  EXPECT_TRUE(foerste);
+  EXPECT_TRUE(gem::platform::Hold::tag(fil));
+}
+
+#ifndef _WIN32
+// Another process's hold: refused while that game runs; taken over, without a word, once it has
+// ended, whether it let go on its way out, died by a signal that leaves no way out, or hung up.
+TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  for (const int slut : {0, SIGKILL, SIGHUP}) {
+    int tilForaelder[2];
+    int tilBarn[2];
+    ASSERT_EQ(pipe(tilForaelder), 0);
+    ASSERT_EQ(pipe(tilBarn), 0);
+    const pid_t spil = fork();
+    ASSERT_GE(spil, 0);
+    if (spil == 0) {
+      {
+        const std::optional<gem::platform::Hold> hold = gem::platform::Hold::tag(fil);
+        const char svar = hold ? 'j' : 'n';
+        [[maybe_unused]] const ssize_t skrevet = write(tilForaelder[1], &svar, 1);
+        // Slut: the hold lets go on the way out.
+        char vent = 0;
+        [[maybe_unused]] const ssize_t laest = read(tilBarn[0], &vent, 1);
+      }
+      _exit(0);
+    }
+    char svar = 0;
+    ASSERT_EQ(read(tilForaelder[0], &svar, 1), 1);
+    ASSERT_EQ(svar, 'j');
+    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "held by a running game, " << slut;
+    if (slut == 0) {
+      ASSERT_EQ(write(tilBarn[1], "x", 1), 1);
+    } else {
+      kill(spil, slut);
+    }
+    waitpid(spil, nullptr, 0);
+    for (const int fd : {tilForaelder[0], tilForaelder[1], tilBarn[0], tilBarn[1]}) close(fd);
+    EXPECT_TRUE(gem::platform::Hold::tag(fil)) << "after the game ended, " << slut;
+  }
 }
 #endif
 

@@ -32,6 +32,14 @@
 
 namespace {
 
+// The files in `mappe` but the holds of the games still running: the saves, and whatever else a
+// save left behind.
+std::ptrdiff_t antalFiler(const std::filesystem::path& mappe) {
+  return std::count_if(std::filesystem::directory_iterator(mappe), {}, [](const auto& fil) {
+    return !fil.path().filename().string().ends_with(".spilles");
+  });
+}
+
 const std::string kDat = RUVOVUD_DAT;
 const std::string kAndenVerden(64, '0');
 
@@ -423,7 +431,7 @@ TEST(Gemmer, EtNavnKanKunNaevneEnFilIMappen) {
     EXPECT_EQ(s.gemmer.hent(navn, *s.spiller, s.levende), gem::navnetsFejl(navn)) << navn;
   }
   EXPECT_TRUE(std::filesystem::is_empty(gemmer));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.mappe.sti()), {}), 1);
+  EXPECT_EQ(antalFiler(s.mappe.sti()), 1);
   EXPECT_EQ(gem::navnetsFejl(std::string(40, 'a')), "");
   EXPECT_EQ(gem::navnetsFejl("Min tur_2-\xf8"), "");
 }
@@ -538,8 +546,7 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   EXPECT_EQ(s.stand(), stande[0]);
   s.spiller->tildelErf(ud, 1);
   igen.autogem(ud, *s.spiller, s.levende);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 4)
-      << "the game went on in the autosave it came from";
+  EXPECT_EQ(antalFiler(mappe), 4) << "the game went on in the autosave it came from";
 
   // "hent autogem" brings back the newest of the character playing: the old shared one for Karl.
   gem::Gemmer forKarl(*s.verden, kDat, mappe);
@@ -547,6 +554,82 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   EXPECT_EQ(forKarl.hent("autogem", karl, levende), "Spillet \"autogem\" er hentet.");
   EXPECT_EQ(forKarl.gem("autogem", karl, levende).find("Spillet er gemt"), std::string::npos);
   EXPECT_EQ(laesFil(s.fil("autogem.gem")), gammel);
+}
+
+// Karl's game, in play in one window, is chosen again in another: that start is told so and plays
+// a copy under a save name of its own, or chooses again; "hent" of the held autosave brings a copy
+// too. Both games are kept, each in its own autosave, whichever ends last.
+TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
+  MedGemmer s;
+  test::FangUd ud;
+  const std::filesystem::path mappe = s.fil("");
+  const std::filesystem::path karls = s.fil("autogem-Karl.gem");
+  const std::filesystem::path kopi = s.fil("autogem-Karl-2.gem");
+  bool levende = true;
+  Spiller foerstes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  {
+    gem::Gemmer foerst(*s.verden, kDat, mappe);
+    foerst.begynd(foerstes, levende);
+    foerstes.tildelErf(ud, 5);
+    foerst.autogem(ud, foerstes, levende);
+  }
+  gem::Gemmer vindue(*s.verden, kDat, mappe);
+  ASSERT_EQ(vindue.tilbydFortsaettelse(ud, true), "Karl");
+  vindue.begynd(foerstes, levende);
+
+  const struct {
+    const char* navn;
+    const char* svar;
+    bool udenAtSpoerge;
+    bool spillerKopi;
+  } tilfaelde[] = {
+      {"a slip asked again, then a copy", "x\nk\n", false, true},
+      {"another character", "A\n", false, false},
+      {"no one to ask", "", true, true},
+  };
+  for (const auto& t : tilfaelde) {
+    test::FangUd spoerger(std::string("Ja\n") + t.svar, true);
+    gem::Gemmer anden(*s.verden, kDat, mappe);
+    const std::optional<std::string> navn = anden.tilbydFortsaettelse(spoerger, t.udenAtSpoerge);
+    const std::string sagt = spoerger.tekst();
+    EXPECT_NE(sagt.find("Karl spilles lige nu et andet sted (\"autogem-Karl\")"), std::string::npos)
+        << t.navn << ": " << sagt;
+    EXPECT_EQ(navn.has_value(), t.spillerKopi) << t.navn;
+    EXPECT_EQ(sagt.find("Svar K eller A") != std::string::npos,
+              std::string(t.svar).starts_with("x"))
+        << t.navn;
+    if (!t.spillerKopi) continue;
+    EXPECT_NE(sagt.find("Kopien gemmes som \"autogem-Karl-2\"."), std::string::npos) << t.navn;
+    Spiller andens(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    anden.begynd(andens, levende);
+    EXPECT_EQ(andens.hentErfaring(), 5) << t.navn << ": the copy begins where Karl's game stood";
+    andens.tildelErf(ud, 1);
+    anden.autogem(ud, andens, levende);
+    EXPECT_TRUE(std::filesystem::exists(kopi)) << t.navn;
+    std::filesystem::remove(kopi);
+  }
+
+  // A "hent" of the held autosave in a third game: a copy, kept apart from the first game's.
+  {
+    gem::Gemmer tredje(*s.verden, kDat, mappe);
+    Spiller tredjes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    tredje.begynd(tredjes, levende);
+    EXPECT_EQ(tredje.hent("autogem-Karl", tredjes, levende),
+              "Spillet \"autogem-Karl\" er hentet.\n\"autogem-Karl\" spilles lige nu et andet "
+              "sted; her spilles en kopi, som gemmes for sig.");
+    tredjes.tildelErf(ud, 2);
+    tredje.autogem(ud, tredjes, levende);
+  }
+  foerstes.tildelErf(ud, 3);
+  vindue.autogem(ud, foerstes, levende);
+  const std::optional<gem::Spilstand> karl =
+      gem::laes(laesFil(karls), *s.verden, gem::verdensDigest(kDat)).stand;
+  ASSERT_TRUE(karl);
+  EXPECT_EQ(karl->spiller.erfaring, 8) << "the first game's own autosave holds its game";
+  const std::optional<gem::Spilstand> tredjesKopi =
+      gem::laes(laesFil(kopi), *s.verden, gem::verdensDigest(kDat)).stand;
+  ASSERT_TRUE(tredjesKopi);
+  EXPECT_EQ(tredjesKopi->spiller.erfaring, 7) << "the copy fetched is kept apart";
 }
 
 // The autosave follows the game: going on, or "hent" of an autosave, keeps writing that file; a
@@ -557,9 +640,6 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   test::FangUd ud;
   const std::filesystem::path mappe = s.fil("");
   const std::filesystem::path karls = s.fil("autogem-Karl.gem");
-  auto antalFiler = [&mappe] {
-    return std::distance(std::filesystem::directory_iterator(mappe), {});
-  };
   bool levende = true;
   Spiller spilleren(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   {
@@ -578,7 +658,7 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   gemmer.begynd(spilleren, levende);
   spilleren.tildelErf(ud, 1);
   gemmer.autogem(ud, spilleren, levende);
-  EXPECT_EQ(antalFiler(), 2);
+  EXPECT_EQ(antalFiler(mappe), 2);
 
   const std::string karlsSpil = laesFil(karls);
   ASSERT_EQ(gemmer.hent("ole", spilleren, levende), "Spillet \"ole\" er hentet.");
@@ -591,7 +671,7 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   ASSERT_EQ(gemmer.hent("autogem-Karl", spilleren, levende), "Spillet \"autogem-Karl\" er hentet.");
   spilleren.tildelErf(ud, 2);
   gemmer.autogem(ud, spilleren, levende);
-  EXPECT_EQ(antalFiler(), 3);
+  EXPECT_EQ(antalFiler(mappe), 3);
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
@@ -629,8 +709,7 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
                              "\", foer et andet hentes.\nSpillet \""),
                 std::string::npos)
           << t.navn << ": " << skrevet;
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}),
-                std::string(t.beholdtI).ends_with("-2.gem") ? 3 : 2)
+      EXPECT_EQ(antalFiler(s.fil("")), std::string(t.beholdtI).ends_with("-2.gem") ? 3 : 2)
           << t.navn << ": the game brought back and left unchanged is written nowhere";
     }
   }
@@ -715,7 +794,7 @@ TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
   s.spiller->tildelErf(ud, 1);
   s.gemmer.autogem(ud, *s.spiller, s.levende);
   EXPECT_NE(laesFil(s.fil("autogem-Karl.gem")), karlsSpil) << "the game went on elsewhere";
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.fil("")), {}), 3);
+  EXPECT_EQ(antalFiler(s.fil("")), 3);
 }
 
 // A save folder that cannot even be looked into (here a link to itself) leaves the autosave
@@ -733,7 +812,7 @@ TEST(Gemmer, EnMappeDerIkkeKanSesIGiverBeskedOgIntetHaeng) {
   spil.spiller->tildelErf(foer, 5);
   test::FangUd ud;
   gemmer.autogem(ud, *spil.spiller, levende);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rod.sti()), {}), 1);
+  EXPECT_EQ(antalFiler(rod.sti()), 1);
 }
 
 // A game whose first autosave could not be written, and which then goes on from a kept autosave,
@@ -767,7 +846,7 @@ TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
             "Spillet \"autogem-Karl\" er hentet.");
   karl.tildelErf(ud, 1);
   gemmer.autogem(ud, karl, levende);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe), {}), 2);
+  EXPECT_EQ(antalFiler(mappe), 2);
   EXPECT_NE(laesFil(karls), gemt) << "the game fetched goes on in its autosave";
 }
 

@@ -64,4 +64,30 @@ TEST(Sidedeler, UkendtEllerForLavtVindueDelesIkke) {
   EXPECT_EQ(del(d, raekker(1, 3), 3), (Stykker{raekker(1, 2), raekker(3, 1)}));
 }
 
+// Rows that belong together wait for the next screenful exactly when fewer than they are left
+// before the request for a key (one row is the request's), and never when they would not fit on
+// a screenful at all.
+TEST(Sidedeler, RaekkerDerHoererSammenVenterKunNaarDeIkkeKanNaas) {
+  const struct {
+    int uLaest;  // rows already written on this screenful
+    int antal;
+    int hoejde;
+    bool venter;
+  } tilfaelde[] = {
+      {5, 4, 10, false},   // 5 + 4 rows fill the nine above the request: they fit
+      {5, 5, 10, true},    // one row too many
+      {0, 9, 10, false},   // a fresh screenful holds nine
+      {1, 9, 10, true},    // nine fit only on the next
+      {1, 10, 10, false},  // ten fit on none: waiting would help nothing
+      {5, 1, 2, false},    // a window too low is never paged
+      {5, 5, 0, false},    // nor one of unknown height
+  };
+  for (const auto& t : tilfaelde) {
+    konsol::Sidedeler d;
+    d.del(raekker(1, t.uLaest), 100);
+    EXPECT_EQ(d.venterFoer(t.antal, t.hoejde), t.venter)
+        << t.uLaest << " + " << t.antal << " in " << t.hoejde;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,10 @@
 namespace {
 
 const std::string kSeparator = ">" + std::string(78, '-') + "<";
+// A box 28 characters wide: a border with a title, a short row, an empty one, a long one.
+const std::string kBoks = std::string(12, '*') + " hj " + std::string(12, '*') + "\n" + "* a kort" +
+                          std::string(19, ' ') + "*\n" + "*" + std::string(26, ' ') + "*\n" +
+                          "* et ord to ord tre ord ni *\n" + std::string(28, '*') + "\n";
 // Sixteen words, 79 characters: one short of a console row.
 std::string seksten(const std::string& ord) {
   std::string tekst = ord;
@@ -119,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::string(78, 'a') + " b", "cd"},
                   100,
                   std::string(78, 'a') + " b\ncd"},
+        // A box 28 wide in a window of 20: its borders, its rows and what it holds stay a box.
+        Tilfaelde{"EnBoksForblivEnBoksISmaltVindue",
+                  {kBoks},
+                  20,
+                  "******** hj ********\n"
+                  "* a kort           *\n"
+                  "*                  *\n"
+                  "* et ord to ord    *\n"
+                  "* tre ord ni       *\n" +
+                      std::string(20, '*') + "\n"},
+        Tilfaelde{"EnBoksDerPasserRoeresIkke", {kBoks}, 28, kBoks},
+        // Only rows that are framed: a row that ran on from an earlier write is no box row.
+        Tilfaelde{"EnRaekkeDerFortsaetterErIngenRamme",
+                  {"*", "* " + std::string(16, 'x') + " *\n"},
+                  15,
+                  "**\n" + std::string(15, 'x') + "\nx *\n"},
         Tilfaelde{"BreddeNulErKonsollensBredde",
                   {std::string(81, 'z')},
                   0,

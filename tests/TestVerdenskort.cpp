@@ -130,7 +130,7 @@ TEST(Verdenskort, UdlaegningFejlOgTing) {
            "fillcolor=\"#cdeccd\", penwidth=3, pos=\"0,0!\"];\n",
            "  r2 [label=\"4: Vej\", pos=\"-3.4,0!\"];\n",
            "  r3 [label=\"5: Kaelder\", pos=\"-1.7,-1.1!\"];\n",
-           "  r4 [label=\"6: Taarn\\n[kan ikke naas]\", style=\"rounded,dashed,filled\", "
+           "  r4 [label=\"6: Taarn\\n[kan ikke n\xc3\xa5s]\", style=\"rounded,dashed,filled\", "
            "fillcolor=\"#e4e4e4\", fontcolor=\"#555555\", pos=",
            "  mangler0 [label=\"rum 99 findes ikke\", shape=note, color=\"#c0392b\", "
            "fontcolor=\"#c0392b\", pos=\"-6.8,0!\"];\n",

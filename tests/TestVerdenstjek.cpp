@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Hjaelp.h"
+#include "Tegnsaet.h"
 #include "Verdensbygger.h"
 #include "tjek/Verdenstjek.h"
 
@@ -79,13 +80,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
   static const std::vector<Tilfaelde> alle = {
       {"en fil der mangler",
        {{"sLink.csv", "-"}},
-       {"dat/sLink.csv: advarsel: filen findes ikke; spillet laeser den som tom"},
+       {"dat/sLink.csv: advarsel: filen findes ikke; spillet l\xe6ser den som tom"},
        0},
       {"verdensfilen mangler",
        {{"verden.csv", "-"}},
        {"dat/verden.csv: fejl: filen findes ikke; uden rum er der intet at spille"},
        1},
-      {"for faa felter",
+      {"for f\xe5 felter",
        {tilfoejet("ting.csv", "2;kop;b;\n")},
        {"dat/ting.csv:2: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; linjen "
         "springes over"},
@@ -96,22 +97,23 @@ const std::vector<Tilfaelde>& tilfaelde() {
              kRen.at("monster.csv")}},
        {"dat/monster.csv:1: fejl: linjen ligner en overskrift "
         "(\"ID;art;AC;rustning;liv;bonus;THAC0;angre...\"), "
-        "men spillet laeser den som data; slet den"},
+        "men spillet l\xe6ser den som data; slet den"},
        1},
       {"komma i stedet for semikolon",
        {{"ting.csv", "1,seddel,b,2,\n"}},
        {"dat/ting.csv:1: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
-        "saa "
+        "s\xe5 "
         "den har 0 af de 4 felter; linjen springes over"},
        1},
       {"tabulator i stedet for semikolon",
        {{"vLink.csv", "1\t3\t\n"}},
        {"dat/vLink.csv:1: fejl: linjen er skilt med tabulator, men spillet skiller felterne med "
-        "';', saa den har 0 af de 2 felter; linjen springes over"},
+        "';', s\xe5 den har 0 af de 2 felter; linjen springes over"},
        1},
-      {"tekst i anfoerselstegn",
+      {"tekst i anf\xf8rselstegn",
        {aendret("ting.csv", "1;seddel;", "1;\"seddel\";")},
-       {"dat/ting.csv:1: advarsel: felt 2 (navn) staar i anfoerselstegn, som spillet viser som en "
+       {"dat/ting.csv:1: advarsel: felt 2 (navn) st\xe5r i anf\xf8rselstegn, som spillet viser som "
+        "en "
         "del af teksten; gem filen uden dem"},
        0},
       {"et navn med et blanktegn i enden",
@@ -132,56 +134,60 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"et talfelt der ikke er et tal",
        {aendret("vLink.csv", "1;3;", "1x;3;")},
-       {"dat/vLink.csv:1: fejl: felt 1 (vaaben-ID) er \"1x\", som ikke er et tal; spillet laeser "
+       {"dat/vLink.csv:1: fejl: felt 1 (v\xe5"
+        "ben-ID) er \"1x\", som ikke er et tal; spillet l\xe6ser "
         "1"},
        1},
       {"et tal med blanktegn om",
        {aendret("vLink.csv", "1;3;", " 1;3;")},
-       {"dat/vLink.csv:1: advarsel: felt 1 (vaaben-ID) har blanktegn om tallet \"1\"; spillet "
-        "laeser "
+       {"dat/vLink.csv:1: advarsel: felt 1 (v\xe5"
+        "ben-ID) har blanktegn om tallet \"1\"; spillet "
+        "l\xe6ser "
         "1"},
        0},
       {"et tomt talfelt",
        {aendret("ting-vaaben.csv", "1;0;b;", "1;;b;")},
-       {"dat/ting-vaaben.csv:1: advarsel: felt 6 (bonus) er tomt; spillet laeser 0"},
+       {"dat/ting-vaaben.csv:1: advarsel: felt 6 (bonus) er tomt; spillet l\xe6ser 0"},
        0},
       {"et tal uden for omraadet",
        {aendret("ting-vaaben.csv", "1;0;b;", "1;99999999999;b;")},
        {"dat/ting-vaaben.csv:1: fejl: felt 6 (bonus) er \"99999999999\", som er uden for "
-        "heltallenes omraade; spillet laeser 2147483647"},
+        "heltallenes omr\xe5"
+        "de; spillet l\xe6ser 2147483647"},
        1},
-      {"en fil i UTF-8 siges een gang, ikke linje for linje",
+      {"en fil i UTF-8 er intet problem: kun oversigten n\xe6vner den",
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xc3\xb8l kop;3;")},
-       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1"},
+       {},
        0},
       {"en fil i Latin-1 med en linje i UTF-8",
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;")},
-       {"dat/ting.csv:1: fejl: \"\xc3\xa6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
+       {"dat/ting.csv:1: fejl: \"\xe6\" er skrevet i UTF-8 (0xC3 0xA6), men resten af filen er "
         "Latin-1; gem hele filen i den ene af dem"},
        1},
-      {"en fil i UTF-8 med een linje i Latin-1",
+      {"en fil i UTF-8 med \xe9n linje i Latin-1",
        {aendret("ting.csv", "seddel;b;2;",
                 "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xf8l kop;3;\n3;fad;et s\xc3\xb8lvfad;3;")},
        {"dat/ting.csv:2: fejl: linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet "
-        "laeser derfor hele filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; "
+        "l\xe6ser derfor hele filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver "
+        "forkerte; "
         "gem linjen i UTF-8"},
        1},
       {"et tegn uden plads i Latin-1",
        {aendret("ting.csv", "seddel;b;", "seddel;koster 5 \xe2\x82\xac;")},
-       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1",
-        "dat/ting.csv:1: advarsel: tegnet \"\xe2\x82\xac\" (U+20AC) findes ikke i Latin-1; spillet "
+       {"dat/ting.csv:1: advarsel: tegnet \"?\" (U+20AC) findes ikke i Latin-1; spillet "
         "viser \"?\" i stedet"},
        0},
-      {"et byteordensmaerke foran Latin-1",
+      {"et byteordensm\xe6rke foran Latin-1",
        {{"ting.csv",
          "\xEF\xBB\xBF"
          "1;seddel;en b\xe6nk;2;\n"}},
-       {"dat/ting.csv:1: advarsel: filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), "
-        "men resten er Latin-1; spillet springer maerket over"},
+       {"dat/ting.csv:1: advarsel: filen begynder med et UTF-8-byteordensm\xe6rke (0xEF 0xBB "
+        "0xBF), "
+        "men resten er Latin-1; spillet springer m\xe6rket over"},
        0},
       {"et kontroltegn",
        {aendret("npc.csv", "hej;", "h\tej;")},
-       {"dat/npc.csv:1: fejl: kontroltegnet 0x09 staar i linjen; filerne maa kun rumme tekst"},
+       {"dat/npc.csv:1: fejl: kontroltegnet 0x09 st\xe5r i linjen; filerne m\xe5 kun rumme tekst"},
        1},
       {"en byte uden tegn i Latin-1",
        {aendret("ting.csv", "seddel;b;", "seddel;b\x85;")},
@@ -199,12 +205,12 @@ const std::vector<Tilfaelde>& tilfaelde() {
        0},
       {"en udgang til et rum der ikke findes",
        {aendret("verden.csv", "3;Gang;b;0;0;2;", "3;Gang;b;0;99;2;")},
-       {"dat/verden.csv:3: fejl: udgangen mod ost foerer til rum 99, som ikke findes; udgangen "
+       {"dat/verden.csv:3: fejl: udgangen mod ost f\xf8rer til rum 99, som ikke findes; udgangen "
         "bruges ikke"},
        1},
       {"en udgang til rummet selv",
        {aendret("verden.csv", "3;Gang;b;0;0;2;", "3;Gang;b;3;0;2;")},
-       {"dat/verden.csv:3: advarsel: udgangen mod nord foerer til rummet selv; spillet viser og "
+       {"dat/verden.csv:3: advarsel: udgangen mod nord f\xf8rer til rummet selv; spillet viser og "
         "bruger den ikke"},
        0},
       {"en placering i et rum der ikke findes",
@@ -221,29 +227,31 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"udstyr der ikke findes",
        {aendret("monster.csv", "1;rotte;10;0;", "1;rotte;10;4;")},
-       {"dat/monster.csv:1: fejl: der er ingen rustning med ID 4; monsteret gaar uden"},
+       {"dat/monster.csv:1: fejl: der er ingen rustning med ID 4; monsteret g\xe5r uden"},
        1},
       {"en person i et rum der ikke findes",
        {tilfoejet("npc.csv", "Per;99;1;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: fejl: der er intet rum med ID 99 til Per; Per staar ingen steder"},
+       {"dat/npc.csv:2: fejl: der er intet rum med ID 99 til Per; Per st\xe5r ingen steder"},
        1},
-      {"en person der holder oeje med et monster der ikke findes",
+      {"en person der holder \xf8je med et monster der ikke findes",
        {tilfoejet("npc.csv", "Per;2;9;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: fejl: der er intet monster med ID 9, som Per kan holde oeje med; Per staar "
+       {"dat/npc.csv:2: fejl: der er intet monster med ID 9, som Per kan holde \xf8je med; Per "
+        "st\xe5r "
         "ingen steder"},
        1},
       {"to personer med samme navn",
        {tilfoejet("npc.csv", "Ole;3;1;3;hej;tak;farvel;svar;50;\n")},
-       {"dat/npc.csv:2: advarsel: navnet \"Ole\" staar ogsaa i linje 1; find og tal naar kun den "
+       {"dat/npc.csv:2: advarsel: navnet \"Ole\" st\xe5r ogs\xe5 i linje 1; find og tal n\xe5r kun "
+        "den "
         "ene"},
        0},
       {"et ID der er brugt to gange",
        {tilfoejet("ting-armor.csv", "1;kappe;-1;b;\n")},
-       {"dat/ting-armor.csv:2: fejl: ID 1 er ogsaa brugt i linje 1; spillet finder kun den"},
+       {"dat/ting-armor.csv:2: fejl: ID 1 er ogs\xe5 brugt i linje 1; spillet finder kun den"},
        1},
-      {"et rum der ikke kan naas",
+      {"et rum der ikke kan n\xe5s",
        {tilfoejet("verden.csv", "4;Lukket;b;0;0;0;0;0;0;0;\n")},
-       {"dat/verden.csv:4: fejl: rum 4 \"Lukket\" kan ikke naas fra startrummet eller himlen"},
+       {"dat/verden.csv:4: fejl: rum 4 \"Lukket\" kan ikke n\xe5s fra startrummet eller himlen"},
        1},
       {"et rum uden vej tilbage",
        {{"verden.csv",
@@ -251,7 +259,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "2;Start;b;3;0;0;0;3000;0;1;\n"
          "3;Gang;b;0;0;2;0;0;4;0;\n"
          "4;Hul;b;0;0;0;0;0;0;0;\n"}},
-       {"dat/verden.csv:3: advarsel: udgangen mod ned foerer til rum 4, men derfra er der ingen "
+       {"dat/verden.csv:3: advarsel: udgangen mod ned f\xf8rer til rum 4, men derfra er der ingen "
         "udgang tilbage",
         "dat/verden.csv:4: fejl: fra rum 4 \"Hul\" er der ingen vej tilbage til startrummet"},
        1},
@@ -261,9 +269,9 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "2;Start;b;3;0;0;0;3000;0;1;\n"
          "3;Gang;b;0;4;2;0;0;0;0;\n"
          "4;Rundgang;b;0;0;0;0;0;2;0;\n"}},
-       {"dat/verden.csv:3: advarsel: udgangen mod ost foerer til rum 4, men derfra er der ingen "
+       {"dat/verden.csv:3: advarsel: udgangen mod ost f\xf8rer til rum 4, men derfra er der ingen "
         "udgang tilbage",
-        "dat/verden.csv:4: advarsel: udgangen mod ned foerer til rum 2, men derfra er der ingen "
+        "dat/verden.csv:4: advarsel: udgangen mod ned f\xf8rer til rum 2, men derfra er der ingen "
         "udgang tilbage"},
        0},
       {"ingen himmel",
@@ -271,8 +279,10 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "3001;Himlen;b;0;0;0;0;0;2;1;\n"
          "2;Start;b;3;0;0;0;3001;0;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"}},
-       {"dat/verden.csv: fejl: intet rum har ID 3000, saa der er ingen himmel; de doede "
-        "genfoedes i startrummet"},
+       {"dat/verden.csv: fejl: intet rum har ID 3000, s\xe5 der er ingen himmel; de d\xf8"
+        "de "
+        "genf\xf8"
+        "des i startrummet"},
        1},
       {"en himmel uden vej tilbage",
        {{"verden.csv",
@@ -281,179 +291,228 @@ const std::vector<Tilfaelde>& tilfaelde() {
          "3;Gang;b;0;0;2;0;0;0;0;\n"}},
        {"dat/verden.csv:1: fejl: fra himlen er der ingen vej tilbage til startrummet"},
        1},
-      {"for faa rum",
+      {"for f\xe5 rum",
        {{"verden.csv", "3000;Himlen;b;0;0;0;0;0;0;1;\n"}},
        {"dat/verden.csv: fejl: verdenen har 1 rum; spillet begynder i det andet rum og kan ikke "
         "starte",
         "dat/ting.csv:1: fejl: der er intet rum med ID 2; tingen ligger ingen steder",
-        "dat/npc.csv:1: fejl: der er intet rum med ID 3 til monsteret, som Ole holder oeje med; "
+        "dat/npc.csv:1: fejl: der er intet rum med ID 3 til monsteret, som Ole holder \xf8je med; "
         "Ole "
-        "staar ingen steder",
+        "st\xe5r ingen steder",
         "dat/mlink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/vLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/rLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet",
         "dat/sLink.csv:1: fejl: der er intet rum med ID 3; linjen placerer intet"},
        1},
-      {"et vaaben med en divisor under 1",
+      {"et v\xe5"
+       "ben med en divisor under 1",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;", "1;kniv;1;4;0;")},
        {"dat/ting-vaaben.csv:1: fejl: divisoren er 0; spillet deler med 1"},
        1},
-      {"et vaaben med en terning uden oejne",
+      {"et v\xe5"
+       "ben med en terning uden \xf8jne",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;1;0;")},
-       {"dat/ting-vaaben.csv:1: fejl: terningen har 0 oejne; den slaar altid 0"},
+       {"dat/ting-vaaben.csv:1: fejl: terningen har 0 \xf8jne; den sl\xe5r altid 0"},
        1},
-      {"et monster uden vaaben med en terning uden oejne",
+      {"et monster uden v\xe5"
+       "ben med en terning uden \xf8jne",
        {aendret("monster.csv", "6;1;2;0;", "6;0;0;0;")},
-       {"dat/monster.csv:1: fejl: monsteret har intet vaaben, og dets terning uden vaaben har 0 "
-        "oejne; det giver aldrig skade"},
+       {"dat/monster.csv:1: fejl: monsteret har intet v\xe5"
+        "ben, og dets terning uden v\xe5"
+        "ben har 0 "
+        "\xf8jne; det giver aldrig skade"},
        1},
-      {"en niveauraekke med en terning uden oejne",
+      {"en niveauraekke med en terning uden \xf8jne",
        {aendret("level.csv", "250;1;3;10;", "250;1;3;0;")},
-       {"dat/level.csv:3: fejl: raekken giver 1 livsterning med 0 oejne; spillet giver kun "
+       {"dat/level.csv:3: fejl: r\xe6kken giver 1 livsterning med 0 \xf8jne; spillet giver kun "
         "bonussen"},
        1},
-      {"niveau 1's raekke med en terning uden oejne: den slaas aldrig",
+      {"niveau 1's r\xe6kke med en terning uden \xf8jne: den slaas aldrig",
        {aendret("level.csv", "100;0;0;0;", "100;1;3;0;")},
        {},
        0},
-      {"en niveauraekke uden sit sidste ';', saa oejnene mangler",
+      {"en niveauraekke uden sit sidste ';', s\xe5 oejnene mangler",
        {aendret("level.csv", "250;1;3;10;", "250;1;3;")},
        {"dat/level.csv:3: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; de "
-        "manglende laeses som 0",
-        "dat/level.csv:3: fejl: raekken giver 1 livsterning med 0 oejne; spillet giver kun "
+        "manglende l\xe6ses som 0",
+        "dat/level.csv:3: fejl: r\xe6kken giver 1 livsterning med 0 \xf8jne; spillet giver kun "
         "bonussen"},
        1},
-      {"en niveauraekke med flere terninger end spillet slaar",
+      {"en niveauraekke med flere terninger end spillet sl\xe5r",
        {aendret("level.csv", "250;1;3;10;", "250;12000;3;10;")},
-       {"dat/level.csv:3: advarsel: 12000 livsterninger er flere end de 10000, spillet slaar; "
+       {"dat/level.csv:3: advarsel: 12000 livsterninger er flere end de 10000, spillet sl\xe5r; "
         "resten regnes som gennemsnittet"},
        0},
-      {"et vaaben med saa negativ en bonus, at slaget heler",
+      {"et v\xe5"
+       "ben med s\xe5 negativ en bonus, at slaget heler",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;1;-10;")},
        {"dat/ting-vaaben.csv:1: fejl: med bonussen -10 kan et slag give -9 i skade; skade under 0 "
         "heler den, der rammes, ud over dens fulde liv"},
        1},
-      {"et vaaben hvis mindste slag er 0: det heler ikke",
+      {"et v\xe5"
+       "ben hvis mindste slag er 0: det heler ikke",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-1;")},
        {},
        0},
-      {"et vaaben hvis mindste slag, efter divisoren, er under 0",
+      {"et v\xe5"
+       "ben hvis mindste slag, efter divisoren, er under 0",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;1;0;", "1;kniv;1;4;2;-2;")},
        {"dat/ting-vaaben.csv:1: fejl: med bonussen -2 kan et slag give -1 i skade; skade under 0 "
         "heler den, der rammes, ud over dens fulde liv"},
        1},
-      {"et vaaben med lige saa mange terninger, som spillet slaar",
+      {"et v\xe5"
+       "ben med lige s\xe5 mange terninger, som spillet sl\xe5r",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;10000;4;")},
        {},
        0},
-      {"et vaaben med flere terninger end spillet slaar",
+      {"et v\xe5"
+       "ben med flere terninger end spillet sl\xe5r",
        {aendret("ting-vaaben.csv", "1;kniv;1;4;", "1;kniv;20000;4;")},
-       {"dat/ting-vaaben.csv:1: advarsel: 20000 terninger er flere end de 10000, spillet slaar; "
+       {"dat/ting-vaaben.csv:1: advarsel: 20000 terninger er flere end de 10000, spillet sl\xe5r; "
         "resten regnes som gennemsnittet"},
        0},
-      {"et monster hvis mindste skade er stoerre end den stoerste",
+      {"et monster hvis mindste skade er st\xf8rre end den st\xf8rste",
        {aendret("monster.csv", "6;1;2;0;", "6;5;2;0;")},
-       {"dat/monster.csv:1: advarsel: mindste skade uden vaaben (5) er stoerre end den stoerste "
-        "(2); spillet slaar 1 til 2"},
+       {"dat/monster.csv:1: advarsel: mindste skade uden v\xe5"
+        "ben (5) er st\xf8rre end den st\xf8rste "
+        "(2); spillet sl\xe5r 1 til 2"},
        0},
-      {"et monster hvis mindste og stoerste skade er ens",
+      {"et monster hvis mindste og st\xf8rste skade er ens",
        {aendret("monster.csv", "6;1;2;0;", "6;2;2;0;")},
        {},
        0},
-      {"et monster med hoejst 0 liv",
+      {"et monster med h\xf8jst 0 liv",
        {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;0;")},
-       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv 0 har monsteret hoejst 0 liv; "
-        "det doer ved det foerste slag, der rammer"},
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv 0 har monsteret h\xf8jst 0 liv; "
+        "det d\xf8r ved det f\xf8rste slag, der rammer"},
        1},
       {"et monster uden liv",
        {aendret("monster.csv", "1;rotte;10;0;0;3;", "1;rotte;10;0;0;-3;")},
-       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret hoejst -3 liv; "
-        "det doer ved det foerste slag, der rammer"},
+       {"dat/monster.csv:1: fejl: med 0 livsterninger og bonusliv -3 har monsteret h\xf8jst -3 "
+        "liv; "
+        "det d\xf8r ved det f\xf8rste slag, der rammer"},
        1},
-      {"en rustning der goer AC hoejere",
+      {"en rustning der g\xf8r AC hoejere",
        {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;5;")},
        {"dat/ting-armor.csv:1: advarsel: AC-modifikationen er +5; en lavere AC beskytter bedre, "
-        "saa en rustning boer have en negativ modifikation"},
+        "s\xe5 en rustning b\xf8r have en negativ modifikation"},
        0},
       {"en rustning der ikke aendrer AC",
        {aendret("ting-armor.csv", "1;brynje;-2;", "1;brynje;0;")},
        {},
        0},
-      {"et skjold der goer AC hoejere",
+      {"et skjold der g\xf8r AC hoejere",
        {aendret("ting-skjold.csv", "1;skjold;-1;", "1;skjold;1;")},
        {"dat/ting-skjold.csv:1: advarsel: AC-modifikationen er +1; en lavere AC beskytter bedre, "
-        "saa et skjold boer have en negativ modifikation"},
+        "s\xe5 et skjold b\xf8r have en negativ modifikation"},
        0},
-      {"et byteordensmaerke foran foerste linje",
+      {"et byteordensm\xe6rke foran f\xf8rste linje",
        {{"ting.csv", "\xEF\xBB\xBF" + kRen.at("ting.csv")}},
-       {"dat/ting.csv: oplysning: filen er skrevet i UTF-8 med byteordensmaerke; spillet laeser "
-        "den "
-        "som Latin-1"},
+       {},
        0},
-      {"UTF-8 i verdenens egen indledning",
-       {{"indledning.txt", "Du v\xc3\xa5gner.\n"}},
-       {"dat/indledning.txt: oplysning: filen er skrevet i UTF-8; spillet laeser den som Latin-1"},
-       0},
+      {"UTF-8 i verdenens egen indledning", {{"indledning.txt", "Du v\xc3\xa5gner.\n"}}, {}, 0},
       {"en tom indledning",
        {{"indledning.txt", ""}},
-       {"dat/indledning.txt: advarsel: filen er tom; en ny spiller faar ingen indledning, heller "
+       {"dat/indledning.txt: advarsel: filen er tom; en ny spiller f\xe5r ingen indledning, heller "
         "ikke spillets egen"},
        0},
-      {"ingen monstre placeret",
+      {"ingen monstre placeret: personernes egne st\xe5r der stadig",
        {{"mlink.csv", ""}},
-       {"dat/mlink.csv: advarsel: filen er tom; ingen monstre staar i verdenen fra start, og "
-        "personernes opgaver har intet at vise til"},
+       {"dat/mlink.csv: advarsel: filen er tom; den s\xe6tter ingen monstre i rummene, s\xe5 kun "
+        "de "
+        "monstre, personerne i npc.csv holder \xf8je med, st\xe5r i verdenen fra start"},
+       0},
+      {"en vej tilbage, der drejer: en oplysning, ikke en fejl",
+       {aendret("verden.csv", "3;Gang;b;0;0;2;0;", "3;Gang;b;0;0;0;2;")},
+       {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
+        "tilbage g\xe5r mod vest, ikke mod syd"},
+       0},
+      {"et ';' i en tekst rykker felterne efter den",
+       {aendret("ting.csv", "seddel;b;", "seddel;b; c;")},
+       {"dat/ting.csv:1: fejl: felt 2 (navn) eller felt 3 (beskrivelse) rummer et ';', s\xe5 felt "
+        "4 "
+        "(rum-ID) l\xe6ses 1 plads for tidligt; skriv teksten uden ';'",
+        "dat/ting.csv:1: ... og 1 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet "
+        "(--alle viser hver)"},
+       1},
+      {"et ';' i en beskrivelse rykker udgangene og alt efter dem",
+       {aendret("verden.csv", "3;Gang;b;", "3;Gang;b; c;")},
+       {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
+        "tilbage g\xe5r mod vest, ikke mod syd",
+        "dat/verden.csv:3: fejl: felt 2 (titel) eller felt 3 (beskrivelse) rummer et ';', s\xe5 "
+        "felt "
+        "4 (udgang mod nord) til felt 10 (sikkert sted) l\xe6ses 1 plads for tidligt; skriv "
+        "teksten "
+        "uden ';'"},
+       1},
+      {"et monster sat i himlen",
+       {tilfoejet("mlink.csv", "1;3000;\n")},
+       {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"
+        "de v\xe5gner; "
+        "spillet sender aldrig selv et monster dertil"},
+       0},
+      {"to ting med samme navn i et rum, og i hvert sit",
+       {tilfoejet("ting.csv", "2;seddel ;c;2;\n3;seddel;d;3;\n")},
+       {"dat/ting.csv:2: advarsel: navnet \"seddel \" har blanktegn foran eller bagved; spilleren "
+        "skriver \"seddel\" og finder det ikke",
+        "dat/ting.csv:2: advarsel: navnet \"seddel\" st\xe5r ogs\xe5 i linje 1 i samme rum; b og u "
+        "n\xe5r kun den ene"},
        0},
       {"et monster der giver negativ erfaring",
        {aendret("monster.csv", "1;0;1;6;", "1;0;1;-50;")},
-       {"dat/monster.csv:1: fejl: beloenningen er -50 EP; spilleren mister erfaring ved at draebe "
+       {"dat/monster.csv:1: fejl: bel\xf8nningen er -50 EP; spilleren mister erfaring ved at dr\xe6"
+        "be "
         "monsteret; skriv 0 eller mere"},
        1},
       {"en opgave der giver lige under 0 i erfaring",
        {aendret("npc.csv", "svar;50;", "svar;-1;")},
-       {"dat/npc.csv:1: fejl: beloenningen er -1 EP; spilleren mister erfaring ved at loese "
+       {"dat/npc.csv:1: fejl: bel\xf8nningen er -1 EP; spilleren mister erfaring ved at l\xf8se "
         "opgaven; skriv 0 eller mere"},
        1},
       {"en opgave der giver 0 i erfaring", {aendret("npc.csv", "svar;50;", "svar;0;")}, {}, 0},
-      {"himlen sidst, saa startrummet er det paa anden linje",
+      {"himlen sidst, s\xe5 startrummet er det p\xe5 anden linje",
        {{"verden.csv",
          "2;Start;b;3;0;0;0;3000;0;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"
          "3000;Himlen;b;0;0;0;0;0;2;1;\n"}},
        {"dat/verden.csv:2: advarsel: spillet begynder i rum 3 \"Gang\", det andet rum der bygges, "
-        "fordi himlen ikke staar foerst (men i linje 3); skriv himlen i foerste linje og "
+        "fordi himlen ikke st\xe5r f\xf8rst (men i linje 3); skriv himlen i f\xf8rste linje og "
         "startrummet i anden"},
        0},
-      {"himlen som startrum: rummene uden vej tilbage til den foelger af det",
+      {"himlen som startrum: rummene uden vej tilbage til den f\xf8lger af det",
        {{"verden.csv",
          "2;Start;b;3;0;0;0;0;0;1;\n"
          "3000;Himlen;b;0;0;0;0;0;2;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"}},
        {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
-        "rum, der bygges, og en ny spiller begynder blandt de doede",
-        "dat/verden.csv:2: ... og 2 foelgefejl: rum uden vej tilbage til startrummet (--alle viser "
+        "rum, der bygges, og en ny spiller begynder blandt de d\xf8"
+        "de",
+        "dat/verden.csv:2: ... og 2 f\xf8lgefejl: rum uden vej tilbage til startrummet (--alle "
+        "viser "
         "hver)",
-        "dat/verden.csv:2: advarsel: udgangen mod ned foerer til rum 2, men derfra er der ingen "
+        "dat/verden.csv:2: advarsel: udgangen mod ned f\xf8rer til rum 2, men derfra er der ingen "
         "udgang tilbage"},
        1},
-      {"himlen paa anden linje, saa spillet begynder i himlen",
+      {"himlen p\xe5 anden linje, s\xe5 spillet begynder i himlen",
        {{"verden.csv", kHimmelIStart}},
        {"dat/verden.csv:2: fejl: startrummet er himlen (ID 3000): spillet begynder i det andet "
-        "rum, der bygges, og en ny spiller begynder blandt de doede"},
+        "rum, der bygges, og en ny spiller begynder blandt de d\xf8"
+        "de"},
        1},
-      {"en foerste linje der ikke bygger et rum flytter startrummet",
+      {"en f\xf8rste linje der ikke bygger et rum flytter startrummet",
        {aendret("verden.csv", "3000;Himlen;b;0;0;0;0;0;2;1;", "3000;Himlen;b;0;0;0;0;0;2;1")},
        // No heaven, the start room's way up, and the start moved: all go when the line is mended.
        {"dat/verden.csv:1: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; "
         "linjen springes over",
-        "dat/verden.csv:1: ... og 3 foelgefejl: meldinger, der gaar, naar dette er rettet (--alle "
+        "dat/verden.csv:1: ... og 3 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet "
+        "(--alle "
         "viser hver)"},
        1},
       {"en tom niveautabel",
        {{"level.csv", ""}},
        {"dat/level.csv: fejl: niveautabellen er tom; spilleren kan ikke stige over niveau 1"},
        1},
-      {"en niveautabel med mere end 20 raekker",
+      {"en niveautabel med mere end 20 r\xe6kker",
        {{"level.csv",
          [] {
            std::string raekker = "0;0;0;0;\n";
@@ -461,25 +520,35 @@ const std::vector<Tilfaelde>& tilfaelde() {
            return raekker;
          }()},
         tilfoejet("monster.csv", nitten(2))},
-       {"dat/level.csv:21: fejl: niveautabellen har mere end 20 raekker; denne og de foelgende "
+       {"dat/level.csv:21: fejl: niveautabellen har mere end 20 r\xe6kker; denne og de f\xf8lgende "
         "bruges ikke"},
        1},
       {"en niveautabel der ikke stiger",
        {aendret("level.csv", "250;", "90;")},
-       {"dat/level.csv:3: fejl: erfaringen 90 er ikke stoerre end i raekken foer (100); "
-        "niveauerne skal kraeve stigende erfaring"},
+       {"dat/level.csv:3: fejl: erfaringen 90 er ikke st\xf8rre end i r\xe6kken f\xf8r (100); "
+        "niveauerne skal kr\xe6ve stigende erfaring"},
        1},
       {"et niveau uden monstre at sende",
        {aendret("monster.csv", "0;1;6;1;2;0;", "0;5;6;1;2;0;")},
-       {"dat/level.csv:3: advarsel: paa niveau 2 er der intet monster af niveau -1 til 1 at "
+       {"dat/level.csv:3: advarsel: p\xe5 niveau 2 er der intet monster af niveau -1 til 1 at "
         "sende; der kommer ingen vandrende monstre"},
        0},
   };
   return alle;
 }
 
+std::string latin1(const std::string& utf8) {
+  return konsol::tegnsaet::utf8TilLatin1(utf8);
+}
+
+// Texts in Latin-1, as the cases are written; that they are UTF-8 is held apart, once.
+std::vector<std::string> latin1(std::vector<std::string> utf8) {
+  for (std::string& linje : utf8) linje = latin1(linje);
+  return utf8;
+}
+
 std::vector<std::string> linjer(const tjek::Resultat& r) {
-  return tjek::somLinjer(r, "dat/", false);
+  return latin1(tjek::somLinjer(r, "dat/", false));
 }
 
 tjek::Resultat tjekVerden(const Filer& filer) {
@@ -541,11 +610,11 @@ TEST(Tjek, OpstartslinjenTaellerSomTjekket) {
     const std::string antal =
         std::to_string(fejl) + " fejl og " + std::to_string(advarsler) +
         (advarsler == 1 ? " advarsel" : " advarsler") +
-        (foelger > 0 ? " (og " + std::to_string(foelger) + " foelgefejl)" : "");
+        (foelger > 0 ? " (og " + std::to_string(foelger) + " f\xf8lgefejl)" : "");
     const auto foerste = std::find_if(linjerne.begin(), linjerne.end(), [&](const std::string& l) {
       return l.find(fejl > 0 ? ": fejl: " : ": advarsel: ") != std::string::npos;
     });
-    EXPECT_EQ(henvisning[0], "verdenen har " + antal + "; foerst: " + *foerste);
+    EXPECT_EQ(latin1(henvisning[0]), "verdenen har " + antal + "; f\xf8rst: " + *foerste);
     EXPECT_EQ(henvisning[1], "se dem alle med: ruvovud-tjek");
   }
 }
@@ -566,7 +635,7 @@ TEST(Tjek, AlleViserHverFoelgefejl) {
   EXPECT_EQ(alle[2],
             "dat/verden.csv:3: fejl: fra rum 3 \"Gang\" er der ingen vej tilbage til "
             "startrummet");
-  EXPECT_EQ(tjek::somTekst(tjek::optael(r)), "1 fejl og 1 advarsel (og 2 foelgefejl)");
+  EXPECT_EQ(latin1(tjek::somTekst(tjek::optael(r))), "1 fejl og 1 advarsel (og 2 f\xf8lgefejl)");
 }
 
 // A mistake that builds no record, or builds the wrong one, comes first, and every message that
@@ -595,17 +664,18 @@ TEST(Tjek, AarsagenKommerFoerst) {
        3},
       {"en tastefejl i en udgang",
        {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;31;")},
-       "dat/verden.csv:2: fejl: udgangen mod nord foerer til rum 31, som ikke findes; udgangen "
+       "dat/verden.csv:2: fejl: udgangen mod nord f\xf8rer til rum 31, som ikke findes; udgangen "
        "bruges ikke",
        // Room 3 cannot be reached, and its exit south has no way back.
        2},
-      {"en tastefejl i en udgang fra himlen, hvor de doede vaagner",
+      {"en tastefejl i en udgang fra himlen, hvor de d\xf8"
+       "de vaagner",
        {{"verden.csv",
          "3000;Himlen;b;0;55;0;0;0;2;1;\n"
          "2;Start;b;3;0;0;0;0;0;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"
          "5;Kapel;b;0;0;0;3000;0;0;0;\n"}},
-       "dat/verden.csv:1: fejl: udgangen mod ost foerer til rum 55, som ikke findes; udgangen "
+       "dat/verden.csv:1: fejl: udgangen mod ost f\xf8rer til rum 55, som ikke findes; udgangen "
        "bruges ikke",
        // The chapel, reached only from heaven, and its way back to heaven.
        2},
@@ -613,7 +683,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
        {aendret("verden.csv", "2;Start;b;3;", "2;Start;b;99999999999;")},
        "dat/verden.csv:2: fejl: felt 4 (udgang mod nord) er \"99999999999\", som er uden for "
        "heltallenes "
-       "omraade; spillet laeser 2147483647",
+       "omr\xe5"
+       "de; spillet l\xe6ser 2147483647",
        3},
       {"et rum-ID brugt to gange",
        {{"verden.csv",
@@ -621,31 +692,33 @@ TEST(Tjek, AarsagenKommerFoerst) {
          "2;Start;b;3;3;0;0;3000;0;1;\n"
          "3;Gang;b;0;0;2;0;0;0;0;\n"
          "3;Kaelder;b;0;0;0;2;0;0;0;\n"}},
-       "dat/verden.csv:4: fejl: rum-ID 3 er ogsaa brugt i linje 3; spillet finder kun den",
+       "dat/verden.csv:4: fejl: rum-ID 3 er ogs\xe5 brugt i linje 3; spillet finder kun den",
        // The cellar cannot be reached, and its way back is one way.
        2},
       {"en tom monsterfil",
        {{"monster.csv", ""}},
-       "dat/monster.csv: fejl: filen er tom, men resten af verdenen regner med den",
+       "dat/monster.csv: fejl: filen er tom, s\xe5 verdenen har ingen monstre: ingen st\xe5r i "
+       "rummene, ingen vandrer, og ingen person st\xe5r med sin opgave",
        // The person's monster, the monster placed, and the wandering monsters of level 2.
        3},
       {"en monsterfil der mangler",
        {{"monster.csv", "-"}},
-       "dat/monster.csv: fejl: filen findes ikke; spillet laeser den som tom",
+       "dat/monster.csv: fejl: filen findes ikke; spillet l\xe6ser den som tom",
        3},
-      {"en monsterlinje med for faa felter",
+      {"en monsterlinje med for f\xe5 felter",
        {aendret("monster.csv", "1;2;0;\n", "1;2;0\n")},
        "dat/monster.csv:1: fejl: linjen har 13 af de 14 felter, der hver skal sluttes af ';'; "
        "linjen springes over",
        2},
-      {"en vaabenlinje med for faa felter",
+      {"en vaabenlinje med for f\xe5 felter",
        {aendret("ting-vaaben.csv", "b;\n", "b\n")},
        "dat/ting-vaaben.csv:1: fejl: linjen har 6 af de 7 felter, der hver skal sluttes af ';'; "
        "linjen springes over",
        1},
       {"et bogstav i en placering",
        {aendret("vLink.csv", "1;3;", "x;3;")},
-       "dat/vLink.csv:1: fejl: felt 1 (vaaben-ID) er \"x\", som ikke er et tal; spillet laeser 0",
+       "dat/vLink.csv:1: fejl: felt 1 (v\xe5"
+       "ben-ID) er \"x\", som ikke er et tal; spillet l\xe6ser 0",
        1},
   };
   for (const Aarsag& a : alle) {
@@ -665,7 +738,8 @@ TEST(Tjek, AarsagenKommerFoerst) {
     }
     const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
     ASSERT_FALSE(henvisning.empty());
-    EXPECT_NE(henvisning[0].find("; foerst: " + a.foerste), std::string::npos) << henvisning[0];
+    EXPECT_NE(latin1(henvisning[0]).find("; f\xf8rst: " + a.foerste), std::string::npos)
+        << henvisning[0];
   }
 }
 
@@ -707,38 +781,67 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
   toRaekker["level.csv"] = "0;0;0;0;\n100;0;0;0;\n";
   Filer medIndledning = kRen;
   medIndledning["indledning.txt"] = "Du v\xe5gner.\n";
+  // Two files in UTF-8, one with a byte-order mark: said once, for the world.
+  Filer iUtf8 = kRen;
+  iUtf8["ting.csv"] = "1;seddel;en b\xc3\xa6nk;2;\n";
+  iUtf8["indledning.txt"] =
+      "\xEF\xBB\xBF"
+      "Du v\xc3\xa5gner.\n";
   const std::vector<Oversigt> alle = {
       {"den rene verden",
        kRen,
        {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
-        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
-        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP", "indledning: spillets egen"}},
       {"himlen som startrum",
        himmelIStart,
        {"startrum: rum 3000 \"Himlen\" (verden.csv:2) - det er himlen",
         "himmel:   rum 3000 \"Himlen\" (verden.csv:2)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
-        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
-        "niveauer: 1 til 2; niveau 2 naas ved 100 EP", "indledning: spillets egen"}},
-      {"en niveautabel med kun to raekker",
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP", "indledning: spillets egen"}},
+      {"en niveautabel med kun to r\xe6kker",
        toRaekker,
        {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
-        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"", "niveauer: kun niveau 1",
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"", "niveauer: kun niveau 1",
         "indledning: spillets egen"}},
       {"en verden med sin egen indledning",
        medIndledning,
        {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
         "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
-        "Ole i rum 2 \"Start\" holder oeje med rotte i rum 3 \"Gang\"",
-        "niveauer: 1 til 2; niveau 2 naas ved 100 EP",
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP",
         "indledning: verdenens egen (indledning.txt)"}},
+      {"en verden med filer i UTF-8",
+       iUtf8,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP",
+        "indledning: verdenens egen (indledning.txt)",
+        "tegns\xe6t: UTF-8 i 2 filer (1 med byteordensm\xe6rke), som spillet oms\xe6tter til sit "
+        "Latin-1"}},
   };
   for (const Oversigt& o : alle) {
     SCOPED_TRACE(o.navn);
-    EXPECT_EQ(tjekVerden(o.filer).oversigt, o.forventet);
+    EXPECT_EQ(latin1(tjekVerden(o.filer).oversigt), o.forventet);
   }
+}
+
+// Our words, the world's names and a character beyond Latin-1 all reach the author in UTF-8.
+TEST(Tjek, TeksterneErUtf8) {
+  Filer filer = kRen;
+  filer["verden.csv"] = kRen.at("verden.csv") + "4;K\xe6lder;b;0;0;0;0;0;0;0;\n";
+  filer["ting.csv"] = "1;seddel;koster 5 \xe2\x82\xac;2;\n";
+  const std::vector<std::string> ud = tjek::somLinjer(tjekVerden(filer), "dat/", false);
+  const std::vector<std::string> forventet = {
+      "dat/verden.csv:4: fejl: rum 4 \"K\xc3\xa6lder\" kan ikke n\xc3\xa5s fra startrummet eller "
+      "himlen",
+      "dat/ting.csv:1: advarsel: tegnet \"\xe2\x82\xac\" (U+20AC) findes ikke i Latin-1; spillet "
+      "viser \"?\" i stedet"};
+  EXPECT_EQ(ud, forventet);
 }
 
 TEST(Tjek, OversigtenOverDenSkibedeVerden) {
@@ -746,7 +849,7 @@ TEST(Tjek, OversigtenOverDenSkibedeVerden) {
   ASSERT_GE(r.oversigt.size(), 4u);
   EXPECT_EQ(r.oversigt[0], "startrum: rum 101 \"Kammeret p\xC3\xA5 kroen\" (verden.csv:2)");
   EXPECT_EQ(r.oversigt[1], "himmel:   rum 3000 \"Himlen\" (verden.csv:1)");
-  EXPECT_EQ(r.oversigt.end()[-2], "niveauer: 1 til 19; niveau 19 naas ved 75000 EP");
+  EXPECT_EQ(latin1(r.oversigt.end()[-2]), "niveauer: 1 til 19; niveau 19 n\xe5s ved 75000 EP");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace tegning {
 
 // Lays the graph out and renders it in `format` ("svg", "png", ...) into `billede`. Empty on
-// success, else why it failed, in Danish.
+// success, else why it failed, in Danish, in UTF-8.
 std::string tegn(const std::string& dot, const std::string& format, std::string& billede);
 
 }  // namespace tegning

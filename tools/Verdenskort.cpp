@@ -225,7 +225,7 @@ void skrivRum(std::ostringstream& ud, const Rumtegning& r, std::size_t i) {
   if (felt == verden.startFelt()) maerk("start");
   if (felt == verden.himlen()) maerk("himmel");
   if (felt->sikker()) maerk("sikkert");
-  if (!r.naaet[i]) maerk("kan ikke naas");
+  if (!r.naaet[i]) maerk("kan ikke n\xe5s");
   if (!maerker.empty()) maerker += "]";
 
   std::string label = ombryd(std::to_string(verden.rum().id(i)) + ": " + felt->hentOversigt());
@@ -331,12 +331,15 @@ void skrivForklaring(std::ostringstream& ud, const std::vector<Celle>& plads) {
      << "<TR><TD BGCOLOR=\"#f6e27a\">    </TD><TD ALIGN=\"LEFT\">himlen</TD></TR>"
      << "<TR><TD BGCOLOR=\"#cdeccd\">    </TD><TD ALIGN=\"LEFT\">sikkert rum</TD></TR>"
      << "<TR><TD BGCOLOR=\"#e4e4e4\" STYLE=\"dashed\" BORDER=\"1\">    </TD>"
-     << "<TD ALIGN=\"LEFT\">kan ikke naas fra start eller himmel</TD></TR>"
+     << konsol::tegnsaet::latin1TilUtf8(
+            "<TD ALIGN=\"LEFT\">kan ikke n\xe5s fra start eller himmel</TD></TR>")
      << "<TR><TD>- - &gt;</TD><TD ALIGN=\"LEFT\">udgang kun den ene vej</TD></TR>"
      << "<TR><TD><FONT COLOR=\"#c0392b\">&#8212;&gt;</FONT></TD>"
      << "<TD ALIGN=\"LEFT\">udgang til et rum, der ikke findes</TD></TR>"
-     << "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\">Nord er op, oest til hoejre; op og ned paa "
-     << "skraa.<BR ALIGN=\"LEFT\"/>Ordet ved et rum er det, man skriver der.</TD></TR>"
+     << konsol::tegnsaet::latin1TilUtf8(
+            "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\">Nord er op, \xf8st til "
+            "h\xf8jre; op og ned p\xe5 skr\xe5.<BR ALIGN=\"LEFT\"/>Ordet ved "
+            "et rum er det, man skriver der.</TD></TR>")
      << "</TABLE>>];\n";
 }
 

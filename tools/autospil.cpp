@@ -43,6 +43,7 @@
 #include "fortaeller/Manuskript.h"
 #include "gem/Fejlaarsag.h"
 #include "tjek/Udgangsstatus.h"
+#include "tjek/Udskrift.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ class Spil {
     // Closed by a successful exec; a failed one sends its errno through it instead.
     int execFejl[2];
     if (pipe(ind) != 0 || pipe(ud) != 0 || pipe2(execFejl, O_CLOEXEC) != 0) {
-      throw std::runtime_error("kan ikke aabne roer til spillet");
+      throw std::runtime_error(
+          udskrift::ord("kan ikke \xe5"
+                        "bne r\xf8r til spillet"));
     }
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("kan ikke starte spillet som ny proces");
@@ -87,7 +90,7 @@ class Spil {
     close(execFejl[0]);
     if (n == static_cast<ssize_t>(sizeof fejl)) {
       lukOgVent();
-      throw KanIkkeKoere("kan ikke koere " + program + ": " +
+      throw KanIkkeKoere(udskrift::ord("kan ikke k\xf8re ") + program + ": " +
                          gem::fejlaarsag(std::error_code(fejl, std::generic_category())));
     }
   }
@@ -104,7 +107,7 @@ class Spil {
   std::string send(const std::string& linje) {
     const std::string data = linje + "\n";
     if (write(til_, data.data(), data.size()) != static_cast<ssize_t>(data.size())) {
-      throw std::runtime_error("spillet holdt op med at laese");
+      throw std::runtime_error(udskrift::ord("spillet holdt op med at l\xe6se"));
     }
     return laesTilVenter();
   }
@@ -219,6 +222,13 @@ Kort laesKort(const std::filesystem::path& datMappe) {
   return kort;
 }
 
+// A name as a person types it: without the blanks a data file may hold around it.
+std::string somSkrevet(const std::string& navn) {
+  const std::size_t fra = navn.find_first_not_of(" \t");
+  if (fra == std::string::npos) return {};
+  return navn.substr(fra, navn.find_last_not_of(" \t") - fra + 1);
+}
+
 // The directions of a shortest way from `fra` to the first room that `maal` accepts.
 template <typename Maal>
 std::optional<std::vector<int>> vej(Felt* fra, Maal maal) {
@@ -254,7 +264,7 @@ struct Resultat {
   int niveau = 1;
   int doedsfald = 0;
   int opgaver = 0;
-  // The command count at which levels 2, 5 and 10 were reached; 0 when never.
+  // The command count at which levels 2, 5 and 10 were reached; none when never.
   std::map<int, int> niveauEfter;
   std::vector<Mislykket> mislykkede;
 };
@@ -275,7 +285,9 @@ class Robot {
     her_ = kort_.verden->startFelt();
     for (const Opgave& o : kort_.opgaver) {
       if (!tid()) {
-        resultat_.mislykkede.push_back({&o, "ikke forsoegt: graensen for kommandoer var naaet"});
+        resultat_.mislykkede.push_back({&o,
+                                        "ikke fors\xf8gt: gr\xe6nsen for kommandoer var n\xe5"
+                                        "et"});
         continue;
       }
       const int doedsfald = resultat_.doedsfald;
@@ -291,7 +303,10 @@ class Robot {
       }
       const int doede = resultat_.doedsfald - doedsfald;
       if (doede > 0) {
-        *grund += "; spilleren doede " + std::to_string(doede) + (doede == 1 ? " gang" : " gange");
+        *grund +=
+            "; spilleren d\xf8"
+            "de " +
+            std::to_string(doede) + (doede == 1 ? " gang" : " gange");
       }
       resultat_.mislykkede.push_back({&o, *grund});
     }
@@ -307,11 +322,11 @@ class Robot {
     Felt* personRum = kort_.verden->rum().find(o.personRum);
     if (!kanNaas(monsterRum)) {
       return o.monster + " i rum " + std::to_string(o.monsterRum) +
-             " kan ikke naas fra startrummet eller himlen";
+             " kan ikke n\xe5s fra startrummet eller himlen";
     }
     if (!kanNaas(personRum)) {
       return o.person + " i rum " + std::to_string(o.personRum) +
-             " kan ikke naas fra startrummet eller himlen";
+             " kan ikke n\xe5s fra startrummet eller himlen";
     }
     bool monsteretSaas = false;
     for (int forsoeg = 0; forsoeg < kForsoeg && tid(); ++forsoeg) {
@@ -322,22 +337,32 @@ class Robot {
           hvilISikkerhed();
           break;
         }
-        kommando("a " + o.monster);
+        kommando("a " + somSkrevet(o.monster));
       }
       if (her_ != monsterRum || monstre_.count(o.monster) != 0) continue;
       if (!gaaTilPerson(o.person, personRum)) return vejenTil(o.personRum);
-      const std::string svar = kommando("tal " + o.person);
+      const std::string skrevet = somSkrevet(o.person);
+      const std::string svar = kommando("tal " + skrevet);
+      // A person who does not answer was not reached: a player types the name without the blanks
+      // the data file may hold around it.
+      if (svar.find("\n" + o.person + ": ") == std::string::npos) {
+        return "\"tal " + skrevet + "\" fik intet svar fra \"" + o.person + "\"" +
+               (skrevet != o.person ? ", hvis navn har blanktegn foran eller bagved i npc.csv"
+                                    : "");
+      }
       if (svar.find(o.person + ": " + o.besked1) == std::string::npos) return std::nullopt;
       if (!monsteretSaas) {
         return o.monster + " stod ikke i rum " + std::to_string(o.monsterRum) + ", og " + o.person +
                " takkede ikke";
       }
     }
-    return tid() ? "gav op efter " + std::to_string(kForsoeg) + " forsoeg" : graensenNaaet();
+    return tid() ? "gav op efter " + std::to_string(kForsoeg) + " fors\xf8g" : graensenNaaet();
   }
 
   std::string graensenNaaet() const {
-    return "graensen paa " + std::to_string(maxKommandoer_) + " kommandoer naaedes midt i den";
+    return "gr\xe6nsen p\xe5 " + std::to_string(maxKommandoer_) +
+           " kommandoer n\xe5"
+           "edes midt i den";
   }
 
   // Whether a player can walk to `rum` from where a game begins or the dead wake.
@@ -350,7 +375,7 @@ class Robot {
   // Why the way to a room was lost halfway.
   std::string vejenTil(int rumId) const {
     if (!tid()) return graensenNaaet();
-    if (saaret(30)) return "saaret og uden vej til et sikkert rum at hvile i";
+    if (saaret(30)) return "s\xe5ret og uden vej til et sikkert rum at hvile i";
     return "fandt ingen vej til rum " + std::to_string(rumId);
   }
 
@@ -361,7 +386,7 @@ class Robot {
 
   bool gaaTilPerson(const std::string& navn, Felt* rum) {
     // Ask the way as a player would, then walk it; the map takes over when the way is lost.
-    const std::string svar = kommando("find " + navn);
+    const std::string svar = kommando("find " + somSkrevet(navn));
     std::size_t pil = 0;
     while ((pil = svar.find("-> ", pil)) != std::string::npos && her_ != rum) {
       pil += 3;
@@ -488,7 +513,7 @@ class Robot {
       const int styrke = v->hentMinSkade() + v->hentMaxSkade();
       if (ting.count(v->hentNavn()) != 0 && styrke > vaabenStyrke_) {
         vaabenStyrke_ = styrke;
-        kommando("b " + v->hentNavn());
+        kommando("b " + somSkrevet(v->hentNavn()));
         return;
       }
     }
@@ -512,13 +537,28 @@ class Robot {
 // A failed task as the author reads it, in UTF-8 like every tool's messages: "Oles opgave
 // (rotte i rum 9): ...", a name ending in s taking an apostrophe.
 std::string somTekst(const Mislykket& m) {
-  const std::string& person = m.opgave->person;
+  const std::string person = somSkrevet(m.opgave->person);
   const bool s =
       !person.empty() && (person.back() == 's' || person.back() == 'x' || person.back() == 'z');
   return konsol::tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" +
                                          m.opgave->monster + " i rum " +
                                          std::to_string(m.opgave->monsterRum) + "): " + m.grund) +
          "\n";
+}
+
+// When a level was reached, in commands; a dash when never (an em dash where the output takes one).
+std::string niveauEfter(const Resultat& r, int niveau) {
+  const auto naaet = r.niveauEfter.find(niveau);
+  if (naaet != r.niveauEfter.end()) return std::to_string(naaet->second);
+  return udskrift::udTagerUtf8() ? "\xe2\x80\x94" : "-";
+}
+
+// One seed's row of the table, in UTF-8.
+std::string somRaekke(long long seed, const Resultat& r, std::size_t opgaver) {
+  return "| " + std::to_string(seed) + " | " + std::to_string(r.kommandoer) + " | " +
+         std::to_string(r.niveau) + " | " + std::to_string(r.doedsfald) + " | " +
+         std::to_string(r.opgaver) + "/" + std::to_string(opgaver) + " | " + niveauEfter(r, 2) +
+         " / " + niveauEfter(r, 5) + " / " + niveauEfter(r, 10) + " |\n";
 }
 
 // A whole decimal number, or nothing when the text is anything else.
@@ -531,15 +571,16 @@ std::optional<int> heltal(const char* tekst) {
 }
 
 const char* const kBrug =
-    "Brug: ruvovud-autospil [--verden MAPPE] <ruvovud> <foerste seed> <sidste seed> "
+    "Brug: ruvovud-autospil [--verden MAPPE] <ruvovud> <f\xf8rste seed> <sidste seed> "
     "[max kommandoer]\n"
-    "  <ruvovud>        spillet; et navn uden mappe findes paa PATH\n"
-    "  --verden MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede "
+    "  <ruvovud>        spillet; et navn uden mappe findes p\xe5 PATH\n"
+    "  --verden MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den installerede "
     "verden)\n"
     "  --version        vis versionen\n"
-    "  -h, --hjaelp     vis denne hjaelp\n"
-    "Udgangsstatus: 0 naar hver seed loeste hver opgave, 1 naar en ikke gjorde, verdenen intet\n"
-    "startrum har eller spillet ikke kan koeres, 2 naar kommandolinjen ikke kan bruges eller\n"
+    "  -h, --hjaelp     vis denne hj\xe6lp\n"
+    "Udgangsstatus: 0 n\xe5r hver seed l\xf8ste hver opgave, 1 n\xe5r en ikke gjorde, verdenen "
+    "intet\n"
+    "startrum har eller spillet ikke kan k\xf8res, 2 n\xe5r kommandolinjen ikke kan bruges eller\n"
     "ingen verden findes.\n";
 
 struct Valg {
@@ -554,15 +595,16 @@ Valg tolk(const std::vector<std::string>& argumenter) {
     if (argumenter[i] != "--verden") {
       valg.resten.push_back(argumenter[i]);
     } else if (i + 1 == argumenter.size()) {
-      valg.fejl = "--verden skal efterfoelges af en mappe";
+      valg.fejl = udskrift::ord("--verden skal efterf\xf8lges af en mappe");
     } else if (!valg.verden.empty()) {
-      valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + argumenter[i + 1] + "\"";
+      valg.fejl =
+          udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + argumenter[i + 1] + "\"";
     } else {
       valg.verden = argumenter[++i];
     }
   }
   if (valg.fejl.empty() && (valg.resten.size() < 3 || valg.resten.size() > 4)) {
-    valg.fejl = "der skal vaere et spil, en foerste og en sidste seed";
+    valg.fejl = udskrift::ord("der skal v\xe6re et spil, en f\xf8rste og en sidste seed");
   }
   return valg;
 }
@@ -576,12 +618,12 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--hjaelp") == 0 ||
                     std::strcmp(argv[1], "-h") == 0)) {
-    std::cout << kBrug;
+    udskrift::ud(udskrift::ord(kBrug));
     return 0;
   }
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
-    std::cerr << "ruvovud-autospil: " << valg.fejl << "\n" << kBrug;
+    udskrift::fejl("ruvovud-autospil: " + valg.fejl + "\n" + udskrift::ord(kBrug));
     return udgangsstatus::kIngenVerden;
   }
   const std::string& program = valg.resten[0];
@@ -590,18 +632,22 @@ int main(int argc, char** argv) {
   const auto maxKommandoer =
       valg.resten.size() > 3 ? heltal(valg.resten[3].c_str()) : std::optional<int>(20000);
   if (!foerste || !sidste || *foerste < 0 || *sidste < *foerste) {
-    std::cerr << "ruvovud-autospil: seeds skal vaere tal fra 0 og op, den foerste ikke stoerre "
-              << "end den sidste (fik " << valg.resten[1] << " til " << valg.resten[2] << ")\n";
+    udskrift::fejl(
+        udskrift::ord("ruvovud-autospil: seeds skal v\xe6re tal fra 0 og op, den f\xf8rste "
+                      "ikke st\xf8rre end den sidste (fik ") +
+        valg.resten[1] + " til " + valg.resten[2] + ")\n");
     return udgangsstatus::kIngenVerden;
   }
   if (!maxKommandoer || *maxKommandoer < 0) {
-    std::cerr << "ruvovud-autospil: graensen for kommandoer skal vaere et tal fra 0 og op (fik "
-              << valg.resten[3] << ")\n";
+    udskrift::fejl(
+        udskrift::ord("ruvovud-autospil: gr\xe6nsen for kommandoer skal v\xe6re et tal fra 0 "
+                      "og op (fik ") +
+        valg.resten[3] + ")\n");
     return udgangsstatus::kIngenVerden;
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.verden, argv[0]);
   if (!fund.fejl.empty()) {
-    std::cerr << "ruvovud-autospil: " << fund.fejl << std::endl;
+    udskrift::fejl("ruvovud-autospil: " + fund.fejl + "\n");
     return udgangsstatus::kIngenVerden;
   }
   // The game is told the same world, wherever it was found.
@@ -613,36 +659,39 @@ int main(int argc, char** argv) {
   try {
     kort = laesKort(fund.datMappe);
   } catch (const std::exception& fejl) {
-    std::cerr << "ruvovud-autospil: verdenen i " << fund.datMappe.string()
-              << " kan ikke indlaeses: " << fejl.what() << "\n";
+    udskrift::fejl("ruvovud-autospil: verdenen i " + fund.datMappe.string() +
+                   udskrift::ord(" kan ikke indl\xe6ses: ") + fejl.what() + "\n");
     return udgangsstatus::kVerdenFejler;
   }
   if (kort.verden->startFelt() == nullptr) {
-    std::cerr << "ruvovud-autospil: verdenen i " << fund.datMappe.string()
-              << " har intet startrum; den skal have mindst to rum\n";
+    udskrift::fejl("ruvovud-autospil: verdenen i " + fund.datMappe.string() +
+                   " har intet startrum; den skal have mindst to rum\n");
     return udgangsstatus::kVerdenFejler;
   }
   bool alleGennemfoert = true;
   const EgenGemmemappe gemmer;
-  std::cout << "| seed | kommandoer | niveau | doedsfald | opgaver | niveau 2 / 5 / 10 efter |\n"
-            << "|---:|---:|---:|---:|---:|---:|\n";
+  udskrift::ud(
+      udskrift::ord("| seed | kommandoer | niveau | d\xf8"
+                    "dsfald | opgaver | "
+                    "niveau 2 / 5 / 10 efter |\n|---:|---:|---:|---:|---:|---:|\n"));
   for (long long seed = *foerste; seed <= *sidste; ++seed) {
     Resultat r;
     try {
       Spil spil(program, verden, gemmer.sti(), static_cast<unsigned>(seed));
       r = Robot(kort, spil, *maxKommandoer).spil();
     } catch (const Spil::KanIkkeKoere& fejl) {
-      std::cerr << "ruvovud-autospil: " << fejl.what() << "\n";
+      udskrift::fejl("ruvovud-autospil: " + std::string(fejl.what()) + "\n");
       return udgangsstatus::kVerdenFejler;
     } catch (const std::exception& fejl) {
-      std::cerr << "seed " << seed << ": " << fejl.what() << "\n";
+      udskrift::fejl("seed " + std::to_string(seed) + ": " + fejl.what() + "\n");
       alleGennemfoert = false;
     }
     if (static_cast<std::size_t>(r.opgaver) != kort.opgaver.size()) alleGennemfoert = false;
-    for (const Mislykket& m : r.mislykkede) std::cerr << "seed " << seed << ": " << somTekst(m);
-    std::cout << "| " << seed << " | " << r.kommandoer << " | " << r.niveau << " | " << r.doedsfald
-              << " | " << r.opgaver << "/" << kort.opgaver.size() << " | " << r.niveauEfter[2]
-              << " / " << r.niveauEfter[5] << " / " << r.niveauEfter[10] << " |" << std::endl;
+    for (const Mislykket& m : r.mislykkede) {
+      udskrift::fejl("seed " + std::to_string(seed) + ": " + somTekst(m));
+    }
+    udskrift::ud(somRaekke(seed, r, kort.opgaver.size()));
+    std::cout << std::flush;
   }
   return alleGennemfoert ? udgangsstatus::kOk : udgangsstatus::kVerdenFejler;
 }

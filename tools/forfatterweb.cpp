@@ -99,7 +99,7 @@ std::string jsonLatin1(std::string_view latin1) {
 }
 
 std::string jsonKolonne(const tjek::Kolonne& k) {
-  return "{\"navn\":" + jsonTekst(k.navn) + ",\"tal\":" + (k.tal ? "true" : "false") +
+  return "{\"navn\":" + jsonLatin1(k.navn) + ",\"tal\":" + (k.tal ? "true" : "false") +
          ",\"slags\":" + jsonLatin1(tjek::slags(k)) + ",\"betydning\":" + jsonLatin1(k.betydning) +
          ",\"omraade\":" + jsonLatin1(k.omraade) + ",\"eksempel\":" + jsonLatin1(k.eksempel) +
          ",\"henviser\":" + (k.henviser ? jsonTekst(k.henviser) : "null") + "}";

@@ -19,6 +19,7 @@
 #include "Verdensmappe.h"
 #include "Version.h"
 #include "tjek/Udgangsstatus.h"
+#include "tjek/Udskrift.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ namespace fs = std::filesystem;
 
 const char* const kBrug =
     "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n"
-    "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, saa den installerede verden)\n"
+    "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den installerede verden)\n"
     "  --ting  vis tingene, der ligger i hvert rum\n"
     "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
     "  --version  vis versionen\n"
-    "  -h, --hjaelp  vis denne hjaelp\n"
-    "Uden -o skrives kortet som DOT paa standard-ud.\n";
+    "  -h, --hjaelp  vis denne hj\xe6lp\n"
+    "Uden -o skrives kortet som DOT p\xe5 standard-ud.\n";
 
 struct Valg {
   fs::path mappe;
@@ -44,7 +45,7 @@ struct Valg {
 
 void vaelgMappe(Valg& valg, const std::string& mappe) {
   if (!valg.mappe.empty()) {
-    valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + mappe + "\"";
+    valg.fejl = udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + mappe + "\"";
   } else {
     valg.mappe = mappe;
   }
@@ -62,8 +63,8 @@ Valg tolk(const std::vector<std::string>& argumenter) {
       valg.ting = true;
     } else if (a == "-o" || a == "--verden") {
       if (i + 1 >= argumenter.size()) {
-        valg.fejl = a == "-o" ? "-o skal efterfoelges af et filnavn"
-                              : "--verden skal efterfoelges af en mappe";
+        valg.fejl = udskrift::ord(a == "-o" ? "-o skal efterf\xf8lges af et filnavn"
+                                            : "--verden skal efterf\xf8lges af en mappe");
       } else if (a == "-o") {
         valg.fil = argumenter[++i];
       } else {
@@ -89,11 +90,11 @@ bool skrivFil(const std::string& fil, const std::string& tekst) {
 int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
-    std::cerr << "ruvovud-kort: " << valg.fejl << "\n" << kBrug;
+    udskrift::fejl("ruvovud-kort: " + valg.fejl + "\n" + udskrift::ord(kBrug));
     return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
-    std::cout << kBrug;
+    udskrift::ud(udskrift::ord(kBrug));
     return udgangsstatus::kOk;
   }
   if (valg.version) {
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
   if (!fund.fejl.empty()) {
-    std::cerr << "ruvovud-kort: " << fund.fejl << std::endl;
+    udskrift::fejl("ruvovud-kort: " + fund.fejl + "\n");
     return udgangsstatus::kIngenVerden;
   }
 
@@ -115,18 +116,18 @@ int main(int argc, char** argv) {
   std::string indhold = dot;
   if (endelse != ".dot" && endelse != ".gv") {
     if (endelse.empty()) {
-      std::cerr << "ruvovud-kort: \"" << valg.fil
-                << "\" har ingen endelse, saa formatet er ukendt (brug .dot, .svg eller .png)"
-                << std::endl;
+      udskrift::fejl("ruvovud-kort: \"" + valg.fil +
+                     udskrift::ord("\" har ingen endelse, s\xe5 formatet er ukendt (brug .dot, "
+                                   ".svg eller .png)\n"));
       return udgangsstatus::kIngenVerden;
     }
     if (const std::string fejl = tegning::tegn(dot, endelse.substr(1), indhold); !fejl.empty()) {
-      std::cerr << "ruvovud-kort: " << fejl << std::endl;
+      udskrift::fejl("ruvovud-kort: " + fejl + "\n");
       return udgangsstatus::kVerdenFejler;
     }
   }
   if (!skrivFil(valg.fil, indhold)) {
-    std::cerr << "ruvovud-kort: kunne ikke skrive \"" << valg.fil << "\"" << std::endl;
+    udskrift::fejl("ruvovud-kort: kunne ikke skrive \"" + valg.fil + "\"\n");
     return udgangsstatus::kVerdenFejler;
   }
   return udgangsstatus::kOk;

@@ -18,6 +18,7 @@
 #include "Verdensmappe.h"
 #include "Version.h"
 #include "tjek/Udgangsstatus.h"
+#include "tjek/Udskrift.h"
 #include "tjek/Verdenstjek.h"
 
 namespace {
@@ -27,13 +28,13 @@ namespace fs = std::filesystem;
 const char* const kBrug =
     "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]\n"
     "                    [--version]\n"
-    "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, saa den\n"
+    "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den\n"
     "                       installerede verden)\n"
-    "  --advarsler-er-fejl  en advarsel giver ogsaa udgangsstatus 1\n"
-    "  --alle               vis hver foelgefejl, ikke kun hvor mange der er\n"
-    "  --stille             ingen oversigt og optaelling paa standardfejl\n"
+    "  --advarsler-er-fejl  en advarsel giver ogs\xe5 udgangsstatus 1\n"
+    "  --alle               vis hver f\xf8lgefejl, ikke kun hvor mange der er\n"
+    "  --stille             ingen oversigt og opt\xe6lling p\xe5 standardfejl\n"
     "  --version            vis versionen\n"
-    "  -h, --hjaelp         vis denne hjaelp\n";
+    "  -h, --hjaelp         vis denne hj\xe6lp\n";
 
 struct Valg {
   fs::path mappe;
@@ -47,7 +48,7 @@ struct Valg {
 
 void vaelgMappe(Valg& valg, const std::string& mappe) {
   if (!valg.mappe.empty()) {
-    valg.fejl = "kun een mappe ad gangen, men fik ogsaa \"" + mappe + "\"";
+    valg.fejl = udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + mappe + "\"";
   } else {
     valg.mappe = mappe;
   }
@@ -71,7 +72,7 @@ Valg tolk(const std::vector<std::string>& argumenter) {
       if (i + 1 < argumenter.size()) {
         vaelgMappe(valg, argumenter[++i]);
       } else {
-        valg.fejl = "--verden skal efterfoelges af en mappe";
+        valg.fejl = udskrift::ord("--verden skal efterf\xf8lges af en mappe");
       }
     } else if (!a.empty() && a[0] == '-') {
       valg.fejl = "ukendt tilvalg \"" + a + "\"";
@@ -83,9 +84,9 @@ Valg tolk(const std::vector<std::string>& argumenter) {
 }
 
 void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe) {
-  std::cerr << "Verden i " << datMappe << ":\n";
-  for (const std::string& linje : resultat.oversigt) std::cerr << "  " << linje << "\n";
-  std::cerr << "ruvovud-tjek: " << tjek::somTekst(tjek::optael(resultat)) << std::endl;
+  std::string oversigt = "Verden i " + datMappe + ":\n";
+  for (const std::string& linje : resultat.oversigt) oversigt += "  " + linje + "\n";
+  udskrift::fejl(oversigt + "ruvovud-tjek: " + tjek::somTekst(tjek::optael(resultat)) + "\n");
 }
 
 }  // namespace
@@ -93,11 +94,11 @@ void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe) 
 int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
-    std::cerr << "ruvovud-tjek: " << valg.fejl << "\n" << kBrug;
+    udskrift::fejl("ruvovud-tjek: " + valg.fejl + "\n" + udskrift::ord(kBrug));
     return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
-    std::cout << kBrug;
+    udskrift::ud(udskrift::ord(kBrug));
     return udgangsstatus::kOk;
   }
   if (valg.version) {
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   }
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
   if (!fund.fejl.empty()) {
-    std::cerr << "ruvovud-tjek: " << fund.fejl << std::endl;
+    udskrift::fejl("ruvovud-tjek: " + fund.fejl + "\n");
     return udgangsstatus::kIngenVerden;
   }
   // Paths as the author gave them, so that an editor started in the same place finds the files.
@@ -114,12 +115,14 @@ int main(int argc, char** argv) {
 
   const tjek::Resultat resultat = tjek::tjekMappe(fund.datMappe.parent_path());
   if (!resultat.laeselig) {
-    std::cerr << "ruvovud-tjek: mappen \"" << datMappe << "\" kan ikke laeses" << std::endl;
+    udskrift::fejl("ruvovud-tjek: mappen \"" + datMappe + udskrift::ord("\" kan ikke l\xe6ses\n"));
     return udgangsstatus::kIngenVerden;
   }
+  std::string problemer;
   for (const std::string& linje : tjek::somLinjer(resultat, datMappe, valg.alle)) {
-    std::cout << linje << "\n";
+    problemer += linje + "\n";
   }
+  udskrift::ud(problemer);
   std::cout << std::flush;
   if (!valg.stille) skrivOversigt(resultat, datMappe);
   return tjek::udgangsstatus(resultat, valg.advarslerErFejl);

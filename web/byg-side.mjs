@@ -1,6 +1,6 @@
 // Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
 // it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
-// terminal is shown, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
+// terminal is shown and the game waits for the player, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
 // Worker; packs the shipped world as verden.zip for the authors' page; renders the authors' guide
 // beside it (vejledning.mjs); draws the icons from ikon.svg, generates the service worker that
 // keeps every file of the game's page for offline play and the authors' page's files once that
@@ -27,7 +27,7 @@ const PAKKET = /\.(gz|br)$/;
 // Files that gain from compression; pictures in PNG are compressed already.
 // The icon's own background, which a maskable icon spreads to its edges.
 const BAGGRUND = '#101418';
-const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest)$/;
+const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest|txt)$/;
 
 function tegnPng(svg, bredde) {
   return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();

@@ -156,10 +156,16 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   // whether an autosave already holds it is not known.
   begyndt_ = aftryk(spiller, levende);
   sidstAutogemt_.reset();
+  std::string andetSted;
   if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
-    brugAutogem(*autogem, spiller.hentNavn());
+    if (hold(*autogem)) {
+      brugAutogem(*autogem, spiller.hentNavn());
+    } else {
+      andetSted = "\n\"" + *autogem +
+                  "\" spilles lige nu et andet sted; her spilles en kopi, som gemmes for sig.";
+    }
   }
-  return beholdt.besked + "Spillet \"" + n + "\" er hentet.";
+  return beholdt.besked + "Spillet \"" + n + "\" er hentet." + andetSted;
 }
 
 Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
@@ -214,7 +220,15 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
     }
     return std::nullopt;
   }
-  const autogemte::Kendt* valgt = spoerg ? spoergOmFortsaettelse(f, a.kendte) : &a.kendte.front();
+  const autogemte::Kendt* valgt = nullptr;
+  bool kopi = false;
+  // A game played elsewhere is not taken from there: a copy of it, or another choice.
+  while (!kopi) {
+    valgt = spoerg ? spoergOmFortsaettelse(f, a.kendte) : &a.kendte.front();
+    if (valgt == nullptr || hold(valgt->gemNavn)) break;
+    kopi = spilKopi(f, *valgt, spoerg);
+    if (!kopi && a.kendte.size() == 1) return std::nullopt;
+  }
   if (valgt == nullptr) return std::nullopt;
   Laesning l = laesFil(valgt->gemNavn);
   if (!l.stand) {
@@ -223,8 +237,42 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
   }
   std::string navn = l.stand->spiller.navn;
   fortsaettelse_ = std::move(l.stand);
-  brugAutogem(valgt->gemNavn, navn);
+  if (kopi) {
+    autogem_.reset();
+    f(Tekstart::prosa) << "Kopien gemmes som \"" << autogemNavn(navn) << "\".\n";
+  } else {
+    brugAutogem(valgt->gemNavn, navn);
+  }
   return navn;
+}
+
+bool Gemmer::spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt, bool spoerg) {
+  const std::string hvem = kendt.spiller.empty() ? "Det spil" : kendt.spiller;
+  f(fortaeller::Tekstart::prosa) << "\n"
+                                 << hvem << " spilles lige nu et andet sted (\"" << kendt.gemNavn
+                                 << "\"); det spil r\xf8res ikke herfra.\n";
+  if (!spoerg) return true;
+  std::optional<std::string> svar =
+      f.spoerg("Vil du spille en kopi af det (K) eller v\xe6lge en anden person (A)? ",
+               fortaeller::Linjeart::svar);
+  const auto er = [&svar](char bogstav) {
+    return svar && svar->size() == 1 && ((*svar)[0] | 0x20) == bogstav;
+  };
+  while (svar && !er('k') && !er('a')) {
+    svar = f.spoerg("Svar K eller A: ", fortaeller::Linjeart::svar);
+  }
+  return er('k');
+}
+
+bool Gemmer::hold(const std::string& gemNavn) {
+  if (!mappe_ || (hold_ && holdtNavn_ == gemNavn)) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(*mappe_, ec);
+  std::optional<platform::Hold> ny = platform::Hold::tag(fil(gemNavn));
+  if (!ny) return false;
+  hold_ = std::move(ny);
+  holdtNavn_ = gemNavn;
+  return true;
 }
 
 const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
@@ -321,9 +369,11 @@ const std::string& Gemmer::autogemNavn(const std::string& spillerNavn) {
   if (!autogem_ || autogemFor_ != spillerNavn) {
     // A name no file has yet. A name that cannot be looked up counts as free: writing takes it
     // only while no file has it, and fails with the reason where the folder cannot be reached.
+    // A name held by a game that has not yet written it is taken too; the first free name is
+    // held at once, so that no other game takes it before this one writes it.
     autogem_ = autogemte::ledigtNavn(spillerNavn, [this](const std::string& navn) {
       std::error_code ec;
-      return std::filesystem::exists(fil(navn), ec);
+      return std::filesystem::exists(fil(navn), ec) || !hold(navn);
     });
     autogemFor_ = spillerNavn;
     autogemErNyt_ = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Autogemte.h"
+#include "GemPlatform.h"
 #include "Spilstand.h"
 #include "fortaeller/Fortaeller.h"
 
@@ -134,6 +135,12 @@ class Gemmer {
   // Asks which of `kendte` to go on with; nothing when a new game is wanted.
   const autogemte::Kendt* spoergOmFortsaettelse(fortaeller::Fortaeller& f,
                                                 const std::vector<autogemte::Kendt>& kendte) const;
+  // The game of `kendt`, chosen to go on with, is played elsewhere: tells so and, when `spoerg`,
+  // asks whether to play a copy of it or choose again. True for a copy.
+  static bool spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt, bool spoerg);
+  // Holds the save `gemNavn` for this game, letting go of the one held before; false, holding
+  // what it held, when a running game holds it. Every autosave this game writes is held first.
+  bool hold(const std::string& gemNavn);
 
   Verden& verden_;
   std::string digest_;
@@ -151,6 +158,9 @@ class Gemmer {
   std::string autogemFor_;
   // Whether `autogem_` was chosen as a free name and has no file of this game's yet.
   bool autogemErNyt_ = false;
+  // The save this game holds, so that no other game goes on in it at the same time.
+  std::optional<platform::Hold> hold_;
+  std::string holdtNavn_;
 };
 
 }  // namespace gem

@@ -43,6 +43,38 @@ void beholdTast(const std::string& tast) {
   forudTastet += terminalUtf8 ? tegnsaet::utf8TilLatin1(tast) : tast;
 }
 
+// The text the window shows, as it was written (Latin-1, not yet laid out), so that it can be
+// laid out anew when the window changes its size. Only the newest is kept, from a row's start.
+class Vist {
+ public:
+  void tilfoej(std::string_view tekst) {
+    tekst_.append(tekst);
+    if (tekst_.size() <= 2 * kMest) return;
+    const std::size_t raekkestart = tekst_.find('\n', tekst_.size() - kMest);
+    if (raekkestart != std::string::npos) tekst_.erase(0, raekkestart + 1);
+  }
+  void ryd() { tekst_.clear(); }
+  const std::string& tekst() const { return tekst_; }
+
+ private:
+  // Many screenfuls of the widest window.
+  static constexpr std::size_t kMest = 1 << 16;
+  std::string tekst_;
+};
+
+// The last `antal` rows of `raekker`, each ended by a line end; all when `antal` is 0 or less.
+std::string_view sidsteRaekker(std::string_view raekker, int antal) {
+  if (antal <= 0) return raekker;
+  std::size_t start = raekker.size();
+  for (int i = 0; i <= antal && start > 0; ++i) {
+    const std::size_t slut = raekker.rfind('\n', start - 1);
+    if (slut == std::string_view::npos) return raekker;
+    if (i == antal) return raekker.substr(slut + 1);
+    start = slut;
+  }
+  return raekker.substr(start);
+}
+
 // Holds what the game writes until it is flushed, then lays it out for the window and writes it
 // to the terminal, converted to UTF-8 where the terminal wants that.
 class Skaermudskrift : public std::streambuf {
@@ -54,16 +86,36 @@ class Skaermudskrift : public std::streambuf {
   void laest() { sidedeler_.laest(); }
   // Pages now when fewer than `antal` rows are left on this screenful and they fit on the next.
   void holdSammen(int antal) {
-    const int hoejde = sidehoejde();
-    if (hoejde < 3 || antal > hoejde - 1) return;
-    if (sidedeler_.uLaest() + antal > hoejde - 1 && ventPaaMere()) laest();
+    if (sidedeler_.venterFoer(antal, sidehoejde()) && ventPaaMere()) laest();
   }
   // The row the cursor stands on, as the terminal shows it.
   std::string aktuelRaekke() const { return tilTerminal(skaerm_.aktuelRaekke()); }
   std::streambuf* terminal() const { return terminal_; }
   // `tekst` laid out for the window and converted for the terminal, ready to be written.
   std::string opstil(std::string_view tekst) {
+    vist_.tilfoej(tekst);
     return tilTerminal(skaerm_.opstil(tekst, platform::vinduesBredde()));
+  }
+  // What the player typed, which the terminal or the line editor showed.
+  void skrevetAfSpilleren(std::string_view linje) {
+    vist_.tilfoej(linje);
+    vist_.tilfoej("\n");
+  }
+  // The screen was cleared.
+  void ryddet() { vist_.ryd(); }
+  // Draws what the window shows anew for its size: cleared, and from its top the rows above the
+  // cursor's, laid out as if written at this width; the cursor then stands at the start of its
+  // row, for the line editor to draw again.
+  void tegnIgen() {
+    const std::string raekker = skaerm_.opstilForfra(vist_.tekst(), platform::vinduesBredde());
+    std::string_view over(raekker);
+    over = over.substr(0, over.rfind('\n') + 1);
+    over = sidsteRaekker(over, platform::vinduesHoejde() - 1);
+    std::ostream terminal(terminal_);
+    platform::rydSkaerm(terminal);
+    skriv(over);
+    terminal_->pubsync();
+    laest();
   }
 
  protected:
@@ -79,6 +131,7 @@ class Skaermudskrift : public std::streambuf {
   }
   int sync() override {
     if (!venter_.empty()) {
+      vist_.tilfoej(venter_);
       const std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
       venter_.clear();
       const std::vector<std::string_view> stykker = sidedeler_.del(raekker, sidehoejde());
@@ -122,6 +175,7 @@ class Skaermudskrift : public std::streambuf {
   Skaerm skaerm_;
   Sidedeler sidedeler_;
   std::string venter_;
+  Vist vist_;
 };
 
 // Reads UTF-8 typing as Latin-1 bytes; a character outside Latin-1 becomes '?'.
@@ -174,6 +228,7 @@ bool laesUredigeret(std::string& linje) {
   // Shown where the player reads, never written into a file the output goes to.
   if (!forud.empty() && terminaler().ud) std::cout << forud << std::flush;
   if (std::getline(std::cin, linje)) {
+    if (terminaler().ind && udskrift != nullptr) udskrift->skrevetAfSpilleren(linje);
     linje.insert(0, forud);
     return true;
   }
@@ -212,8 +267,15 @@ void ryd() {
   }
   udskrift->skaerm().nyRaekke();
   udskrift->laest();
+  udskrift->ryddet();
   std::ostream terminal(udskrift->terminal());
   platform::rydSkaerm(terminal);
+}
+
+bool tegnSkaermenIgen() {
+  if (udskrift == nullptr || !terminaler().ud) return false;
+  udskrift->tegnIgen();
+  return true;
 }
 
 void holdSammen(int raekker) {
@@ -247,10 +309,12 @@ bool raekkeErTom() {
 bool laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   std::cout.flush();
-  const bool laest = redigererLinjer() ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art,
-                                                          std::exchange(forudTastet, {}), linje)
-                                       : laesUredigeret(linje);
+  const bool redigeret = redigererLinjer();
+  const bool laest = redigeret ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art,
+                                                  std::exchange(forudTastet, {}), linje)
+                               : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
+  if (redigeret) udskrift->skrevetAfSpilleren(linje);
   // The player's line end moved the cursor to the start of a new row.
   if (terminaler().ind && udskrift != nullptr) {
     udskrift->skaerm().nyRaekke();

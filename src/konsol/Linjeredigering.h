@@ -19,3 +19,12 @@ bool findes();
 bool laes(const std::string& prompt, Linjeart art, const std::string& forud, std::string& linje);
 
 }  // namespace konsol::redigering
+
+namespace konsol {
+
+// For the line editor, after the window changed its size: clears the window and draws what the
+// game showed in it anew for its new size, up to the cursor's row, whose start the cursor then
+// stands at. False when the game's output is no window.
+bool tegnSkaermenIgen();
+
+}  // namespace konsol

@@ -103,6 +103,12 @@ void tegnLinjenIgen(EditLine* el) {
     tegnLinjenFra(el, 0);
     return;
   }
+  // Rows the terminal rewrapped are laid out anew, as words and boxes at the new width; what the
+  // terminal made of them is drawn over, so the rows the line took matter no more.
+  if (tegnSkaermenIgen()) {
+    tegnLinjenFra(el, 0);
+    return;
+  }
   int bredde = 0;
   el_resize(el);
   el_get(el, EL_GETTC, "co", &bredde);

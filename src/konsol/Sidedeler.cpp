@@ -27,4 +27,10 @@ std::vector<std::string_view> Sidedeler::del(std::string_view raekker, int hoejd
   return stykker;
 }
 
+bool Sidedeler::venterFoer(int antal, int hoejde) const {
+  if (hoejde < kLavesteHoejde) return false;
+  const int plads = hoejde - 1;
+  return antal <= plads && raekker_ + antal > plads;
+}
+
 }  // namespace konsol

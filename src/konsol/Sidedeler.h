@@ -16,8 +16,10 @@ class Sidedeler {
   std::vector<std::string_view> del(std::string_view raekker, int hoejde);
   // The player has read all that is shown: a typed line, a key pause or a cleared screen.
   void laest() { raekker_ = 0; }
-  // The rows written since the player last read the screen.
-  int uLaest() const { return raekker_; }
+  // True when `antal` rows that belong together (a list and its question) must wait for the next
+  // screenful of a window `hoejde` rows high: fewer are left before the request for a key, and
+  // all of them fit on a screenful.
+  bool venterFoer(int antal, int hoejde) const;
 
  private:
   int raekker_ = 0;

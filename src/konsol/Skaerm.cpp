@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Rammer.h"
+
 namespace konsol {
 
 namespace {
@@ -37,12 +39,33 @@ std::string afkortet(std::string_view streg, int bredde) {
   return ud;
 }
 
+// The boxes among `raekker` fitted to a window `bredde` wide: only rows written whole here, so
+// the first only when it began a row.
+std::string rammerTilpasset(std::string_view raekker, bool foersteErHel, int bredde) {
+  std::string ud;
+  std::size_t start = 0;
+  for (std::size_t slut = raekker.find('\n'); slut != std::string_view::npos;
+       start = slut + 1, slut = raekker.find('\n', start)) {
+    const std::string_view raekke = raekker.substr(start, slut - start);
+    if (start == 0 && !foersteErHel) {
+      ud.append(raekke).append("\n");
+    } else {
+      ud += iRamme(raekke, bredde);
+    }
+  }
+  ud.append(raekker.substr(start));
+  return ud;
+}
+
 }  // namespace
 
 std::string Skaerm::opstil(std::string_view tekst, int bredde) {
   if (bredde <= 0) bredde = kKonsolBredde;
+  const bool vedRaekkestart = konsol_.vedRaekkestart();
   std::string konsolRaekker;
   konsol_.ombryd(udenStyretegn(tekst), kKonsolBredde, konsolRaekker);
+  if (bredde < kKonsolBredde)
+    konsolRaekker = rammerTilpasset(konsolRaekker, vedRaekkestart, bredde);
   std::string ud;
   vindue_.ombryd(konsolRaekker, bredde, ud);
   const std::size_t sidsteSlut = ud.rfind('\n');
@@ -52,6 +75,11 @@ std::string Skaerm::opstil(std::string_view tekst, int bredde) {
     raekke_.assign(ud, sidsteSlut + 1);
   }
   return ud;
+}
+
+std::string Skaerm::opstilForfra(std::string_view tekst, int bredde) {
+  *this = Skaerm();
+  return opstil(tekst, bredde);
 }
 
 void Skaerm::nyRaekke() {

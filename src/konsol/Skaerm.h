@@ -10,9 +10,10 @@ namespace konsol {
 // blank before the edge (a word longer than a row breaks hard), and in a narrower window each such
 // row is broken again, by words, to the window's width; a rule drawn across the console (a row of
 // one character repeated, such as the separator of dashes) is drawn across the window instead of
-// breaking over two rows. Text goes in and comes out as Latin-1, one
-// character a byte, so characters are counted, not bytes of an encoding. What comes out holds
-// printable characters, blanks and line ends only: any platform can show it as it is.
+// breaking over two rows, and a box drawn with '*' stays a box as wide as the window. Text goes in
+// and comes out as Latin-1, one character a byte, so characters are counted, not bytes of an
+// encoding. What comes out holds printable characters, blanks and line ends only: any platform can
+// show it as it is.
 class Skaerm {
  public:
   static constexpr int kKonsolBredde = 80;
@@ -20,6 +21,9 @@ class Skaerm {
   // Lays out `tekst` for a window `bredde` columns wide (0 or less: 80) and returns what to write.
   // All of it is shown at once; a word that the next call continues is not taken back.
   std::string opstil(std::string_view tekst, int bredde);
+  // Lays out `tekst`, which begins a row, as if nothing had been laid out before it: all that a
+  // window shows, laid out anew for a new width.
+  std::string opstilForfra(std::string_view tekst, int bredde);
   // The cursor is at the start of a row again: the player ended a typed line, or the screen was
   // cleared.
   void nyRaekke();
@@ -34,6 +38,8 @@ class Skaerm {
     explicit Ombryder(bool afkortStreger) : afkortStreger_(afkortStreger) {}
     void ombryd(std::string_view tekst, int bredde, std::string& ud);
     void nyRaekke();
+    // Nothing is written yet on the row being laid out.
+    bool vedRaekkestart() const { return kolonne_ == 0 && blanke_ == 0; }
 
    private:
     void placerOrd(std::string_view ord, int bredde, std::string& ud);

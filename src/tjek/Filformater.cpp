@@ -6,6 +6,7 @@
 
 #include "Felt.h"
 #include "Terning.h"
+#include "Verden.h"
 
 namespace tjek {
 
@@ -34,7 +35,7 @@ void rumRegler(const Linje& l, const Melder& meld) {
     const int udgang = l.tal(kFoersteUdgang + d);
     if (udgang != 0 && udgang == l.tal(0)) {
       meld(Alvor::advarsel, std::string("udgangen mod ") + Felt::kRetningsOrd[d] +
-                                " foerer til rummet selv; spillet viser og bruger den ikke");
+                                " f\xf8rer til rummet selv; spillet viser og bruger den ikke");
     }
   }
 }
@@ -44,7 +45,7 @@ void tjekTerninger(int terninger, const char* hvilke, const Melder& meld) {
   if (terninger > Terning::kRulledeTerninger) {
     meld(Alvor::advarsel, antal(terninger, hvilke, hvilke) + " er flere end de " +
                               talTekst(Terning::kRulledeTerninger) +
-                              ", spillet slaar; resten regnes som gennemsnittet");
+                              ", spillet sl\xe5r; resten regnes som gennemsnittet");
   }
 }
 
@@ -53,7 +54,8 @@ void vaabenRegler(const Linje& l, const Melder& meld) {
   const int terninger = l.tal(2);
   const int oejne = l.tal(3);
   if (terninger > 0 && oejne < 1) {
-    meld(Alvor::fejl, "terningen har " + antal(oejne, "oeje", "oejne") + "; den slaar altid 0");
+    meld(Alvor::fejl,
+         "terningen har " + antal(oejne, "\xf8je", "\xf8jne") + "; den sl\xe5r altid 0");
   }
   if (l.tal(4) < 1) {
     meld(Alvor::fejl, "divisoren er " + talTekst(l.tal(4)) + "; spillet deler med 1");
@@ -72,13 +74,13 @@ void vaabenRegler(const Linje& l, const Melder& meld) {
 // The game pays a reward as it stands, so one below 0 takes experience away.
 void tjekBeloenning(int ep, const char* hvordan, const Melder& meld) {
   if (ep < 0) {
-    meld(Alvor::fejl, "beloenningen er " + talTekst(ep) + " EP; spilleren mister erfaring " +
+    meld(Alvor::fejl, "bel\xf8nningen er " + talTekst(ep) + " EP; spilleren mister erfaring " +
                           hvordan + "; skriv 0 eller mere");
   }
 }
 
 void npcRegler(const Linje& l, const Melder& meld) {
-  tjekBeloenning(l.tal(8), "ved at loese opgaven", meld);
+  tjekBeloenning(l.tal(8), "ved at l\xf8se opgaven", meld);
 }
 
 // An unarmed monster strikes with a die of its greatest damage; the least is never used.
@@ -86,21 +88,30 @@ void monsterRegler(const Linje& l, const Melder& meld) {
   const int mindste = l.tal(11);
   const int stoerste = l.tal(12);
   if (l.tal(8) == 0 && stoerste < 1) {
-    meld(Alvor::fejl, "monsteret har intet vaaben, og dets terning uden vaaben har " +
-                          antal(stoerste, "oeje", "oejne") + "; det giver aldrig skade");
+    meld(Alvor::fejl,
+         "monsteret har intet v\xe5"
+         "ben, og dets terning uden v\xe5"
+         "ben har " +
+             antal(stoerste, "\xf8je", "\xf8jne") + "; det giver aldrig skade");
   } else if (l.tal(8) == 0 && mindste > stoerste) {
-    meld(Alvor::advarsel, "mindste skade uden vaaben (" + talTekst(mindste) +
-                              ") er stoerre end den stoerste (" + talTekst(stoerste) +
-                              "); spillet slaar 1 til " + talTekst(stoerste));
+    meld(Alvor::advarsel,
+         "mindste skade uden v\xe5"
+         "ben (" +
+             talTekst(mindste) + ") er st\xf8rre end den st\xf8rste (" + talTekst(stoerste) +
+             "); spillet sl\xe5r 1 til " + talTekst(stoerste));
   }
-  tjekBeloenning(l.tal(10), "ved at draebe monsteret", meld);
+  tjekBeloenning(l.tal(10),
+                 "ved at dr\xe6"
+                 "be monsteret",
+                 meld);
   const int livsterninger = l.tal(4);
   tjekTerninger(livsterninger, "livsterninger", meld);
   const long long mestLiv = 8LL * std::max(0, livsterninger) + l.tal(5);
   if (mestLiv < 1) {
     meld(Alvor::fejl, "med " + antal(livsterninger, "livsterning", "livsterninger") +
-                          " og bonusliv " + talTekst(l.tal(5)) + " har monsteret hoejst " +
-                          talTekst(mestLiv) + " liv; det doer ved det foerste slag, der rammer");
+                          " og bonusliv " + talTekst(l.tal(5)) + " har monsteret h\xf8jst " +
+                          talTekst(mestLiv) +
+                          " liv; det d\xf8r ved det f\xf8rste slag, der rammer");
   }
 }
 
@@ -109,8 +120,9 @@ void monsterRegler(const Linje& l, const Melder& meld) {
 void levelRegler(const Linje& l, const Melder& meld) {
   if (l.nummer() <= 2) return;
   if (l.tal(1) > 0 && l.tal(3) < 1) {
-    meld(Alvor::fejl, "raekken giver " + antal(l.tal(1), "livsterning", "livsterninger") + " med " +
-                          antal(l.tal(3), "oeje", "oejne") + "; spillet giver kun bonussen");
+    meld(Alvor::fejl, "r\xe6kken giver " + antal(l.tal(1), "livsterning", "livsterninger") +
+                          " med " + antal(l.tal(3), "\xf8je", "\xf8jne") +
+                          "; spillet giver kun bonussen");
   }
   tjekTerninger(l.tal(1), "livsterninger", meld);
 }
@@ -120,8 +132,8 @@ template <const char* kHvad>
 void acRegler(const Linje& l, const Melder& meld) {
   if (l.tal(2) > 0) {
     meld(Alvor::advarsel, "AC-modifikationen er +" + talTekst(l.tal(2)) +
-                              "; en lavere AC beskytter bedre, saa " + kHvad +
-                              " boer have en negativ modifikation");
+                              "; en lavere AC beskytter bedre, s\xe5 " + kHvad +
+                              " b\xf8r have en negativ modifikation");
   }
 }
 
@@ -159,6 +171,16 @@ Filformat acKatalog(const char* navn, const char* enLinje, const char* tingsNavn
                      tingensBeskrivelse(beskrivelse)},
           .unikId = true,
           .vaerdier = acRegler<kHvad>};
+}
+
+// The game sends no monster to heaven, where the dead wake to rest.
+void ikkeIHimlen(const Linje& l, const Melder& meld) {
+  if (l.tal(1) == Verden::kHimmelId) {
+    meld(Alvor::advarsel, "monsteret st\xe5r i himlen (rum " + talTekst(Verden::kHimmelId) +
+                              "), hvor de d\xf8"
+                              "de v\xe5gner; spillet sender aldrig selv et "
+                              "monster dertil");
+  }
 }
 
 Kolonne rumHenvisning(const char* navn, const char* betydning, const char* eksempel) {
@@ -218,7 +240,7 @@ std::vector<Filformat> lavFilformater() {
                   tingensNavn("kniv"),
                   {"antal terninger", kTal, "Hvor mange terninger et slag sl\xe5r.",
                    "1 eller flere; over 10000 regnes resten som gennemsnit", "1"},
-                  {"oejne pr. terning", kTal, "\xd8jnene p\xe5 hver terning.", "1 eller flere",
+                  {"\xf8jne pr. terning", kTal, "\xd8jnene p\xe5 hver terning.", "1 eller flere",
                    "4"},
                   {"divisor", kTal, "Terningernes sum deles med den, rundet ned.", "1 eller flere",
                    "1"},
@@ -242,14 +264,18 @@ std::vector<Filformat> lavFilformater() {
             {"antal livsterninger", kTal, "Ottesidede terninger, der sl\xe5s for dets liv.",
              "0 eller flere; med bonusliv mindst 1 liv", "0"},
             {"bonusliv", kTal, "Liv, der l\xe6gges til livsterningerne.", "helt tal", "3"},
-            {"traefkrav, THAC0", kTal,
+            {"tr\xe6"
+             "fkrav, THAC0",
+             kTal,
              "Et slag mod monsteret rammer, n\xe5r en d20 viser mindst THAC0 minus dets "
              "rustningsklasse.",
              "helt tal, typisk 1 til 20", "20"},
             {"antal angreb", kTal,
              "L\xe6ses, men bruges ikke: hvert v\xe6sen sl\xe5r \xe9n gang pr. tur.", "helt tal",
              "1"},
-            {"vaaben-ID", kTal,
+            {"v\xe5"
+             "ben-ID",
+             kTal,
              "V\xe5"
              "bnet, monsteret sl\xe5r med; 0 er intet.",
              "et v\xe5"
@@ -259,13 +285,16 @@ std::vector<Filformat> lavFilformater() {
              "Sammenlignes med spillerens niveau (\"Sandsynlig\" p\xe5 se) og afg\xf8r, hvorn\xe5r "
              "arten vandrer.",
              "helt tal", "1"},
-            {"beloenning i EP", kTal,
+            {"bel\xf8nning i EP", kTal,
              "Erfaring, spilleren f\xe5r for at dr\xe6"
              "be det.",
              "0 eller flere", "6"},
-            {"mindste skade uden vaaben", kTal, "Bruges ikke af spillet.",
-             "1 eller flere, ikke over st\xf8rste skade", "1"},
-            {"stoerste skade uden vaaben", kTal,
+            {"mindste skade uden v\xe5"
+             "ben",
+             kTal, "Bruges ikke af spillet.", "1 eller flere, ikke over st\xf8rste skade", "1"},
+            {"st\xf8rste skade uden v\xe5"
+             "ben",
+             kTal,
              "\xd8jnene p\xe5 den terning, monsteret sl\xe5r med uden v\xe5"
              "ben.",
              "1 eller flere", "2"},
@@ -278,7 +307,9 @@ std::vector<Filformat> lavFilformater() {
        .omLinjerne = "Tingene ligger fast; b viser beskrivelsen og lader tingen ligge.",
        .felter = {katalogId(), tingensNavn("n\xf8gle"), tingensBeskrivelse("En rusten n\xf8gle."),
                   rumHenvisning("rum-ID", "Rummet, tingen ligger i.", "1")},
-       .unikId = true},
+       .unikId = true,
+       .ensNavn = "b og u n\xe5r kun den ene",
+       .ensNavnPrRum = true},
       {.navn = "npc.csv",
        .enLinje = "en person med en opgave",
        .omLinjerne = "Personen st\xe5r kun i verden, n\xe5r monsteret og begge rum findes.",
@@ -295,16 +326,16 @@ std::vector<Filformat> lavFilformater() {
             {"replik mens monsteret er der", kTekst,
              "Det, personen siger p\xe5 tal, mens et monster af arten st\xe5r i rummet.",
              kTekstfelt, "Der er en rotte p\xe5 loftet. Jag den v\xe6k!"},
-            {"replik naar det er vaek", kTekst,
+            {"replik n\xe5r det er v\xe6k", kTekst,
              "Det, personen siger f\xf8rste gang, monsteret er v\xe6k; s\xe5 f\xe5r spilleren "
              "erfaringen. Slut med et mellemrum.",
              kTekstfelt, "Tak! Her er lidt for hjulpen. "},
             {"replik derefter", kTekst, "Det, personen siger siden.", kTekstfelt, "God dag igen."},
             {"beskrivelse", kTekst, "En beskrivelse af personen; spillet viser den ikke.",
              kTekstfelt, "Ole er en gammel mand."},
-            {"beloenning i EP", kTal, "Erfaring, spilleren f\xe5r \xe9n gang for opgaven.",
+            {"bel\xf8nning i EP", kTal, "Erfaring, spilleren f\xe5r \xe9n gang for opgaven.",
              "0 eller flere", "50"}},
-       .unikNavn = true,
+       .ensNavn = "find og tal n\xe5r kun den ene",
        .vaerdier = npcRegler},
       [] {
         Filformat f =
@@ -313,14 +344,17 @@ std::vector<Filformat> lavFilformater() {
                        "Monsterarten; rummet f\xe5r et nyt monster af den, med fuldt liv.",
                        "et monsters ID", "1", "monster.csv"});
         f.naarDenErTom =
-            "ingen monstre staar i verdenen fra start, og personernes opgaver har "
-            "intet at vise til";
+            "den s\xe6tter ingen monstre i rummene, s\xe5 kun de monstre, personerne i npc.csv "
+            "holder \xf8je med, st\xe5r i verdenen fra start";
+        f.vaerdier = ikkeIHimlen;
         return f;
       }(),
       placering("vLink.csv",
                 "et v\xe5"
                 "ben i et rum",
-                {"vaaben-ID", kTal,
+                {"v\xe5"
+                 "ben-ID",
+                 kTal,
                  "V\xe5"
                  "bnet, der l\xe6gges i rummet.",
                  "et v\xe5"
@@ -345,7 +379,7 @@ std::vector<Filformat> lavFilformater() {
              "Terninger, der sl\xe5s for liv, n\xe5r spilleren n\xe5r r\xe6kkens niveau.",
              "0 eller flere", "1"},
             {"bonusliv", kTal, "Liv, der l\xe6gges til livsterningerne.", "helt tal", "3"},
-            {"oejne pr. terning", kTal, "\xd8jnene p\xe5 hver livsterning.",
+            {"\xf8jne pr. terning", kTal, "\xd8jnene p\xe5 hver livsterning.",
              "1 eller flere, n\xe5r der er terninger", "8"}},
        .kraevet = true,
        .naarDenMangler = "spilleren kan ikke stige over niveau 1",

@@ -35,13 +35,16 @@ struct Filformat {
   std::vector<Kolonne> felter;
   // The game cannot do without the file: it is an error when it is missing, and this is why.
   bool kraevet = false;
-  const char* naarDenMangler = "spillet laeser den som tom";
+  const char* naarDenMangler = "spillet l\xe6ser den som tom";
   // A file that should not be empty: why, for the warning when it is.
   const char* naarDenErTom = nullptr;
   // The first field is an ID that other lines refer to, so it must be unique.
   bool unikId = false;
-  // The first field is a name the player types, so it had better be unique.
-  bool unikNavn = false;
+  // The line holds a name the player types ("navn" or "art"), so it had better be unique: the
+  // commands that reach only one of two alike, for the warning when it is not.
+  const char* ensNavn = nullptr;
+  // Names alike matter only in one room, the line's own ("rum-ID").
+  bool ensNavnPrRum = false;
   // A line with too few fields keeps its place, its missing fields read as 0 (the level table);
   // elsewhere such a line builds nothing.
   bool kortLinjeTaeller = false;

@@ -13,7 +13,7 @@ namespace {
 
 std::string rumNavn(const Verden& verden, const Felt* felt) {
   return "rum " + std::to_string(verden.rum().id(static_cast<std::size_t>(felt->nummer()))) +
-         " \"" + konsol::tegnsaet::latin1TilUtf8(felt->hentOversigt()) + "\"";
+         " \"" + felt->hentOversigt() + "\"";
 }
 
 // A room and the line of the world file it was built from.
@@ -63,9 +63,8 @@ void personer(const Verden& verden, std::vector<std::string>& linjer) {
   for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
     const Felt* felt = rum[i];
     for (std::size_t p = 0; p < felt->npcer().size(); ++p) {
-      linjer.push_back(konsol::tegnsaet::latin1TilUtf8(felt->npcer()[p]->hentNavn()) + " i " +
-                       rumNavn(verden, felt) + " holder oeje med " +
-                       konsol::tegnsaet::latin1TilUtf8(felt->vagtArt(p)) + " i " +
+      linjer.push_back(felt->npcer()[p]->hentNavn() + " i " + rumNavn(verden, felt) +
+                       " holder \xf8je med " + felt->vagtArt(p) + " i " +
                        rumNavn(verden, felt->vagtRum(p)));
     }
   }
@@ -77,7 +76,7 @@ std::string niveauer(const std::vector<int>& erfaringer) {
   if (erfaringer.size() < 3) return "niveauer: kun niveau 1";
   const std::size_t hoejst = erfaringer.size() - 1;
   return "niveauer: 1 til " + std::to_string(hoejst) + "; niveau " + std::to_string(hoejst) +
-         " naas ved " + std::to_string(erfaringer[hoejst - 1]) + " EP";
+         " n\xe5s ved " + std::to_string(erfaringer[hoejst - 1]) + " EP";
 }
 
 }  // namespace
@@ -92,6 +91,8 @@ std::vector<std::string> oversigt(const Verden* verden, const std::vector<int>& 
     personer(*verden, linjer);
   }
   linjer.push_back(niveauer(erfaringer));
+  // Composed in the game's Latin-1, like the names in them; given out in UTF-8.
+  for (std::string& linje : linjer) linje = konsol::tegnsaet::latin1TilUtf8(linje);
   return linjer;
 }
 

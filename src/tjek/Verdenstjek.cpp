@@ -37,11 +37,11 @@ std::string talTekst(long long i) {
   return std::to_string(i);
 }
 
-// A piece of a data file quoted in a message: UTF-8 for the author's terminal, cut when long.
+// A piece of a data file quoted in a message, cut when long.
 std::string citat(std::string_view tekst) {
   constexpr std::size_t kHoejst = 40;
   const bool lang = tekst.size() > kHoejst;
-  return "\"" + konsol::tegnsaet::latin1TilUtf8(tekst.substr(0, kHoejst)) + (lang ? "...\"" : "\"");
+  return "\"" + std::string(tekst.substr(0, kHoejst)) + (lang ? "...\"" : "\"");
 }
 
 std::string hex(unsigned char b) {
@@ -66,25 +66,40 @@ bool vorFilorden(const Fund& a, const Fund& b) {
   return std::pair(plads(a.fil), a.linje) < std::pair(plads(b.fil), b.linje);
 }
 
+// What an empty catalogue means for the world, when something needs its records.
+std::string somTomt(Katalogart katalog) {
+  if (katalog == Katalogart::monster) {
+    return "filen er tom, s\xe5 verdenen har ingen monstre: ingen st\xe5r i rummene, ingen "
+           "vandrer, "
+           "og ingen person st\xe5r med sin opgave";
+  }
+  return "filen er tom, men resten af verdenen regner med den";
+}
+
 // Collects the problems, the readers' reports among them, each with the problem it follows
-// from, if any.
+// from, if any. Each is told in the game's Latin-1, our words and the names from the files alike,
+// and kept in UTF-8.
 class Samler : public Rapport {
  public:
-  // The readers write the game's Latin-1, names from the files among it.
   void fejl(const std::string& fil, int linje, const std::string& tekst,
             const Mangel& mangel) override {
     std::optional<std::size_t> aarsag = aarsager_.af(fil, linje, mangel);
     if (!aarsag) aarsag = tomFil(mangel.katalog);
-    const std::size_t her =
-        tilfoej(Fund{fil, linje, Alvor::fejl, konsol::tegnsaet::latin1TilUtf8(tekst), {}, {}});
+    const std::size_t her = tilfoej(Fund{fil, linje, Alvor::fejl, tekst, {}, {}});
     if (aarsag) aarsag_[her] = *aarsag;
     henvisninger_[{fil, linje, mangel.id}] = her;
   }
-  void tilfoej(const std::string& fil, int linje, Alvor alvor, std::string tekst) {
-    fund_.push_back({fil, linje, alvor, std::move(tekst), {}, {}});
+  void tilfoej(const std::string& fil, int linje, Alvor alvor, const std::string& tekst) {
+    tilfoej(Fund{fil, linje, alvor, tekst, {}, {}});
   }
   // Returns where the problem stands, for what follows from it to join it there.
   std::size_t tilfoej(Fund fund) {
+    fund.tekst = konsol::tegnsaet::latin1TilUtf8(fund.tekst);
+    fund.foelgeArt = konsol::tegnsaet::latin1TilUtf8(fund.foelgeArt);
+    return tilfoejUtf8(std::move(fund));
+  }
+  // A problem whose text is UTF-8 already: it quotes a character the game's Latin-1 lacks.
+  std::size_t tilfoejUtf8(Fund fund) {
     fund_.push_back(std::move(fund));
     return fund_.size() - 1;
   }
@@ -101,12 +116,8 @@ class Samler : public Rapport {
   std::optional<std::size_t> tomFil(Katalogart katalog) {
     if (const auto aarsag = aarsager_.tabtFil(katalog)) return aarsag;
     if (std::find(tomme_.begin(), tomme_.end(), katalog) == tomme_.end()) return std::nullopt;
-    const std::size_t her = tilfoej(Fund{katalogfil(katalog),
-                                         0,
-                                         Alvor::advarsel,
-                                         "filen er tom, men resten af verdenen regner med den",
-                                         {},
-                                         {}});
+    const std::size_t her =
+        tilfoej(Fund{katalogfil(katalog), 0, Alvor::advarsel, somTomt(katalog), {}, {}});
     aarsager_.fil(katalog, her);
     return her;
   }
@@ -142,7 +153,10 @@ class Samler : public Rapport {
         if (foelge.alvor == Alvor::fejl) f.alvor = Alvor::fejl;
         f.foelger.push_back(std::move(foelge));
       }
-      if (f.foelgeArt.empty()) f.foelgeArt = "meldinger, der gaar, naar dette er rettet";
+      if (f.foelgeArt.empty()) {
+        f.foelgeArt =
+            konsol::tegnsaet::latin1TilUtf8("meldinger, der g\xe5r, n\xe5r dette er rettet");
+      }
       aarsager.push_back(std::move(f));
     }
     std::stable_sort(aarsager.begin(), aarsager.end(), vorFilorden);
@@ -182,14 +196,14 @@ std::string tegnproblem(std::string_view l, bool somLatin1) {
     const auto b = static_cast<unsigned char>(l[i]);
     if (b == '\t' && tabulatorlinje) continue;
     if (b < 0x20 || b == 0x7F) {
-      return "kontroltegnet " + hex(b) + " staar i linjen; filerne maa kun rumme tekst";
+      return "kontroltegnet " + hex(b) + " st\xe5r i linjen; filerne m\xe5 kun rumme tekst";
     }
     if (const std::size_t n = somLatin1 ? utf8Laengde(l, i) : 0) {
       std::string bytes;
       for (std::size_t k = 0; k < n; ++k)
         bytes += (k ? " " : "") + hex(static_cast<unsigned char>(l[i + k]));
-      return "\"" + std::string(l.substr(i, n)) + "\" er skrevet i UTF-8 (" + bytes +
-             "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
+      return "\"" + konsol::tegnsaet::utf8TilLatin1(l.substr(i, n)) + "\" er skrevet i UTF-8 (" +
+             bytes + "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
     }
     if (b >= 0x80 && b < 0xA0) return "byten " + hex(b) + " er intet tegn i Latin-1";
   }
@@ -207,26 +221,46 @@ std::string somUtf8(char32_t tegn) {
   return ud;
 }
 
-// The encoding is said once for the whole file, and each line that lost a character named.
+// A file in UTF-8 is no problem: the game turns it into its Latin-1. The world's summary says so
+// once; a mark before Latin-1 and each line that lost a character are named.
 void tjekKodning(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
-  if (a.kodning == filkodning::Kodning::utf8) {
-    s.tilfoej(fil, 0, Alvor::oplysning,
-              std::string("filen er skrevet i UTF-8") +
-                  (a.byteordensmaerke ? " med byteordensmaerke" : "") +
-                  "; spillet laeser den som Latin-1");
-  } else if (a.byteordensmaerke) {
+  if (a.kodning != filkodning::Kodning::utf8 && a.byteordensmaerke) {
     s.tilfoej(fil, 1, Alvor::advarsel,
-              "filen begynder med et UTF-8-byteordensmaerke (0xEF 0xBB 0xBF), men resten er "
-              "Latin-1; spillet springer maerket over");
+              "filen begynder med et UTF-8-byteordensm\xe6rke (0xEF 0xBB 0xBF), men resten er "
+              "Latin-1; spillet springer m\xe6rket over");
   }
   for (const filkodning::Erstatning& e : a.erstatninger) {
     char kode[16];
     std::snprintf(kode, sizeof kode, "U+%04X", static_cast<unsigned>(e.tegn));
-    s.tilfoej(fil, e.linje, Alvor::advarsel,
-              "tegnet \"" + somUtf8(e.tegn) + "\" (" + kode +
-                  ") findes ikke i Latin-1; spillet viser \"?\" i stedet");
+    s.tilfoejUtf8(Fund{fil,
+                       e.linje,
+                       Alvor::advarsel,
+                       "tegnet \"" + somUtf8(e.tegn) + "\" (" + kode +
+                           ") findes ikke i Latin-1; spillet viser \"?\" i stedet",
+                       {},
+                       {}});
   }
 }
+
+// The world's files in UTF-8, counted for its summary.
+struct Utf8Filer {
+  int filer = 0;
+  int maerker = 0;
+
+  void taelMed(const filkodning::Afkodet& a) {
+    if (a.kodning != filkodning::Kodning::utf8) return;
+    ++filer;
+    maerker += a.byteordensmaerke;
+  }
+  // Nothing for a world all in Latin-1 (or plain ASCII), whose summary stays as it was.
+  std::optional<std::string> oversigtslinje() const {
+    if (filer == 0) return std::nullopt;
+    return konsol::tegnsaet::latin1TilUtf8(
+        "tegns\xe6t: UTF-8 i " + antal(filer, "fil", "filer") +
+        (maerker > 0 ? " (" + talTekst(maerker) + " med byteordensm\xe6rke)" : "") +
+        ", som spillet oms\xe6tter til sit Latin-1");
+  }
+};
 
 // Whether a line holds a letter written in UTF-8, and one written in Latin-1 (a byte that begins
 // no UTF-8 sequence).
@@ -294,8 +328,9 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
     if (!blandetUtf8) {
       p = tegnproblem(udenCr(linje), somLatin1);
     } else if (kodningerI(linje).second) {
-      p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet laeser derfor hele "
-          "filen som Latin-1, og de andre linjers ae, oe og aa bliver forkerte; gem linjen i UTF-8";
+      p = "linjen er skrevet i Latin-1, men de fleste andre i UTF-8; spillet l\xe6ser derfor hele "
+          "filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver forkerte; gem linjen i "
+          "UTF-8";
     } else {
       p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
@@ -332,15 +367,17 @@ bool udenforOmraadet(std::string_view heltal) {
 // it can, and the message says what it reads.
 void tjekTalfelt(int k, const Kolonne& kolonne, std::string_view tekst, const Melder& meld) {
   const std::string hvilket = "felt " + talTekst(k + 1) + " (" + kolonne.navn + ")";
-  const std::string laest = "; spillet laeser " + talTekst(tal::somHeltal(tekst));
+  const std::string laest = "; spillet l\xe6ser " + talTekst(tal::somHeltal(tekst));
   const std::string_view kerne = udenBlanktegn(tekst);
   if (tekst.empty()) {
     meld(Alvor::advarsel, hvilket + " er tomt" + laest);
   } else if (!erHeltal(kerne)) {
     meld(Alvor::fejl, hvilket + " er " + citat(tekst) + ", som ikke er et tal" + laest);
   } else if (udenforOmraadet(kerne)) {
-    meld(Alvor::fejl,
-         hvilket + " er " + citat(tekst) + ", som er uden for heltallenes omraade" + laest);
+    meld(Alvor::fejl, hvilket + " er " + citat(tekst) +
+                          ", som er uden for heltallenes omr\xe5"
+                          "de" +
+                          laest);
   } else if (kerne.size() != tekst.size()) {
     meld(Alvor::advarsel, hvilket + " har blanktegn om tallet " + citat(kerne) + laest);
   }
@@ -401,7 +438,7 @@ void tjekCitationstegn(const Filformat& f, const Linje& l, int har, const Melder
     const std::string_view felt = udenBlanktegn(l.felt(k));
     if (!f.felter[k].tal && felt.size() >= 2 && felt.front() == '"' && felt.back() == '"') {
       meld(Alvor::advarsel, "felt " + talTekst(k + 1) + " (" + f.felter[k].navn +
-                                ") staar i anfoerselstegn, som spillet viser som en del af "
+                                ") st\xe5r i anf\xf8rselstegn, som spillet viser som en del af "
                                 "teksten; gem filen uden dem");
       return;
     }
@@ -424,18 +461,68 @@ void tjekNavnefelter(const Filformat& f, const Linje& l, int har, const Melder& 
   }
 }
 
+// Whether every number field from `fra` up to `til` holds a whole number when it is read `ryk`
+// fields later.
+bool talPaaPlads(const Filformat& f, const Linje& l, int fra, int til, int ryk) {
+  for (int k = fra; k < til; ++k) {
+    if (f.felter[k].tal && !erHeltal(udenBlanktegn(l.felt(k + ryk)))) return false;
+  }
+  return true;
+}
+
+// A ';' written inside a text ends the field there, and every field after it is read early: one
+// error that names the texts it may stand in and the fields that moved, instead of one per field.
+// The numbers the game reads from the moved fields are noted as its doing. True when it is so.
+bool tjekSemikolonITekst(const Filformat& f, const Linje& l, const Melder& meld, Samler& s) {
+  const int antal = static_cast<int>(f.felter.size());
+  int ryk = 0;
+  while (l.harFelter(antal + ryk + 1)) ++ryk;
+  if (ryk == 0 || talPaaPlads(f, l, 0, antal, 0)) return false;
+  std::string tekster;
+  int sidste = -1;
+  for (int k = 0; k + 1 < antal; ++k) {
+    if (f.felter[k].tal || !talPaaPlads(f, l, 0, k, 0) || !talPaaPlads(f, l, k + 1, antal, ryk)) {
+      continue;
+    }
+    tekster += (tekster.empty() ? "" : " eller ") + std::string("felt ") + talTekst(k + 1) + " (" +
+               f.felter[k].navn + ")";
+    sidste = k;
+  }
+  if (sidste < 0) return false;
+  meld(Alvor::fejl, tekster + " rummer " + (ryk == 1 ? "et ';'" : talTekst(ryk) + " ';'") +
+                        ", s\xe5 felt " + talTekst(sidste + 2) + " (" + f.felter[sidste + 1].navn +
+                        (sidste + 2 < antal ? ") til felt " + talTekst(antal) + " (" +
+                                                  f.felter[antal - 1].navn + ")"
+                                            : std::string(")")) +
+                        " l\xe6ses " + tjek::antal(ryk, "plads", "pladser") +
+                        " for tidligt; skriv teksten uden ';'");
+  for (int j = sidste + 1; j < antal; ++j) {
+    if (f.felter[j].tal) s.aarsager().felt(f.navn, l.nummer(), l.tal(j), s.antal() - 1);
+  }
+  return true;
+}
+
+// The field of the name the player types, or the layout's length when there is none.
+int navnefeltI(const Filformat& f) {
+  const auto felt = std::find_if(f.felter.begin(), f.felter.end(), [](const Kolonne& k) {
+    return std::string_view(k.navn) == "navn" || std::string_view(k.navn) == "art";
+  });
+  return static_cast<int>(felt - f.felter.begin());
+}
+
 // Checks every line against its layout; returns the numbers of the lines the game builds from.
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
   std::map<int, int> ider;
-  std::map<std::string, int> navne;
+  std::map<std::pair<std::string, int>, int> navne;
   const int antal = static_cast<int>(f.felter.size());
   const std::optional<Katalogart> katalog = katalogI(f.navn);
+  const int navnefelt = navnefeltI(f);
   delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
     const Melder meld = [&](Alvor a, const std::string& t) { s.tilfoej(f.navn, l.nummer(), a, t); };
     if (udenCr(l.hele()).empty()) {
       if (f.kortLinjeTaeller) {
-        meld(Alvor::fejl, "tom raekke; den laeses som 0 i alle felter");
+        meld(Alvor::fejl, "tom r\xe6kke; den l\xe6ses som 0 i alle felter");
       } else {
         meld(Alvor::advarsel, "tom linje; den springes over");
       }
@@ -445,7 +532,7 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     while (har < antal && l.harFelter(har + 1)) ++har;
     if (erOverskrift(f, l, har)) {
       meld(Alvor::fejl, "linjen ligner en overskrift (" + citat(udenCr(l.hele())) +
-                            "), men spillet laeser den som data; slet den");
+                            "), men spillet l\xe6ser den som data; slet den");
       if (har == antal || f.kortLinjeTaeller) fulde.push_back(l.nummer());
       return;
     }
@@ -453,11 +540,11 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
       const std::optional<std::string> skilletegn = fremmedSkilletegn(udenCr(l.hele()), antal);
       meld(Alvor::fejl,
            (skilletegn ? "linjen er skilt med " + *skilletegn +
-                             ", men spillet skiller felterne med ';', saa den har " +
+                             ", men spillet skiller felterne med ';', s\xe5 den har " +
                              talTekst(har) + " af de " + talTekst(antal) + " felter; "
                        : "linjen har " + talTekst(har) + " af de " + talTekst(antal) +
                              " felter, der hver skal sluttes af ';'; ") +
-               (f.kortLinjeTaeller ? "de manglende laeses som 0" : "linjen springes over"));
+               (f.kortLinjeTaeller ? "de manglende l\xe6ses som 0" : "linjen springes over"));
       // A short row still counts, so its values are checked as the game reads them.
       if (!f.kortLinjeTaeller) {
         if (katalog && har > 0) s.aarsager().linje(*katalog, l.tal(0), l.nummer(), s.antal() - 1);
@@ -465,6 +552,7 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
       }
     }
     fulde.push_back(l.nummer());
+    if (har == antal && tjekSemikolonITekst(f, l, meld, s)) return;
     tjekTalfelter(f, l, har, meld, s);
     tjekCitationstegn(f, l, har, meld);
     tjekNavnefelter(f, l, har, meld);
@@ -473,16 +561,19 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
       const auto [foerste, ny] = ider.try_emplace(l.tal(0), l.nummer());
       if (!ny) {
         meld(Alvor::fejl, std::string(f.felter[0].navn) + " " + talTekst(l.tal(0)) +
-                              " er ogsaa brugt i linje " + talTekst(foerste->second) +
+                              " er ogs\xe5 brugt i linje " + talTekst(foerste->second) +
                               "; spillet finder kun den");
         if (katalog) s.aarsager().dublet(*katalog, l.nummer(), s.antal() - 1);
       }
     }
-    if (f.unikNavn) {
-      const auto [foerste, ny] = navne.try_emplace(l.tekst(0), l.nummer());
+    if (f.ensNavn != nullptr && navnefelt < har) {
+      const std::string navn(udenBlanktegn(l.felt(navnefelt)));
+      const int rum = f.ensNavnPrRum ? l.tal(static_cast<int>(f.felter.size()) - 1) : 0;
+      const auto [foerste, ny] = navne.try_emplace({navn, rum}, l.nummer());
       if (!ny) {
-        meld(Alvor::advarsel, "navnet " + citat(l.felt(0)) + " staar ogsaa i linje " +
-                                  talTekst(foerste->second) + "; find og tal naar kun den ene");
+        meld(Alvor::advarsel, "navnet " + citat(navn) + " st\xe5r ogs\xe5 i linje " +
+                                  talTekst(foerste->second) +
+                                  (f.ensNavnPrRum ? " i samme rum; " : "; ") + f.ensNavn);
       }
     }
     if (f.vaerdier) f.vaerdier(l, meld);
@@ -564,7 +655,8 @@ std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<
                        Alvor::fejl,
                        "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
                            "): spillet begynder i det andet rum, der bygges, og en ny spiller "
-                           "begynder blandt de doede",
+                           "begynder blandt de d\xf8"
+                           "de",
                        {},
                        "rum uden vej tilbage til startrummet"});
   } else if (verden.himlen() != nullptr && verden.rum()[0] != verden.himlen()) {
@@ -572,9 +664,9 @@ std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<
     const auto himmel = static_cast<std::size_t>(verden.himlen()->nummer());
     s.tilfoej("verden.csv", linje, Alvor::advarsel,
               "spillet begynder i " + rumNavn(verden.rum(), 1) +
-                  ", det andet rum der bygges, fordi himlen ikke staar foerst (men i linje " +
+                  ", det andet rum der bygges, fordi himlen ikke st\xe5r f\xf8rst (men i linje " +
                   talTekst(rumLinjer.at(himmel)) +
-                  "); skriv himlen i foerste linje og startrummet i anden");
+                  "); skriv himlen i f\xf8rste linje og startrummet i anden");
   }
   if (linje != 2) {
     int foersteUden = 1;
@@ -719,6 +811,24 @@ class Kortaarsager {
   std::map<std::size_t, std::vector<std::pair<std::size_t, int>>> fejlledte_;
 };
 
+// A way back that turns: north leads there, and the way back is west rather than south. It may be
+// meant (a winding passage), so it is told, once for the two rooms, at the first; not when a
+// mistake elsewhere made it so.
+void tjekVejeTilbage(const Katalog<Felt>& rum, const Udgange& u, const Kortaarsager& aarsager,
+                     std::size_t i, int linje, Samler& s) {
+  for (int d = 0; d < Felt::kRetninger; ++d) {
+    const std::size_t j = u.mod[i][d];
+    if (j <= i || u.mod[j][kModsat[d]] == i || aarsager.envejsaarsag(i, d, j)) continue;
+    const auto tilbage = std::find(u.mod[j].begin(), u.mod[j].end(), i);
+    if (tilbage == u.mod[j].end()) continue;
+    s.tilfoej("verden.csv", linje, Alvor::oplysning,
+              std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " f\xf8rer til " +
+                  rumNavn(rum, j) + ", hvorfra vejen tilbage g\xe5r mod " +
+                  Felt::kRetningsOrd[tilbage - u.mod[j].begin()] + ", ikke mod " +
+                  Felt::kRetningsOrd[kModsat[d]]);
+  }
+}
+
 void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
               const std::map<int, Rumlinje>& linjer, Samler& s) {
   const Katalog<Felt>& rum = verden.rum();
@@ -729,7 +839,9 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
                       0,
                       Alvor::fejl,
                       "intet rum har ID " + talTekst(Verden::kHimmelId) +
-                          ", saa der er ingen himmel; de doede genfoedes i startrummet",
+                          ", s\xe5 der er ingen himmel; de d\xf8"
+                          "de genf\xf8"
+                          "des i startrummet",
                       {},
                       {}});
   }
@@ -764,7 +876,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
                    Fund{"verden.csv",
                         linje,
                         Alvor::fejl,
-                        rumNavn(rum, i) + " kan ikke naas fra startrummet" +
+                        rumNavn(rum, i) + " kan ikke n\xe5s fra startrummet" +
                             std::string(himmel < rum.stoerrelse() ? " eller himlen" : ""),
                         {},
                         {}});
@@ -779,6 +891,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
                         {},
                         {}});
     }
+    tjekVejeTilbage(rum, u, aarsager, i, linje, s);
     for (int d = 0; d < Felt::kRetninger; ++d) {
       const std::size_t j = u.mod[i][d];
       if (j == i) continue;
@@ -788,7 +901,7 @@ void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer,
             Fund{"verden.csv",
                  linje,
                  Alvor::advarsel,
-                 std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " foerer til rum " +
+                 std::string("udgangen mod ") + Felt::kRetningsOrd[d] + " f\xf8rer til rum " +
                      talTekst(rum.id(j)) + ", men derfra er der ingen udgang tilbage",
                  {},
                  {}});
@@ -812,25 +925,27 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
     if (static_cast<int>(raekker.size()) == kRaekker) {
       s.tilfoej("level.csv", l.nummer(), Alvor::fejl,
                 "niveautabellen har mere end " + talTekst(kRaekker) +
-                    " raekker; denne og de foelgende bruges ikke");
+                    " r\xe6kker; denne og de f\xf8lgende bruges ikke");
       raekker.push_back({l.nummer(), 0});
     }
     if (static_cast<int>(raekker.size()) < kRaekker) raekker.push_back({l.nummer(), l.tal(0)});
   });
   raekker.resize(std::min<std::size_t>(raekker.size(), kRaekker));
   if (raekker.size() < 3) {
-    s.tilfoej("level.csv", 0, Alvor::fejl,
-              std::string(raekker.empty() ? "niveautabellen er tom"
-                                          : "niveautabellen har kun " + talTekst(raekker.size()) +
-                                                (raekker.size() == 1 ? " raekke" : " raekker")) +
-                  "; spilleren kan ikke stige over niveau 1");
+    s.tilfoej(
+        "level.csv", 0, Alvor::fejl,
+        std::string(raekker.empty() ? "niveautabellen er tom"
+                                    : "niveautabellen har kun " + talTekst(raekker.size()) +
+                                          (raekker.size() == 1 ? " r\xe6kke" : " r\xe6kker")) +
+            "; spilleren kan ikke stige over niveau 1");
   }
   for (std::size_t i = 2; i < raekker.size(); ++i) {
     if (raekker[i].erfaring <= raekker[i - 1].erfaring) {
       s.tilfoej("level.csv", raekker[i].linje, Alvor::fejl,
                 "erfaringen " + talTekst(raekker[i].erfaring) +
-                    " er ikke stoerre end i raekken foer (" + talTekst(raekker[i - 1].erfaring) +
-                    "); niveauerne skal kraeve stigende erfaring");
+                    " er ikke st\xf8rre end i r\xe6kken f\xf8r (" +
+                    talTekst(raekker[i - 1].erfaring) +
+                    "); niveauerne skal kr\xe6ve stigende erfaring");
     }
   }
   std::vector<int> erfaringer;
@@ -846,15 +961,15 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
     }
     if (!findes) {
       // Without a single monster, the file that lost them is the cause.
-      tilfoejUnder(
-          s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
-          Fund{"level.csv",
-               raekker[niveau].linje,
-               Alvor::advarsel,
-               "paa niveau " + talTekst(n) + " er der intet monster af niveau " + talTekst(n - 3) +
-                   " til " + talTekst(n - 1) + " at sende; der kommer ingen vandrende monstre",
-               {},
-               {}});
+      tilfoejUnder(s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
+                   Fund{"level.csv",
+                        raekker[niveau].linje,
+                        Alvor::advarsel,
+                        "p\xe5 niveau " + talTekst(n) + " er der intet monster af niveau " +
+                            talTekst(n - 3) + " til " + talTekst(n - 1) +
+                            " at sende; der kommer ingen vandrende monstre",
+                        {},
+                        {}});
     }
   }
   return erfaringer;
@@ -875,6 +990,7 @@ Resultat tjekFiler(const Filer& filer) {
   std::vector<int> rumLinjer;
   std::string levelTabel;
   std::string verdenTekst;
+  Utf8Filer utf8;
   for (const Filformat& f : filformater()) {
     const auto fil = filer.find(f.navn);
     if (fil == filer.end()) {
@@ -884,6 +1000,7 @@ Resultat tjekFiler(const Filer& filer) {
       continue;
     }
     const filkodning::Afkodet afkodet = filkodning::somLatin1(fil->second);
+    utf8.taelMed(afkodet);
     if (afkodet.tekst.empty() && f.naarDenErTom != nullptr) {
       s.tilfoej(f.navn, 0, Alvor::advarsel, std::string("filen er tom; ") + f.naarDenErTom);
     }
@@ -903,9 +1020,10 @@ Resultat tjekFiler(const Filer& filer) {
   const auto indledning = filer.find(indledning::kFilnavn);
   if (indledning != filer.end()) {
     const filkodning::Afkodet afkodet = filkodning::somLatin1(indledning->second);
+    utf8.taelMed(afkodet);
     if (afkodet.tekst.empty()) {
       s.tilfoej(indledning->first, 0, Alvor::advarsel,
-                "filen er tom; en ny spiller faar ingen indledning, heller ikke spillets egen");
+                "filen er tom; en ny spiller f\xe5r ingen indledning, heller ikke spillets egen");
     }
     tjekTegn(indledning->first, afkodet, s);
   }
@@ -929,6 +1047,7 @@ Resultat tjekFiler(const Filer& filer) {
                    (indledning != filer.end()
                         ? "verdenens egen (" + std::string(indledning::kFilnavn) + ")"
                         : "spillets egen"));
+  if (const auto tegnsaet = utf8.oversigtslinje()) linjer.push_back(*tegnsaet);
   return {true, s.iFilorden(), std::move(linjer)};
 }
 
@@ -956,8 +1075,9 @@ Optaelling optael(const Resultat& resultat) {
 }
 
 std::string somTekst(const Optaelling& o) {
-  return talTekst(o.fejl) + " fejl og " + antal(o.advarsler, "advarsel", "advarsler") +
-         (o.foelgefejl > 0 ? " (og " + talTekst(o.foelgefejl) + " foelgefejl)" : "");
+  return konsol::tegnsaet::latin1TilUtf8(
+      talTekst(o.fejl) + " fejl og " + antal(o.advarsler, "advarsel", "advarsler") +
+      (o.foelgefejl > 0 ? " (og " + talTekst(o.foelgefejl) + " f\xf8lgefejl)" : ""));
 }
 
 int udgangsstatus(const Resultat& resultat, bool advarslerErFejl) {
@@ -989,7 +1109,8 @@ std::vector<std::string> somLinjer(const Resultat& resultat, const std::string& 
     } else if (!f.foelger.empty()) {
       linjer.push_back(sted(f, datMappe) + "... og " +
                        talTekst(static_cast<long long>(f.foelger.size())) +
-                       " foelgefejl: " + f.foelgeArt + " (--alle viser hver)");
+                       konsol::tegnsaet::latin1TilUtf8(" f\xf8lgefejl: ") + f.foelgeArt +
+                       " (--alle viser hver)");
     }
   }
   return linjer;
@@ -1002,7 +1123,8 @@ std::vector<std::string> henvisning(const Resultat& resultat, const std::string&
   const Alvor foerst = o.fejl > 0 ? Alvor::fejl : Alvor::advarsel;
   const auto fund = std::find_if(resultat.fund.begin(), resultat.fund.end(),
                                  [&](const Fund& f) { return f.alvor == foerst; });
-  return {"verdenen har " + somTekst(o) + "; foerst: " + somLinje(*fund, datMappe),
+  return {"verdenen har " + somTekst(o) + konsol::tegnsaet::latin1TilUtf8("; f\xf8rst: ") +
+              somLinje(*fund, datMappe),
           "se dem alle med: " + tjekKommando};
 }
 

@@ -13,7 +13,7 @@ namespace tjek {
 enum class Alvor {
   fejl,
   advarsel,
-  // Worth knowing, not a problem: counted nowhere.
+  // Worth knowing and perhaps meant: counted nowhere.
   oplysning,
 };
 
@@ -60,7 +60,8 @@ struct Optaelling {
 
 Optaelling optael(const Resultat& resultat);
 
-// "2 fejl og 1 advarsel", with " (og 15 foelgefejl)" when there are any.
+// "2 fejl og 1 advarsel", with the follow-ons counted in brackets when there are any; in UTF-8,
+// as every text here.
 std::string somTekst(const Optaelling& optaelling);
 
 // 0 when there is no error, 1 when there is one (a warning counts when `advarslerErFejl`), 2 when

@@ -28,7 +28,7 @@ set(raekker
     "mappeUdenDat|${MAPPE}/tom|--verden,${MAPPE}/tom|2|verdensfilen dat/verden.csv findes ikke i mappen \"${MAPPE}/tom\""
     "ingenVerden|${MAPPE}/tom||2|verdensfilen dat/verden.csv findes ikke i arbejdsmappen"
     "indeIDat|${VERDEN}/dat||2|giv mappen over den: --verden \"${VERDEN}\""
-    "verdenUdenMappe|${MAPPE}/tom|--verden|2|--verden skal efterfoelges af en mappe"
+    "verdenUdenMappe|${MAPPE}/tom|--verden|2|--verden skal efterfølges af en mappe"
     "installeret|${MAPPE}/tom||0|")
 
 set(fejlede "")

@@ -30,8 +30,9 @@ trap ryd_op EXIT
 trap 'exit 1' INT TERM HUP
 
 # The screen as the player sees it, in the game's Latin-1 so a character is a byte.
+# The window read and typed into: the game's own unless `maal` names another.
 skaerm() {
-  tmx capture-pane -p -t spil | iconv -c -f UTF-8 -t ISO-8859-1
+  tmx capture-pane -p -t "${maal:-spil}" | iconv -c -f UTF-8 -t ISO-8859-1
 }
 fejl() {
   echo "FAIL ($tilfaelde): $1"
@@ -66,7 +67,7 @@ vent_paa_fil() {
   vent '[ -s "$mappe/$tekst" ]' "the file $tekst"
 }
 tast() {
-  tmx send-keys -t spil "$@"
+  tmx send-keys -t "${maal:-spil}" "$@"
 }
 
 # Starts a terminal `bredde` columns wide (and `hoejde` rows high, 40 unless given) running `skal`
@@ -86,9 +87,17 @@ echo "status=\$?" > "$mappe/status"
 stty -a > "$mappe/stty"
 exec sleep 600
 SKAL
-  tmx new-session -d -x "$bredde" -y "$hoejde" -s spil -c "$verden" \
-    env -i PATH="$PATH" TERM=screen LC_ALL=C.UTF-8 HOME="$mappe/hjem" \
-    XDG_DATA_HOME="$mappe/data" RUVOVUD_SEED=1 SPIL="$spil" /bin/sh "$mappe/skal.sh"
+  tmx new-session -d -x "$bredde" -y "$hoejde" -s spil -c "$verden" $(miljoe) /bin/sh "$mappe/skal.sh"
+}
+miljoe() {
+  echo env -i PATH="$PATH" TERM=screen LC_ALL=C.UTF-8 HOME="$mappe/hjem" \
+    XDG_DATA_HOME="$mappe/data" RUVOVUD_SEED=1 SPIL="$spil"
+}
+
+# A second window `navn` of the same size, the same player and folders, running `skal`.
+nyt_vindue() {
+  printf '%s\n' "$2" >"$mappe/skal-$1.sh"
+  tmx new-window -d -t spil -n "$1" -c "$verden" $(miljoe) /bin/sh "$mappe/skal-$1.sh"
 }
 
 # From the name prompt to the first command prompt.
@@ -379,9 +388,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     e2e=$(cd "$verden/../../e2e/verden" && pwd)
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
-    skaerm | grep -qF "ruvovud: verdenen har 4 fejl og 4 advarsler (og 1 foelgefejl); foerst: " &&
-      skaerm | grep -qF "ruvovud: se dem alle med: ruvovud-tjek --verden" ||
-      fejl "no line points to the checker"
+    # Our words with their Danish letters, shown as the terminal's (the screen is read in Latin-1).
+    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
+      skaerm | grep -qF "ruvovud: se dem alle med: $(dirname "$spil")/tools/ruvovud-tjek --verden" ||
+      fejl "no line points to the checker, by the path it has beside the game in the build tree"
     # After the loader's row, not inside it, and the loader's closing words on a row of their own.
     skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
                   END { exit !(indl && hint > indl) }' ||
@@ -753,6 +763,88 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa "Dit spil er gemt"
     skaerm | grep -q "^Dit spil er gemt og kan" || fejl "the save line shares a row"
     forvent_status 130
+    ;;
+  resize-laegger-om)
+    kun_med_redigering
+    # Text already on the screen is laid out anew when the window changes its size: at 60 columns
+    # the help's closing line breaks between words and its box is a box 60 wide, as new text would
+    # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
+    # all there, none blanked.
+    start 80 '"$SPIL"' 30
+    til_prompten
+    tast h Enter
+    vent_paa "Skriv hjaelp for at se alle"
+    vent_paa_prompt ""
+    linje="tal med den gamle mand om vejen mod nord og om skoven bag klitterne hvor noget bevaeger sig"
+    tast "$linje"
+    vent 'skaerm | tr -d "\n" | grep -qF "bevaeger sig"' "the line typed"
+    tmx resize-window -t spil -x 60
+    vent '[ "$(samlet_besked "^Skriv hjaelp")" = "$(printf "Skriv hjaelp for at se alle kommandoer, ogs\345 find, gem, hent og slut.")" ]' \
+      "the help's closing line broken between words at 60"
+    skaerm | awk 'length > 60 { exit 1 }' || fejl "a row wider than the window of 60"
+    skaerm | awk '/^\*/ && (length != 60 || !/\*$/) { exit 1 }' ||
+      fejl "the help box is not a box as wide as the window"
+    tmx resize-window -t spil -x 40
+    sleep 0.5
+    tmx resize-window -t spil -x 100
+    vent 'skaerm | grep -qx "10/10>$linje"' "the typed line on one row at 100"
+    skaerm | grep -v "^\$" | grep -B1 -x "10/10>$linje" | head -n 1 | grep -q "^Udgange  : | nord" ||
+      fejl "the row above the prompt is not the exits"
+    [ "$(skaerm | grep -ac "10/10>")" -eq 1 ] || { skaerm | cat -A; fejl "more than one prompt: $(skaerm | grep -ac "10/10>")"; }
+    tast C-u stat Enter
+    vent_paa "Erfaring"
+    tast slut Enter
+    tast_til_slut
+    ;;
+  to-vinduer-en-person)
+    # Karl, in play in one window, is chosen in a second: it is told so and plays a copy under a
+    # save name of its own. Each window's game is kept in its own autosave, whichever quits first;
+    # once the first window is closed, its hold is gone and Karl is his own again.
+    printf 'Karl\nzfreadgx\nslut\n' |
+      (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    gemt="$mappe/data/ruvovud"
+    start 100 '"$SPIL"'
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Ja Enter
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
+    tast "g nord" Enter
+    vent_paa "Rum:"
+    ! skaerm | grep -qF "spilles lige nu" || fejl "the first game was told of another"
+    nyt_vindue to '"$SPIL"; "$SPIL"'
+    maal=spil:to
+    vent_paa "Karl paa niveau 1 (Ja/Nej)?"
+    tast Ja Enter
+    vent_paa 'Karl spilles lige nu et andet sted ("autogem-Karl")'
+    vent_paa "(K) eller"
+    tast K Enter
+    vent_paa 'Kopien gemmes som "autogem-Karl-2".'
+    vent_paa "Tryk p"
+    tast Space
+    vent_paa "Udgange"
+    tast zfreadgx Enter
+    vent_paa "du faar : 500 EP"
+    # A move, so that time has passed and quitting pauses once.
+    tast "g nord" Enter
+    tast slut Enter
+    vent_paa "Tak for denne gang"
+    vent 'skaerm | grep -v "^$" | tail -n 1 | grep -q "^Tryk p"' "the closing pause"
+    tast Space
+    vent_paa "Hvilket vil du"
+    grep -q "erfaring=1000 " "$gemt/autogem-Karl-2.gem" || fejl "the copy was not kept apart"
+    grep -q "erfaring=500 " "$gemt/autogem-Karl.gem" || fejl "the copy went into Karl's autosave"
+    # The first window closed: its game hangs up and keeps what it played (the move).
+    tmx kill-window -t spil:0
+    vent '! grep -q "^aktuelt-rum 1\$" "$gemt/autogem-Karl.gem"' "the first game kept on its hang-up"
+    grep -q "erfaring=500 " "$gemt/autogem-Karl.gem" || fejl "the first game lost its own"
+    tast 2 Enter
+    vent_paa "Velkommen tilbage, Karl!"
+    ! skaerm | grep -qF "(K) eller" || fejl "a closed window's hold still held"
+    tast Space
+    vent_paa "Udgange"
+    tast slut Enter
+    vent_paa "Tak for denne gang"
     ;;
   *)
     echo "unknown case: $tilfaelde"

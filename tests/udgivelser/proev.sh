@@ -117,7 +117,7 @@ tar -xzf "$ud/ruvovud-${version}-web.tar.gz" -C "$tmp/web"
 web=$tmp/web/ruvovud-${version}-web
 findes "$web/index.html" "$web/ruvovud.wasm" "$web/ruvovud.wasm.gz" "$web/ruvovud.wasm.br" \
   "$web/LICENSE.txt"
-for licens in "MIT License" "@xterm/xterm" "@xterm/addon-fit"; do
+for licens in "MIT License" "@xterm/xterm"; do
   grep -qF "$licens" "$web/LICENSE.txt" || fejl "the web bundle's LICENSE.txt lacks $licens"
 done
 # What a static host sends in place of a file must be that file.

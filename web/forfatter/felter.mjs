@@ -1,6 +1,6 @@
 // Names the field the editor's cursor stands in, from the layouts of the data files that the
 // build writes out of the checker's own table (filformater.json), numbered from 1 as the guide
-// numbers them: "felt 7: traefkrav, THAC0".
+// numbers them: "felt 7: træfkrav, THAC0".
 
 // The field `kolonne` (from 0) of `linje` lies in: the game cuts a line at each ';'.
 export function feltnummer(linje, kolonne) {
@@ -26,7 +26,7 @@ function efterFelterne(antal, linje, kolonne) {
     : `efter linjens ${antal} felter: spillet læser ikke det, der står her`;
 }
 
-// "felt 7: traefkrav, THAC0", or past the file's fields what stands there; '' for a file that has
+// "felt 7: træfkrav, THAC0", or past the file's fields what stands there; '' for a file that has
 // no fields (the opening text).
 export function feltTekst(formater, fil, linje, kolonne) {
   const format = formater.get(fil);

@@ -4,8 +4,6 @@
 
 // The word typed for a direction, and how it is spoken.
 const RETNINGER = { nord: 'nord', ost: 'øst', syd: 'syd', vest: 'vest', op: 'op', ned: 'ned' };
-// The map's marks on a room as the picture shows them, in proper Danish.
-export const MAERKER = { 'kan ikke naas': 'kan ikke nås' };
 // The lines of a room's label after its name, by how they begin.
 const EFTER_NAVNET = /^(\[|Personer: |Monstre: |Ting: )/u;
 
@@ -29,7 +27,7 @@ function rumFraEtiket(knude, etiket) {
   if (id === undefined) return null;
   const resten = linjer.slice(slut);
   const maerker = resten.filter((l) => l.startsWith('['))
-    .flatMap((l) => l.slice(1, -1).split(', ')).map((m) => MAERKER[m] ?? m);
+    .flatMap((l) => l.slice(1, -1).split(', '));
   const indhold = resten.filter((l) => !l.startsWith('[')).join(' ').split(/ (?=Personer: |Monstre: |Ting: )/u);
   return { knude, id: Number(id), navn, maerker, indhold: indhold.filter(Boolean), udgange: [] };
 }

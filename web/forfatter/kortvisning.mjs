@@ -5,7 +5,7 @@
 // picture's own text is hidden from screen readers), and Enter or a click goes to the room's line
 // in verden.csv. The map zooms with its buttons, or + and - on a room.
 
-import { MAERKER, beskrivRum, laesKort } from './kortdata.mjs';
+import { beskrivRum, laesKort } from './kortdata.mjs';
 
 // A room is drawn at least this tall when the map first fits its box, so that a finger hits it.
 const MINDSTE_MAAL_PX = 44;
@@ -36,9 +36,6 @@ function somRumliste(svg, rum) {
   svg.setAttribute('aria-label', `Kort over verdenen, ${rum.length} rum. Pil op og ned går mellem rummene, Enter går til rummets linje.`);
   const efterNavn = new Map([...svg.querySelectorAll('g.node')].map((g) => [g.querySelector(':scope > title')?.textContent, g]));
   for (const title of svg.querySelectorAll('title')) title.remove();
-  for (const tekst of svg.querySelectorAll('g.node text')) {
-    for (const [ord, dansk] of Object.entries(MAERKER)) tekst.textContent = tekst.textContent.replace(ord, dansk);
-  }
   for (const g of svg.querySelectorAll('g')) {
     if (g.classList.contains('graph')) g.setAttribute('role', 'none');
     else g.setAttribute('aria-hidden', 'true');

@@ -20,7 +20,8 @@ window.ruvovudSide = samspil;
 window.ruvovudLaesevisning = laesevisning;
 brugUdenNet(samspil);
 
-// The terminal, when it is the view, is there before the game asks how large it is.
+// The terminal view, when it is the view, is there (its stand-in at least) before the game asks
+// how large it is.
 await vaelgVisning(samspil, laesevisning);
 tagImodVerdener(samspil);
 const adresse = new URLSearchParams(location.search);

@@ -1,20 +1,16 @@
-// The terminal view, loaded only when it is first shown: a terminal of 80 columns, or as many as
-// a narrow screen holds in readable letters, that takes the game's text so far and the player's keys (samspil.js), and sits in the page like the rest of
-// it: the page's colours, a cursor that keeps still when the reader asks for less motion, a
-// Danish name, and Tab that leaves it, since the game has no use for Tab.
+// The terminal view's terminal (xterm.js), loaded once the game first waits for the player, or
+// when the view is first chosen after that: until then a stand-in shows the game
+// (forterminal.js), and this terminal takes over its text, the line being typed and the focus.
+// A terminal of 80 columns, or as many as a narrow screen holds in readable letters
+// (terminalmaal.js), that takes the game's text so far and the player's keys (samspil.js), and
+// sits in the page like the rest of it: the page's colours, a cursor that keeps still when the
+// reader asks for less motion, a Danish name, and Tab that leaves it, since the game has no use
+// for Tab.
 
-import {FitAddon} from '@xterm/addon-fit';
 import {Terminal} from '@xterm/xterm';
 
 import {strygForAtRulle} from './beroering.js';
 import {kopierOgIndsaet} from './udklip.js';
-
-const KOLONNER = 80;
-const MINDST_RAEKKER = 16;
-// Letters no smaller than this; a narrower screen gets fewer columns, for which the game lays its
-// text out as it does for a narrow terminal.
-const MINDST_SKRIFT = 14;
-const MINDST_KOLONNER = 20;
 
 // The terminal's own style sheet, which the reading view has no use for.
 function hentStil() {
@@ -68,38 +64,29 @@ function foelgSiden(terminal, beholder) {
   blink();
 }
 
-// Opens the terminal in `beholder`, shown, and ties it to the game; returns what the view switch
-// needs of it.
-export async function aabnTerminal(samspil, beholder) {
+// Opens the terminal in `beholder`, shown, and ties it to the game in place of `forterminal`
+// (the stand-in, or null); returns what the view switch needs of it. `maal` is terminalmaal.js,
+// handed over from the page's bundle, where the stand-in has it: imported here as well, it would be
+// a part of its own that the page fetches before it can start.
+export async function aabnTerminal(samspil, {beholder, forterminal, maal}) {
+  const {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse} = maal;
   await hentStil();
   const terminal = new Terminal({
     cols: KOLONNER,
     rows: 24,
     fontSize: 16,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+    fontFamily: SKRIFTFAMILIE,
     scrollback: 1000,
     convertEol: true,
   });
-  const tilpasning = new FitAddon();
-  terminal.loadAddon(tilpasning);
   terminal.open(beholder);
   foelgSiden(terminal, beholder);
 
-  // 80 columns while the font, shrinking, keeps readable; else as many as fit at the smallest
-  // readable font. The rows fill the rest. A terminal that is not shown keeps its size until it
-  // is shown again.
   function tilpasVindue() {
-    if (beholder.clientWidth === 0) return;
-    for (let stoerrelse = 16; stoerrelse >= MINDST_SKRIFT; --stoerrelse) {
-      terminal.options.fontSize = stoerrelse;
-      const forslag = tilpasning.proposeDimensions();
-      if (!forslag || forslag.cols >= KOLONNER || stoerrelse === MINDST_SKRIFT) {
-        const kolonner = forslag ? Math.max(MINDST_KOLONNER, Math.min(KOLONNER, forslag.cols)) : 80;
-        const raekker = forslag ? Math.max(MINDST_RAEKKER, forslag.rows) : 24;
-        terminal.resize(kolonner, raekker);
-        return;
-      }
-    }
+    const stoerrelse = terminalensStoerrelse(beholder);
+    if (!stoerrelse) return;
+    terminal.options.fontSize = stoerrelse.skrift;
+    terminal.resize(stoerrelse.kolonner, stoerrelse.raekker);
   }
   tilpasVindue();
   window.addEventListener('resize', tilpasVindue);
@@ -107,5 +94,11 @@ export async function aabnTerminal(samspil, beholder) {
   kopierOgIndsaet(terminal);
   strygForAtRulle(terminal);
   await samspil.tilslutTerminal(terminal);
+  // Keys typed into the stand-in until now have reached the game; from here on they go here.
+  if (forterminal) {
+    const fokus = forterminal.harFokus();
+    forterminal.fjern();
+    if (fokus) terminal.focus();
+  }
   return {terminal, tilpasVindue};
 }

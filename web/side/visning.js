@@ -1,5 +1,10 @@
 // Which of the two views of the game the page shows. The reading view is always there; the
-// terminal's code is fetched the first time its view is shown.
+// terminal view shows a stand-in at once (forterminal.js), and the terminal's code is fetched the
+// first time its view is shown once the game waits for the player: before, it would share a slow
+// network with the game's own, which the player waits for.
+
+import {lavForterminal} from './forterminal.js';
+import {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse} from './terminalmaal.js';
 
 const NOEGLE = 'ruvovud.visning';
 const VISNINGER = ['laes', 'konsol'];
@@ -28,15 +33,32 @@ function foersteVisning() {
       (matchMedia(SMAL_ELLER_TRYK).matches ? 'laes' : 'konsol');
 }
 
-// Shows the first view, and resolves once it is ready to show the game.
+// Shows the first view, and resolves once it is ready to show the game; the terminal that takes
+// over from the stand-in comes later. `body[data-terminal]` says that it has.
 export async function vaelgVisning(samspil, laesevisning) {
   const valg = document.querySelectorAll('input[name="visning"]');
+  const beholder = document.getElementById('terminal');
+  const spilletVenter = new Promise((naar) => {
+    document.addEventListener('ruvovud:vist', naar, {once: true});
+  });
+  const maal = {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse};
+  let forterminal = null;
   let terminalen = null;
   const hentTerminal = () => {
-    terminalen ??= import('./terminalvisning.js')
-        .then(({aabnTerminal}) => aabnTerminal(samspil, document.getElementById('terminal')));
+    terminalen ??= spilletVenter.then(() => import('./terminalvisning.js'))
+        .then(({aabnTerminal}) => aabnTerminal(samspil, {beholder, forterminal, maal}))
+        .then((aaben) => {
+          document.body.dataset.terminal = '';
+          return aaben;
+        });
     return terminalen;
   };
+  // Until the terminal shows the game, the stand-in does, and the game sizes its text to it.
+  function visForterminal() {
+    if (forterminal || document.body.dataset.terminal !== undefined) return;
+    forterminal = lavForterminal(beholder);
+    samspil.tilslutTerminal(forterminal);
+  }
 
   async function vis(visning) {
     document.body.dataset.visning = visning;
@@ -46,6 +68,7 @@ export async function vaelgVisning(samspil, laesevisning) {
       laesevisning.vist();
       return;
     }
+    visForterminal();
     try {
       (await hentTerminal()).tilpasVindue();
     } catch (fejl) {
@@ -66,7 +89,9 @@ export async function vaelgVisning(samspil, laesevisning) {
   // From the reading view's input bar, which stays in sight however long the page grows.
   document.getElementById('tilTerminal').addEventListener('click', async () => {
     gemVisning('konsol');
-    await vis('konsol');
+    const vist = vis('konsol');
+    forterminal?.focus();
+    await vist;
     (await hentTerminal()).terminal.focus();
   });
   // The way in for a player who cannot see the terminal: the choice is kept as any other.
@@ -76,7 +101,7 @@ export async function vaelgVisning(samspil, laesevisning) {
     laesevisning.felt.focus();
   });
 
-  await vis(foersteVisning());
-  if (document.body.dataset.visning === 'konsol') (await hentTerminal()).terminal.focus();
-  else laesevisning.felt.focus();
+  vis(foersteVisning());
+  if (document.body.dataset.visning === 'laes') laesevisning.felt.focus();
+  else forterminal.focus();
 }

@@ -3,7 +3,8 @@
 // screens (text and cursor) to agree after every step. Then it saves, reloads the page and
 // restarts the native game, fetches the save in both and plays on; and it reloads in the middle
 // of a game and takes up the autosave the page kept as it went. Then it plays the script once more
-// in a window of few rows, where the game pages what it writes.
+// in a window of few rows, where the game pages what it writes, and its first steps once more
+// before the terminal's code has come, on the stand-in that shows the game until then.
 //
 // Then it plays the script again in the reading view, on a desktop and on an emulated phone, and
 // requires the text of every screen to be the native game's (whitespace aside), announced to a
@@ -71,6 +72,9 @@ async function aabnSide(side, adresse, igen = false, visning = null) {
   if (igen) await side.reload();
   else await side.goto(`${adresse}?seed=${FROE}${visning ? `&visning=${visning}` : ''}`);
   await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  // In the terminal view the terminal takes over from its stand-in once the game waits.
+  await side.waitForFunction(() => document.body.dataset.visning !== 'konsol' ||
+      document.body.dataset.terminal !== undefined, {timeout: VENT_MS});
   return side.evaluate(() => window.ruvovudSide.tilstand.foersteLaesning);
 }
 
@@ -105,8 +109,18 @@ async function kraevFokusRaekkefoelge(side, hvor, antal, forventet) {
 const blinker = (side) => side.evaluate(() => window.ruvovudSide.terminal.options.cursorBlink);
 
 function sidensSkaerm(side) {
-  return side.evaluate(() => {
+  return side.evaluate(async () => {
     const {terminal, tilstand} = window.ruvovudSide;
+    // The stand-in before the terminal (side/forterminal.js): its screen as drawn, the cursor
+    // where its mark is.
+    if (!terminal.buffer) {
+      await new Promise(requestAnimationFrame);
+      const tekst = document.querySelector('.forterminal pre');
+      const foer = tekst.firstChild.textContent.split('\n');
+      return {raekker: tekst.textContent.split('\n').map((r) => r.replace(/ +$/, '')),
+        x: foer.at(-1).length, y: foer.length - 1, venter: tilstand.venter,
+        laesninger: tilstand.laesninger, slut: tilstand.slut};
+    }
     const buffer = terminal.buffer.active;
     const raekker = [];
     for (let i = 0; i < terminal.rows; ++i) {
@@ -587,7 +601,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     await side.click('input[value="konsol"]');
     if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
     // The terminal's code comes the first time it is shown.
-    await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
+    await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
+      {timeout: VENT_MS});
     if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
     const {raekker} = await sidensSkaerm(side);
     const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
@@ -749,7 +764,8 @@ async function kraevHelePar(side, hvor) {
 // letters of 14 px or more, no horizontal scrolling, and a field a phone does not zoom into.
 async function kraevSmalTerminal(side, hvor) {
   await side.click('#tilTerminal');
-  await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal, {timeout: VENT_MS});
+  await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
+      {timeout: VENT_MS});
   const maal = await side.evaluate(() => {
     const {terminal} = window.ruvovudSide;
     return {skrift: terminal.options.fontSize, kolonner: terminal.cols,
@@ -839,6 +855,73 @@ async function koerKortVindue(browser, adresse) {
   await side.browserContext().close();
 }
 
+// The terminal's rows fill its box, as the measure the stand-in shares with it promised: none
+// falls below the box, and less than a row's height is left.
+async function kraevTerminalFylderBoksen(side) {
+  const maal = await side.evaluate(() => {
+    const {terminal} = window.ruvovudSide;
+    const skaerm = terminal.element.querySelector('.xterm-screen').getBoundingClientRect().height;
+    return {skaerm, boks: document.getElementById('terminal').clientHeight,
+      raekke: skaerm / terminal.rows};
+  });
+  if (maal.skaerm > maal.boks || maal.boks - maal.skaerm >= maal.raekke) {
+    throw new Error(`the terminal's rows do not fill its box: ${JSON.stringify(maal)}`);
+  }
+}
+
+// The name question before the terminal's code has come (its style sheet held back): the
+// stand-in shows the native game's screens, the name and the first steps are played on it, half a
+// command is typed, and the terminal that takes over shows the same screen, with the focus, and
+// gives the rest of the command to the game with what was typed before it.
+async function koerFoerTerminalen(browser, adresse) {
+  tmux('kill-session', '-t', 'spil');
+  const side = await nySide(browser, {farver: 'light'});
+  let slip;
+  const sluppet = new Promise((naar) => {
+    slip = naar;
+  });
+  await side.setRequestInterception(true);
+  side.on('request', async (forespoergsel) => {
+    if (forespoergsel.url().endsWith('/xterm.css')) await sluppet;
+    forespoergsel.continue();
+  });
+  await side.goto(`${adresse}?seed=${FROE}&visning=konsol`);
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
+  startSpilITmux(raekker, path.join(midlertidig, 'foer-terminalen'));
+  await sammenlign(side, 'the name question on the stand-in');
+  const spiller = terminalSpiller(side, adresse, raekker, []);
+  for (let naeste = 0; naeste < 3;) {
+    const venter = await side.evaluate(() => window.ruvovudSide.tilstand.venter);
+    const linje = venter === 'tast' ? null : MANUSKRIPT[naeste++];
+    await spiller.trin(linje);
+    await sammenlign(side, `${linje ?? 'a key at a pause'} on the stand-in`);
+  }
+  const foerst = [{tekst: 'stx'}, {tast: 'BSpace'}, {tekst: 'a'}];
+  for (const {tast, tekst} of foerst) {
+    if (tast) await trykPaaSiden(side, tast);
+    else await side.keyboard.type(tekst);
+  }
+  tastITmux(foerst);
+  await sammenlign(side, 'half a command on the stand-in');
+  if (await side.evaluate(() => document.body.dataset.terminal !== undefined)) {
+    throw new Error('the terminal took over with its style sheet held back');
+  }
+  slip();
+  await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
+      {timeout: VENT_MS});
+  await sammenlign(side, 'the terminal taking over from the stand-in');
+  if (!(await side.evaluate(() => document.activeElement.matches('.xterm-helper-textarea')))) {
+    throw new Error('the terminal took over without the focus');
+  }
+  await tastPaaSiden(side, [{tekst: 't'}, {tast: 'Enter'}]);
+  tastITmux([{tekst: 't'}, {tast: 'Enter'}]);
+  await sammenlign(side, 'a command begun on the stand-in and ended on the terminal');
+  console.log(`browser test: the stand-in agrees with the native game on 80x${raekker} until ` +
+      'the terminal takes over');
+  await side.browserContext().close();
+}
+
 async function koer() {
   const {adresse} = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
@@ -849,6 +932,7 @@ async function koer() {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
   if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
+  await kraevTerminalFylderBoksen(side);
   // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
   // into the reading view first.
   await kraevFokusRaekkefoelge(side, 'the terminal view', 5,
@@ -862,6 +946,7 @@ async function koer() {
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme));
   console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}`);
   await koerKortVindue(browser, adresse);
+  await koerFoerTerminalen(browser, adresse);
 
   for (const skaerm of SMAA_TELEFONER) await kraevTelefon(browser, adresse, skaerm);
   console.log('browser test: small phones show the name question and keep pairs whole');

@@ -85,7 +85,7 @@ async function spilNavnet(side, ramme) {
     return top >= 0 && top < innerHeight && bottom > 0;
   });
   const fokus = await side.evaluate(() => document.activeElement?.id);
-  const fokusIRammen = await ramme.evaluate(() => document.hasFocus() && document.activeElement?.matches('#kommando, .xterm-helper-textarea'));
+  const fokusIRammen = await ramme.evaluate(() => document.hasFocus() && document.activeElement?.matches('#kommando, .xterm-helper-textarea, .forterminal textarea'));
   // The name, then a key at each pause, to the first room.
   for (let taster = 'Test\n'; taster; taster = (await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast' ? ' ' : '') {
     const foer = await ramme.evaluate(() => window.ruvovudSide.tilstand.laesninger);

@@ -292,7 +292,7 @@ await baenk.koer(async () => {
   const medFejl = await forfatter(side);
   assert.deepEqual(Object.fromEntries(Object.keys(VERDEN).map((n) => [n, medFejl.tekster[n]])), { ...VERDEN, 'verden.csv': MED_FEJL });
   const fejlen = medFejl.tjek.fund.find((f) => f.alvor === 'fejl');
-  assert.deepEqual([fejlen.fil, fejlen.linje, fejlen.tekst], ['verden.csv', 2, 'udgangen mod nord foerer til rum 4, som ikke findes; udgangen bruges ikke']);
+  assert.deepEqual([fejlen.fil, fejlen.linje, fejlen.tekst], ['verden.csv', 2, 'udgangen mod nord fører til rum 4, som ikke findes; udgangen bruges ikke']);
 
   // The page reports what ruvovud-tjek reports on the exported files, word for word.
   const eksportMedFejl = await hentEksport(side, path.join(midlertidig, 'eksport-1'));
@@ -317,7 +317,7 @@ await baenk.koer(async () => {
   await side.keyboard.press('Home');
   await side.keyboard.up('Control');
   for (let i = 0; i < '1;rotte;10;0;0;3;'.length; i += 1) await side.keyboard.press('ArrowRight');
-  assert.equal(await side.$eval('#felt', (e) => e.textContent), 'linje 1, felt 7: traefkrav, THAC0');
+  assert.equal(await side.$eval('#felt', (e) => e.textContent), 'linje 1, felt 7: træfkrav, THAC0');
 
   // Mended, the map shows three rooms; a click on Loftet goes to its line.
   const mended = await efterTjek(side, () => skrivFil(side, 'verden.csv', VERDEN['verden.csv']));

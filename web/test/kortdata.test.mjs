@@ -13,7 +13,7 @@ const DOT = String.raw`digraph verden {
   edge [fontname="Helvetica", fontsize=8, labelfontsize=8, labeldistance=1.8, labelangle=30, arrowsize=0.6];
   r0 [label="3000: Himlen\n[himmel, sikkert]", style="rounded,filled", fillcolor="#f6e27a", pos="1.7,1.1!"];
   r1 [label="1: Stuen \"ved\" kroen\n[start, sikkert]\nPersoner: Ole\nMonstre: 2 x rotte\nTing: kniv", style="rounded,filled", fillcolor="#cdeccd", penwidth=3, pos="0,0!"];
-  r2 [label="2: Loftet over den gamle\nlade ved kroen\n[kan ikke naas]", style="rounded,dashed,filled", fillcolor="#e4e4e4", fontcolor="#555555", pos="0,2.2!"];
+  r2 [label="2: Loftet over den gamle\nlade ved kroen\n[kan ikke nås]", style="rounded,dashed,filled", fillcolor="#e4e4e4", fontcolor="#555555", pos="0,2.2!"];
   r3 [label="-5: Kælderen", pos="2,2!"];
   r0 -> r1 [dir=none, taillabel="ned", headlabel="op"];
   r2 -> r1 [label="ost", style=dashed];

@@ -92,6 +92,9 @@ const tilstand = (side) => side.evaluate(() => {
 async function ventPaaSpillet(side) {
   await ventEllers(side, () => window.ruvovudSide?.tilstand.venter,
       'the game did not ask for anything');
+  // The terminal takes over from its stand-in once the game waits.
+  await ventEllers(side, () => document.body.dataset.terminal !== undefined,
+      'the terminal did not take over from its stand-in');
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const foerst = await tilstand(side);
   for (let nu = foerst; nu.venter === 'tast';) {

@@ -192,7 +192,7 @@ test('a terminal shown later shows the lines answered before it, after their pro
   assert.equal(await svar(), 'g nord');
   await spoerg(side, '9/10>', 'kommando');
   await side.$eval('input[value="konsol"]', (e) => e.click());
-  await side.waitForFunction(() => window.ruvovudSide.tilstand.terminal);
+  await side.waitForFunction(() => document.body.dataset.terminal !== undefined);
   const raekker = await side.evaluate(() => {
     const buffer = window.ruvovudSide.terminal.buffer.active;
     return [0, 1].map((i) => buffer.getLine(i).translateToString(true));

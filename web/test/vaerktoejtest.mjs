@@ -120,7 +120,7 @@ test('the layouts written for the editor name the data files in the order the ga
   const formater = JSON.parse(readFileSync(join(modulMappe, 'filformater.json'), 'utf8'));
   assert.deepEqual(formater.map((f) => f.fil), DATAFILER);
   const monster = formater.find((f) => f.fil === 'monster.csv');
-  assert.equal(monster.felter[6].navn, 'traefkrav, THAC0');
+  assert.equal(monster.felter[6].navn, 'træfkrav, THAC0');
   // The table's texts for authors are Latin-1 in the checker and UTF-8 on the page.
   assert.match(monster.felter[2].betydning, /lavere sværere\.$/);
   assert.equal(monster.felter[3].slags, 'ID på en rustning (ting-armor.csv)');

@@ -1,0 +1,38 @@
+#include "Udskrift.h"
+
+#include <iostream>
+
+#include "KonsolPlatform.h"
+
+namespace udskrift {
+
+namespace {
+
+bool latin1Terminal(bool terminal) {
+  static const bool utf8 = konsol::platform::terminalBrugerUtf8();
+  return terminal && !utf8;
+}
+
+void skriv(std::ostream& stroem, bool terminal, std::string_view utf8) {
+  if (latin1Terminal(terminal)) {
+    stroem << konsol::tegnsaet::utf8TilLatin1(utf8);
+  } else {
+    stroem << utf8;
+  }
+}
+
+}  // namespace
+
+void ud(std::string_view utf8) {
+  skriv(std::cout, konsol::platform::udErTerminal(), utf8);
+}
+
+void fejl(std::string_view utf8) {
+  skriv(std::cerr, konsol::platform::fejlErTerminal(), utf8);
+}
+
+bool udTagerUtf8() {
+  return !latin1Terminal(konsol::platform::udErTerminal());
+}
+
+}  // namespace udskrift

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Tegnsaet.h"
+
+// The tools' own words. They are written in the source as the game's texts are, in Latin-1, and
+// held and written in UTF-8, as editors, pipes and the authors' page read them; only a terminal
+// that shows Latin-1 (a Latin-1 locale, the Windows console in the game's code page) gets them in
+// Latin-1, so that an author always reads the Danish letters. The game's own texts are no part of
+// this.
+namespace udskrift {
+
+// Our words from the source, in UTF-8.
+inline std::string ord(std::string_view latin1) {
+  return konsol::tegnsaet::latin1TilUtf8(latin1);
+}
+
+// Writes UTF-8 text to standard output or standard error in the encoding it is read in there.
+void ud(std::string_view utf8);
+void fejl(std::string_view utf8);
+
+// Whether standard output takes characters beyond Latin-1.
+bool udTagerUtf8();
+
+}  // namespace udskrift
