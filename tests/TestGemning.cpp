@@ -598,8 +598,11 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
     EXPECT_EQ(sagt.find("Svar K eller A") != std::string::npos,
               std::string(t.svar).starts_with("x"))
         << t.navn;
+    // With Karl's the only game offered, another character is a new game, not the offer again.
+    EXPECT_EQ(sagt.find("(Ja/Nej)?"), sagt.rfind("(Ja/Nej)?")) << t.navn << ": " << sagt;
     if (!t.spillerKopi) continue;
     EXPECT_NE(sagt.find("Kopien gemmes som \"autogem-Karl-2\"."), std::string::npos) << t.navn;
+    EXPECT_FALSE(gem::platform::Hold::tag(kopi)) << t.navn << ": the copy's name is held at once";
     Spiller andens(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     anden.begynd(andens, levende);
     EXPECT_EQ(andens.hentErfaring(), 5) << t.navn << ": the copy begins where Karl's game stood";

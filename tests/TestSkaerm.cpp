@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "* tre ord ni       *\n" +
                       std::string(20, '*') + "\n"},
         Tilfaelde{"EnBoksDerPasserRoeresIkke", {kBoks}, 28, kBoks},
+        // Rows that just fit: the text and a blank before the frame, words that fill the inside.
+        Tilfaelde{"RammensTekstFylderPraecisRaekken",
+                  {"* ab cd" + std::string(6, ' ') + "*\n* ab cd ef" + std::string(3, ' ') + "*\n"},
+                  9,
+                  "* ab cd *\n* ab cd *\n* ef    *\n"},
         // Only rows that are framed: a row that ran on from an earlier write is no box row.
         Tilfaelde{"EnRaekkeDerFortsaetterErIngenRamme",
                   {"*", "* " + std::string(16, 'x') + " *\n"},

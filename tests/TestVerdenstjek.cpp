@@ -781,12 +781,16 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
   toRaekker["level.csv"] = "0;0;0;0;\n100;0;0;0;\n";
   Filer medIndledning = kRen;
   medIndledning["indledning.txt"] = "Du v\xe5gner.\n";
-  // Two files in UTF-8, one with a byte-order mark: said once, for the world.
+  // Three files in UTF-8, two with a byte-order mark (one before plain ASCII): said once, for
+  // the world; and one file alone.
   Filer iUtf8 = kRen;
   iUtf8["ting.csv"] = "1;seddel;en b\xc3\xa6nk;2;\n";
+  iUtf8["sLink.csv"] = "\xEF\xBB\xBF" + kRen.at("sLink.csv");
   iUtf8["indledning.txt"] =
       "\xEF\xBB\xBF"
       "Du v\xc3\xa5gner.\n";
+  Filer enIUtf8 = kRen;
+  enIUtf8["ting.csv"] = "1;seddel;en b\xc3\xa6nk;2;\n";
   const std::vector<Oversigt> alle = {
       {"den rene verden",
        kRen,
@@ -821,8 +825,15 @@ TEST(Tjek, OversigtenViserVerdenSomSpilletBygger) {
         "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
         "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP",
         "indledning: verdenens egen (indledning.txt)",
-        "tegns\xe6t: UTF-8 i 2 filer (1 med byteordensm\xe6rke), som spillet oms\xe6tter til sit "
+        "tegns\xe6t: UTF-8 i 3 filer (2 med byteordensm\xe6rke), som spillet oms\xe6tter til sit "
         "Latin-1"}},
+      {"en verden med en enkelt fil i UTF-8",
+       enIUtf8,
+       {"startrum: rum 2 \"Start\" (verden.csv:2)", "himmel:   rum 3000 \"Himlen\" (verden.csv:1)",
+        "3 rum, 4 udgange, 4 ting, 2 monstre, 1 person",
+        "Ole i rum 2 \"Start\" holder \xf8je med rotte i rum 3 \"Gang\"",
+        "niveauer: 1 til 2; niveau 2 n\xe5s ved 100 EP", "indledning: spillets egen",
+        "tegns\xe6t: UTF-8 i 1 fil, som spillet oms\xe6tter til sit Latin-1"}},
   };
   for (const Oversigt& o : alle) {
     SCOPED_TRACE(o.navn);

@@ -272,10 +272,10 @@ void ryd() {
   platform::rydSkaerm(terminal);
 }
 
-bool tegnSkaermenIgen() {
-  if (udskrift == nullptr || !terminaler().ud) return false;
+std::optional<std::string> tegnSkaermenIgen() {
+  if (udskrift == nullptr || !terminaler().ud) return std::nullopt;
   udskrift->tegnIgen();
-  return true;
+  return udskrift->skaerm().aktuelRaekke();
 }
 
 void holdSammen(int raekker) {

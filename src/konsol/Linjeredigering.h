@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Konsol.h"
@@ -24,7 +25,8 @@ namespace konsol {
 
 // For the line editor, after the window changed its size: clears the window and draws what the
 // game showed in it anew for its new size, up to the cursor's row, whose start the cursor then
-// stands at. False when the game's output is no window.
-bool tegnSkaermenIgen();
+// stands at, and returns what that row now shows before the line (Latin-1): the prompt, as it now
+// breaks. Nothing when the game's output is no window.
+std::optional<std::string> tegnSkaermenIgen();
 
 }  // namespace konsol

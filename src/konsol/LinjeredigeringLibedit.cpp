@@ -105,7 +105,8 @@ void tegnLinjenIgen(EditLine* el) {
   }
   // Rows the terminal rewrapped are laid out anew, as words and boxes at the new width; what the
   // terminal made of them is drawn over, so the rows the line took matter no more.
-  if (tegnSkaermenIgen()) {
+  if (const std::optional<std::string> prompt = tegnSkaermenIgen()) {
+    editor().prompt = bred(*prompt);
     tegnLinjenFra(el, 0);
     return;
   }

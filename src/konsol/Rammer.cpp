@@ -75,7 +75,8 @@ std::string iRamme(std::string_view raekke, int bredde) {
   if (!erRammet(raekke)) return std::string(raekke) + "\n";
   std::string_view tekst = raekke.substr(1, raekke.size() - 2);
   tekst = tekst.substr(0, tekst.find_last_not_of(' ') + 1);
-  if (tekst.size() + 2 <= b) return rammetRaekke(tekst, b);
+  // The text, a blank and the closing frame.
+  if (tekst.size() + 3 <= b) return rammetRaekke(tekst, b);
   std::string ud;
   for (const std::string& stykke : ombrudt(tekst.substr(1), b - 4)) {
     ud += rammetRaekke(" " + stykke + " ", b);

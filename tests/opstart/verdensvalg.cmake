@@ -27,6 +27,7 @@ set(raekker
     "mappeFindesIkke|${MAPPE}/tom|--verden,${MAPPE}/intet|2|mappen \"${MAPPE}/intet\" findes ikke."
     "mappeUdenDat|${MAPPE}/tom|--verden,${MAPPE}/tom|2|verdensfilen dat/verden.csv findes ikke i mappen \"${MAPPE}/tom\""
     "ingenVerden|${MAPPE}/tom||2|verdensfilen dat/verden.csv findes ikke i arbejdsmappen"
+    "ingenVerdenRaad|${MAPPE}/tom||2|Gå med cd til den mappe, der rummer verdenens dat/, og start derfra"
     "indeIDat|${VERDEN}/dat||2|giv mappen over den: --verden \"${VERDEN}\""
     "verdenUdenMappe|${MAPPE}/tom|--verden|2|--verden skal efterfølges af en mappe"
     "installeret|${MAPPE}/tom||0|")

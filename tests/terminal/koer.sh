@@ -770,7 +770,20 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # the help's closing line breaks between words and its box is a box 60 wide, as new text would
     # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
     # all there, none blanked.
-    start 80 '"$SPIL"' 30
+    for navn in Anna Bo; do
+      printf '%s\nzfreadgx\nslut\n' "$navn" |
+        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    done
+    start 80 '"$SPIL"' 50
+    # A slip in the list, asked again: the answer typed stays with its question.
+    vent_paa "Hvilket vil du fortsaette (1-2"
+    tast 5 Enter
+    vent_paa "Svar med et tal fra listen"
+    tmx resize-window -t spil -x 70
+    vent 'skaerm | grep -q "^Svar med et tal fra listen, Ja eller Nej: *\$"' "the question asked again, drawn again"
+    skaerm | grep -q "? 5\$" || fejl "the answer typed is not laid out again"
+    tmx resize-window -t spil -x 80
+    tast Nej Enter
     til_prompten
     tast h Enter
     vent_paa "Skriv hjaelp for at se alle"
@@ -791,8 +804,13 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | grep -v "^\$" | grep -B1 -x "10/10>$linje" | head -n 1 | grep -q "^Udgange  : | nord" ||
       fejl "the row above the prompt is not the exits"
     [ "$(skaerm | grep -ac "10/10>")" -eq 1 ] || { skaerm | cat -A; fejl "more than one prompt: $(skaerm | grep -ac "10/10>")"; }
-    tast C-u stat Enter
-    vent_paa "Erfaring"
+    # A question that breaks anew at the new width is asked once, its rows broken as new text.
+    tast C-u hvil Enter
+    vent_paa "(Ja/Nej)?"
+    tmx resize-window -t spil -x 70
+    vent 'skaerm | grep -qx "(Ja/Nej)? *"' "the question's end on a row of its own"
+    [ "$(skaerm | grep -ac "Du fornemmer fare")" -eq 1 ] || fejl "the question is shown twice"
+    tast Nej Enter
     tast slut Enter
     tast_til_slut
     ;;

@@ -780,6 +780,7 @@ async function kraevSmalTerminal(side, hvor) {
       maal.skaerm > maal.plads || rest > 16) {
     throw new Error(`${hvor}: the terminal view measures ${JSON.stringify(maal)}`);
   }
+  await kraevTerminalFylderBoksen(side);
   // The game lays the room out for the columns there are: no row of the screen it clears for it
   // is wrapped by the terminal, as a row laid out for 80 columns would be.
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
@@ -881,8 +882,13 @@ async function koerFoerTerminalen(browser, adresse) {
     slip = naar;
   });
   await side.setRequestInterception(true);
+  // The terminal's code, which asks for the style sheet first thing, comes once the game waits.
+  let foerSpillet = null;
   side.on('request', async (forespoergsel) => {
-    if (forespoergsel.url().endsWith('/xterm.css')) await sluppet;
+    if (forespoergsel.url().endsWith('/xterm.css')) {
+      foerSpillet ??= !(await side.evaluate(() => window.ruvovudSide?.tilstand.foersteLaesning));
+      await sluppet;
+    }
     forespoergsel.continue();
   });
   await side.goto(`${adresse}?seed=${FROE}&visning=konsol`);
@@ -907,9 +913,13 @@ async function koerFoerTerminalen(browser, adresse) {
   if (await side.evaluate(() => document.body.dataset.terminal !== undefined)) {
     throw new Error('the terminal took over with its style sheet held back');
   }
+  if (foerSpillet !== false) {
+    throw new Error(`the terminal's code came ${foerSpillet ? 'before the game waited' : 'not'}`);
+  }
   slip();
   await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
       {timeout: VENT_MS});
+  if (await side.$('.forterminal')) throw new Error('the stand-in stays over the terminal');
   await sammenlign(side, 'the terminal taking over from the stand-in');
   if (!(await side.evaluate(() => document.activeElement.matches('.xterm-helper-textarea')))) {
     throw new Error('the terminal took over without the focus');

@@ -16,6 +16,8 @@ test('the stand-in holds the screen and the cursor as a terminal does', async (t
     ['a line end begins the row', [8, 3], ['ab\ncd'], ['ab', 'cd', ''], 2, 1],
     ['the bottom row scrolls the screen', [8, 3], ['a\nb\nc\nd'], ['b', 'c', 'd'], 1, 2],
     ['backspace moves back and writes over', [8, 2], ['ab\bc'], ['ac', ''], 2, 0],
+    ['backspace after a full row stays on it', [4, 2], ['abcd\bX'], ['abXd', ''], 3, 0],
+    ['the cursor left after a full row', [4, 2], ['abcd\x1b[1DX'], ['abXd', ''], 3, 0],
     ['the line editor inserts a letter', [20, 2], ['> hej', '\x1b[3D', 'hXej\x1b[K\x1b[2D'],
       ['> hXej', ''], 4, 0],
     ['the line editor deletes to the end of the row', [20, 2], ['> hejsa', '\x1b[2D\x1b[K'],
