@@ -12,7 +12,6 @@
 
 #include "Hjaelp.h"
 #include "Tegnsaet.h"
-#include "Terning.h"
 #include "Verdensbygger.h"
 #include "tjek/Verdenstjek.h"
 
@@ -764,16 +763,6 @@ TEST(Tjek, EnMappeUdenDatKanIkkeLaeses) {
   const tjek::Resultat r = tjek::tjekMappe(mappe.sti());
   EXPECT_FALSE(r.laeselig);
   EXPECT_EQ(tjek::udgangsstatus(r, false), 2);
-}
-
-// The game checks its world at a terminal after loading it. Building the world again rolls its
-// monsters' dice, which must not move the game's: a seed plays the same game at a terminal as in a
-// pipe.
-TEST(Tjek, RoererIkkeSpilletsTerninger) {
-  Terning::saa(7);
-  const std::string foer = Terning::gemTilstand();
-  tjek::tjekMappe(std::filesystem::path(RUVOVUD_DAT).parent_path());
-  EXPECT_EQ(Terning::gemTilstand(), foer);
 }
 
 TEST(Tjek, DenSkibedeVerdenErFejlfri) {

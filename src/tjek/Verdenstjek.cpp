@@ -1009,9 +1009,6 @@ bool kanLaese(const fs::path& mappe) {
 }  // namespace
 
 Resultat tjekFiler(const Filer& filer) {
-  // Building the world rolls its monsters' dice; a game that checks its own world at a terminal
-  // rolls on as the same seed does in a pipe.
-  const Terning::Bevaret terninger;
   Samler s;
   std::vector<int> rumLinjer;
   std::string levelTabel;
@@ -1056,11 +1053,14 @@ Resultat tjekFiler(const Filer& filer) {
     tjekTegn(indledning->first, afkodet, s);
   }
 
-  // The game's own readers build the world from the very bytes the game would read.
+  // The game's own readers build the world from the very bytes the game would read. Its monsters
+  // roll dice of their own, so a game that checks its world rolls on as if it had not.
+  Terningmotor terninger;
   std::unique_ptr<Verden> verden;
   if (filer.count("verden.csv")) {
     fortaeller::Stille stille;
-    verden = std::make_unique<Verden>(stille, Datakilde::fraTekster(filer), Datafilnavne{}, &s);
+    verden = std::make_unique<Verden>(stille, terninger, Datakilde::fraTekster(filer),
+                                      Datafilnavne{}, &s);
     tjekKort(*verden, rumLinjer, rumlinjer(verdenTekst), s);
   }
   std::vector<int> erfaringer;
