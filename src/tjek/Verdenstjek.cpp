@@ -983,7 +983,10 @@ void tjekBeloenninger(const std::map<std::string, std::string>& tekster,
   const std::size_t hoejst = erfaringer.size() - 1;
   const int top = erfaringer[hoejst - 1];
   constexpr std::pair<const char*, int> kBeloenninger[] = {{"monster.csv", 10}, {"npc.csv", 8}};
-  for (const auto& [fil, felt] : kBeloenninger) {
+  // Named apart, since a lambda may not take a structured binding before C++20's clang 16.
+  for (const auto& beloenning : kBeloenninger) {
+    const std::string fil = beloenning.first;
+    const int felt = beloenning.second;
     const auto tekst = tekster.find(fil);
     if (tekst == tekster.end()) continue;
     delLinjer(tekst->second, Linje::kMaksSeparatorer, [&](const Linje& l) {
