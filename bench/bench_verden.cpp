@@ -124,8 +124,9 @@ void SimpelBfs(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
 
 void Indlaes(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
+  Terningmotor terninger;
   for (auto _ : state) {
-    std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
+    std::unique_ptr<Verden> verden = Verden::fraMappe(stille, terninger, mappe.string());
     benchmark::DoNotOptimize(verden.get());
     // The game never gives its world back; taking it down is no part of loading.
     state.PauseTiming();
@@ -147,8 +148,9 @@ std::map<int, double> bytesPrRum;
 
 void Find(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
   Stille stille;
+  Terningmotor terninger;
   const std::size_t foer = brugtHukommelse();
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, terninger, mappe.string());
   bytesPrRum[g.rum()] = static_cast<double>(brugtHukommelse() - foer) / g.rum();
   for (auto _ : state) benchmark::DoNotOptimize(verden->find(stille, "Ole"));
 }
@@ -156,8 +158,9 @@ void Find(benchmark::State& state, std::filesystem::path mappe, Gitter g) {
 // The text of a whole game on the grid, as "gem" writes it.
 void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
-  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  Terningmotor terninger;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, terninger, mappe.string());
+  const Spiller spiller(terninger, "Ole", 1, 20, 1, 10, "");
   for (auto _ : state) {
     benchmark::DoNotOptimize(gem::skriv(*verden, spiller, true, "x"));
   }
@@ -166,8 +169,9 @@ void GemSpil(benchmark::State& state, std::filesystem::path mappe) {
 // That text read and checked, as "hent" reads it.
 void HentSpil(benchmark::State& state, std::filesystem::path mappe) {
   Stille stille;
-  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, mappe.string());
-  const Spiller spiller("Ole", 1, 20, 1, 10, "");
+  Terningmotor terninger;
+  const std::unique_ptr<Verden> verden = Verden::fraMappe(stille, terninger, mappe.string());
+  const Spiller spiller(terninger, "Ole", 1, 20, 1, 10, "");
   const std::string tekst = gem::skriv(*verden, spiller, true, "x");
   for (auto _ : state) benchmark::DoNotOptimize(gem::laes(tekst, *verden, "x"));
 }

@@ -1,24 +1,15 @@
 // Plays one game on a small fixed world with the fuzzer's bytes as everything the player types:
 // the name and then command lines, until the input ends (which quits the game). The world is
-// built afresh from memory for every input; only the level table is a file, in a folder of this
-// process's own that it removes when it ends.
-
-#include <unistd.h>
+// built afresh from memory for every input.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "Datakilde.h"
 #include "Konsol.h"
-#include "Prompt.h"
-#include "Spiller.h"
-#include "Terning.h"
-#include "Verden.h"
+#include "Spil.h"
 #include "fortaeller/Manuskript.h"
 
 namespace {
@@ -45,54 +36,25 @@ const Datakilde& verdensfiler() {
       {"vLink.csv", "2;1;\n1;4;\n"},
       {"rLink.csv", "1;2;\n"},
       {"sLink.csv", "1;1;\n"},
+      {"level.csv", "0;0;0;0;\n100;1;2;6;\n300;1;2;6;\n700;2;1;6;\n1500;2;1;8;\n"},
   });
   return kilde;
-}
-
-// The level table's file, in a folder named after this process.
-class Niveaufil {
- public:
-  Niveaufil()
-      : mappe_(std::filesystem::temp_directory_path() /
-               ("ruvovud-fuzz-spil-" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(mappe_);
-    std::ofstream(sti(), std::ios::binary)
-        << "0;0;0;0;\n100;1;2;6;\n300;1;2;6;\n700;2;1;6;\n1500;2;1;8;\n";
-  }
-  Niveaufil(const Niveaufil&) = delete;
-  Niveaufil& operator=(const Niveaufil&) = delete;
-  ~Niveaufil() {
-    std::error_code ignoreret;
-    std::filesystem::remove_all(mappe_, ignoreret);
-  }
-  std::string sti() const { return (mappe_ / "level.csv").string(); }
-
- private:
-  std::filesystem::path mappe_;
-};
-
-// Made on first use and removed when the process ends normally.
-const Niveaufil& niveaufil() {
-  static const Niveaufil fil;
-  return fil;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   konsol::antagIngenTerminal();
-  niveaufil();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Terning::saa(7);
   std::istringstream ind(std::string(reinterpret_cast<const char*>(data), size));
   // Watched, so that the hints are fuzzed too.
   fortaeller::Optager ud(&ind, true);
-  Verden verden(ud, verdensfiler());
-  const std::string navn = ud.laesLinje(fortaeller::Linjeart::navn).value_or("");
-  Spiller spiller(navn, 1, 20, 1, 10, niveaufil().sti());
-  Prompt spil(ud, &verden, &spiller);
+  Spil spil(ud, verdensfiler(), 7);
+  spil.begynd(ud.laesLinje(fortaeller::Linjeart::navn).value_or(""),
+              verdensfiler().hent("level.csv"));
+  spil.spilTilEnde();
   return 0;
 }

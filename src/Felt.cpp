@@ -195,11 +195,12 @@ Felt::Gemt Felt::gem() const {
   return g;
 }
 
-void Felt::genopret(const Gemt& g) {
+void Felt::genopret(const Gemt& g, Terningmotor& terninger) {
   tik_ = g.tik;
   tingIRum = g.ting;
   monstreIRum.clear();
-  for (const Vaesen::Gemt& m : g.monstre) monstreIRum.push_back(std::make_unique<Vaesen>(m));
+  for (const Vaesen::Gemt& m : g.monstre)
+    monstreIRum.push_back(std::make_unique<Vaesen>(terninger, m));
   for (std::size_t i = 0; i < NPCerIRum.size() && i < g.personer.size(); ++i) {
     NPCerIRum[i]->genopret(g.personer[i]);
   }

@@ -99,7 +99,7 @@ class Felt {
 
   Gemt gem() const;
   // The room as kept in `g`, which holds one entry for each person standing here.
-  void genopret(const Gemt& g);
+  void genopret(const Gemt& g, Terningmotor& terninger);
 
   // Listings.
   void udsBeskrivelse(fortaeller::Fortaeller& f) const;

@@ -57,23 +57,30 @@ void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
 }  // namespace
 
 Prompt::Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
-    : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {
-  spilLoekke();
+    : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {}
+
+void Prompt::spil() {
+  begynd();
+  while (tur()) {
+  }
 }
 
-void Prompt::spilLoekke() {
+void Prompt::begynd() {
   if (gemmer_ != nullptr) gemmer_->begynd(*sP_, LEVENDE);
   f_.ryd();
   v_->aktuelleFelt()->udsBeskrivelse(f_);
-  do {
-    if (!LEVENDE) genfoedsel();
-    f_(Tekstart::separator) << "\n" << kSeparator;
-    visRummetsIndhold();
-    if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
-    indLaes(ord_);
-    f_.ryd();
-  } while (fortolk(ord_, v_));
+}
+
+bool Prompt::tur() {
+  if (!LEVENDE) genfoedsel();
+  f_(Tekstart::separator) << "\n" << kSeparator;
+  visRummetsIndhold();
+  if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
+  indLaes(ord_);
+  f_.ryd();
+  if (fortolk(ord_, v_)) return true;
   if (gemmer_ != nullptr) gemmer_->autogem(f_, *sP_, LEVENDE);
+  return false;
 }
 
 void Prompt::visRummetsIndhold() const {
@@ -271,7 +278,7 @@ void Prompt::udshjaelp() const {
 void Prompt::terningTest() const {
   std::array<int, 21> ar{};
   for (int i = 0; i < 2000; ++i) {
-    const Terning te;
+    const Terning te(v_->terninger());
     ++ar[te.slaa(20)];
   }
   auto liste = f_(Tekstart::liste);

@@ -15,8 +15,8 @@ class Gemmer;
 }
 
 // The game loop: shows the room, reads one command line a turn, splits it into words and carries
-// out the command, telling and asking everything through the narrator it is given. The constructor
-// runs the whole game and returns when the player quits.
+// out the command, telling and asking everything through the narrator it is given, one turn at a
+// time for whoever holds the game.
 class Prompt {
  public:
   static constexpr int kAntalOrd = 10;
@@ -27,8 +27,15 @@ class Prompt {
   Prompt(const Prompt&) = delete;
   Prompt& operator=(const Prompt&) = delete;
 
+  // The whole game: begynd, then turns until the player quits or the input ends.
+  void spil();
+  // Shows where the game begins (or, with a kept game waiting, where it went on).
+  void begynd();
+  // One turn: the room's rows, the prompt, one command read and carried out. False once the game
+  // is over, its autosave kept.
+  bool tur();
+
  private:
-  void spilLoekke();
   void genfoedsel();
   void visRummetsIndhold() const;
 

@@ -9,8 +9,7 @@
 #include "Indledning.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
-#include "Prompt.h"
-#include "Spiller.h"
+#include "Spil.h"
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
@@ -57,8 +56,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Terning::saaFraMiljoe();
-
   // The saves' digest of the world is taken from the very bytes the loader reads.
   Datakilde kilde = Datakilde::fraMappe(fund.datMappe);
   gem::Verdensaftryk aftryk;
@@ -66,14 +63,14 @@ int main(int argc, char** argv) {
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
   const std::unique_ptr<fortaeller::Fortaeller> egenFortaeller = fortaeller::spilletsFortaeller();
   fortaeller::Fortaeller& fortaeller = *egenFortaeller;
-  auto verden = std::make_unique<Verden>(fortaeller, kilde);
+  Spil spil(fortaeller, kilde, Terningmotor::froeFraMiljoe());
   if (konsol::erTerminal()) {
     // The game's words so far come before the checker's on standard error, and end their row.
     fortaeller.begyndRaekke();
     std::cout << std::flush;
     tjek::henvisTilTjek(fund);
   }
-  if (verden->startFelt() == nullptr) {
+  if (spil.verden().startFelt() == nullptr) {
     std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
@@ -85,7 +82,7 @@ int main(int argc, char** argv) {
   fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
 
   const Filtekst levelTabel = kilde.hent(gem::kLevelFil);
-  gem::Gemmer gemmer(*verden, gem::Verdensdigest{aftryk.hex()});
+  gem::Gemmer& gemmer = spil.gemMed(gem::Verdensdigest{aftryk.hex()});
   std::optional<std::string> navn = gemmer.tilbydFortsaettelse(fortaeller, kommando.valg.fortsaet);
   const raad::Raadgiver raad(fortaeller);
   if (navn) {
@@ -103,9 +100,9 @@ int main(int argc, char** argv) {
 
   // The introduction stays on the screen until a key is pressed.
   fortaeller.pause();
-  auto spiller = std::make_unique<Spiller>(*navn, 1, 20, 1, 10, levelTabel);
-  Prompt spil(fortaeller, verden.get(), spiller.get(), &gemmer);
+  spil.begynd(*navn, levelTabel);
+  spil.spilTilEnde();
   konsol::afslut();
-  efterladtVerden = verden.release();
+  efterladtVerden = spil.efterladVerden();
   return 0;
 }

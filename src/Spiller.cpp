@@ -34,14 +34,14 @@ void skrivDel(Fortaeller::Stykke& ud, int antal, const char* ental, const char* 
 
 }  // namespace
 
-Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
-                 const std::string& levelFil)
-    : Spiller(std::move(navn), niveau, THACo, antalAngreb, baseAc,
+Spiller::Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
+                 int baseAc, const std::string& levelFil)
+    : Spiller(terninger, std::move(navn), niveau, THACo, antalAngreb, baseAc,
               Datakilde::fraMappe({}).hent(levelFil)) {}
 
-Spiller::Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
-                 const Filtekst& levelTabel)
-    : Vaesen("Menneske", niveau, 0, 0, THACo, antalAngreb, baseAc, 0, 1, 2),
+Spiller::Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
+                 int baseAc, const Filtekst& levelTabel)
+    : Vaesen(terninger, "Menneske", niveau, 0, 0, THACo, antalAngreb, baseAc, 0, 1, 2),
       navn_(std::move(navn)) {
   laesLevelTabel(levelTabel.tekst);
   for (int i = 0; i < std::min(niveau, kRaekker); ++i) stigLevel(i);

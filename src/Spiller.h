@@ -22,11 +22,11 @@ class Spiller : public Vaesen {
   };
 
   // Reads the level table from `levelFil` and applies the level rows up to `niveau`.
-  Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
-          const std::string& levelFil = "dat/level.csv");
+  Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
+          int baseAc, const std::string& levelFil = "dat/level.csv");
   // The same with the level table's text, read already.
-  Spiller(std::string navn, int niveau, int THACo, int antalAngreb, int baseAc,
-          const Filtekst& levelTabel);
+  Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
+          int baseAc, const Filtekst& levelTabel);
 
   std::string hentNavn() const { return navn_; }
   void tildelErf(fortaeller::Fortaeller& f, int i) override;

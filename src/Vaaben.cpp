@@ -4,8 +4,9 @@
 
 #include "Tal.h"
 
-Vaaben::Vaaben(std::string navn, std::string beskrivelse, const int* skade)
+Vaaben::Vaaben(Terningmotor& terninger, std::string navn, std::string beskrivelse, const int* skade)
     : Ting(std::move(navn), std::move(beskrivelse), kVaaben),
+      Terning(terninger),
       skade_{skade[0], skade[1], skade[2], skade[3]} {}
 
 int Vaaben::hentSkade() {

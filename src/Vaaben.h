@@ -10,7 +10,7 @@
 class Vaaben : public Ting, private Terning {
  public:
   // skade points to four ints: number of dice, eyes per die, divisor, bonus.
-  Vaaben(std::string navn, std::string beskrivelse, const int* skade);
+  Vaaben(Terningmotor& terninger, std::string navn, std::string beskrivelse, const int* skade);
   Vaaben(const Vaaben&) = default;
 
   int hentSkade() override;

@@ -10,9 +10,11 @@
 using fortaeller::Fortaeller;
 using fortaeller::Tekstart;
 
-Vaesen::Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo,
-               int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade)
-    : niveau_(niveau),
+Vaesen::Vaesen(Terningmotor& terninger, std::string art, int niveau, int livsTerninger,
+               int plusTilLiv, int THACo, int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade,
+               int uVMaxSkade)
+    : Terning(terninger),
+      niveau_(niveau),
       art_(std::move(art)),
       thaco_(THACo),
       antalAngreb_(antalAngreb),
@@ -48,7 +50,7 @@ Vaesen::Vaesen(const Vaesen& v)
   liv_ = maxLiv_;
 }
 
-Vaesen::Vaesen(const Gemt& g) {
+Vaesen::Vaesen(Terningmotor& terninger, const Gemt& g) : Terning(terninger) {
   genopret(g);
 }
 

@@ -33,13 +33,13 @@ class Vaesen : private Terning {
     Ting* venstre = nullptr;
   };
 
-  Vaesen(std::string art, int niveau, int livsTerninger, int plusTilLiv, int THACo, int antalAngreb,
-         int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
+  Vaesen(Terningmotor& terninger, std::string art, int niveau, int livsTerninger, int plusTilLiv,
+         int THACo, int antalAngreb, int baseAc, int ePVaerdi, int uVMinSkade, int uVMaxSkade);
   // A copy is a new creature of the same kind: it rolls hit points of its own and holds the very
   // same item objects as the original.
   Vaesen(const Vaesen& v);
   // The creature that was kept in `g`, as it stood: no hit points are rolled.
-  explicit Vaesen(const Gemt& g);
+  Vaesen(Terningmotor& terninger, const Gemt& g);
   Vaesen& operator=(const Vaesen&) = delete;
   virtual ~Vaesen() = default;
 

@@ -42,17 +42,18 @@ constexpr int kLavesteNiveauMedSpawn = 2;
 
 }  // namespace
 
-Verden::Verden(Fortaeller& f, std::string vFil_, std::string rFil_, std::string vaFil_,
-               std::string mFil_, std::string tingFil_, std::string mLinkFil_,
+Verden::Verden(Fortaeller& f, Terningmotor& terninger, std::string vFil_, std::string rFil_,
+               std::string vaFil_, std::string mFil_, std::string tingFil_, std::string mLinkFil_,
                std::string vLinkFil_, std::string rLinkFil_, std::string NPCFil_,
                std::string sLinkFil_, std::string sFil_)
-    : Verden(f, Datakilde::fraMappe({}),
+    : Verden(f, terninger, Datakilde::fraMappe({}),
              {std::move(vFil_), std::move(rFil_), std::move(sFil_), std::move(vaFil_),
               std::move(mFil_), std::move(tingFil_), std::move(NPCFil_), std::move(mLinkFil_),
               std::move(vLinkFil_), std::move(rLinkFil_), std::move(sLinkFil_)}) {}
 
-Verden::Verden(Fortaeller& f, const Datakilde& kilde, const Datafilnavne& navne, Rapport* rapport)
-    : rapport_(rapport) {
+Verden::Verden(Fortaeller& f, Terningmotor& terninger, const Datakilde& kilde,
+               const Datafilnavne& navne, Rapport* rapport)
+    : terninger_(terninger), rapport_(rapport) {
   // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
   // item catalogues the monsters are equipped from, then everything placed into rooms.
   opretV(f, kilde.hent(navne.verden));
@@ -81,8 +82,9 @@ void Verden::meld(const Filtekst& fil, int linje, const std::string& tekst,
   if (rapport_ != nullptr) rapport_->fejl(fil.navn, linje, tekst, mangel);
 }
 
-std::unique_ptr<Verden> Verden::fraMappe(Fortaeller& f, const std::string& mappe) {
-  return std::make_unique<Verden>(f, Datakilde::fraMappe(mappe));
+std::unique_ptr<Verden> Verden::fraMappe(Fortaeller& f, Terningmotor& terninger,
+                                         const std::string& mappe) {
+  return std::make_unique<Verden>(f, terninger, Datakilde::fraMappe(mappe));
 }
 
 void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
@@ -150,15 +152,16 @@ void Verden::indVaaben(Fortaeller& f, const Filtekst& fil) {
   delDatafil(f, fil.tekst, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(7)) return;
     const int skade_[4] = {l.tal(2), l.tal(3), l.tal(4), l.tal(5)};
-    vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(l.tekst(1), l.tekst(6), skade_));
+    vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(terninger_, l.tekst(1), l.tekst(6), skade_));
   });
 }
 
 void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
   delDatafil(f, fil.tekst, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
     if (!l.harFelter(14)) return;
-    auto monster = std::make_unique<Vaesen>(l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
-                                            l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
+    auto monster =
+        std::make_unique<Vaesen>(terninger_, l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
+                                 l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
     // An equipment ID that names no catalogue entry leaves the slot empty.
     auto udstyr = [&](int felt, auto& katalog, const char* art, Rapport::Katalogart hvilket) {
       const int id = l.tal(felt);
@@ -283,7 +286,7 @@ void Verden::sLink(Fortaeller& f, const Filtekst& fil) {
 void Verden::genopret(const Gemt& g) {
   aFelt = verden_[g.aktueltRum];
   spawnkontrol_ = g.spawnkontrol;
-  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i]);
+  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) verden_[i]->genopret(g.rum[i], terninger_);
 }
 
 void Verden::flyt(Fortaeller& f, const std::string& retning) {
@@ -335,7 +338,7 @@ Vaesen* Verden::findTilfaeldigtVaesen(int niveau) const {
     const long long afstand = static_cast<long long>(niveau) - n;
     if (afstand >= 1 && afstand <= 3) t.push_back(monstre_[i]);
   }
-  const int valg = Terning().slaa(static_cast<int>(t.size()));
+  const int valg = Terning(terninger_).slaa(static_cast<int>(t.size()));
   return valg > 0 ? t[valg - 1] : nullptr;
 }
 

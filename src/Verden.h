@@ -50,20 +50,25 @@ class Verden {
     std::vector<Felt::Gemt> rum;
   };
 
-  Verden(fortaeller::Fortaeller& f, std::string vFil_, std::string rFil_, std::string vaFil_,
-         std::string mFil_, std::string tingFil_, std::string mLinkFil_, std::string vLinkFil_,
-         std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_, std::string sFil_);
+  // Every world rolls the dice of the game it belongs to, `terninger`, which outlive it: its
+  // monsters roll their hit points as it loads, and whatever it sends out rolls on with them.
+  Verden(fortaeller::Fortaeller& f, Terningmotor& terninger, std::string vFil_, std::string rFil_,
+         std::string vaFil_, std::string mFil_, std::string tingFil_, std::string mLinkFil_,
+         std::string vLinkFil_, std::string rLinkFil_, std::string NPCFil_, std::string sLinkFil_,
+         std::string sFil_);
   // The world from the data files `kilde` gives under `navne`, the loading's progress told to `f`.
   // What the readers cannot use goes to `rapport` when one is given.
-  Verden(fortaeller::Fortaeller& f, const Datakilde& kilde, const Datafilnavne& navne = {},
-         Rapport* rapport = nullptr);
+  Verden(fortaeller::Fortaeller& f, Terningmotor& terninger, const Datakilde& kilde,
+         const Datafilnavne& navne = {}, Rapport* rapport = nullptr);
   // The world from the eleven data files in `mappe`, under the names the game ships them with.
-  static std::unique_ptr<Verden> fraMappe(fortaeller::Fortaeller& f, const std::string& mappe);
+  static std::unique_ptr<Verden> fraMappe(fortaeller::Fortaeller& f, Terningmotor& terninger,
+                                          const std::string& mappe);
   Verden(const Verden&) = delete;
   Verden& operator=(const Verden&) = delete;
   ~Verden();
 
   Felt* aktuelleFelt() const { return aFelt; }
+  Terningmotor& terninger() const { return terninger_; }
   // The heaven room: the first room with ID 3000, or nullptr when the world has none.
   Felt* himlen() const { return gFelt; }
   // The second room of the world file, where the game starts; nullptr when there is none.
@@ -120,6 +125,7 @@ class Verden {
   void meld(const Filtekst& fil, int linje, const std::string& tekst,
             const Rapport::Mangel& mangel) const;
 
+  Terningmotor& terninger_;
   Felt* gFelt = nullptr;
   Katalog<Vaaben> vaaben_;
   Katalog<Rustning> rustninger_;

@@ -7,12 +7,13 @@
 
 namespace test {
 
-FastTerning::FastTerning(std::initializer_list<int> slag) : slag_(slag) {
-  Terning::brugKilde(this);
+FastTerning::FastTerning(Terningmotor& motor, std::initializer_list<int> slag)
+    : motor_(motor), slag_(slag) {
+  motor_.brugKilde(this);
 }
 
 FastTerning::~FastTerning() {
-  Terning::brugKilde(nullptr);
+  motor_.brugKilde(nullptr);
 }
 
 void FastTerning::tilfoej(int slag, int gange) {

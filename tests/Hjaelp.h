@@ -25,11 +25,11 @@ std::string beskedFra(F&& f) {
   return "";
 }
 
-// A die that rolls exactly the scripted values, in order; installed for the lifetime of the
-// object. A roll beyond the script, or a value larger than the die, fails the test.
-class FastTerning : public Terning::Kilde {
+// Dice that roll exactly the scripted values, in order; put into the game's dice `motor` for the
+// lifetime of the object. A roll beyond the script, or a value larger than the die, fails the test.
+class FastTerning : public Terningmotor::Kilde {
  public:
-  explicit FastTerning(std::initializer_list<int> slag = {});
+  explicit FastTerning(Terningmotor& motor, std::initializer_list<int> slag = {});
   ~FastTerning() override;
   FastTerning(const FastTerning&) = delete;
   FastTerning& operator=(const FastTerning&) = delete;
@@ -42,6 +42,7 @@ class FastTerning : public Terning::Kilde {
   const std::deque<int>& rulledeOejne() const { return oejne_; }
 
  private:
+  Terningmotor& motor_;
   std::deque<int> slag_;
   std::deque<int> oejne_;
 };

@@ -20,7 +20,8 @@ std::vector<std::string> spilskript(unsigned froe, int antal) {
   std::vector<std::string> monstre;
   {
     const test::FangUd stille;
-    const auto verden = Verden::fraMappe(ud, kDat);
+    Terningmotor motor;
+    const auto verden = Verden::fraMappe(ud, motor, kDat);
     for (std::size_t i = 0; i < verden->vaaben().stoerrelse(); ++i) {
       ting.push_back(verden->vaaben()[i]->hentNavn());
     }

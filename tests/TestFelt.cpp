@@ -82,13 +82,14 @@ TEST(FeltTing, OpslagEfterNavnOgFjernelseEfterIdentitet) {
 }
 
 TEST(FeltVaesner, OpslagFalderTilbageTilDetFoersteMonster) {
+  Terningmotor motor;
   Felt f("t", "b", false);
   EXPECT_EQ(f.findVaesen("A"), nullptr);
   EXPECT_FALSE(f.findesVaesen("A"));
   EXPECT_FALSE(f.erDerVaesner());
 
-  Kort::monster(&f, "A");
-  Kort::monster(&f, "B");
+  Kort::monster(motor, &f, "A");
+  Kort::monster(motor, &f, "B");
   Vaesen* a = f.findVaesen("A");
   Vaesen* b = f.findVaesen("B");
   EXPECT_EQ(a->hentArt(), "A");
@@ -101,10 +102,11 @@ TEST(FeltVaesner, OpslagFalderTilbageTilDetFoersteMonster) {
 }
 
 TEST(FeltVaesner, HvertIndsatMonsterErEnSelvstaendigKopi) {
+  Terningmotor motor;
   Felt f("t", "b", false);
   // One hit die each: the original rolls 3, the two copies 8 and 6.
-  test::FastTerning terning{3, 8, 6};
-  Vaesen original("Ork", 1, 1, 2, 19, 1, 7, 10, 1, 4);
+  test::FastTerning terning(motor, {3, 8, 6});
+  Vaesen original(motor, "Ork", 1, 1, 2, 19, 1, 7, 10, 1, 4);
   f.indsaetVaesen(&original);
   f.indsaetVaesen(&original);
   EXPECT_EQ(terning.tilbage(), 0u);
@@ -124,9 +126,10 @@ TEST(FeltVaesner, HvertIndsatMonsterErEnSelvstaendigKopi) {
 }
 
 TEST(FeltVaesner, DraebtMonsterTaberAltDetBaererIFastRaekkefoelge) {
+  Terningmotor motor;
   test::FangUd ud;
   const int skade[4] = {1, 6, 1, 0};
-  Vaaben kniv("Kniv", "", skade);
+  Vaaben kniv(motor, "Kniv", "", skade);
   Rustning brynje("Brynje", "", 2);
   Skjold skjold("Skjold", "", 1);
 
@@ -146,12 +149,12 @@ TEST(FeltVaesner, DraebtMonsterTaberAltDetBaererIFastRaekkefoelge) {
     Ting sten("Sten", "", Ting::kAlmindelig);
     f.indsaetTing(&sten);
     // Put on in the reverse order, so the order of the drop cannot come from the wearing.
-    Vaesen ork = nytMonster("Ork");
+    Vaesen ork = nytMonster(motor, "Ork");
     if (t.skjold) ork.brugTing(ud, &skjold);
     if (t.rustning) ork.brugTing(ud, &brynje);
     if (t.vaaben) ork.brugTing(ud, &kniv);
     f.indsaetVaesen(&ork);
-    Kort::monster(&f, "Rotte");
+    Kort::monster(motor, &f, "Rotte");
 
     test::FangUd ud;
     f.draebMon(ud, f.findVaesen("Ork"));
@@ -168,10 +171,11 @@ void fumlendeSlag(test::FastTerning& terning) {
 }
 
 TEST(FeltTik, KunDeTreFoersteMonstreSlaar) {
+  Terningmotor motor;
   Felt f("t", "b", false);
-  for (const char* art : {"A", "B", "C", "D", "E"}) Kort::monster(&f, art);
-  test::Optager spiller;
-  test::FastTerning terning;
+  for (const char* art : {"A", "B", "C", "D", "E"}) Kort::monster(motor, &f, art);
+  test::Optager spiller(motor);
+  test::FastTerning terning(motor);
   for (int i = 0; i < 3; ++i) fumlendeSlag(terning);
 
   test::FangUd ud;
@@ -181,11 +185,12 @@ TEST(FeltTik, KunDeTreFoersteMonstreSlaar) {
 }
 
 TEST(FeltTik, AlleTreSlaarOgsaaNaarDenFoersteFaelder) {
+  Terningmotor motor;
   Felt f("t", "b", false);
-  for (const char* art : {"A", "B", "C", "D"}) Kort::monster(&f, art);
-  test::Optager spiller(1, false, 1);
+  for (const char* art : {"A", "B", "C", "D"}) Kort::monster(motor, &f, art);
+  test::Optager spiller(motor, 1, false, 1);
   // A: a perfect blow for double damage fells the player; B and C still strike and fumble.
-  test::FastTerning terning{1, 1, 1, 1, 1, 1, 1, 20};
+  test::FastTerning terning(motor, {1, 1, 1, 1, 1, 1, 1, 20});
   fumlendeSlag(terning);
   fumlendeSlag(terning);
 
@@ -197,18 +202,20 @@ TEST(FeltTik, AlleTreSlaarOgsaaNaarDenFoersteFaelder) {
 }
 
 TEST(FeltTik, RumUdenMonstreGiverSand) {
+  Terningmotor motor;
   test::FangUd ud;
   Felt f("t", "b", false);
-  test::Optager spiller;
-  test::FastTerning terning;
+  test::Optager spiller(motor);
+  test::FastTerning terning(motor);
   EXPECT_TRUE(f.tik(ud, &spiller));
 }
 
 TEST(FeltPersoner, PersonenHolderOejeMedArtenIDetOvervaagedeRum) {
+  Terningmotor motor;
   Felt hjem("hjem", "b", false);
   Felt hule("hule", "c", false);
   Npc bo("Bo", "find den", "tak", "farvel", "svar", 25);
-  Vaesen ork = nytMonster("Ork");
+  Vaesen ork = nytMonster(motor, "Ork");
   hjem.indsaetNpc(&bo, &hule, &ork);
 
   EXPECT_TRUE(hjem.findesNpc("Bo"));
@@ -216,7 +223,7 @@ TEST(FeltPersoner, PersonenHolderOejeMedArtenIDetOvervaagedeRum) {
   ASSERT_TRUE(hule.findesVaesen("Ork"));
   EXPECT_NE(hule.findVaesen("Ork"), &ork);
 
-  test::Optager spiller;
+  test::Optager spiller(motor);
   test::FangUd ud;
   hjem.tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\nBo: find den");
@@ -228,27 +235,29 @@ TEST(FeltPersoner, PersonenHolderOejeMedArtenIDetOvervaagedeRum) {
   EXPECT_EQ(spiller.erfaring, 25);
 
   // A new monster of the watched kind in the watched room counts as the watched one.
-  Kort::monster(&hule, "Ork");
+  Kort::monster(motor, &hule, "Ork");
   hjem.tal(ud, "Bo", &spiller);
   EXPECT_EQ(ud.tag(), "\nBo: find den");
   EXPECT_EQ(spiller.erfaring, 25);
 }
 
 TEST(FeltPersoner, SammeRumForPersonOgMonster) {
+  Terningmotor motor;
   Felt f("t", "b", false);
   Npc bo("Bo", "a", "b", "c", "d", 1);
-  Vaesen ork = nytMonster("Ork");
+  Vaesen ork = nytMonster(motor, "Ork");
   f.indsaetNpc(&bo, &f, &ork);
   EXPECT_TRUE(f.findesNpc("Bo"));
   EXPECT_TRUE(f.findesVaesen("Ork"));
 }
 
 TEST(FeltPersoner, SamtaleMedUkendtNavnEllerTomtRum) {
+  Terningmotor motor;
   Kort k;
   Felt* tomt = k.nyt();
   Felt* fuldt = k.nyt();
   for (const char* navn : {"Bo", "Al", "Ib"}) k.person(fuldt, navn);
-  test::Optager spiller;
+  test::Optager spiller(motor);
 
   test::FangUd ud;
   tomt->tal(ud, "Bo", &spiller);

@@ -46,14 +46,15 @@ const std::string kAndenVerden(64, '0');
 // The shipped world and a player who has played a little: moved, fought, levelled, taken up
 // items, so that a save has something of every kind to keep.
 struct Spil {
-  explicit Spil(const std::string& kommandoer = "") {
+  explicit Spil(const std::string& kommandoer = "", std::uint64_t froe = 5489) : motor(froe) {
     test::FangUd ud(kommandoer);
-    verden = Verden::fraMappe(ud, kDat);
-    spiller = std::make_unique<Spiller>("Ole \xc6g", 1, 20, 1, 10, kDat + "/level.csv");
-    if (!kommandoer.empty()) Prompt spil(ud, verden.get(), spiller.get());
+    verden = Verden::fraMappe(ud, motor, kDat);
+    spiller = std::make_unique<Spiller>(motor, "Ole \xc6g", 1, 20, 1, 10, kDat + "/level.csv");
+    if (!kommandoer.empty()) Prompt(ud, verden.get(), spiller.get()).spil();
   }
   // The whole state as text; equal texts are equal games.
   std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
+  Terningmotor motor;
   std::unique_ptr<Verden> verden;
   std::unique_ptr<Spiller> spiller;
   bool levende = true;
@@ -150,26 +151,25 @@ TEST(Sha256, KendteVaerdierVedHverGraenseForUdfyldningen) {
 }
 
 TEST(Terning, TilstandenGivesTilbageOgRullerSomFoer) {
-  Terning::saa(11);
-  const Terning t;
+  Terningmotor motor;
+  motor.saa(11);
+  const Terning t(motor);
   t.slaa(6);
-  const std::string tilstand = Terning::gemTilstand();
+  const std::string tilstand = motor.tilstand();
   std::vector<int> foerste;
   for (int i = 0; i < 20; ++i) foerste.push_back(t.slaa(20));
-  EXPECT_FALSE(Terning::genopretTilstand("1 2 3"));
-  EXPECT_FALSE(Terning::genopretTilstand("-" + tilstand));
-  ASSERT_TRUE(Terning::genopretTilstand(tilstand));
+  EXPECT_FALSE(motor.genopret("1 2 3"));
+  EXPECT_FALSE(motor.genopret("-" + tilstand));
+  ASSERT_TRUE(motor.genopret(tilstand));
   std::vector<int> igen;
   for (int i = 0; i < 20; ++i) igen.push_back(t.slaa(20));
   EXPECT_EQ(igen, foerste);
 }
 
 TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
-  Terning::saa(3);
-  const Spil spillet(kEventyr);
+  const Spil spillet(kEventyr, 3);
   const std::string tekst = gem::skriv(*spillet.verden, *spillet.spiller, false, "d");
-  Terning::saa(99);
-  Spil nyt;
+  Spil nyt("", 99);
   const gem::Laesning l = gem::laes(tekst, *nyt.verden, "d");
   ASSERT_TRUE(l.stand) << l.fejl;
   gem::saetStand(*l.stand, *nyt.verden, *nyt.spiller, nyt.levende);
@@ -184,8 +184,7 @@ TEST(Spilstand, EtSpilKommerTilbageSomDetStod) {
 // of a save: which persons have given their reward, the world's clock, the room the player stands
 // in, the items and monsters of every room.
 TEST(Spilstand, HverDelAfSpilletKommerTilbage) {
-  Terning::saa(3);
-  const Spil spillet(kEventyr);
+  const Spil spillet(kEventyr, 3);
   Verden& v = *spillet.verden;
   int person = 0;
   for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
@@ -223,8 +222,7 @@ TEST(Spilstand, HverDelAfSpilletKommerTilbage) {
 
 // Every way a save can be wrong is refused with its reason, and nothing is read from it.
 TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
-  Terning::saa(3);
-  const Spil spil(kEventyr);
+  const Spil spil(kEventyr, 3);
   const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   ASSERT_TRUE(gem::laes(god, *spil.verden, "d").stand);
   auto vend = [&god](std::size_t i) {
@@ -278,8 +276,7 @@ TEST(Spilstand, EnForkertGemningAfvisesMedSinGrund) {
 // a level the level table has no row for, a negative clock, a room, an item or a person flag
 // past what the world has.
 TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
-  Terning::saa(3);
-  const Spil spil(kEventyr);
+  const Spil spil(kEventyr, 3);
   const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   const std::string antalRum = std::to_string(spil.verden->rum().stoerrelse());
   auto antal = [](const auto& katalog) { return std::to_string(katalog.stoerrelse()); };
@@ -329,8 +326,7 @@ TEST(Spilstand, EnVaerdiUdenForDetMuligeAfvises) {
 // A save names the version of the game that wrote it, for whoever reads the file; a save of the
 // same format loads whichever version wrote it, also one from before versions were named.
 TEST(Spilstand, VersionenNaevnesOgHindrerIkkeHentning) {
-  Terning::saa(3);
-  const Spil spil(kEventyr);
+  const Spil spil(kEventyr, 3);
   const std::string god = gem::skriv(*spil.verden, *spil.spiller, true, "d");
   EXPECT_NE(god.find("\nformat 1\nversion " + std::string(version::kNummer) + "\nverden d\n"),
             std::string::npos)
@@ -371,7 +367,7 @@ TEST(Gemmer, GemOgHentBringerSpilletTilbage) {
   const std::string gemt = s.stand();
   {
     test::FangUd ud("g op\ng ned\na\nzfreadgx\n");
-    Prompt mere(ud, s.verden.get(), s.spiller.get());
+    Prompt(ud, s.verden.get(), s.spiller.get()).spil();
   }
   ASSERT_NE(s.stand(), gemt);
   EXPECT_EQ(s.gemmer.hent("", *s.spiller, s.levende), "Spillet \"spil\" er hentet.");
@@ -469,7 +465,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
   {
     test::FangUd tur("g op\nzfreadgx\n");
-    Prompt mere(tur, s.verden.get(), s.spiller.get());
+    Prompt(tur, s.verden.get(), s.spiller.get()).spil();
   }
   s.gemmer.turBegynder(*s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
@@ -514,7 +510,7 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   const std::filesystem::path mappe = s.fil("");
   std::filesystem::create_directories(mappe);
   const std::string digest = gem::verdensDigest(kDat);
-  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   karl.tildelErf(ud, 5);
   const std::string gammel = gem::skriv(*s.verden, karl, true, digest);
   std::ofstream(s.fil("autogem.gem"), std::ios::binary) << gammel;
@@ -570,7 +566,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
   const std::filesystem::path karls = s.fil("autogem-Karl.gem");
   const std::filesystem::path kopi = s.fil("autogem-Karl-2.gem");
   bool levende = true;
-  Spiller foerstes("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller foerstes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   {
     gem::Gemmer foerst(*s.verden, kDat, mappe);
     foerst.begynd(foerstes, levende);
@@ -607,7 +603,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
     if (!t.spillerKopi) continue;
     EXPECT_NE(sagt.find("Kopien gemmes som \"autogem-Karl-2\"."), std::string::npos) << t.navn;
     EXPECT_FALSE(gem::platform::Hold::tag(kopi)) << t.navn << ": the copy's name is held at once";
-    Spiller andens("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    Spiller andens(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     anden.begynd(andens, levende);
     EXPECT_EQ(andens.hentErfaring(), 5) << t.navn << ": the copy begins where Karl's game stood";
     andens.tildelErf(ud, 1);
@@ -619,7 +615,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
   // A "hent" of the held autosave in a third game: a copy, kept apart from the first game's.
   {
     gem::Gemmer tredje(*s.verden, kDat, mappe);
-    Spiller tredjes("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    Spiller tredjes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     tredje.begynd(tredjes, levende);
     EXPECT_EQ(tredje.hent("autogem-Karl", tredjes, levende),
               "Spillet \"autogem-Karl\" er hentet.\n\"autogem-Karl\" spilles lige nu et andet "
@@ -648,7 +644,7 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   const std::filesystem::path mappe = s.fil("");
   const std::filesystem::path karls = s.fil("autogem-Karl.gem");
   bool levende = true;
-  Spiller spilleren("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller spilleren(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   {
     gem::Gemmer foerste(*s.verden, kDat, mappe);
     foerste.begynd(spilleren, levende);
@@ -701,10 +697,10 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
     MedGemmer s("");
     const std::string digest = gem::verdensDigest(kDat);
     ASSERT_EQ(s.gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");
-    Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+    Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     test::FangUd ud(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
     s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
-    Prompt(ud, s.verden.get(), &karl, &s.gemmer);
+    Prompt(ud, s.verden.get(), &karl, &s.gemmer).spil();
     const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
     ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
     EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;
@@ -742,7 +738,7 @@ TEST(Gemmer, HentAutogemGaarAldrigTilbageITiden) {
   MedGemmer s("");
   test::FangUd ud;
   const std::string digest = gem::verdensDigest(kDat);
-  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   karl.tildelErf(ud, 6);
   s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
   std::filesystem::last_write_time(
@@ -790,7 +786,7 @@ TEST(Gemmer, HentAfSammeSpilSomEtAutogemFortsaetterIDet) {
   MedGemmer s("");
   test::FangUd ud;
   const std::string digest = gem::verdensDigest(kDat);
-  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   karl.tildelErf(ud, 5);
   const std::string karlsSpil = gem::skriv(*s.verden, karl, true, digest);
   s.mappe.skriv("gemmer/autogem-Karl.gem", karlsSpil);
@@ -831,7 +827,7 @@ TEST(Gemmer, EnHentetAutogemFortsaetterEfterEnFejletSkrivning) {
   const std::filesystem::path mappe = rod.sti() / "gemmer";
   rod.skriv("gemmer", "en fil, hvor mappen skulle vaere");
   bool levende = true;
-  Spiller karl("Karl", 1, 20, 1, 10, kDat + "/level.csv");
+  Spiller karl(spil.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*spil.verden, kDat, mappe);
   gemmer.begynd(karl, levende);
   karl.tildelErf(ud, 5);
@@ -917,7 +913,8 @@ TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
   });
   {
     test::FangUd ud;
-    const Verden verden(ud, kilde);
+    Terningmotor motor;
+    const Verden verden(ud, motor, kilde);
   }
   kilde.hent(gem::kLevelFil);
   EXPECT_EQ(laest.size(), 12u);
@@ -991,10 +988,9 @@ TEST(Gemmer, HverRegelDerAendrerSpilletAleneGiverEtAutogem) {
       {"Spiller::tik", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->tik(); }},
       {"Spiller::setLiv", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->setLiv(1); }},
       {"Spiller::setMod", [](Spil& s, fortaeller::Fortaeller&) { s.spiller->setMod(1); }},
-      {"Terning::saa", [](Spil&, fortaeller::Fortaeller&) { Terning::saa(12345); }},
+      {"Terningmotor::saa", [](Spil& s, fortaeller::Fortaeller&) { s.motor.saa(12345); }},
   };
   for (const auto& r : regler) {
-    Terning::saa(1);
     MedGemmer spil;
     spil.gemmer.begynd(*spil.spiller, spil.levende);
     const std::string foer = spil.stand();

@@ -41,6 +41,7 @@ std::vector<Felt*> felterIndenForRadius(Felt* f, int r) {
 }
 
 TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
+  Terningmotor motor;
   const struct {
     const char* navn;
     std::function<Felt*(Kort&)> byg;
@@ -48,92 +49,92 @@ TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
   } tilfaelde[] = {
       {"ingen monstre", [](Kort& k) { return k.nyt(); }, 1},
       {"kun i rummet selv",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          Felt* s = k.nyt();
          Kort::gang(s, kNord, k.nyt());
-         Kort::monster(s);
+         Kort::monster(motor, s);
          return s;
        },
        1},
       {"et naborum, uanset hvor mange monstre",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          Felt* s = k.nyt();
          Felt* a = k.nyt();
          Kort::gang(s, kNord, a);
-         for (int i = 0; i < 3; ++i) Kort::monster(a);
+         for (int i = 0; i < 3; ++i) Kort::monster(motor, a);
          return s;
        },
        11},
       {"tre skridt vaek",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          const std::vector<Felt*> f = k.nye(4);
          for (int i = 0; i < 3; ++i) Kort::gang(f[i], kNord, f[i + 1]);
-         Kort::monster(f[3]);
+         Kort::monster(motor, f[3]);
          return f[0];
        },
        1},
       {"et rum to skridt vaek",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          const std::vector<Felt*> f = k.nye(3);
          Kort::gang(f[0], kNord, f[1]);
          Kort::gang(f[1], kNord, f[2]);
-         Kort::monster(f[2]);
+         Kort::monster(motor, f[2]);
          return f[0];
        },
        6},
       {"naborum naaet gennem to udgange",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          Felt* s = k.nyt();
          Felt* a = k.nyt();
          Kort::link(s, kNord, a);
          Kort::link(s, kOst, a);
-         Kort::monster(a);
+         Kort::monster(motor, a);
          return s;
        },
        21},
       {"to naborum",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          Felt* s = k.nyt();
          Felt* a = k.nyt();
          Felt* b = k.nyt();
          Kort::link(s, kNord, a);
          Kort::link(s, kSyd, b);
-         Kort::monster(a);
-         Kort::monster(b);
+         Kort::monster(motor, a);
+         Kort::monster(motor, b);
          return s;
        },
        21},
       {"et naborum og et to skridt vaek",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          const std::vector<Felt*> f = k.nye(3);
          Kort::gang(f[0], kNord, f[1]);
          Kort::gang(f[1], kNord, f[2]);
-         Kort::monster(f[1]);
-         Kort::monster(f[2]);
+         Kort::monster(motor, f[1]);
+         Kort::monster(motor, f[2]);
          return f[0];
        },
        16},
       {"tre rum to skridt vaek",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          Felt* s = k.nyt();
          Felt* a = k.nyt();
          Kort::link(s, kNord, a);
          for (int d : {kNord, kOst, kSyd}) {
            Felt* b = k.nyt();
            Kort::link(a, d, b);
-           Kort::monster(b);
+           Kort::monster(motor, b);
          }
          return s;
        },
        16},
       {"rum to skridt vaek naaet fra to naboer",
-       [](Kort& k) {
+       [&motor](Kort& k) {
          const std::vector<Felt*> f = k.nye(4);
          Kort::link(f[0], kNord, f[1]);
          Kort::link(f[0], kOst, f[2]);
          Kort::link(f[1], kNord, f[3]);
          Kort::link(f[2], kNord, f[3]);
-         Kort::monster(f[3]);
+         Kort::monster(motor, f[3]);
          return f[0];
        },
        11},
@@ -143,7 +144,7 @@ TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
     for (const bool forstyrres : {false, true}) {
       Kort k;
       Felt* start = t.byg(k);
-      Optager spiller(1, forstyrres);
+      Optager spiller(motor, 1, forstyrres);
       const Hvile h = hvil(start, spiller, "Ja\n");
       EXPECT_EQ(spiller.farer, std::vector<int>{t.fare});
       EXPECT_EQ(h.resultat, forstyrres);
@@ -153,15 +154,16 @@ TEST(Hvil, FarenTaellerMonsterrumEtOgToSkridtVaek) {
 }
 
 TEST(Hvil, SikkertRumHvilerEnGangUdenFare) {
+  Terningmotor motor;
   Kort k;
   Felt* s = k.nyt(true);
   for (int d = 0; d < 6; ++d) {
     Felt* n = k.nyt();
     Kort::gang(s, d, n);
-    Kort::monster(n);
+    Kort::monster(motor, n);
   }
-  Kort::monster(s);
-  Optager spiller(3, true);
+  Kort::monster(motor, s);
+  Optager spiller(motor, 3, true);
   const Hvile h = hvil(s, spiller, "Ja\n");
   EXPECT_EQ(h.tekst, kSikker);
   EXPECT_EQ(spiller.farer, std::vector<int>{0});
@@ -169,16 +171,17 @@ TEST(Hvil, SikkertRumHvilerEnGangUdenFare) {
 }
 
 // Danger 21: one neighbouring room with monsters, reached through two exits.
-Felt* farligtRum(Kort& k) {
+Felt* farligtRum(Terningmotor& motor, Kort& k) {
   Felt* s = k.nyt();
   Felt* a = k.nyt();
   Kort::link(s, kNord, a);
   Kort::link(s, kOst, a);
-  Kort::monster(a);
+  Kort::monster(motor, a);
   return s;
 }
 
 TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
+  Terningmotor motor;
   const struct {
     const char* input;
     bool hviler;
@@ -192,8 +195,8 @@ TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
   };
   for (const auto& t : tilfaelde) {
     Kort k;
-    Felt* s = farligtRum(k);
-    Optager spiller(1, true);
+    Felt* s = farligtRum(motor, k);
+    Optager spiller(motor, 1, true);
     const int fare = test::soegningFra(s).fare(s);
     test::FangUd ud(t.input);
     const bool r = s->hvil(ud, &spiller, fare);
@@ -254,11 +257,12 @@ TEST(FelterIndenForRadius, RumNaaetAdFlereVejeOptraederFlereGange) {
 }
 
 TEST(Soegetilstand, HvileOgRadiusEfterladerIntetTilNaesteSoegning) {
+  Terningmotor motor;
   Kort k;
   const std::vector<Felt*> f = k.nye(4);
   for (int i = 0; i < 3; ++i) Kort::gang(f[i], kNord, f[i + 1]);
-  Kort::monster(f[1]);
-  Kort::monster(f[2]);
+  Kort::monster(motor, f[1]);
+  Kort::monster(motor, f[2]);
   k.person(f[3], "Bo");
 
   // One search, used again and again: each answer is the same as the first.

@@ -19,9 +19,9 @@
 namespace {
 
 // A creature with exactly `liv` hit points (no hit dice, so construction rolls nothing).
-std::unique_ptr<Vaesen> vaesen(const std::string& art, int liv, int thaco, int ac, int uVMax,
-                               int ep = 0) {
-  return std::make_unique<Vaesen>(art, 1, 0, liv, thaco, 1, ac, ep, 1, uVMax);
+std::unique_ptr<Vaesen> vaesen(Terningmotor& motor, const std::string& art, int liv, int thaco,
+                               int ac, int uVMax, int ep = 0) {
+  return std::make_unique<Vaesen>(motor, art, 1, 0, liv, thaco, 1, ac, ep, 1, uVMax);
 }
 
 // A creature that shows how many turns it has taken.
@@ -57,9 +57,10 @@ std::string levelFil(const test::TempMappe& mappe, int xp1 = 100000) {
 // ---- One exchange: the four branches ---------------------------------------------------------
 
 TEST(Kamp, FumlenSkriverAngriberensNavnOgGoerIntet) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto orm = vaesen("Orm", 10, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 10, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 20, {4}, 1);
   test::FangUd ud;
   EXPECT_TRUE(ulv->angrib(ud, orm.get()));
@@ -71,11 +72,12 @@ TEST(Kamp, FumlenSkriverAngriberensNavnOgGoerIntet) {
 }
 
 TEST(Kamp, FumlenGiverSandSelvOmForsvarerenAlleredeErDoed) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto doed = vaesen("Orm", 0, 20, 10, 4);
-  auto meget = vaesen("Rotte", 5, 20, 10, 4);
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto doed = vaesen(motor, "Orm", 0, 20, 10, 4);
+  auto meget = vaesen(motor, "Rotte", 5, 20, 10, 4);
   meget->plusLiv(-12);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   manuskript(t, 10, {2}, 1);
   manuskript(t, 10, {2}, 1);
   test::FangUd ud;
@@ -87,10 +89,11 @@ TEST(Kamp, FumlenGiverSandSelvOmForsvarerenAlleredeErDoed) {
 }
 
 TEST(Kamp, PerfektSlagRammerAltidOgFordoblerSkaden) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 2);
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 2);
   // THAC0 20 against armour class -10 would need a to-hit roll of 30; a 20 lands anyway.
-  auto orm = vaesen("Orm", 10, 20, -10, 4);
-  test::FastTerning t;
+  auto orm = vaesen(motor, "Orm", 10, 20, -10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 1, {2}, 20);
   test::FangUd ud;
   EXPECT_TRUE(ulv->angrib(ud, orm.get()));
@@ -100,10 +103,11 @@ TEST(Kamp, PerfektSlagRammerAltidOgFordoblerSkaden) {
 }
 
 TEST(Kamp, PerfektSlagUbevaebnetMedToGiver2Eller4) {
+  Terningmotor motor;
   for (const int skade : {1, 2}) {
-    auto ulv = vaesen("Ulv", 10, 20, 10, 2);
-    auto orm = vaesen("Orm", 10, 20, 10, 4);
-    test::FastTerning t;
+    auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 2);
+    auto orm = vaesen(motor, "Orm", 10, 20, 10, 4);
+    test::FastTerning t(motor);
     manuskript(t, 5, {skade}, 20);
     test::FangUd ud;
     ulv->angrib(ud, orm.get());
@@ -114,9 +118,10 @@ TEST(Kamp, PerfektSlagUbevaebnetMedToGiver2Eller4) {
 }
 
 TEST(Kamp, PerfektSlagDerDraeberGiverFalsk) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 3);
-  auto orm = vaesen("Orm", 6, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 3);
+  auto orm = vaesen(motor, "Orm", 6, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 5, {3}, 20);
   test::FangUd ud;
   EXPECT_FALSE(ulv->angrib(ud, orm.get()));
@@ -124,9 +129,10 @@ TEST(Kamp, PerfektSlagDerDraeberGiverFalsk) {
 }
 
 TEST(Kamp, SlagRammerNaarForsvarerensThacoMinusSlagetErHoejstAc) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto orm = vaesen("Orm", 20, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 20, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 10, {3}, 15);
   test::FangUd ud;
   EXPECT_TRUE(ulv->angrib(ud, orm.get()));
@@ -136,9 +142,10 @@ TEST(Kamp, SlagRammerNaarForsvarerensThacoMinusSlagetErHoejstAc) {
 }
 
 TEST(Kamp, SlagMisserNaarForsvarerensThacoMinusSlagetErOverAc) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto orm = vaesen("Orm", 20, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 20, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 9, {3}, 15);
   test::FangUd ud;
   EXPECT_TRUE(ulv->angrib(ud, orm.get()));
@@ -150,11 +157,12 @@ TEST(Kamp, SlagMisserNaarForsvarerensThacoMinusSlagetErOverAc) {
 }
 
 TEST(Kamp, Thaco20ModAc10RammerVedSlag10EllerMere) {
+  Terningmotor motor;
   for (int r = 1; r <= 20; ++r) {
     for (const int slag : {2, 11, 19}) {
-      auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-      auto orm = vaesen("Orm", 50, 20, 10, 4);
-      test::FastTerning t;
+      auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+      auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+      test::FastTerning t(motor);
       manuskript(t, r, {3}, slag);
       test::FangUd ud;
       ulv->angrib(ud, orm.get());
@@ -170,11 +178,12 @@ TEST(Kamp, Thaco20ModAc10RammerVedSlag10EllerMere) {
 }
 
 TEST(Kamp, Thaco1ModAc10RammesAfAltUndtagenFumler) {
+  Terningmotor motor;
   for (int r = 1; r <= 20; ++r) {
     for (int slag = 2; slag <= 19; ++slag) {
-      auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-      auto orm = vaesen("Orm", 50, 1, 10, 4);
-      test::FastTerning t;
+      auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+      auto orm = vaesen(motor, "Orm", 50, 1, 10, 4);
+      test::FastTerning t(motor);
       manuskript(t, r, {2}, slag);
       test::FangUd ud;
       ulv->angrib(ud, orm.get());
@@ -184,10 +193,11 @@ TEST(Kamp, Thaco1ModAc10RammesAfAltUndtagenFumler) {
 }
 
 TEST(Kamp, ForsvarerensThacoAfgoerIkkeAngriberens) {
+  Terningmotor motor;
   for (const int angriberThaco : {1, 20, 40}) {
-    auto ulv = vaesen("Ulv", 10, angriberThaco, 10, 4);
-    auto orm = vaesen("Orm", 20, 20, 10, 4);
-    test::FastTerning t;
+    auto ulv = vaesen(motor, "Ulv", 10, angriberThaco, 10, 4);
+    auto orm = vaesen(motor, "Orm", 20, 20, 10, 4);
+    test::FastTerning t(motor);
     manuskript(t, 9, {3}, 15);
     manuskript(t, 10, {3}, 15);
     test::FangUd ud;
@@ -198,9 +208,10 @@ TEST(Kamp, ForsvarerensThacoAfgoerIkkeAngriberens) {
 }
 
 TEST(Kamp, DeKasseredeSlagAfgoerIntet) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto orm = vaesen("Orm", 20, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 20, 20, 10, 4);
+  test::FastTerning t(motor);
   // Discarded 1s are no fumble and discarded 20s no perfect hit; only the last roll decides.
   manuskript(t, 5, {3}, 15, 1);
   manuskript(t, 5, {3}, 15, 20);
@@ -216,10 +227,11 @@ TEST(Kamp, DeKasseredeSlagAfgoerIntet) {
 }
 
 TEST(Kamp, DraebendeSlagGiverFalskOgLivetKanGaaUnderNul) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 6);
-  auto orm = vaesen("Orm", 3, 20, 10, 4);
-  auto rotte = vaesen("Rotte", 3, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 6);
+  auto orm = vaesen(motor, "Orm", 3, 20, 10, 4);
+  auto rotte = vaesen(motor, "Rotte", 3, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {3}, 12);
   manuskript(t, 15, {5}, 12);
   test::FangUd ud;
@@ -232,9 +244,10 @@ TEST(Kamp, DraebendeSlagGiverFalskOgLivetKanGaaUnderNul) {
 }
 
 TEST(Kamp, MissePaaEnAlleredeDoedForsvarerGiverFalsk) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-  auto orm = vaesen("Orm", 0, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 0, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 2, {3}, 15);
   test::FangUd ud;
   EXPECT_FALSE(ulv->angrib(ud, orm.get()));
@@ -245,9 +258,10 @@ TEST(Kamp, MissePaaEnAlleredeDoedForsvarerGiverFalsk) {
 // ---- Damage ---------------------------------------------------------------------------------
 
 TEST(Kamp, UbevaebnetSkadeSlaasMedAngriberensMaksimum) {
-  auto trold = vaesen("Trold", 10, 20, 10, 12);
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
-  test::FastTerning t;
+  Terningmotor motor;
+  auto trold = vaesen(motor, "Trold", 10, 20, 10, 12);
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {11}, 12);
   test::FangUd ud;
   trold->angrib(ud, orm.get());
@@ -256,13 +270,14 @@ TEST(Kamp, UbevaebnetSkadeSlaasMedAngriberensMaksimum) {
 }
 
 TEST(Kamp, BevaebnetSkadeSlaasMedVaabnetsFormel) {
+  Terningmotor motor;
   test::FangUd foer;
   const int formel[4] = {2, 6, 1, 1};
-  Vaaben sverd("Sverd", "et sverd", formel);
-  auto ork = vaesen("Ork", 10, 20, 10, 3);
+  Vaaben sverd(motor, "Sverd", "et sverd", formel);
+  auto ork = vaesen(motor, "Ork", 10, 20, 10, 3);
   ork->brugTing(foer, &sverd);
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
-  test::FastTerning t;
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {4, 5}, 12);
   manuskript(t, 15, {6, 6}, 20);
   test::FangUd ud;
@@ -279,13 +294,14 @@ TEST(Kamp, BevaebnetSkadeSlaasMedVaabnetsFormel) {
 }
 
 TEST(Kamp, VaabenMedNulTerningerRullerIngenSkade) {
+  Terningmotor motor;
   test::FangUd foer;
   const int formel[4] = {0, 6, 1, 2};
-  Vaaben kolle("Koelle", "en koelle", formel);
-  auto ork = vaesen("Ork", 10, 20, 10, 3);
+  Vaaben kolle(motor, "Koelle", "en koelle", formel);
+  auto ork = vaesen(motor, "Ork", 10, 20, 10, 3);
   ork->brugTing(foer, &kolle);
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
-  test::FastTerning t;
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {}, 12);
   test::FangUd ud;
   ork->angrib(ud, orm.get());
@@ -294,14 +310,15 @@ TEST(Kamp, VaabenMedNulTerningerRullerIngenSkade) {
 }
 
 TEST(Kamp, StorSkadeMaettes) {
+  Terningmotor motor;
   test::FangUd foer;
   const int formel[4] = {0, 6, 1, INT_MAX};
-  Vaaben kaempe("Kaempe", "", formel);
-  auto ork = vaesen("Ork", 10, 20, 10, 3);
+  Vaaben kaempe(motor, "Kaempe", "", formel);
+  auto ork = vaesen(motor, "Ork", 10, 20, 10, 3);
   ork->brugTing(foer, &kaempe);
-  auto orm = vaesen("Orm", 10, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 10, 20, 10, 4);
   orm->plusLiv(-20);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   manuskript(t, 15, {}, 20);
   test::FangUd ud;
   EXPECT_FALSE(ork->angrib(ud, orm.get()));
@@ -310,17 +327,18 @@ TEST(Kamp, StorSkadeMaettes) {
 }
 
 TEST(Kamp, ForsvarerensRustningOgSkjoldAendrerIntet) {
+  Terningmotor motor;
   test::FangUd ud;
   Rustning brynje("Brynje", "", -8);
   Skjold skjold("Skjold", "", -6);
   auto kamp = [&](bool udstyret) {
-    auto ulv = vaesen("Ulv", 10, 20, 10, 4);
-    auto orm = vaesen("Orm", 30, 20, 10, 4);
+    auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
+    auto orm = vaesen(motor, "Orm", 30, 20, 10, 4);
     if (udstyret) {
       orm->brugTing(ud, &brynje);
       orm->brugTing(ud, &skjold);
     }
-    test::FastTerning t;
+    test::FastTerning t(motor);
     manuskript(t, 10, {3}, 12);
     manuskript(t, 9, {3}, 12);
     manuskript(t, 4, {2}, 20);
@@ -335,15 +353,16 @@ TEST(Kamp, ForsvarerensRustningOgSkjoldAendrerIntet) {
 }
 
 TEST(Kamp, KopiSlaarMedOriginalensUbevaebnedeSkadeOgVaaben) {
+  Terningmotor motor;
   test::FangUd foer;
-  test::FastTerning t;
-  auto original = vaesen("Ulv", 10, 20, 10, 7);
+  test::FastTerning t(motor);
+  auto original = vaesen(motor, "Ulv", 10, 20, 10, 7);
   Vaesen ubevaebnet(*original);
   const int formel[4] = {1, 10, 1, 0};
-  Vaaben klo("Klo", "", formel);
+  Vaaben klo(motor, "Klo", "", formel);
   original->brugTing(foer, &klo);
   Vaesen bevaebnet(*original);
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
   manuskript(t, 15, {7}, 12);
   manuskript(t, 15, {9}, 12);
   test::FangUd ud;
@@ -360,10 +379,11 @@ TEST(Kamp, KopiSlaarMedOriginalensUbevaebnedeSkadeOgVaaben) {
 // ---- A monster's turn ---------------------------------------------------------------------------
 
 TEST(Kamp, EtMonstersTurErEtAngrebOgTaellesOp) {
-  TaellendeVaesen ulv("Ulv", 1, 0, 10, 20, 1, 10, 0, 1, 4);
-  auto orm = vaesen("Orm", 5, 20, 10, 4);
+  Terningmotor motor;
+  TaellendeVaesen ulv(motor, "Ulv", 1, 0, 10, 20, 1, 10, 0, 1, 4);
+  auto orm = vaesen(motor, "Orm", 5, 20, 10, 4);
   EXPECT_EQ(ulv.ture(), 0);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 12);
   manuskript(t, 15, {4}, 12);
   test::FangUd ud;
@@ -378,10 +398,11 @@ TEST(Kamp, EtMonstersTurErEtAngrebOgTaellesOp) {
 // ---- The player in combat ----------------------------------------------------------------------
 
 TEST(Kamp, SpillerenNaevnesVedSitNavnOgForsvarerSigMedSinThaco) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
-  auto ulv = vaesen("Ulv", 10, 1, 10, 4);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
+  auto ulv = vaesen(motor, "Ulv", 10, 1, 10, 4);
+  test::FastTerning t(motor);
   // The player defends with THAC0 20 and armour class 10: a to-hit roll of 10 lands, 9 misses.
   manuskript(t, 10, {3}, 12);
   manuskript(t, 9, {3}, 12);
@@ -395,10 +416,11 @@ TEST(Kamp, SpillerenNaevnesVedSitNavnOgForsvarerSigMedSinThaco) {
 }
 
 TEST(Kamp, SpillerensUbevaebnedeSlagGoer1Til2) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 12);
   manuskript(t, 2, {1}, 12);
   manuskript(t, 2, {2}, 1);
@@ -418,11 +440,12 @@ TEST(Kamp, SpillerensUbevaebnedeSlagGoer1Til2) {
 }
 
 TEST(Kamp, SpillerensDrabGiverErfaringOgMod) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
   bo.setMod(50);
-  auto ulv = vaesen("Ulv", 2, 20, 10, 4, 30);
-  test::FastTerning t;
+  auto ulv = vaesen(motor, "Ulv", 2, 20, 10, 4, 30);
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 12);
   test::FangUd ud;
   EXPECT_FALSE(bo.angrib(ud, ulv.get()));
@@ -433,12 +456,13 @@ TEST(Kamp, SpillerensDrabGiverErfaringOgMod) {
 }
 
 TEST(Kamp, ModetVedEtDrabStigerHoejstTilMaksimum) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
   bo.setMod(90);
-  auto ulv = vaesen("Ulv", 1, 20, 10, 4, 30);
-  auto orm = vaesen("Orm", 1, 20, 10, 4, 0);
-  test::FastTerning t;
+  auto ulv = vaesen(motor, "Ulv", 1, 20, 10, 4, 30);
+  auto orm = vaesen(motor, "Orm", 1, 20, 10, 4, 0);
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 20);
   test::FangUd ud;
   EXPECT_FALSE(bo.angrib(ud, ulv.get()));
@@ -455,10 +479,11 @@ TEST(Kamp, ModetVedEtDrabStigerHoejstTilMaksimum) {
 }
 
 TEST(Kamp, SpillerensDrabKanGiveEtNiveau) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe, 30));
-  auto ulv = vaesen("Ulv", 2, 20, 10, 4, 30);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe, 30));
+  auto ulv = vaesen(motor, "Ulv", 2, 20, 10, 4, 30);
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 12);
   // Row 2: one die of 6 eyes (three discarded, one counted) and 2 more hit points.
   t.tilfoej(1, 3);
@@ -476,10 +501,11 @@ TEST(Kamp, SpillerensDrabKanGiveEtNiveau) {
 }
 
 TEST(Kamp, SpillerensSlagUdenDrabGiverIntet) {
+  Terningmotor motor;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
-  auto ulv = vaesen("Ulv", 20, 20, 10, 4, 30);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
+  auto ulv = vaesen(motor, "Ulv", 20, 20, 10, 4, 30);
+  test::FastTerning t(motor);
   manuskript(t, 15, {2}, 20);
   test::FangUd ud;
   EXPECT_TRUE(bo.angrib(ud, ulv.get()));
@@ -489,14 +515,15 @@ TEST(Kamp, SpillerensSlagUdenDrabGiverIntet) {
 }
 
 TEST(Kamp, SpillerenMedVaabenSlaarMedVaabnet) {
+  Terningmotor motor;
   test::FangUd foer;
   test::TempMappe mappe;
-  Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
   const int formel[4] = {1, 8, 2, 1};
-  Vaaben oekse("Oekse", "", formel);
+  Vaaben oekse(motor, "Oekse", "", formel);
   bo.brugTing(foer, &oekse);
-  auto orm = vaesen("Orm", 50, 20, 10, 4);
-  test::FastTerning t;
+  auto orm = vaesen(motor, "Orm", 50, 20, 10, 4);
+  test::FastTerning t(motor);
   manuskript(t, 15, {1}, 12);
   test::FangUd ud;
   bo.angrib(ud, orm.get());
@@ -507,8 +534,9 @@ TEST(Kamp, SpillerenMedVaabenSlaarMedVaabnet) {
 // ---- Armour class -------------------------------------------------------------------------------
 
 TEST(Kamp, HentAcErGrundvaerdienUansetUdstyr) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto orm = vaesen("Orm", 10, 20, 7, 4);
+  auto orm = vaesen(motor, "Orm", 10, 20, 7, 4);
   Rustning brynje("Brynje", "", 3);
   Skjold skjold("Skjold", "", 2);
   EXPECT_EQ(orm->hentAc(), 7);
@@ -518,27 +546,28 @@ TEST(Kamp, HentAcErGrundvaerdienUansetUdstyr) {
 }
 
 TEST(Kamp, HentAcModSummererRustningOgSkjold) {
+  Terningmotor motor;
   test::FangUd ud;
   Rustning brynje("Brynje", "", 3);
   Skjold skjold("Skjold", "", 2);
   Rustning daarlig("Klude", "", -4);
   const int formel[4] = {1, 6, 1, 0};
-  Vaaben sverd("Sverd", "", formel);
+  Vaaben sverd(motor, "Sverd", "", formel);
 
-  auto ingen = vaesen("A", 10, 20, 10, 4);
+  auto ingen = vaesen(motor, "A", 10, 20, 10, 4);
   EXPECT_EQ(ingen->hentAcMod(), 0);
   ingen->brugTing(ud, &sverd);
   EXPECT_EQ(ingen->hentAcMod(), 0);
 
-  auto kunRustning = vaesen("B", 10, 20, 10, 4);
+  auto kunRustning = vaesen(motor, "B", 10, 20, 10, 4);
   kunRustning->brugTing(ud, &brynje);
   EXPECT_EQ(kunRustning->hentAcMod(), 3);
 
-  auto kunSkjold = vaesen("C", 10, 20, 10, 4);
+  auto kunSkjold = vaesen(motor, "C", 10, 20, 10, 4);
   kunSkjold->brugTing(ud, &skjold);
   EXPECT_EQ(kunSkjold->hentAcMod(), 2);
 
-  auto begge = vaesen("D", 10, 20, 10, 4);
+  auto begge = vaesen(motor, "D", 10, 20, 10, 4);
   begge->brugTing(ud, &brynje);
   begge->brugTing(ud, &skjold);
   EXPECT_EQ(begge->hentAcMod(), 5);
@@ -547,41 +576,45 @@ TEST(Kamp, HentAcModSummererRustningOgSkjold) {
 }
 
 TEST(Kamp, HentAcModMedTingUdenAcOgStoreVaerdier) {
+  Terningmotor motor;
   test::FangUd ud;
   Ting kappe("Kappe", "", 2);
   Ting laag("Laag", "", 3);
-  auto v = vaesen("A", 10, 20, 10, 4);
+  auto v = vaesen(motor, "A", 10, 20, 10, 4);
   v->brugTing(ud, &kappe);
   v->brugTing(ud, &laag);
   EXPECT_EQ(v->hentAcMod(), 0);
 
   Rustning stor("Stor", "", INT_MAX);
   Skjold ogsaa("Ogsaa", "", INT_MAX);
-  auto w = vaesen("B", 10, 20, 10, 4);
+  auto w = vaesen(motor, "B", 10, 20, 10, 4);
   w->brugTing(ud, &stor);
   w->brugTing(ud, &ogsaa);
   EXPECT_EQ(w->hentAcMod(), INT_MAX);
 }
 
 TEST(Kamp, HentEPGiverErfaringsvaerdien) {
-  EXPECT_EQ(vaesen("Ulv", 10, 20, 10, 4, 35)->hentEP(), 35);
-  EXPECT_EQ(vaesen("Ulv", 10, 20, 10, 4, 0)->hentEP(), 0);
+  Terningmotor motor;
+  EXPECT_EQ(vaesen(motor, "Ulv", 10, 20, 10, 4, 35)->hentEP(), 35);
+  EXPECT_EQ(vaesen(motor, "Ulv", 10, 20, 10, 4, 0)->hentEP(), 0);
 }
 
 // ---- Last words ---------------------------------------------------------------------------------
 
 TEST(Kamp, SidsteOrdHarLinjeskiftFoerOgEfter) {
-  EXPECT_EQ(vaesen("Ulv", 10, 20, 10, 4)->sidsteOrd(), "\nUlv er doed\n");
-  EXPECT_EQ(vaesen("Stor R\370d Drage", 10, 20, 10, 4)->sidsteOrd(),
+  Terningmotor motor;
+  EXPECT_EQ(vaesen(motor, "Ulv", 10, 20, 10, 4)->sidsteOrd(), "\nUlv er doed\n");
+  EXPECT_EQ(vaesen(motor, "Stor R\370d Drage", 10, 20, 10, 4)->sidsteOrd(),
             "\nStor R\370d Drage er doed\n");
   // The kind name, not the player's own name.
   test::TempMappe mappe;
-  const Spiller bo("Bo", 1, 20, 1, 10, levelFil(mappe));
+  const Spiller bo(motor, "Bo", 1, 20, 1, 10, levelFil(mappe));
   EXPECT_EQ(bo.sidsteOrd(), "\nMenneske er doed\n");
 }
 
 TEST(Kamp, SidsteOrdSkriverIntetSelv) {
-  auto ulv = vaesen("Ulv", 10, 20, 10, 4);
+  Terningmotor motor;
+  auto ulv = vaesen(motor, "Ulv", 10, 20, 10, 4);
   test::FangUd ud;
   const std::string ord = ulv->sidsteOrd();
   EXPECT_EQ(ud.tekst(), "");

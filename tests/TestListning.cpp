@@ -72,6 +72,7 @@ TEST(Listning, TingGrupperesEfterFoersteForekomstOgStoreBogstaverTaeller) {
 }
 
 TEST(Listning, RumvisningMedPersonerOgMonstreAfEnArt) {
+  Terningmotor motor;
   Kort k;
   Felt* f = k.nyt();
   Felt* g = k.nyt();
@@ -79,7 +80,7 @@ TEST(Listning, RumvisningMedPersonerOgMonstreAfEnArt) {
   Kort::link(f, test::kNed, g);
   k.person(f, "Bo");
   k.person(f, "Al");
-  for (int i = 0; i < 3; ++i) Kort::monster(f, "Ork");
+  for (int i = 0; i < 3; ++i) Kort::monster(motor, f, "Ork");
 
   const std::string udskrift = udskriftAf([&](fortaeller::Fortaeller& ud) {
     f->udsUdgange(ud);
@@ -95,11 +96,12 @@ TEST(Listning, RumvisningMedPersonerOgMonstreAfEnArt) {
 }
 
 TEST(Listning, MonstreGrupperesEfterArtOgPersonerEfterNavn) {
+  Terningmotor motor;
   Kort k;
   Felt* f = k.nyt();
-  Kort::monster(f, "Ork");
-  Kort::monster(f, "Rotte");
-  Kort::monster(f, "Ork");
+  Kort::monster(motor, f, "Ork");
+  Kort::monster(motor, f, "Rotte");
+  Kort::monster(motor, f, "Ork");
   k.person(f, "Bo");
   k.person(f, "Bo");
   EXPECT_EQ(udskriftAf([&](fortaeller::Fortaeller& ud) { f->udsVaesen(ud); }),

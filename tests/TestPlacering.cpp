@@ -38,11 +38,12 @@ std::string monstreI(const Felt* felt) {
 }
 
 TEST(Kataloger, FelterneFylderGenstandeneIDeresKolonner) {
+  Terningmotor motor;
   Verdensfiler f;
   f.rustninger = "7;Brynje;2; tung, rusten ;\r\n7;Anden;5;x;\n";
   f.skjolde = "8;Rundskjold;-1;af eg;ekstra;\n";
   f.vaaben = "5;Sv\xe6rd;3;4;2;1;skarpt;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
 
   ASSERT_EQ(v.rustninger().stoerrelse(), 2u);
@@ -68,7 +69,7 @@ TEST(Kataloger, FelterneFylderGenstandeneIDeresKolonner) {
   // Three dice of four eyes, divided by two, plus one.
   EXPECT_EQ(w->hentMinSkade(), 2);
   EXPECT_EQ(w->hentMaxSkade(), 7);
-  test::FastTerning terning{4, 4, 3};
+  test::FastTerning terning(motor, {4, 4, 3});
   EXPECT_EQ(w->hentSkade(), 6);
   EXPECT_EQ(terning.rulledeOejne(), (std::deque<int>{4, 4, 4}));
 }
@@ -84,6 +85,7 @@ Verdensfiler placeringsverden() {
 }
 
 TEST(Placering, HverLinjePlacererEllerMelderSinFejl) {
+  Terningmotor motor;
   const std::string vFejl = "fejl v. indsaettlese af vaaben, felt ikke fundet";
   const std::string rFejl = "fejl v. indsaettlese af rustninger, felt ikke fundet";
   const std::string sFejl = "fejl v. indsaettlese af skjold, felt ikke fundet";
@@ -120,7 +122,7 @@ TEST(Placering, HverLinjePlacererEllerMelderSinFejl) {
   for (const auto& t : tilfaelde) {
     Verdensfiler f = placeringsverden();
     f.*t.fil = t.linje + "\n";
-    const auto b = bygVerden(f);
+    const auto b = bygVerden(motor, f);
     SCOPED_TRACE(t.label + " " + t.linje);
     EXPECT_EQ(afsnit(b.udskrift, t.label), t.afsnit);
     const auto liste = [](const std::string& s) { return s.empty() ? s : "\nTing     :" + s; };
@@ -130,11 +132,12 @@ TEST(Placering, HverLinjePlacererEllerMelderSinFejl) {
 }
 
 TEST(Placering, RummeneHolderSelveKatalogobjektet) {
+  Terningmotor motor;
   Verdensfiler f = placeringsverden();
   f.vlink = "5;12;\n5;13;\n";
   f.rlink = "7;12;\n";
   f.slink = "8;13;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   Felt* r12 = v.rum().find(12);
   Felt* r13 = v.rum().find(13);
@@ -145,10 +148,11 @@ TEST(Placering, RummeneHolderSelveKatalogobjektet) {
 }
 
 TEST(Placering, AlmindeligeTingGaarTilFoersteRumMedIdEllerIngenSteder) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(12) + rumLinje(20) + rumLinje(20);
   f.ting = "1;Sten;En graa sten;12;\n2;Fjer;let;99;\nabc;Kugle; rund ;20;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
 
   // The item whose room is missing is left out without a message.
@@ -163,6 +167,7 @@ TEST(Placering, AlmindeligeTingGaarTilFoersteRumMedIdEllerIngenSteder) {
 }
 
 TEST(Monsterkatalog, KolonnerneFoederVaesenetsEgenskaber) {
+  Terningmotor motor;
   Verdensfiler f;
   f.vaaben = "5;Kniv;1;4;1;0;k;\n";
   f.rustninger = "7;Brynje;2;b;\n";
@@ -171,8 +176,8 @@ TEST(Monsterkatalog, KolonnerneFoederVaesenetsEgenskaber) {
   f.monstre =
       "4;Trold;6;7;2;3;15;2;5;4;120;2;9;8;\n"
       "6;Rotte;8;0;0;1;20;1;0;1;5;2;9;0;\n";
-  test::FastTerning terning{5, 6};
-  const auto b = bygVerden(f);
+  test::FastTerning terning(motor, {5, 6});
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   EXPECT_EQ(terning.rulledeOejne(), (std::deque<int>{8, 8})) << "two hit dice of eight eyes";
 
@@ -188,7 +193,7 @@ TEST(Monsterkatalog, KolonnerneFoederVaesenetsEgenskaber) {
 
   // The unarmed rat strikes with its own damage die: the maximum damage column.
   Vaesen rotte(*v.monstre().find(6));
-  test::Optager maal;
+  test::Optager maal(motor);
   terning.tilfoej(1, 8);
   test::FangUd ud;
   rotte.tik(ud, &maal);
@@ -196,13 +201,14 @@ TEST(Monsterkatalog, KolonnerneFoederVaesenetsEgenskaber) {
 }
 
 TEST(Monsterkatalog, UdstyrErKatalogetsEgneObjekterOgUkendteIdGiverTomPlads) {
+  Terningmotor motor;
   Verdensfiler f;
   f.vaaben = "5;Kniv;1;4;1;0;k;\n3;Oekse;1;8;1;0;o;\n";
   f.rustninger = "7;Brynje;2;b;\n9;Hjelm;1;h;\n";
   f.skjolde = "8;Rundskjold;1;r;\n";
   f.monstre = monsterLinje(1, "A", 1, 4, 3, 0, 0) + monsterLinje(2, "B", 1, 4, 0, 7, 8) +
               monsterLinje(3, "C", 1, 4, 99, 98, 9) + monsterLinje(4, "D", 1, 4, 5, 9, 8);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   // Unknown equipment IDs are no error.
   EXPECT_EQ(afsnit(b.udskrift, "Mobs:"), "....");
@@ -238,11 +244,12 @@ TEST(Monsterkatalog, UdstyrErKatalogetsEgneObjekterOgUkendteIdGiverTomPlads) {
 }
 
 TEST(Monsterplacering, HverLinjeGiverEnUafhaengigKopi) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(12) + rumLinje(13);
   f.monstre = monsterLinje(9, "Ork", 1, 6);
   f.mlink = "9;12;\n9;12;\n9;13;\n8;12;\n9;14;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   EXPECT_EQ(afsnit(b.udskrift, "Indsaetter monstre i verden:"),
             std::string("....") + kMlinkFejl + "." + kMlinkFejl);
@@ -263,21 +270,23 @@ TEST(Monsterplacering, HverLinjeGiverEnUafhaengigKopi) {
 }
 
 TEST(Monsterplacering, TomtKatalogMelderFejl) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(12) + rumLinje(13);
   f.mlink = "9;12;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   EXPECT_EQ(afsnit(b.udskrift, "Indsaetter monstre i verden:"), std::string(".") + kMlinkFejl);
   EXPECT_EQ(monstreI(b.verden->rum().find(12)), "");
 }
 
 TEST(Personplacering, PersonenOgDetOvervaagedeMonsterPlaceres) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(12) + rumLinje(13);
   f.monstre = monsterLinje(9, "Ork", 1);
   f.npcer = npcLinje("Bo", 12, 9, 13) + npcLinje("Al", 13, 9, 13) + npcLinje("Ib", 12, 8, 13) +
             npcLinje("Ulla", 12, 9, 99) + npcLinje("Eva", 99, 9, 13);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   Felt* r12 = v.rum().find(12);
   Felt* r13 = v.rum().find(13);
@@ -302,14 +311,15 @@ TEST(Personplacering, PersonenOgDetOvervaagedeMonsterPlaceres) {
 }
 
 TEST(Personplacering, BeskederOgErfaringKommerFraDeresKolonner) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(12) + rumLinje(13);
   f.monstre = monsterLinje(9, "Ork", 1);
   f.npcer = "Kaj;12;9;13; Hej  DU ;Tak!;  ;svar;37;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   Felt* r12 = b.verden->rum().find(12);
   Felt* r13 = b.verden->rum().find(13);
-  test::Optager spiller;
+  test::Optager spiller(motor);
 
   test::FangUd ud;
   r12->tal(ud, "Kaj", &spiller);
@@ -321,6 +331,7 @@ TEST(Personplacering, BeskederOgErfaringKommerFraDeresKolonner) {
 }
 
 TEST(Placering, DubleretRumIdPlacererAltIDetFoersteRum) {
+  Terningmotor motor;
   Verdensfiler f = placeringsverden();
   f.verden = rumLinje(12) + rumLinje(20) + rumLinje(20);
   f.monstre = monsterLinje(9, "Ork", 1);
@@ -328,7 +339,7 @@ TEST(Placering, DubleretRumIdPlacererAltIDetFoersteRum) {
   f.npcer = npcLinje("Bo", 20, 9, 20);
   f.mlink = "9;20;\n";
   f.vlink = "5;20;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   EXPECT_EQ(tingI(v.rum()[1]), "\nTing     : | Kugle | Svaerd");
   EXPECT_EQ(monstreI(v.rum()[1]), "\nMonstre  : | (x2) Ork");

@@ -23,10 +23,12 @@ using test::rumLinje;
 
 // Every die shows 1, a miss in every fight, except the hundred-sided die of the rest, which shows
 // what the test scripts and then 100: an hour without a scripted roll passes undisturbed.
-class Hvileterning : public Terning::Kilde {
+class Hvileterning : public Terningmotor::Kilde {
  public:
-  explicit Hvileterning(std::deque<int> d100) : d100_(std::move(d100)) { Terning::brugKilde(this); }
-  ~Hvileterning() override { Terning::brugKilde(nullptr); }
+  Hvileterning(Terningmotor& motor, std::deque<int> d100) : motor_(motor), d100_(std::move(d100)) {
+    motor_.brugKilde(this);
+  }
+  ~Hvileterning() override { motor_.brugKilde(nullptr); }
   Hvileterning(const Hvileterning&) = delete;
   Hvileterning& operator=(const Hvileterning&) = delete;
 
@@ -39,6 +41,7 @@ class Hvileterning : public Terning::Kilde {
   }
 
  private:
+  Terningmotor& motor_;
   std::deque<int> d100_;
 };
 
@@ -77,17 +80,18 @@ struct Spil {
     // Level 2 gives 50 hit points and rolls no die.
     const std::string level = mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n");
     fortaeller::Stille stille;
-    verden = Verden::fraMappe(stille, mappe.sti().string());
-    spiller = std::make_unique<Spiller>("Bo", niveau, 20, 1, 10, level);
+    verden = Verden::fraMappe(stille, motor, mappe.sti().string());
+    spiller = std::make_unique<Spiller>(motor, "Bo", niveau, 20, 1, 10, level);
     gemmer = std::make_unique<gem::Gemmer>(*verden, mappe.sti(), mappe.sti() / "gemmer");
   }
 
   // Plays the typed lines to the end of the input, which quits the game.
   void spil(const std::string& linjer) {
     test::FangUd ud(linjer);
-    Prompt prompt(ud, verden.get(), spiller.get(), gemmer.get());
+    Prompt(ud, verden.get(), spiller.get(), gemmer.get()).spil();
   }
 
+  Terningmotor motor;
   test::TempMappe mappe;
   std::unique_ptr<Verden> verden;
   std::unique_ptr<Spiller> spiller;
@@ -108,7 +112,7 @@ class KommandoensTid : public testing::TestWithParam<Tidstilfaelde> {};
 TEST_P(KommandoensTid, GaarPaaBeggeUre) {
   const Tidstilfaelde& t = GetParam();
   Spil s;
-  Hvileterning terning(t.d100);
+  Hvileterning terning(s.motor, t.d100);
   if (!t.forud.empty()) s.spil(t.forud);
   const int minutterFoer = s.spiller->hentTik();
   const int nedtaellingFoer = s.verden->hentSpawnkontrol();
@@ -151,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 // At level 1 the player's clock runs as ever and the world's stands still.
 TEST(KommandoensTid, PaaNiveau1StaarVerdensUretStille) {
   Spil s(1);
-  Hvileterning terning({});
+  Hvileterning terning(s.motor, {});
   s.spil("g nord\na\ng syd\nhvil\nJa\n");
   EXPECT_EQ(s.spiller->hentTik(), 20 + 1 + 20 + 480);
   EXPECT_EQ(s.verden->hentSpawnkontrol(), Verden::kTikMellemSpawn);

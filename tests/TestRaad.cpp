@@ -69,7 +69,7 @@ TEST(Afstand, TaellerRettelserOpTilLoftet) {
 }
 
 // One room with Jens, a knife and a stone, an exit north; Bodil stands in the room north.
-test::ByggetVerden lilleVerden() {
+test::ByggetVerden lilleVerden(Terningmotor& motor) {
   test::Verdensfiler f;
   f.verden = test::rumLinje(1) + test::rumLinje(10, {20}) + test::rumLinje(20, {0, 0, 10});
   f.monstre = test::monsterLinje(1, "rotte", 1);
@@ -77,7 +77,7 @@ test::ByggetVerden lilleVerden() {
   f.vaaben = "1;kniv;1;4;1;0;En kniv.;\n";
   f.vlink = "1;10;\n";
   f.ting = "1;sten;En sten.;10;\n";
-  return test::bygVerden(f);
+  return test::bygVerden(motor, f);
 }
 
 struct Haendelse {
@@ -96,7 +96,8 @@ const Ting kSkjold("rundskjold", "", Ting::kSkjold);
 class Raadgivning : public testing::TestWithParam<Haendelse> {};
 
 TEST_P(Raadgivning, SigerDetTilEnSomSerPaa) {
-  const auto b = lilleVerden();
+  Terningmotor motor;
+  const auto b = lilleVerden(motor);
   test::FangUd ud("", true);
   const raad::Raadgiver raad(ud);
   GetParam().meld(raad, *b.verden);
@@ -104,7 +105,8 @@ TEST_P(Raadgivning, SigerDetTilEnSomSerPaa) {
 }
 
 TEST_P(Raadgivning, TierOverForEtSkript) {
-  const auto b = lilleVerden();
+  Terningmotor motor;
+  const auto b = lilleVerden(motor);
   test::FangUd ud;
   const raad::Raadgiver raad(ud);
   GetParam().meld(raad, *b.verden);

@@ -170,6 +170,7 @@ bool sammenlign(Rutesoegning& soegning, Felt* start, const std::string& hvor) {
 }
 
 TEST(RuteLag, SvarerSomSoegningenDerGemmerHverVejPaaTilfaeldigeKort) {
+  Terningmotor motor;
   std::mt19937 tal(20261212);
   auto under = [&tal](int n) { return static_cast<int>(tal() % static_cast<unsigned>(n)); };
   for (int kort = 0; kort < 2000; ++kort) {
@@ -185,7 +186,7 @@ TEST(RuteLag, SvarerSomSoegningenDerGemmerHverVejPaaTilfaeldigeKort) {
     }
     for (int i = under(4); i > 0; --i) k.person(rum[under(antal)], "Ole");
     for (int i = under(2); i > 0; --i) k.person(rum[under(antal)], "Bo");
-    for (int i = under(antal); i > 0; --i) Kort::monster(rum[under(antal)]);
+    for (int i = under(antal); i > 0; --i) Kort::monster(motor, rum[under(antal)]);
 
     Rutesoegning soegning{Rumnet(rum)};
     for (int s = 0; s < 3; ++s) {
@@ -200,6 +201,7 @@ TEST(RuteLag, SvarerSomSoegningenDerGemmerHverVejPaaTilfaeldigeKort) {
 }
 
 TEST(RuteLag, SvarerSomSoegningenDerGemmerHverVejISmaaGitre) {
+  Terningmotor motor;
   for (int side = 1; side <= 6; ++side) {
     // Passages both ways; ost is x + 1, syd is y + 1. Persons in two corners, monsters on the
     // diagonal.
@@ -210,7 +212,7 @@ TEST(RuteLag, SvarerSomSoegningenDerGemmerHverVejISmaaGitre) {
       for (int x = 0; x < side; ++x) {
         if (x + 1 < side) Kort::gang(felt(x, y), test::kOst, felt(x + 1, y));
         if (y + 1 < side) Kort::gang(felt(x, y), test::kSyd, felt(x, y + 1));
-        if (x == y) Kort::monster(felt(x, y));
+        if (x == y) Kort::monster(motor, felt(x, y));
       }
     }
     k.person(felt(side - 1, side - 1), "Ole");

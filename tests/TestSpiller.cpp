@@ -65,10 +65,11 @@ void hvileTime(test::FastTerning& t, int d100, int kasseret = 1) {
 // ---- Construction -------------------------------------------------------------------------------
 
 TEST(Spiller, EfterKonstruktion) {
+  Terningmotor motor;
   Opsaetning o;
-  test::FastTerning t;
+  test::FastTerning t(motor);
   test::FangUd ud;
-  const Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  const Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(ud.tekst(), "");
   EXPECT_TRUE(t.rulledeOejne().empty());
   EXPECT_EQ(bo.hentNavn(), "Bo");
@@ -96,8 +97,9 @@ TEST(Spiller, EfterKonstruktion) {
 }
 
 TEST(Spiller, KonstruktionBrugerDeGivneVaerdier) {
+  Terningmotor motor;
   Opsaetning o;
-  const Spiller bo("Ask Embla", 1, 18, 2, 7, o.sti);
+  const Spiller bo(motor, "Ask Embla", 1, 18, 2, 7, o.sti);
   EXPECT_EQ(bo.hentNavn(), "Ask Embla");
   EXPECT_EQ(bo.hentThaco(), 18);
   EXPECT_EQ(bo.hentAc(), 7);
@@ -105,10 +107,11 @@ TEST(Spiller, KonstruktionBrugerDeGivneVaerdier) {
 }
 
 TEST(Spiller, KonstruktionPaaNiveau2AnvenderRaekke0Og1) {
+  Terningmotor motor;
   Opsaetning o;
-  test::FastTerning t;
+  test::FastTerning t(motor);
   niveauSlag(t, {4, 3, 2});
-  const Spiller bo("Bo", 2, 20, 1, 10, o.sti);
+  const Spiller bo(motor, "Bo", 2, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentNiveau(), 2);
   EXPECT_EQ(bo.hentMaxLiv(), 10 + 9 + 50);
   EXPECT_EQ(bo.hentLiv(), 69);
@@ -117,17 +120,19 @@ TEST(Spiller, KonstruktionPaaNiveau2AnvenderRaekke0Og1) {
 }
 
 TEST(Spiller, KonstruktionPaaNiveau0AnvenderIngenRaekke) {
+  Terningmotor motor;
   Opsaetning o;
-  test::FastTerning t;
-  const Spiller bo("Bo", 0, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
+  const Spiller bo(motor, "Bo", 0, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentLiv(), 0);
   EXPECT_EQ(bo.hentMaxLiv(), 0);
   EXPECT_TRUE(t.rulledeOejne().empty());
 }
 
 TEST(Spiller, KanNedlaeggesGennemVaesen) {
+  Terningmotor motor;
   Opsaetning o;
-  std::unique_ptr<Vaesen> v = std::make_unique<Spiller>("Bo", 1, 20, 1, 10, o.sti);
+  std::unique_ptr<Vaesen> v = std::make_unique<Spiller>(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(v->hentArt(), "Menneske");
   v.reset();
 }
@@ -135,9 +140,10 @@ TEST(Spiller, KanNedlaeggesGennemVaesen) {
 // ---- Experience and levels ----------------------------------------------------------------------
 
 TEST(Spiller, NiveauStigningAnvenderDetNyeNiveausRaekke) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   niveauSlag(t, {5, 4});
   test::FangUd ud;
   bo.tildelErf(ud, 100);
@@ -155,19 +161,21 @@ TEST(Spiller, NiveauStigningAnvenderDetNyeNiveausRaekke) {
 }
 
 TEST(Spiller, KunDetFjerdeSlagPerTerningTaeller) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t{6, 6, 6, 1, 6, 6, 6, 2};
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor, {6, 6, 6, 1, 6, 6, 6, 2});
   test::FangUd ud;
   bo.tildelErf(ud, 100);
   EXPECT_EQ(bo.hentMaxLiv(), 10 + 1 + 2 + 3);
 }
 
 TEST(Spiller, NiveauStigningLaegerLigeMegetTilMaksimumOgNuvaerende) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setLiv(4);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   niveauSlag(t, {5, 4});
   test::FangUd ud;
   bo.tildelErf(ud, 150);
@@ -176,10 +184,11 @@ TEST(Spiller, NiveauStigningLaegerLigeMegetTilMaksimumOgNuvaerende) {
 }
 
 TEST(Spiller, NiveauStigningGiverAldrigMereEndMaksimum) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setLiv(50);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   niveauSlag(t, {5, 4});
   test::FangUd ud;
   bo.tildelErf(ud, 100);
@@ -188,8 +197,9 @@ TEST(Spiller, NiveauStigningGiverAldrigMereEndMaksimum) {
 }
 
 TEST(Spiller, ErfaringTilSidsteNiveauErNulPaaNiveau1UansetRaekke0) {
+  Terningmotor motor;
   Opsaetning o("7;0;0;0;\n100;0;0;0;\n300;0;2;0;\n");
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentErfaringTilSidsteNiveau(), 0);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 100);
   test::FangUd ud;
@@ -199,9 +209,10 @@ TEST(Spiller, ErfaringTilSidsteNiveauErNulPaaNiveau1UansetRaekke0) {
 }
 
 TEST(Spiller, ErfaringUnderGraensenGiverIntetNiveau) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   test::FangUd ud;
   bo.tildelErf(ud, 99);
   EXPECT_EQ(ud.tag(), "du faar : 99 EP\n");
@@ -214,9 +225,10 @@ TEST(Spiller, ErfaringUnderGraensenGiverIntetNiveau) {
 }
 
 TEST(Spiller, EtNiveauPerTildeling) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   test::FangUd ud;
 
   niveauSlag(t, {2, 2});
@@ -247,9 +259,10 @@ TEST(Spiller, EtNiveauPerTildeling) {
 }
 
 TEST(Spiller, TildelingPaaHoejesteNiveauGiverErfaringMenIntetNiveau) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   niveauSlag(t, {1, 1});
   niveauSlag(t, {1});
   test::FangUd ud;
@@ -270,37 +283,39 @@ TEST(Spiller, TildelingPaaHoejesteNiveauGiverErfaringMenIntetNiveau) {
 }
 
 TEST(Spiller, HoejesteNiveauErSidsteRaekkeFilenGiver) {
+  Terningmotor motor;
   {
     Opsaetning o("0;0;0;0;\n10;0;0;0;\n20;0;0;0;\n");
-    EXPECT_EQ(Spiller("Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 2);
+    EXPECT_EQ(Spiller(motor, "Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 2);
   }
   {
     Opsaetning o("0;0;0;0;\n10;0;0;0;");
-    EXPECT_EQ(Spiller("Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 1);
+    EXPECT_EQ(Spiller(motor, "Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 1);
   }
   {
     Opsaetning o("0;0;0;0;\n");
-    EXPECT_EQ(Spiller("Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 1);
+    EXPECT_EQ(Spiller(motor, "Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 1);
   }
   {
     std::string tyve;
     for (int i = 0; i < 20; ++i) tyve += std::to_string(i * 10) + ";0;0;0;\n";
     Opsaetning o(tyve);
-    EXPECT_EQ(Spiller("Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 19);
+    EXPECT_EQ(Spiller(motor, "Bo", 1, 20, 1, 10, o.sti).hentMaxNiveau(), 19);
     Opsaetning mange(tyve + tyve);
-    EXPECT_EQ(Spiller("Bo", 1, 20, 1, 10, mange.sti).hentMaxNiveau(), 19);
+    EXPECT_EQ(Spiller(motor, "Bo", 1, 20, 1, 10, mange.sti).hentMaxNiveau(), 19);
   }
 }
 
 TEST(Spiller, HeleVejenTilNiveau19OgIkkeVidere) {
+  Terningmotor motor;
   std::string fil = "0;0;0;0;\n";
   for (int n = 1; n < 20; ++n) fil += std::to_string(100 * n) + ";1;1;4;\n";
   // Lines after the 20th are ignored: were they read, their dice would run past the script.
   for (int n = 20; n < 25; ++n) fil += "0;99;99;1000;\n";
   Opsaetning o(fil);
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentMaxNiveau(), 19);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   t.tilfoej(1, 4 * 18);
   test::FangUd ud;
   bo.tildelErf(ud, 10000);
@@ -320,13 +335,14 @@ TEST(Spiller, HeleVejenTilNiveau19OgIkkeVidere) {
 }
 
 TEST(Spiller, ManglendeLevelFilHolderSpillerenPaaNiveau1) {
+  Terningmotor motor;
   test::TempMappe mappe;
   test::FangUd ud;
-  Spiller bo("Bo", 1, 20, 1, 10, (mappe.sti() / "findes-ikke.csv").string());
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, (mappe.sti() / "findes-ikke.csv").string());
   EXPECT_EQ(ud.tag(), "");
   EXPECT_EQ(bo.hentLiv(), 10);
   EXPECT_EQ(bo.hentMaxNiveau(), 1);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   bo.tildelErf(ud, 1000000);
   bo.tildelErf(ud, 0);
   EXPECT_EQ(ud.tag(), "du faar : 1000000 EP\ndu faar : 0 EP\n");
@@ -337,8 +353,9 @@ TEST(Spiller, ManglendeLevelFilHolderSpillerenPaaNiveau1) {
 }
 
 TEST(Spiller, TomLevelFilHolderSpillerenPaaNiveau1) {
+  Terningmotor motor;
   Opsaetning o("");
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
   bo.tildelErf(ud, 500);
   EXPECT_EQ(bo.hentNiveau(), 1);
@@ -346,16 +363,17 @@ TEST(Spiller, TomLevelFilHolderSpillerenPaaNiveau1) {
 }
 
 TEST(Spiller, KorteRaekkerBeholderDeresPladsOgManglendeFelterEr0) {
+  Terningmotor motor;
   Opsaetning o(
       "0;0;0;0;\n"
       "50;\n"
       "120;2;3;6\n"
       "\n"
       "500;1;1;4;\n");
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentMaxNiveau(), 4);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 50);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   test::FangUd ud;
 
   // Row 2's eyes are not closed by a ';': they read as 0, so the row gives no dice.
@@ -382,10 +400,11 @@ TEST(Spiller, KorteRaekkerBeholderDeresPladsOgManglendeFelterEr0) {
 }
 
 TEST(Spiller, RaekkeUdenOejneGiverKunBonussen) {
+  Terningmotor motor;
   for (const char* raekke : {"300;3;4;0;", "300;2;4;-6;", "300;-2;4;6;", "300;0;4;6;"}) {
     Opsaetning o(std::string("0;0;0;0;\n100;0;0;0;\n") + raekke + "\n");
-    Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-    test::FastTerning t;
+    Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+    test::FastTerning t(motor);
     test::FangUd ud;
     bo.tildelErf(ud, 100);
     EXPECT_EQ(bo.hentNiveau(), 2) << raekke;
@@ -396,13 +415,14 @@ TEST(Spiller, RaekkeUdenOejneGiverKunBonussen) {
 }
 
 TEST(Spiller, LevelFilensTalLaesesSomAtoiOgHalenIgnoreres) {
+  Terningmotor motor;
   Opsaetning o(
       "0;0;0;0;\r\n"
       " 100abc;9;9;9;\r\n"
       "300; 1 ;+2;6abc;7;8;\r\n");
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   EXPECT_EQ(bo.hentErfaringTilNaeste(), 100);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   niveauSlag(t, {6});
   test::FangUd ud;
   bo.tildelErf(ud, 100);
@@ -412,8 +432,9 @@ TEST(Spiller, LevelFilensTalLaesesSomAtoiOgHalenIgnoreres) {
 }
 
 TEST(Spiller, StoreVaerdierMaettes) {
+  Terningmotor motor;
   Opsaetning o("0;0;0;0;\n100;0;0;0;\n300;0;2147483647;0;\n");
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
   bo.tildelErf(ud, INT_MAX);
   EXPECT_EQ(ud.tag(), "du faar : 2147483647 EP\nTillykke du er steget du er nu niveau 2\n");
@@ -431,8 +452,9 @@ TEST(Spiller, StoreVaerdierMaettes) {
 }
 
 TEST(Spiller, NegativTildelingSkrivesOgTraekkesFra) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
   bo.tildelErf(ud, -50);
   EXPECT_EQ(ud.tekst(), "du faar : -50 EP\n");
@@ -441,9 +463,10 @@ TEST(Spiller, NegativTildelingSkrivesOgTraekkesFra) {
 }
 
 TEST(Spiller, FradelErfSaenkerIkkeNiveauet) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   test::FangUd ud;
   bo.fradelErf(100);
@@ -458,10 +481,11 @@ TEST(Spiller, FradelErfSaenkerIkkeNiveauet) {
 }
 
 TEST(Spiller, TildelErfVirkerGennemVaesen) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   Vaesen& v = bo;
-  test::FastTerning t;
+  test::FastTerning t(motor);
   niveauSlag(t, {1, 1});
   test::FangUd ud;
   v.tildelErf(ud, 100);
@@ -470,10 +494,11 @@ TEST(Spiller, TildelErfVirkerGennemVaesen) {
 }
 
 TEST(Spiller, PlusNiveauHaeverKunNiveauet) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   Vaesen& v = bo;
-  test::FastTerning t;
+  test::FastTerning t(motor);
   test::FangUd ud;
   v.plusNiveau();
   EXPECT_EQ(bo.hentNiveau(), 2);
@@ -486,8 +511,9 @@ TEST(Spiller, PlusNiveauHaeverKunNiveauet) {
 // ---- Hit points, courage and damage range ------------------------------------------------------
 
 TEST(Spiller, SetLivKontrollererIkkeMaksimum) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setLiv(50);
   EXPECT_EQ(bo.hentLiv(), 50);
   bo.setLiv(1);
@@ -498,8 +524,9 @@ TEST(Spiller, SetLivKontrollererIkkeMaksimum) {
 }
 
 TEST(Spiller, ModetHarIngenGraenseVedSetMod) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setMod(500);
   EXPECT_EQ(bo.hentMod(), 500);
   bo.setMod(-5);
@@ -508,20 +535,21 @@ TEST(Spiller, ModetHarIngenGraenseVedSetMod) {
 }
 
 TEST(Spiller, SkadeomraadetKommerFraVaabnet) {
+  Terningmotor motor;
   test::FangUd ud;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   Rustning brynje("Brynje", "", 3);
   bo.brugTing(ud, &brynje);
   EXPECT_EQ(bo.hentMinSkade(), 1);
   EXPECT_EQ(bo.hentMaxSkade(), 2);
   const int oekse[4] = {1, 8, 2, 1};
-  Vaaben v("Oekse", "", oekse);
+  Vaaben v(motor, "Oekse", "", oekse);
   bo.brugTing(ud, &v);
   EXPECT_EQ(bo.hentMinSkade(), 1);
   EXPECT_EQ(bo.hentMaxSkade(), 5);
   const int sverd[4] = {2, 6, 1, 0};
-  Vaaben s("Sverd", "", sverd);
+  Vaaben s(motor, "Sverd", "", sverd);
   bo.brugTing(ud, &s);
   EXPECT_EQ(bo.hentMinSkade(), 2);
   EXPECT_EQ(bo.hentMaxSkade(), 12);
@@ -530,10 +558,11 @@ TEST(Spiller, SkadeomraadetKommerFraVaabnet) {
 // ---- Resting ------------------------------------------------------------------------------------
 
 TEST(Spiller, HvilMedFare0PaaNiveau1) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setLiv(3);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   test::FangUd ud;
   EXPECT_FALSE(bo.hvil(0));
@@ -545,9 +574,10 @@ TEST(Spiller, HvilMedFare0PaaNiveau1) {
 }
 
 TEST(Spiller, HvilMedFare0PaaNiveau2) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   bo.setLiv(3);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
@@ -558,10 +588,11 @@ TEST(Spiller, HvilMedFare0PaaNiveau2) {
 }
 
 TEST(Spiller, HvilMedFare100PaaNiveau1) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.setLiv(3);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   hvileTime(t, 100);
   EXPECT_TRUE(bo.hvil(100));
   // A player of level 1 always completes the rest.
@@ -572,9 +603,10 @@ TEST(Spiller, HvilMedFare100PaaNiveau1) {
 }
 
 TEST(Spiller, HvilMedFare100PaaNiveau2) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   bo.setLiv(3);
   hvileTime(t, 100);
@@ -585,9 +617,10 @@ TEST(Spiller, HvilMedFare100PaaNiveau2) {
 }
 
 TEST(Spiller, ForstyrretHvilITimeTreGiverTreTimerOgIntetLiv) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   bo.setLiv(3);
   hvileTime(t, 31);
@@ -600,9 +633,10 @@ TEST(Spiller, ForstyrretHvilITimeTreGiverTreTimerOgIntetLiv) {
 }
 
 TEST(Spiller, ForstyrrelseIOttendeTimeErBaadeFuldendtOgForstyrret) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   bo.setLiv(3);
   for (int h = 0; h < 7; ++h) hvileTime(t, 51);
@@ -614,9 +648,10 @@ TEST(Spiller, ForstyrrelseIOttendeTimeErBaadeFuldendtOgForstyrret) {
 }
 
 TEST(Spiller, KunTimensFoersteSlagAfgoerForstyrrelsen) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   bo.setLiv(3);
   // The counted d100 is 100 every hour; the six discarded 1s would all be below the danger.
@@ -628,9 +663,10 @@ TEST(Spiller, KunTimensFoersteSlagAfgoerForstyrrelsen) {
 }
 
 TEST(Spiller, NegativFareForstyrrerAldrig) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
-  test::FastTerning t;
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
+  test::FastTerning t(motor);
   tilNiveau2(bo, t);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   EXPECT_FALSE(bo.hvil(-5));
@@ -638,22 +674,24 @@ TEST(Spiller, NegativFareForstyrrerAldrig) {
 }
 
 TEST(Spiller, HvilVirkerGennemVaesenOgLaeggerTilUret) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.tik();
   bo.tik();
   Vaesen& v = bo;
-  test::FastTerning t;
+  test::FastTerning t(motor);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   EXPECT_FALSE(v.hvil(0));
   EXPECT_EQ(bo.hentTik(), 482);
 }
 
 TEST(Spiller, UretMaettesVedHvil) {
+  Terningmotor motor;
   Opsaetning o;
-  UrSpiller bo("Bo", 1, 20, 1, 10, o.sti);
+  UrSpiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.saetTik(INT_MAX - 100);
-  test::FastTerning t;
+  test::FastTerning t(motor);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   bo.hvil(0);
   EXPECT_EQ(bo.hentTik(), INT_MAX);
@@ -664,8 +702,9 @@ TEST(Spiller, UretMaettesVedHvil) {
 // ---- The clock ----------------------------------------------------------------------------------
 
 TEST(Spiller, TikOgFlytTik) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.tik();
   EXPECT_EQ(bo.hentTik(), 1);
   EXPECT_EQ(bo.hentMod(), 75);
@@ -680,8 +719,9 @@ TEST(Spiller, TikOgFlytTik) {
 }
 
 std::string dato(int tik) {
+  Terningmotor motor;
   Opsaetning o;
-  UrSpiller bo("Bo", 1, 20, 1, 10, o.sti);
+  UrSpiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.saetTik(tik);
   test::FangUd ud;
   bo.udsTik(ud);
@@ -689,16 +729,18 @@ std::string dato(int tik) {
 }
 
 TEST(Spiller, DatoVedStart) {
+  Terningmotor motor;
   Opsaetning o;
-  const Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  const Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   test::FangUd ud;
   bo.udsTik(ud);
   EXPECT_EQ(ud.tekst(), "Dato: 1/1-1312  klokken er : 0:0");
 }
 
 TEST(Spiller, DatoEfterEtTraek) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.tik();
   bo.flytTik();
   test::FangUd ud;
@@ -721,8 +763,9 @@ TEST(Spiller, DatoVedGraenserne) {
 }
 
 std::string summering(int tik) {
+  Terningmotor motor;
   Opsaetning o;
-  UrSpiller bo("Bo", 1, 20, 1, 10, o.sti);
+  UrSpiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.saetTik(tik);
   test::FangUd ud;
   bo.slutUdsTik(ud);
@@ -766,11 +809,12 @@ TEST(Spiller, SlutsummeringSpringerNuldeleOver) {
 }
 
 TEST(Spiller, SlutsummeringEfterEtTraekOgEnHvil) {
+  Terningmotor motor;
   Opsaetning o;
-  Spiller bo("Bo", 1, 20, 1, 10, o.sti);
+  Spiller bo(motor, "Bo", 1, 20, 1, 10, o.sti);
   bo.tik();
   bo.flytTik();
-  test::FastTerning t;
+  test::FastTerning t(motor);
   for (int h = 0; h < 8; ++h) hvileTime(t, 1);
   bo.hvil(0);
   test::FangUd ud;

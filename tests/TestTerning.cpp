@@ -1,4 +1,4 @@
-// The die. One engine for the whole program; a fixed seed repeats the sequence; a die
+// The die. Each game rolls an engine of its own; a fixed seed repeats the sequence; a die
 // with fewer than one eye gives 0 and draws nothing.
 #include <gtest/gtest.h>
 
@@ -51,14 +51,16 @@ class Miljoe {
 };
 
 TEST(Terning, EtOejeGiverAltid1) {
-  Terning::saa(11);
-  const Terning t;
+  Terningmotor motor;
+  motor.saa(11);
+  const Terning t(motor);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(t.slaa(1), 1);
 }
 
 TEST(Terning, SlagetLiggerMellem1OgAntalOejne) {
-  Terning::saa(12);
-  const Terning t;
+  Terningmotor motor;
+  motor.saa(12);
+  const Terning t(motor);
   for (const int oejne : {2, 3, 4, 6, 8, 10, 12, 20, 100, 1000, INT_MAX}) {
     for (int i = 0; i < 2000; ++i) {
       const int s = t.slaa(oejne);
@@ -69,8 +71,9 @@ TEST(Terning, SlagetLiggerMellem1OgAntalOejne) {
 }
 
 TEST(Terning, AlleSiderKommerOpOgOmtrentLigeOfte) {
-  Terning::saa(20240601);
-  const Terning t;
+  Terningmotor motor;
+  motor.saa(20240601);
+  const Terning t(motor);
   std::map<int, int> d6;
   const int n6 = 60000;
   for (int i = 0; i < n6; ++i) ++d6[t.slaa(6)];
@@ -96,7 +99,8 @@ TEST(Terning, AlleSiderKommerOpOgOmtrentLigeOfte) {
 }
 
 TEST(Terning, SammeFroeGiverSammeRaekke) {
-  const Terning t;
+  Terningmotor motor;
+  const Terning t(motor);
   auto raekke = [&] {
     std::vector<int> r;
     for (const int oejne : {6, 20, 100, 8, 2, 1000, 3}) {
@@ -105,48 +109,51 @@ TEST(Terning, SammeFroeGiverSammeRaekke) {
     }
     return r;
   };
-  Terning::saa(42);
+  motor.saa(42);
   const auto foerste = raekke();
-  Terning::saa(42);
+  motor.saa(42);
   const auto anden = raekke();
   EXPECT_EQ(foerste, anden);
 }
 
 TEST(Terning, ForskelligeFroeGiverForskelligeRaekker) {
-  const Terning t;
-  Terning::saa(1);
+  Terningmotor motor;
+  const Terning t(motor);
+  motor.saa(1);
   const auto en = rul(t, 100, 50);
-  Terning::saa(2);
+  motor.saa(2);
   const auto to = rul(t, 100, 50);
   EXPECT_NE(en, to);
 }
 
 TEST(Terning, AlleTerningerDelerEnMotor) {
-  Terning::saa(5);
-  const Terning a;
-  const Terning b;
+  Terningmotor motor;
+  motor.saa(5);
+  const Terning a(motor);
+  const Terning b(motor);
   std::vector<int> skiftevis;
   for (int i = 0; i < 20; ++i) skiftevis.push_back((i % 2 == 0 ? a : b).slaa(20));
-  Terning::saa(5);
-  const Terning c;
+  motor.saa(5);
+  const Terning c(motor);
   EXPECT_EQ(skiftevis, rul(c, 20, 20));
 
   // A copy of a die draws from the same engine too.
-  Terning::saa(6);
+  motor.saa(6);
   const Terning kopi(a);
   const auto fraKopi = rul(kopi, 12, 10);
-  Terning::saa(6);
+  motor.saa(6);
   EXPECT_EQ(fraKopi, rul(a, 12, 10));
 }
 
 TEST(Terning, FaerreEndEtOejeGiver0OgTraekkerIntet) {
-  const Terning t;
+  Terningmotor motor;
+  const Terning t(motor);
   for (const int oejne : {0, -1, -20, INT_MIN}) EXPECT_EQ(t.slaa(oejne), 0) << oejne;
 
   // No roll is consumed: the sequence after them is the one a fresh seed gives.
-  Terning::saa(77);
+  motor.saa(77);
   const auto uden = rul(t, 20, 10);
-  Terning::saa(77);
+  motor.saa(77);
   std::vector<int> med;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(t.slaa(0), 0);
@@ -157,19 +164,21 @@ TEST(Terning, FaerreEndEtOejeGiver0OgTraekkerIntet) {
 }
 
 TEST(Terning, FaerreEndEtOejeSpoergerIkkeKilden) {
-  test::FastTerning fast;
-  const Terning t;
+  Terningmotor motor;
+  test::FastTerning fast(motor);
+  const Terning t(motor);
   EXPECT_EQ(t.slaa(0), 0);
   EXPECT_EQ(t.slaa(-3), 0);
   EXPECT_TRUE(fast.rulledeOejne().empty());
 }
 
 TEST(Terning, EnKildeErstatterMotorenIndTilDenFjernes) {
-  const Terning t;
-  Terning::saa(9);
-  const auto motor = rul(t, 20, 5);
+  Terningmotor motor;
+  const Terning t(motor);
+  motor.saa(9);
+  const auto fraMotoren = rul(t, 20, 5);
   {
-    test::FastTerning fast{4, 17, 1};
+    test::FastTerning fast(motor, {4, 17, 1});
     EXPECT_EQ(t.slaa(6), 4);
     EXPECT_EQ(t.slaa(20), 17);
     EXPECT_EQ(t.slaa(100), 1);
@@ -177,33 +186,35 @@ TEST(Terning, EnKildeErstatterMotorenIndTilDenFjernes) {
     EXPECT_EQ(fast.tilbage(), 0u);
   }
   // The scripted rolls did not touch the engine.
-  Terning::saa(9);
-  EXPECT_EQ(rul(t, 20, 5), motor);
+  motor.saa(9);
+  EXPECT_EQ(rul(t, 20, 5), fraMotoren);
 }
 
 TEST(Terning, FroeFraMiljoeetGiverSammeRaekkeSomSaa) {
-  const Terning t;
+  Terningmotor motor;
+  const Terning t(motor);
   {
     Miljoe froe("RUVOVUD_SEED", "123");
-    Terning::saaFraMiljoe();
+    motor.saa(Terningmotor::froeFraMiljoe());
     const auto fraMiljoe = rul(t, 100, 30);
-    Terning::saa(123);
+    motor.saa(123);
     EXPECT_EQ(fraMiljoe, rul(t, 100, 30));
   }
   {
     Miljoe froe("RUVOVUD_SEED", "18446744073709551615");
-    Terning::saaFraMiljoe();
+    motor.saa(Terningmotor::froeFraMiljoe());
     const auto fraMiljoe = rul(t, 100, 30);
-    Terning::saa(18446744073709551615ull);
+    motor.saa(18446744073709551615ull);
     EXPECT_EQ(fraMiljoe, rul(t, 100, 30));
   }
 }
 
 TEST(Terning, UgyldigtFroeIMiljoeetSaarStadigEnBrugbarMotor) {
-  const Terning t;
+  Terningmotor motor;
+  const Terning t(motor);
   for (const char* vaerdi : {"12x", "", "abc"}) {
     Miljoe froe("RUVOVUD_SEED", vaerdi);
-    Terning::saaFraMiljoe();
+    motor.saa(Terningmotor::froeFraMiljoe());
     for (int i = 0; i < 100; ++i) {
       const int s = t.slaa(6);
       ASSERT_GE(s, 1);
@@ -216,18 +227,19 @@ TEST(Terning, UgyldigtFroeIMiljoeetSaarStadigEnBrugbarMotor) {
 // clock instead: its rolls are none of those a fixed seed gives (0, or the number a lenient reading
 // would make of the value), and a game seeded later rolls differently again.
 TEST(Terning, FroeDerIkkeErEtTalSaarFraUret) {
-  const Terning t;
+  Terningmotor motor;
+  const Terning t(motor);
   std::vector<std::vector<int>> faste;
   for (const std::uint64_t froe :
        {0ull, 7ull, 12ull, 16ull, 18446744073709551611ull, 18446744073709551615ull}) {
-    Terning::saa(froe);
+    motor.saa(froe);
     faste.push_back(rul(t, 1000000, 40));
   }
   for (const char* vaerdi : {static_cast<const char*>(nullptr), "", "12x", " 7", "7 ", "+7", "-5",
                              "-", "0x10", "18446744073709551616", "99999999999999999999999"}) {
     SCOPED_TRACE(vaerdi != nullptr ? "\"" + std::string(vaerdi) + "\"" : "unset");
     Miljoe froe("RUVOVUD_SEED", vaerdi);
-    Terning::saaFraMiljoe();
+    motor.saa(Terningmotor::froeFraMiljoe());
     const auto foerste = rul(t, 1000000, 40);
     for (const auto& fast : faste) EXPECT_NE(foerste, fast);
     // The clock may tick coarsely; it moves on within a second.
@@ -235,7 +247,7 @@ TEST(Terning, FroeDerIkkeErEtTalSaarFraUret) {
     const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (senere == foerste && std::chrono::steady_clock::now() < frist) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Terning::saaFraMiljoe();
+      motor.saa(Terningmotor::froeFraMiljoe());
       senere = rul(t, 1000000, 40);
     }
     EXPECT_NE(senere, foerste);

@@ -16,9 +16,9 @@
 
 namespace {
 
-Vaaben vaaben(int n, int s, int d, int b) {
+Vaaben vaaben(Terningmotor& motor, int n, int s, int d, int b) {
   const int skade[4] = {n, s, d, b};
-  return Vaaben("Vaaben", "et vaaben", skade);
+  return Vaaben(motor, "Vaaben", "et vaaben", skade);
 }
 
 // ---- Plain items ------------------------------------------------------------------------------
@@ -60,8 +60,9 @@ TEST(Ting, KopiHarSammeNavnBeskrivelseOgType) {
 // ---- Weapons ----------------------------------------------------------------------------------
 
 TEST(Vaaben, ErType1MedNavnOgBeskrivelse) {
+  Terningmotor motor;
   const int skade[4] = {1, 6, 1, 0};
-  const Vaaben v("Sverd", "et langt sverd", skade);
+  const Vaaben v(motor, "Sverd", "et langt sverd", skade);
   EXPECT_EQ(v.hentType(), 1);
   EXPECT_EQ(v.hentNavn(), "Sverd");
   EXPECT_EQ(v.hentBeskrivelse(), "et langt sverd");
@@ -70,8 +71,9 @@ TEST(Vaaben, ErType1MedNavnOgBeskrivelse) {
 }
 
 TEST(Vaaben, KopiererDeFireTalVedKonstruktion) {
+  Terningmotor motor;
   int skade[4] = {2, 6, 1, 0};
-  const Vaaben v("Sverd", "sverd", skade);
+  const Vaaben v(motor, "Sverd", "sverd", skade);
   skade[0] = 9;
   skade[1] = 9;
   skade[3] = 9;
@@ -80,8 +82,9 @@ TEST(Vaaben, KopiererDeFireTalVedKonstruktion) {
 }
 
 TEST(Vaaben, ToTerningerMedSeksOejneSlaarSummen) {
-  auto v = vaaben(2, 6, 1, 0);
-  test::FastTerning fast{3, 5, 1, 1, 6, 6};
+  Terningmotor motor;
+  auto v = vaaben(motor, 2, 6, 1, 0);
+  test::FastTerning fast(motor, {3, 5, 1, 1, 6, 6});
   EXPECT_EQ(v.hentSkade(), 8);
   EXPECT_EQ(v.hentSkade(), 2);
   EXPECT_EQ(v.hentSkade(), 12);
@@ -91,8 +94,9 @@ TEST(Vaaben, ToTerningerMedSeksOejneSlaarSummen) {
 }
 
 TEST(Vaaben, ToTerningerMedSeksOejneHoldesIndenFor2Til12) {
-  Terning::saa(3);
-  auto v = vaaben(2, 6, 1, 0);
+  Terningmotor motor;
+  motor.saa(3);
+  auto v = vaaben(motor, 2, 6, 1, 0);
   std::set<int> set;
   for (int i = 0; i < 5000; ++i) set.insert(v.hentSkade());
   EXPECT_EQ(*set.begin(), 2);
@@ -101,23 +105,25 @@ TEST(Vaaben, ToTerningerMedSeksOejneHoldesIndenFor2Til12) {
 }
 
 TEST(Vaaben, UtalligeTerningerRullesIkkeEnForEn) {
+  Terningmotor motor;
   // The first 10000 dice are rolled, the four more count 3.5 each.
-  test::FastTerning fast;
+  test::FastTerning fast(motor);
   fast.tilfoej(6, 10000);
-  auto v = vaaben(10004, 6, 1, 0);
+  auto v = vaaben(motor, 10004, 6, 1, 0);
   EXPECT_EQ(v.hentSkade(), 60000 + 14);
   EXPECT_EQ(fast.tilbage(), 0u);
 }
 
 TEST(Vaaben, NulTerningerSlaarEtPlusBonusUdenAtRulle) {
-  test::FastTerning fast;
-  auto v = vaaben(0, 6, 1, 3);
+  Terningmotor motor;
+  test::FastTerning fast(motor);
+  auto v = vaaben(motor, 0, 6, 1, 3);
   EXPECT_EQ(v.hentSkade(), 4);
   EXPECT_EQ(v.hentSkade(), 4);
   EXPECT_EQ(v.hentMinSkade(), 3);
   EXPECT_EQ(v.hentMaxSkade(), 3);
 
-  auto udenBonus = vaaben(0, 6, 1, 0);
+  auto udenBonus = vaaben(motor, 0, 6, 1, 0);
   EXPECT_EQ(udenBonus.hentSkade(), 1);
   EXPECT_EQ(udenBonus.hentMinSkade(), 1);
   EXPECT_EQ(udenBonus.hentMaxSkade(), 0);
@@ -125,8 +131,9 @@ TEST(Vaaben, NulTerningerSlaarEtPlusBonusUdenAtRulle) {
 }
 
 TEST(Vaaben, NegativtAntalTerningerTaellerSomNulTerninger) {
-  test::FastTerning fast;
-  auto v = vaaben(-2, 6, 1, 5);
+  Terningmotor motor;
+  test::FastTerning fast(motor);
+  auto v = vaaben(motor, -2, 6, 1, 5);
   EXPECT_EQ(v.hentSkade(), 6);
   EXPECT_EQ(v.hentMaxSkade(), 5);
   // The minimum takes the formula as it stands: -2 / 1 + 5.
@@ -135,8 +142,9 @@ TEST(Vaaben, NegativtAntalTerningerTaellerSomNulTerninger) {
 }
 
 TEST(Vaaben, EnOtteOejetTerningDeltMedToPlusEt) {
-  auto v = vaaben(1, 8, 2, 1);
-  test::FastTerning fast{1, 2, 3, 4, 5, 6, 7, 8};
+  Terningmotor motor;
+  auto v = vaaben(motor, 1, 8, 2, 1);
+  test::FastTerning fast(motor, {1, 2, 3, 4, 5, 6, 7, 8});
   std::vector<int> skader;
   for (int i = 0; i < 8; ++i) skader.push_back(v.hentSkade());
   // A roll of 1 gives 0 after the division, is raised to 1 and gets the bonus.
@@ -148,22 +156,24 @@ TEST(Vaaben, EnOtteOejetTerningDeltMedToPlusEt) {
 }
 
 TEST(Vaaben, EnOtteOejetTerningDeltMedToPlusEtHoldesIndenFor2Til5) {
-  Terning::saa(4);
-  auto v = vaaben(1, 8, 2, 1);
+  Terningmotor motor;
+  motor.saa(4);
+  auto v = vaaben(motor, 1, 8, 2, 1);
   std::set<int> set;
   for (int i = 0; i < 2000; ++i) set.insert(v.hentSkade());
   EXPECT_EQ(set, (std::set<int>{2, 3, 4, 5}));
 }
 
 TEST(Vaaben, GulvetPaaEtKommerFoerBonussen) {
-  auto v = vaaben(1, 4, 1, -3);
-  test::FastTerning fast{1, 4};
+  Terningmotor motor;
+  auto v = vaaben(motor, 1, 4, 1, -3);
+  test::FastTerning fast(motor, {1, 4});
   EXPECT_EQ(v.hentSkade(), -2);
   EXPECT_EQ(v.hentSkade(), 1);
   EXPECT_EQ(v.hentMinSkade(), 1);
   EXPECT_EQ(v.hentMaxSkade(), 1);
 
-  auto stor = vaaben(1, 4, 5, -2);
+  auto stor = vaaben(motor, 1, 4, 5, -2);
   fast.tilfoej(4);
   EXPECT_EQ(stor.hentSkade(), -1);
   EXPECT_EQ(stor.hentMaxSkade(), -2);
@@ -171,23 +181,25 @@ TEST(Vaaben, GulvetPaaEtKommerFoerBonussen) {
 }
 
 TEST(Vaaben, DivisionenAfkorterModNul) {
-  auto v = vaaben(3, 6, 4, 0);
-  test::FastTerning fast{1, 1, 1, 6, 6, 6, 2, 3, 2};
+  Terningmotor motor;
+  auto v = vaaben(motor, 3, 6, 4, 0);
+  test::FastTerning fast(motor, {1, 1, 1, 6, 6, 6, 2, 3, 2});
   EXPECT_EQ(v.hentSkade(), 1);
   EXPECT_EQ(v.hentSkade(), 4);
   EXPECT_EQ(v.hentSkade(), 1);
   EXPECT_EQ(v.hentMinSkade(), 1);
   EXPECT_EQ(v.hentMaxSkade(), 4);
 
-  auto minimum = vaaben(7, 6, 2, 2);
+  auto minimum = vaaben(motor, 7, 6, 2, 2);
   EXPECT_EQ(minimum.hentMinSkade(), 5);
   EXPECT_EQ(minimum.hentMaxSkade(), 23);
 }
 
 TEST(Vaaben, DivisorPaaNulEllerMindreRegnesSomEt) {
+  Terningmotor motor;
   for (const int d : {0, -1, -3, INT_MIN}) {
-    auto v = vaaben(2, 6, d, 1);
-    test::FastTerning fast{3, 4};
+    auto v = vaaben(motor, 2, 6, d, 1);
+    test::FastTerning fast(motor, {3, 4});
     EXPECT_EQ(v.hentSkade(), 8) << "divisor " << d;
     EXPECT_EQ(v.hentMinSkade(), 3) << "divisor " << d;
     EXPECT_EQ(v.hentMaxSkade(), 13) << "divisor " << d;
@@ -196,57 +208,61 @@ TEST(Vaaben, DivisorPaaNulEllerMindreRegnesSomEt) {
 }
 
 TEST(Vaaben, TerningUdenOejneRullerIkke) {
-  test::FastTerning fast;
-  auto v = vaaben(2, 0, 1, 3);
+  Terningmotor motor;
+  test::FastTerning fast(motor);
+  auto v = vaaben(motor, 2, 0, 1, 3);
   EXPECT_EQ(v.hentSkade(), 4);
-  auto negativ = vaaben(1, -5, 1, 2);
+  auto negativ = vaaben(motor, 1, -5, 1, 2);
   EXPECT_EQ(negativ.hentSkade(), 3);
   EXPECT_TRUE(fast.rulledeOejne().empty());
 }
 
 TEST(Vaaben, StoreTalMaettes) {
-  auto v = vaaben(1, INT_MAX, 1, INT_MAX);
-  test::FastTerning fast{INT_MAX};
+  Terningmotor motor;
+  auto v = vaaben(motor, 1, INT_MAX, 1, INT_MAX);
+  test::FastTerning fast(motor, {INT_MAX});
   EXPECT_EQ(v.hentSkade(), INT_MAX);
   EXPECT_EQ(v.hentMaxSkade(), INT_MAX);
   EXPECT_EQ(v.hentMinSkade(), INT_MAX);
 
-  auto mange = vaaben(INT_MAX, INT_MAX, 1, 0);
+  auto mange = vaaben(motor, INT_MAX, INT_MAX, 1, 0);
   EXPECT_EQ(mange.hentMaxSkade(), INT_MAX);
 
-  auto lav = vaaben(1, 6, 1, INT_MIN);
+  auto lav = vaaben(motor, 1, 6, 1, INT_MIN);
   fast.tilfoej(6);
   EXPECT_EQ(lav.hentSkade(), INT_MIN + 6);
   EXPECT_EQ(lav.hentMinSkade(), 1);
   EXPECT_EQ(lav.hentMaxSkade(), INT_MIN + 6);
 
-  auto summe = vaaben(3, INT_MAX, 1, 0);
+  auto summe = vaaben(motor, 3, INT_MAX, 1, 0);
   fast.tilfoej(INT_MAX, 3);
   EXPECT_EQ(summe.hentSkade(), INT_MAX);
 }
 
 TEST(Vaaben, KopiRullerSammeFormelMedEgenTerning) {
-  const auto v = vaaben(2, 6, 1, 1);
+  Terningmotor motor;
+  const auto v = vaaben(motor, 2, 6, 1, 1);
   Vaaben kopi(v);
   EXPECT_EQ(kopi.hentType(), 1);
   EXPECT_EQ(kopi.hentNavn(), "Vaaben");
   EXPECT_EQ(kopi.hentBeskrivelse(), "et vaaben");
   EXPECT_EQ(kopi.hentMinSkade(), 3);
   EXPECT_EQ(kopi.hentMaxSkade(), 13);
-  test::FastTerning fast{2, 5};
+  test::FastTerning fast(motor, {2, 5});
   EXPECT_EQ(kopi.hentSkade(), 8);
   EXPECT_EQ(fast.rulledeOejne(), (std::deque<int>{6, 6}));
 }
 
 TEST(Vaaben, SvarerGennemTingsVirtuelleOperationer) {
+  Terningmotor motor;
   const int skade[4] = {1, 8, 2, 1};
-  const std::unique_ptr<Ting> t = std::make_unique<Vaaben>("Oekse", "en oekse", skade);
+  const std::unique_ptr<Ting> t = std::make_unique<Vaaben>(motor, "Oekse", "en oekse", skade);
   EXPECT_EQ(t->hentType(), 1);
   EXPECT_EQ(t->hentMinSkade(), 1);
   EXPECT_EQ(t->hentMaxSkade(), 5);
   EXPECT_EQ(t->hentAc(), 0);
   EXPECT_EQ(t->hentSkjoldAc(), 0);
-  test::FastTerning fast{8};
+  test::FastTerning fast(motor, {8});
   EXPECT_EQ(t->hentSkade(), 5);
 }
 

@@ -19,8 +19,8 @@
 namespace {
 
 // A creature with exactly `liv` hit points (no hit dice, so nothing is rolled).
-std::unique_ptr<Vaesen> fast(int liv, const std::string& art = "Orm") {
-  return std::make_unique<Vaesen>(art, 1, 0, liv, 20, 1, 10, 0, 1, 4);
+std::unique_ptr<Vaesen> fast(Terningmotor& motor, int liv, const std::string& art = "Orm") {
+  return std::make_unique<Vaesen>(motor, art, 1, 0, liv, 20, 1, 10, 0, 1, 4);
 }
 
 std::string slotFejl(const Vaesen& v, Ting* (Vaesen::*slot)() const) {
@@ -32,8 +32,9 @@ const int kDolk[4] = {1, 4, 1, 0};
 // ---- Construction -------------------------------------------------------------------------------
 
 TEST(Vaesen, KonstruktionGemmerVaerdierneOgSlaarLivMedOtteOejedeTerninger) {
-  test::FastTerning terning{4, 7};
-  const Vaesen v("Trold", 3, 2, 3, 17, 2, 6, 120, 1, 8);
+  Terningmotor motor;
+  test::FastTerning terning(motor, {4, 7});
+  const Vaesen v(motor, "Trold", 3, 2, 3, 17, 2, 6, 120, 1, 8);
   EXPECT_EQ(terning.rulledeOejne(), (std::deque<int>{8, 8}));
   EXPECT_EQ(v.hentArt(), "Trold");
   EXPECT_EQ(v.hentNiveau(), 3);
@@ -49,10 +50,11 @@ TEST(Vaesen, KonstruktionGemmerVaerdierneOgSlaarLivMedOtteOejedeTerninger) {
 }
 
 TEST(Vaesen, ToTerningerPlusTreGiver5Til19) {
-  Terning::saa(31);
+  Terningmotor motor;
+  motor.saa(31);
   std::set<int> set;
   for (int i = 0; i < 3000; ++i) {
-    const Vaesen v("Ulv", 1, 2, 3, 20, 1, 10, 0, 1, 4);
+    const Vaesen v(motor, "Ulv", 1, 2, 3, 20, 1, 10, 0, 1, 4);
     ASSERT_EQ(v.hentLiv(), v.hentMaxLiv());
     set.insert(v.hentMaxLiv());
   }
@@ -62,40 +64,44 @@ TEST(Vaesen, ToTerningerPlusTreGiver5Til19) {
 }
 
 TEST(Vaesen, NulTerningerGiverPreciesBonussenUdenAtRulle) {
-  test::FastTerning terning;
-  const Vaesen v("Rotte", 1, 0, 4, 20, 1, 10, 0, 1, 2);
+  Terningmotor motor;
+  test::FastTerning terning(motor);
+  const Vaesen v(motor, "Rotte", 1, 0, 4, 20, 1, 10, 0, 1, 2);
   EXPECT_EQ(v.hentMaxLiv(), 4);
   EXPECT_EQ(v.hentLiv(), 4);
-  const Vaesen negativ("Rotte", 1, -3, 6, 20, 1, 10, 0, 1, 2);
+  const Vaesen negativ(motor, "Rotte", 1, -3, 6, 20, 1, 10, 0, 1, 2);
   EXPECT_EQ(negativ.hentMaxLiv(), 6);
   EXPECT_TRUE(terning.rulledeOejne().empty());
 }
 
 TEST(Vaesen, StoreLivsvaerdierMaettes) {
-  test::FastTerning terning{8};
-  const Vaesen v("Drage", 1, 1, INT_MAX, 20, 1, 10, 0, 1, 2);
+  Terningmotor motor;
+  test::FastTerning terning(motor, {8});
+  const Vaesen v(motor, "Drage", 1, 1, INT_MAX, 20, 1, 10, 0, 1, 2);
   EXPECT_EQ(v.hentMaxLiv(), INT_MAX);
   EXPECT_EQ(v.hentLiv(), INT_MAX);
-  const Vaesen lav("Skygge", 1, 0, INT_MIN, 20, 1, 10, 0, 1, 2);
+  const Vaesen lav(motor, "Skygge", 1, 0, INT_MIN, 20, 1, 10, 0, 1, 2);
   EXPECT_EQ(lav.hentMaxLiv(), INT_MIN);
 }
 
 TEST(Vaesen, UtalligeTerningerRullesIkkeEnForEn) {
+  Terningmotor motor;
   // The first 10000 dice are rolled, every further die counts 4.5.
-  test::FastTerning terning;
+  test::FastTerning terning(motor);
   terning.tilfoej(8, 10000);
-  const Vaesen v("Kaempe", 1, 10002, 0, 20, 1, 10, 0, 1, 2);
+  const Vaesen v(motor, "Kaempe", 1, 10002, 0, 20, 1, 10, 0, 1, 2);
   EXPECT_EQ(terning.tilbage(), 0u);
   EXPECT_EQ(v.hentMaxLiv(), 80000 + 9);
   terning.tilfoej(1, 10000);
-  EXPECT_EQ(Vaesen("Kaempe", 1, INT_MAX, 0, 20, 1, 10, 0, 1, 2).hentMaxLiv(), INT_MAX);
+  EXPECT_EQ(Vaesen(motor, "Kaempe", 1, INT_MAX, 0, 20, 1, 10, 0, 1, 2).hentMaxLiv(), INT_MAX);
 }
 
 // ---- Copies ------------------------------------------------------------------------------------
 
 TEST(Vaesen, KopiSlaarNytLivOgOriginalenBeholderSit) {
-  test::FastTerning terning{1, 1};
-  const Vaesen original("Ulv", 2, 2, 3, 18, 1, 7, 35, 1, 6);
+  Terningmotor motor;
+  test::FastTerning terning(motor, {1, 1});
+  const Vaesen original(motor, "Ulv", 2, 2, 3, 18, 1, 7, 35, 1, 6);
   ASSERT_EQ(original.hentMaxLiv(), 5);
   terning.tilfoej(8, 2);
   const Vaesen kopi(original);
@@ -112,8 +118,9 @@ TEST(Vaesen, KopiSlaarNytLivOgOriginalenBeholderSit) {
 }
 
 TEST(Vaesen, KopiAfEtSaaretVaesenHarFuldtLiv) {
-  test::FastTerning terning{6, 6};
-  Vaesen original("Ulv", 1, 2, 0, 20, 1, 10, 0, 1, 4);
+  Terningmotor motor;
+  test::FastTerning terning(motor, {6, 6});
+  Vaesen original(motor, "Ulv", 1, 2, 0, 20, 1, 10, 0, 1, 4);
   original.plusLiv(-10);
   original.plusmaxLiv(-2);
   ASSERT_EQ(original.hentLiv(), 2);
@@ -127,19 +134,21 @@ TEST(Vaesen, KopiAfEtSaaretVaesenHarFuldtLiv) {
 }
 
 TEST(Vaesen, ToKopierFaarSomRegelForskelligtLiv) {
-  Terning::saa(8);
-  const Vaesen original("Trold", 1, 3, 0, 20, 1, 10, 0, 1, 4);
+  Terningmotor motor;
+  motor.saa(8);
+  const Vaesen original(motor, "Trold", 1, 3, 0, 20, 1, 10, 0, 1, 4);
   std::set<int> set;
   for (int i = 0; i < 20; ++i) set.insert(Vaesen(original).hentMaxLiv());
   EXPECT_GT(set.size(), 1u);
 }
 
 TEST(Vaesen, KopiHolderDeSammeTingObjekter) {
+  Terningmotor motor;
   test::FangUd ud;
-  Vaaben dolk("Dolk", "en dolk", kDolk);
+  Vaaben dolk(motor, "Dolk", "en dolk", kDolk);
   Rustning brynje("Brynje", "en brynje", 3);
   Skjold skjold("Skjold", "et skjold", 2);
-  auto original = fast(8, "Ork");
+  auto original = fast(motor, 8, "Ork");
   original->brugTing(ud, &dolk);
   original->brugTing(ud, &brynje);
   original->brugTing(ud, &skjold);
@@ -154,7 +163,8 @@ TEST(Vaesen, KopiHolderDeSammeTingObjekter) {
 }
 
 TEST(Vaesen, KopiAfEtUbevaebnetVaesenHarTommeSlots) {
-  const auto original = fast(8);
+  Terningmotor motor;
+  const auto original = fast(motor, 8);
   const Vaesen kopi(*original);
   EXPECT_FALSE(kopi.vaaben_);
   EXPECT_FALSE(kopi.rustning_);
@@ -163,11 +173,12 @@ TEST(Vaesen, KopiAfEtUbevaebnetVaesenHarTommeSlots) {
 }
 
 TEST(Vaesen, NedlaeggelseSletterIkkeTingene) {
+  Terningmotor motor;
   test::FangUd ud;
-  Vaaben dolk("Dolk", "en dolk", kDolk);
+  Vaaben dolk(motor, "Dolk", "en dolk", kDolk);
   Rustning brynje("Brynje", "en brynje", 3);
   {
-    auto v = fast(8);
+    auto v = fast(motor, 8);
     v->brugTing(ud, &dolk);
     v->brugTing(ud, &brynje);
     auto kopi = std::make_unique<Vaesen>(*v);
@@ -179,7 +190,8 @@ TEST(Vaesen, NedlaeggelseSletterIkkeTingene) {
 // ---- Health words -----------------------------------------------------------------------------
 
 std::string tilstandVed(int liv, int maxLiv) {
-  auto v = fast(maxLiv);
+  Terningmotor motor;
+  auto v = fast(motor, maxLiv);
   v->plusLiv(liv - maxLiv);
   EXPECT_EQ(v->hentLiv(), liv);
   return v->tilstand();
@@ -211,8 +223,9 @@ TEST(Vaesen, TilstandAfkorterProcentenModNul) {
 }
 
 TEST(Vaesen, TilstandUdenMaksimaltLivErNaestenDoed) {
-  EXPECT_EQ(fast(0)->tilstand(), "naesten doed");
-  auto v = fast(10);
+  Terningmotor motor;
+  EXPECT_EQ(fast(motor, 0)->tilstand(), "naesten doed");
+  auto v = fast(motor, 10);
   v->plusmaxLiv(-10);
   ASSERT_EQ(v->hentMaxLiv(), 0);
   ASSERT_EQ(v->hentLiv(), 10);
@@ -226,8 +239,9 @@ TEST(Vaesen, TilstandVedNegativtMaksimumFoelgerBroeken) {
 }
 
 TEST(Vaesen, TilstandVedStoreTalLoeberIkkeOver) {
-  EXPECT_EQ(fast(INT_MAX)->tilstand(), "udskadt");
-  auto v = fast(INT_MAX);
+  Terningmotor motor;
+  EXPECT_EQ(fast(motor, INT_MAX)->tilstand(), "udskadt");
+  auto v = fast(motor, INT_MAX);
   v->plusLiv(-(INT_MAX / 2));
   EXPECT_EQ(v->tilstand(), "meget skadet");
 }
@@ -235,7 +249,8 @@ TEST(Vaesen, TilstandVedStoreTalLoeberIkkeOver) {
 // ---- Hit point changes ------------------------------------------------------------------------
 
 TEST(Vaesen, PlusLivStigerHoejstTilMaksimum) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   v->plusLiv(-2);
   v->plusLiv(5);
   EXPECT_EQ(v->hentLiv(), 10);
@@ -247,7 +262,8 @@ TEST(Vaesen, PlusLivStigerHoejstTilMaksimum) {
 }
 
 TEST(Vaesen, NegativtPlusLivSaenkerUdenGulv) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   v->plusLiv(-25);
   EXPECT_EQ(v->hentLiv(), -15);
   v->plusLiv(INT_MIN);
@@ -256,7 +272,8 @@ TEST(Vaesen, NegativtPlusLivSaenkerUdenGulv) {
 }
 
 TEST(Vaesen, PlusmaxLivAendrerKunMaksimum) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   v->plusmaxLiv(5);
   EXPECT_EQ(v->hentMaxLiv(), 15);
   EXPECT_EQ(v->hentLiv(), 10);
@@ -270,7 +287,8 @@ TEST(Vaesen, PlusmaxLivAendrerKunMaksimum) {
 // ---- Using items -------------------------------------------------------------------------------
 
 TEST(Vaesen, Type0SkriverBeskrivelsenUdenLinjeskift) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   Ting bog("Bog", "Der staar: \"Gaa mod nord.\"", 0);
   test::FangUd ud;
   v->brugTing(ud, &bog);
@@ -281,7 +299,8 @@ TEST(Vaesen, Type0SkriverBeskrivelsenUdenLinjeskift) {
 }
 
 TEST(Vaesen, Type0SkriverBeskrivelsenByteForByte) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   const std::string tekst = "\nLinje et\n  r\370d \346ble  ";
   Ting seddel("Seddel", tekst, 0);
   Ting tom("Tom", "", 0);
@@ -293,8 +312,9 @@ TEST(Vaesen, Type0SkriverBeskrivelsenByteForByte) {
 }
 
 TEST(Vaesen, Type1TagesIHoejreHaand) {
-  auto v = fast(10);
-  Vaaben dolk("Dolk", "en dolk", kDolk);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
+  Vaaben dolk(motor, "Dolk", "en dolk", kDolk);
   test::FangUd ud;
   v->brugTing(ud, &dolk);
   EXPECT_TRUE(v->vaaben_);
@@ -305,8 +325,9 @@ TEST(Vaesen, Type1TagesIHoejreHaand) {
 }
 
 TEST(Vaesen, Type2TagesPaaKroppen) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto v = fast(10);
+  auto v = fast(motor, 10);
   Rustning brynje("Brynje", "en brynje", 3);
   v->brugTing(ud, &brynje);
   EXPECT_TRUE(v->rustning_);
@@ -316,8 +337,9 @@ TEST(Vaesen, Type2TagesPaaKroppen) {
 }
 
 TEST(Vaesen, Type3TagesIVenstreHaand) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto v = fast(10);
+  auto v = fast(motor, 10);
   Skjold skjold("Skjold", "et skjold", 2);
   v->brugTing(ud, &skjold);
   EXPECT_TRUE(v->skjold_);
@@ -327,7 +349,8 @@ TEST(Vaesen, Type3TagesIVenstreHaand) {
 }
 
 TEST(Vaesen, TypekodenBestemmerSlottetIkkeKlassen) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   Ting pind("Pind", "en pind", 1);
   Ting kappe("Kappe", "en kappe", 2);
   Ting laag("Laag", "et laag", 3);
@@ -342,7 +365,8 @@ TEST(Vaesen, TypekodenBestemmerSlottetIkkeKlassen) {
 }
 
 TEST(Vaesen, AndreTypekoderGoerIntet) {
-  auto v = fast(10);
+  Terningmotor motor;
+  auto v = fast(motor, 10);
   for (const int kode : {4, 5, -1, 100, INT_MIN, INT_MAX}) {
     Ting t("Ting", "skal ikke skrives", kode);
     test::FangUd ud;
@@ -356,10 +380,11 @@ TEST(Vaesen, AndreTypekoderGoerIntet) {
 }
 
 TEST(Vaesen, EnNyTingErstatterDenGamleISlottet) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto v = fast(10);
-  Vaaben dolk("Dolk", "en dolk", kDolk);
-  Vaaben kniv("Kniv", "en kniv", kDolk);
+  auto v = fast(motor, 10);
+  Vaaben dolk(motor, "Dolk", "en dolk", kDolk);
+  Vaaben kniv(motor, "Kniv", "en kniv", kDolk);
   Rustning a("A", "a", 1);
   Rustning b("B", "b", 4);
   v->brugTing(ud, &dolk);
@@ -378,7 +403,8 @@ TEST(Vaesen, EnNyTingErstatterDenGamleISlottet) {
 // ---- Slot queries ------------------------------------------------------------------------------
 
 TEST(Vaesen, TommeSlotsKasterIngenTing) {
-  const auto v = fast(10);
+  Terningmotor motor;
+  const auto v = fast(motor, 10);
   EXPECT_THROW(v->hentHoejre(), Besked);
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentHoejre), "Ingen ting");
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentKrop), "Ingen ting");
@@ -386,9 +412,10 @@ TEST(Vaesen, TommeSlotsKasterIngenTing) {
 }
 
 TEST(Vaesen, KropUdenRustningKasterSelvMedVaabenOgSkjold) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto v = fast(10);
-  Vaaben dolk("Dolk", "en dolk", kDolk);
+  auto v = fast(motor, 10);
+  Vaaben dolk(motor, "Dolk", "en dolk", kDolk);
   Skjold skjold("Skjold", "et skjold", 2);
   v->brugTing(ud, &dolk);
   v->brugTing(ud, &skjold);
@@ -398,8 +425,9 @@ TEST(Vaesen, KropUdenRustningKasterSelvMedVaabenOgSkjold) {
 }
 
 TEST(Vaesen, HvertSlotKasterUafhaengigtAfDeAndre) {
+  Terningmotor motor;
   test::FangUd ud;
-  auto v = fast(10);
+  auto v = fast(motor, 10);
   Rustning brynje("Brynje", "en brynje", 3);
   v->brugTing(ud, &brynje);
   EXPECT_EQ(slotFejl(*v, &Vaesen::hentHoejre), "Ingen ting");
@@ -410,8 +438,9 @@ TEST(Vaesen, HvertSlotKasterUafhaengigtAfDeAndre) {
 // ---- The base versions of the player's virtual operations --------------------------------------
 
 TEST(Vaesen, GrundversionerneGoerIntet) {
-  test::FastTerning terning;
-  auto v = fast(10);
+  Terningmotor motor;
+  test::FastTerning terning(motor);
+  auto v = fast(motor, 10);
   v->plusLiv(-4);
   test::FangUd ud;
   EXPECT_FALSE(v->hvil(0));

@@ -17,6 +17,7 @@ using test::Verdensfiler;
 const std::string kBriller = "kontroller dine briller, l\xe6s p\xe5 sk\xe6rmen under udgange\n";
 
 TEST(VerdenIndlaesning, OpstartenSkriverEtikker_PrikkerOgBeskederByteForByte) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(1, {2}) + rumLinje(2, {0, 0, 1}) + rumLinje(3000);
   f.rustninger = "7;Brynje;2;tung;\r\n";
@@ -31,9 +32,9 @@ TEST(VerdenIndlaesning, OpstartenSkriverEtikker_PrikkerOgBeskederByteForByte) {
   f.rlink = "7;77;\n";
   f.slink = "8;3000;\n0;1;\n";
 
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   // Files on disk read exactly as the same texts held in memory.
-  EXPECT_EQ(test::bygVerdenFraFiler(f).udskrift, b.udskrift);
+  EXPECT_EQ(test::bygVerdenFraFiler(motor, f).udskrift, b.udskrift);
 
   EXPECT_EQ(b.udskrift,
             "\nHent:..."
@@ -53,7 +54,8 @@ TEST(VerdenIndlaesning, OpstartenSkriverEtikker_PrikkerOgBeskederByteForByte) {
 }
 
 TEST(VerdenIndlaesning, AlleFilerTommeGiverEtiketterUdenPrikker) {
-  const auto b = bygVerden({});
+  Terningmotor motor;
+  const auto b = bygVerden(motor, {});
   EXPECT_EQ(b.udskrift,
             "\nHent:\nLink:\nRustning:\nSkjold:\nVaaben:\nMobs:\nindsaetTing:"
             "\nIndlaeser NPC'er: \nIndsaetter monstre i verden:\nindsaetter vaaben:"
@@ -62,9 +64,10 @@ TEST(VerdenIndlaesning, AlleFilerTommeGiverEtiketterUdenPrikker) {
 }
 
 TEST(VerdenIndlaesning, ForKortLinjeBygerIntetMenFaarSinPrik) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(1) + "\n" + "2;kort;b;1;0;0;0;0;0;\n" + rumLinje(2, {1}) + rumLinje(3);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
 
   // Five lines give five reading dots, but only three rooms are linked.
   EXPECT_EQ(test::afsnit(b.udskrift, "Hent:"), ".....");
@@ -77,10 +80,11 @@ TEST(VerdenIndlaesning, ForKortLinjeBygerIntetMenFaarSinPrik) {
 }
 
 TEST(VerdenIndlaesning, UdgangeErEnvejsOgUkendteMaalForbliverUforbundne) {
+  Terningmotor motor;
   Verdensfiler f;
   // 10: nord to 20, ost to an ID no room has, ned to itself. 20 names no room.
   f.verden = rumLinje(10, {20, 99, 0, 0, 0, 10}) + rumLinje(20) + rumLinje(30, {0, 0, 20, 10});
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
 
   // 0 stands for "leads nowhere": the exit points back to the room itself.
@@ -105,37 +109,40 @@ TEST(VerdenIndlaesning, UdgangeErEnvejsOgUkendteMaalForbliverUforbundne) {
 }
 
 TEST(VerdenIndlaesning, HimlenErFoersteRumMed3000OgStartenAndenLinje) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(5) + rumLinje(7) + rumLinje(3000) + rumLinje(3000);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   EXPECT_EQ(b.verden->himlen(), b.verden->rum()[2]);
   EXPECT_EQ(b.verden->aktuelleFelt(), b.verden->rum()[1]);
   EXPECT_EQ(b.verden->startFelt(), b.verden->rum()[1]);
 
   // The first line is never the start, not even when it is the heaven room.
   f.verden = rumLinje(3000) + rumLinje(7);
-  const auto himmelFoerst = bygVerden(f);
+  const auto himmelFoerst = bygVerden(motor, f);
   EXPECT_EQ(himmelFoerst.verden->himlen(), himmelFoerst.verden->rum()[0]);
   EXPECT_EQ(himmelFoerst.verden->aktuelleFelt(), himmelFoerst.verden->rum()[1]);
 
   f.verden = rumLinje(5) + rumLinje(7);
-  EXPECT_EQ(bygVerden(f).verden->himlen(), nullptr);
+  EXPECT_EQ(bygVerden(motor, f).verden->himlen(), nullptr);
 }
 
 TEST(VerdenIndlaesning, UnderToRumGiverIntetStartrum) {
+  Terningmotor motor;
   for (const std::string& verden : {std::string(), rumLinje(1)}) {
     Verdensfiler f;
     f.verden = verden;
-    const auto b = bygVerden(f);
+    const auto b = bygVerden(motor, f);
     EXPECT_EQ(b.verden->startFelt(), nullptr) << verden;
     EXPECT_EQ(b.verden->aktuelleFelt(), nullptr) << verden;
   }
 }
 
 TEST(VerdenIndlaesning, DubleretRumIdFinderDetFoerste) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(10, {20}) + rumLinje(20) + rumLinje(20);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   const Verden& v = *b.verden;
   ASSERT_EQ(v.rum().stoerrelse(), 3u);
   EXPECT_EQ(v.rum()[0]->udgang(test::kNord), v.rum()[1]);
@@ -143,6 +150,7 @@ TEST(VerdenIndlaesning, DubleretRumIdFinderDetFoerste) {
 }
 
 TEST(VerdenIndlaesning, SikkerFeltetErSandtNaarTalletIkkeEr0) {
+  Terningmotor motor;
   const struct {
     const char* felt;
     bool sikker;
@@ -153,16 +161,17 @@ TEST(VerdenIndlaesning, SikkerFeltetErSandtNaarTalletIkkeEr0) {
   for (const auto& t : tilfaelde) {
     Verdensfiler f;
     f.verden = rumLinje(1) + "2;t;b;0;0;0;0;0;0;" + t.felt + ";\n";
-    const auto b = bygVerden(f);
+    const auto b = bygVerden(motor, f);
     ASSERT_EQ(b.verden->rum().stoerrelse(), 2u) << t.felt;
     EXPECT_EQ(b.verden->rum()[1]->sikker(), t.sikker) << "'" << t.felt << "'";
   }
 }
 
 TEST(VerdenIndlaesning, TekstfelterBevaresByteForByte) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(1) + "2; titel ;  H\xf8j  h\xe5l ;0;0;0;0;0;0;0;\r\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   test::FangUd ud;
   b.verden->aktuelleFelt()->udsBeskrivelse(ud);
   b.verden->aktuelleFelt()->udsOversigt(ud);
@@ -170,9 +179,10 @@ TEST(VerdenIndlaesning, TekstfelterBevaresByteForByte) {
 }
 
 TEST(VerdenFlyt, RetningsordSkalStaveNoejagtigt) {
+  Terningmotor motor;
   Verdensfiler f;
   f.verden = rumLinje(1) + rumLinje(2, {3, 0, 0, 0, 0, 4}) + rumLinje(3) + rumLinje(4);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   Verden& v = *b.verden;
 
   const struct {
@@ -200,6 +210,7 @@ TEST(VerdenFlyt, RetningsordSkalStaveNoejagtigt) {
 }
 
 TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
+  Terningmotor motor;
   test::FangUd ud;
   Verdensfiler f;
   // Room 2 is the start; 2 nord 3, 3 nord 4, and 4 back syd to 3.
@@ -209,7 +220,7 @@ TEST(VerdenFind, VejenFraSpillerensRumTilPersonerneIVerdensfilerne) {
   // nowhere.
   f.npcer = test::npcLinje("Bo", 4, 9, 1) + test::npcLinje("Al", 2, 9, 1) +
             test::npcLinje("Bo", 4, 9, 1) + test::npcLinje("Ib", 99, 9, 1);
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   Verden& v = *b.verden;
   const auto find = [&v](const std::string& navn) {
     test::FangUd ud;

@@ -38,7 +38,7 @@ class Verdensfiler : public ::testing::Test {
  protected:
   void SetUp() override {
     test::FangUd ud;
-    verden_ = Verden::fraMappe(ud, kDat);
+    verden_ = Verden::fraMappe(ud, motor_, kDat);
     opstart_ = ud.tekst();
   }
 
@@ -56,6 +56,7 @@ class Verdensfiler : public ::testing::Test {
     return set;
   }
 
+  Terningmotor motor_;
   std::unique_ptr<Verden> verden_;
   std::string opstart_;
 };

@@ -22,10 +22,10 @@ namespace {
 
 using Udgang = std::tuple<int, std::string, int>;
 
-std::unique_ptr<Verden> skibetVerden() {
+std::unique_ptr<Verden> skibetVerden(Terningmotor& motor) {
   test::FangUd ud;
   test::FangUd stille;
-  return Verden::fraMappe(ud, RUVOVUD_DAT);
+  return Verden::fraMappe(ud, motor, RUVOVUD_DAT);
 }
 
 std::vector<Udgang> udgangeIVerden(const Verden& verden) {
@@ -69,7 +69,8 @@ std::vector<Udgang> udgangePaaKort(const std::string& dot) {
 }
 
 TEST(Verdenskort, DetSkibedeKortHarHvertRumOgHverUdgangEenGang) {
-  const auto verden = skibetVerden();
+  Terningmotor motor;
+  const auto verden = skibetVerden(motor);
   const std::string dot = verdenskort::somDot(*verden);
   for (std::size_t i = 0; i < verden->rum().stoerrelse(); ++i) {
     const std::string start =
@@ -82,6 +83,7 @@ TEST(Verdenskort, DetSkibedeKortHarHvertRumOgHverUdgangEenGang) {
 }
 
 TEST(Verdenskort, MaerkerNoterOgGange) {
+  Terningmotor motor;
   test::Verdensfiler f;
   f.verden =
       "1;Gang;b;0;0;2;0;0;0;0;\n"
@@ -91,7 +93,7 @@ TEST(Verdenskort, MaerkerNoterOgGange) {
   f.monstre = test::monsterLinje(7, "ork", 1);
   f.mlink = "7;3;\n";
   f.npcer = test::npcLinje("Ole", 2, 7, 3);
-  const std::string dot = verdenskort::somDot(*test::bygVerden(f).verden);
+  const std::string dot = verdenskort::somDot(*test::bygVerden(motor, f).verden);
   // The start room stands at the origin, a room north of it one compass step up the page, a room
   // east of it one step right; heaven, which no exit reaches, to the right of them all.
   for (const char* linje : {
@@ -142,7 +144,8 @@ TEST(Verdenskort, UdlaegningFejlOgTing) {
 
 #ifdef RUVOVUD_GRAPHVIZ
 TEST(Verdenskort, TegnesSomSvgMedHvertRumOgHverGang) {
-  const auto verden = skibetVerden();
+  Terningmotor motor;
+  const auto verden = skibetVerden(motor);
   const std::string dot = verdenskort::somDot(*verden);
   std::string svg;
   ASSERT_EQ(tegning::tegn(dot, "svg", svg), "");

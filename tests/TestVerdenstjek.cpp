@@ -12,7 +12,6 @@
 
 #include "Hjaelp.h"
 #include "Tegnsaet.h"
-#include "Terning.h"
 #include "Verdensbygger.h"
 #include "tjek/Verdenstjek.h"
 
@@ -446,6 +445,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "teksten "
         "uden ';'"},
        1},
+      {"en bel\xf8nning ud over niveautabellen",
+       {aendret("npc.csv", "svar;50;", "svar;2000000000;")},
+       {"dat/npc.csv:1: advarsel: bel\xf8nningen er 2000000000 EP, mere end de 100 EP, der giver "
+        "det "
+        "h\xf8jeste niveau (2); spilleren stiger kun \xe9t niveau pr. bel\xf8nning, og erfaringen "
+        "stopper ved 2147483647"},
+       0},
       {"et monster sat i himlen",
        {tilfoejet("mlink.csv", "1;3000;\n")},
        {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"
@@ -757,16 +763,6 @@ TEST(Tjek, EnMappeUdenDatKanIkkeLaeses) {
   const tjek::Resultat r = tjek::tjekMappe(mappe.sti());
   EXPECT_FALSE(r.laeselig);
   EXPECT_EQ(tjek::udgangsstatus(r, false), 2);
-}
-
-// The game checks its world at a terminal after loading it. Building the world again rolls its
-// monsters' dice, which must not move the game's: a seed plays the same game at a terminal as in a
-// pipe.
-TEST(Tjek, RoererIkkeSpilletsTerninger) {
-  Terning::saa(7);
-  const std::string foer = Terning::gemTilstand();
-  tjek::tjekMappe(std::filesystem::path(RUVOVUD_DAT).parent_path());
-  EXPECT_EQ(Terning::gemTilstand(), foer);
 }
 
 TEST(Tjek, DenSkibedeVerdenErFejlfri) {

@@ -45,9 +45,10 @@ std::string monstreIVerden(const Verden& v) {
 const std::string kIngenMonstre = "1:;2:;4:;3:;";
 
 TEST(Verdensur, PaaNiveau1StaarNedtaellingenStille) {
-  const auto b = bygVerden(urverden());
+  Terningmotor motor;
+  const auto b = bygVerden(motor, urverden());
   Verden& v = *b.verden;
-  test::FastTerning ingenSlag;
+  test::FastTerning ingenSlag(motor);
   test::FangUd ud;
   for (int i = 0; i < 3 * 2880; ++i) v.tik(1);
   EXPECT_EQ(v.hentSpawnkontrol(), 2880);
@@ -59,9 +60,10 @@ TEST(Verdensur, PaaNiveau1StaarNedtaellingenStille) {
 }
 
 TEST(Verdensur, Hvert2880TikKommerEtMonsterIDetFoersteNaborum) {
-  const auto b = bygVerden(urverden());
+  Terningmotor motor;
+  const auto b = bygVerden(motor, urverden());
   Verden& v = *b.verden;
-  test::FastTerning terning;
+  test::FastTerning terning(motor);
   test::FangUd ud;
   for (int i = 0; i < 2879; ++i) v.tik(2);
   EXPECT_EQ(v.hentSpawnkontrol(), 1);
@@ -84,21 +86,23 @@ TEST(Verdensur, Hvert2880TikKommerEtMonsterIDetFoersteNaborum) {
 }
 
 TEST(Verdensur, SpawnNaerSpillerensNuvaerendeRum) {
+  Terningmotor motor;
   test::FangUd ud;
-  const auto b = bygVerden(urverden());
+  const auto b = bygVerden(motor, urverden());
   Verden& v = *b.verden;
   v.flyt(ud, "ost");
   ASSERT_EQ(v.aktuelleFelt(), v.rum().find(4));
-  test::FastTerning terning{1};
+  test::FastTerning terning(motor, {1});
   for (int i = 0; i < 2880; ++i) v.tik(2);
   EXPECT_EQ(monstreIVerden(v), "1:;2:\nMonstre  : | C;4:;3:;");
 }
 
 TEST(Verdensur, IntetMonsterIVinduetEllerIntetNaborumPlacererIntet) {
+  Terningmotor motor;
   {
     // Level 9 draws among the levels 6 to 8, and the catalogue has none.
-    const auto b = bygVerden(urverden());
-    test::FastTerning ingenSlag;
+    const auto b = bygVerden(motor, urverden());
+    test::FastTerning ingenSlag(motor);
     for (int i = 0; i < 2880; ++i) b.verden->tik(9);
     EXPECT_EQ(b.verden->hentSpawnkontrol(), 2880);
     EXPECT_EQ(monstreIVerden(*b.verden), kIngenMonstre);
@@ -106,8 +110,8 @@ TEST(Verdensur, IntetMonsterIVinduetEllerIntetNaborumPlacererIntet) {
   {
     Verdensfiler f = urverden();
     f.verden = rumLinje(1) + rumLinje(2) + rumLinje(3, {2});
-    const auto b = bygVerden(f);
-    test::FastTerning terning{1};
+    const auto b = bygVerden(motor, f);
+    test::FastTerning terning(motor, {1});
     test::FangUd ud;
     for (int i = 0; i < 2880; ++i) b.verden->tik(2);
     EXPECT_EQ(b.verden->hentSpawnkontrol(), 2880);
@@ -125,6 +129,7 @@ Verdensfiler verdenMedHimmelNord() {
 }
 
 TEST(Verdensur, HimlenSpringesOverNaarUretPlacererEtMonster) {
+  Terningmotor motor;
   const struct {
     const char* navn;
     std::string verden;
@@ -139,8 +144,8 @@ TEST(Verdensur, HimlenSpringesOverNaarUretPlacererEtMonster) {
     SCOPED_TRACE(t.navn);
     Verdensfiler f = urverden();
     f.verden = t.verden;
-    const auto b = bygVerden(f);
-    test::FastTerning terning{1};
+    const auto b = bygVerden(motor, f);
+    test::FastTerning terning(motor, {1});
     test::FangUd ud;
     for (int i = 0; i < 2880; ++i) b.verden->tik(2);
     EXPECT_EQ(terning.rulledeOejne(), std::deque<int>{3});
@@ -150,11 +155,12 @@ TEST(Verdensur, HimlenSpringesOverNaarUretPlacererEtMonster) {
 }
 
 TEST(Verdensur, SpawnetMonsterErEnKopiMedEgneLivspoint) {
+  Terningmotor motor;
   Verdensfiler f = urverden();
   // One hit die; rolled 4 while loading.
   f.monstre = "33;C;7;0;1;2;19;1;0;0;10;1;4;0;\n";
-  test::FastTerning terning{4};
-  const auto b = bygVerden(f);
+  test::FastTerning terning(motor, {4});
+  const auto b = bygVerden(motor, f);
   Verden& v = *b.verden;
   Vaesen* skabelon = v.monstre().find(33);
   ASSERT_EQ(skabelon->hentLiv(), 6);
@@ -172,6 +178,7 @@ TEST(Verdensur, SpawnetMonsterErEnKopiMedEgneLivspoint) {
 }
 
 TEST(VerdenHvil, ForstyrretHvilHenterEtMonsterFraNiveauvinduet) {
+  Terningmotor motor;
   const struct {
     int niveau;
     int slag;
@@ -182,10 +189,10 @@ TEST(VerdenHvil, ForstyrretHvilHenterEtMonsterFraNiveauvinduet) {
       {5, 1, 3, "B"}, {5, 2, 3, "G"}, {5, 3, 3, "H"}, {7, 1, 2, "F"}, {7, 2, 2, "H"},
   };
   for (const auto& t : tilfaelde) {
-    const auto b = bygVerden(urverden());
+    const auto b = bygVerden(motor, urverden());
     Verden& v = *b.verden;
-    Optager spiller(t.niveau, true);
-    test::FastTerning terning{t.slag};
+    Optager spiller(motor, t.niveau, true);
+    test::FastTerning terning(motor, {t.slag});
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau) + ", slag " + std::to_string(t.slag));
     EXPECT_TRUE(v.hvil(ud, &spiller));
@@ -197,6 +204,7 @@ TEST(VerdenHvil, ForstyrretHvilHenterEtMonsterFraNiveauvinduet) {
 }
 
 TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
+  Terningmotor motor;
   const struct {
     int niveau;
     bool forstyrres;
@@ -206,10 +214,10 @@ TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
       {9, true, ""},
   };
   for (const auto& t : tilfaelde) {
-    const auto b = bygVerden(urverden());
+    const auto b = bygVerden(motor, urverden());
     Verden& v = *b.verden;
-    Optager spiller(t.niveau, t.forstyrres);
-    test::FastTerning ingenSlag;
+    Optager spiller(motor, t.niveau, t.forstyrres);
+    test::FastTerning ingenSlag(motor);
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau));
     EXPECT_FALSE(v.hvil(ud, &spiller));
@@ -220,26 +228,28 @@ TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
 }
 
 TEST(VerdenHvil, ForstyrretHvilIHimlenHenterIntetMonster) {
+  Terningmotor motor;
   test::FangUd ud;
-  const auto b = bygVerden(verdenMedHimmelNord());
+  const auto b = bygVerden(motor, verdenMedHimmelNord());
   Verden& v = *b.verden;
   v.flyt(ud, "nord");
   ASSERT_EQ(v.aktuelleFelt(), v.himlen());
-  Optager spiller(2, true);
-  test::FastTerning terning{1};
+  Optager spiller(motor, 2, true);
+  test::FastTerning terning(motor, {1});
   EXPECT_FALSE(v.hvil(ud, &spiller));
   EXPECT_EQ(monstreIVerden(v), "3000:;2:;4:;");
   EXPECT_EQ(spiller.farer.size(), 1u);
 }
 
 TEST(VerdenHvil, AfslaaetHvilHenterIntet) {
+  Terningmotor motor;
   Verdensfiler f = urverden();
   f.mlink = "33;3;\n33;4;\n";
-  const auto b = bygVerden(f);
+  const auto b = bygVerden(motor, f);
   Verden& v = *b.verden;
-  Optager spiller(3, true);
+  Optager spiller(motor, 3, true);
   test::GivInd ind("nej\n");
-  test::FastTerning ingenSlag;
+  test::FastTerning ingenSlag(motor);
   test::FangUd ud;
   EXPECT_FALSE(v.hvil(ud, &spiller));
   EXPECT_TRUE(spiller.farer.empty());

@@ -59,18 +59,19 @@ inline Datakilde somTekster(const Verdensfiler& f) {
                                 {n.slink, f.slink}});
 }
 
-inline ByggetVerden bygVerden(const Verdensfiler& f) {
+// The world rolls `motor`, which outlives it.
+inline ByggetVerden bygVerden(Terningmotor& motor, const Verdensfiler& f) {
   FangUd ud;
-  auto verden = std::make_unique<Verden>(ud, somTekster(f));
+  auto verden = std::make_unique<Verden>(ud, motor, somTekster(f));
   return {std::move(verden), ud.tekst()};
 }
 
 // The same world written as files to a folder and loaded by their paths.
-inline ByggetVerden bygVerdenFraFiler(const Verdensfiler& f) {
+inline ByggetVerden bygVerdenFraFiler(Terningmotor& motor, const Verdensfiler& f) {
   const TempMappe mappe;
   FangUd ud;
   auto verden = std::make_unique<Verden>(
-      ud, mappe.skriv("verden.csv", f.verden), mappe.skriv("ting-armor.csv", f.rustninger),
+      ud, motor, mappe.skriv("verden.csv", f.verden), mappe.skriv("ting-armor.csv", f.rustninger),
       mappe.skriv("ting-vaaben.csv", f.vaaben), mappe.skriv("monster.csv", f.monstre),
       mappe.skriv("ting.csv", f.ting), mappe.skriv("mlink.csv", f.mlink),
       mappe.skriv("vLink.csv", f.vlink), mappe.skriv("rLink.csv", f.rlink),
@@ -123,16 +124,16 @@ inline std::string afsnit(const std::string& udskrift, const std::string& label)
 }
 
 // A monster without hit dice: creating or copying it rolls nothing.
-inline Vaesen nytMonster(const std::string& art, int niveau = 1, int liv = 4) {
-  return Vaesen(art, niveau, 0, liv, 19, 1, 7, 10, 1, 4);
+inline Vaesen nytMonster(Terningmotor& motor, const std::string& art, int niveau = 1, int liv = 4) {
+  return Vaesen(motor, art, niveau, 0, liv, 19, 1, 7, 10, 1, 4);
 }
 
 // A stand-in for the player: notes the danger of every rest it is asked to take and the
 // experience it is given. Its rest is disturbed when `forstyrres` says so.
 class Optager : public Vaesen {
  public:
-  explicit Optager(int niveau = 1, bool forstyrres = false, int liv = 10)
-      : Vaesen("optager", niveau, 0, liv, 20, 1, 10, 0, 1, 2), forstyrres_(forstyrres) {}
+  explicit Optager(Terningmotor& motor, int niveau = 1, bool forstyrres = false, int liv = 10)
+      : Vaesen(motor, "optager", niveau, 0, liv, 20, 1, 10, 0, 1, 2), forstyrres_(forstyrres) {}
   bool hvil(int sand) override {
     farer.push_back(sand);
     return forstyrres_;
@@ -173,16 +174,18 @@ class Kort {
   }
   void person(Felt* f, const std::string& navn) {
     Npc n(navn, "hej", "tak", "farvel", "svar", 10);
-    Vaesen v = nytMonster("vagt");
+    Vaesen v = nytMonster(terninger_, "vagt");
     f->indsaetNpc(&n, bur_.get(), &v);
   }
-  static void monster(Felt* f, const std::string& art = "ork") {
-    Vaesen v = nytMonster(art);
+  static void monster(Terningmotor& motor, Felt* f, const std::string& art = "ork") {
+    Vaesen v = nytMonster(motor, art);
     f->indsaetVaesen(&v);
   }
 
  private:
   std::unique_ptr<Felt> bur_;
+  // The dice of the guards and monsters placed, which never roll.
+  Terningmotor terninger_;
   std::vector<std::unique_ptr<Felt>> felter_;
 };
 

@@ -368,7 +368,8 @@ std::string somDot(const Verden& verden, const std::vector<Blindudgang>& blinde,
 
 std::string somDot(const std::filesystem::path& datMappe, const Valg& valg) {
   fortaeller::Stille stille;
-  const auto verden = Verden::fraMappe(stille, datMappe.string());
+  Terningmotor terninger;
+  const auto verden = Verden::fraMappe(stille, terninger, datMappe.string());
   // The world drops an exit to a room that does not exist; the map shows it. The rooms are the
   // lines that hold all ten fields, as the world reads them.
   std::vector<Blindudgang> blinde;

@@ -198,6 +198,8 @@ struct Opgave {
 };
 
 struct Kort {
+  // Only to read the world: its monsters' first rolls are never used.
+  std::unique_ptr<Terningmotor> terninger = std::make_unique<Terningmotor>();
   std::unique_ptr<Verden> verden;
   std::map<const Felt*, int> idAf;
   std::vector<Opgave> opgaver;
@@ -206,7 +208,7 @@ struct Kort {
 Kort laesKort(const std::filesystem::path& datMappe) {
   Kort kort;
   fortaeller::Stille stille;
-  kort.verden = Verden::fraMappe(stille, datMappe.string());
+  kort.verden = Verden::fraMappe(stille, *kort.terninger, datMappe.string());
   const Katalog<Felt>& rum = kort.verden->rum();
   for (std::size_t i = rum.stoerrelse(); i-- > 0;) kort.idAf[rum[i]] = rum.id(i);
   laesLinjer((datMappe / "npc.csv").string(), 9, [&](const Linje& l) {

@@ -34,9 +34,7 @@
 #include <vector>
 
 #include "Konsol.h"
-#include "Prompt.h"
-#include "Spiller.h"
-#include "Terning.h"
+#include "Spil.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
 #include "gem/Gemning.h"
@@ -250,28 +248,30 @@ int main(int argc, char** argv) {
   }
   const std::string mappe = argv[1];
   konsol::antagIngenTerminal();
-  Terning::saa(static_cast<unsigned>(*froe));
 
   fortaeller::Stille stille;
-  const auto verden = Verden::fraMappe(stille, mappe);
-  if (verden->startFelt() == nullptr) {
+  Spil spil(stille, Datakilde::fraMappe(mappe), static_cast<unsigned>(*froe));
+  const Verden& verden = spil.verden();
+  if (verden.startFelt() == nullptr) {
     std::cerr << argv[0] << ": the world in " << mappe << " cannot be loaded\n";
     return 1;
   }
-  Tilfaeldigt ind(navneAf(*verden, mappe), *antal, static_cast<unsigned>(*froe));
+  Tilfaeldigt ind(navneAf(verden, mappe), *antal, static_cast<unsigned>(*froe));
   std::istream linjer(&ind);
   Afloeb afloeb(&linjer);
+  spil.fortaelTil(afloeb);
 
   const Gemmemappe gemmemappe;
-  gem::Gemmer gemmer(*verden, mappe, gemmemappe.sti());
-  long spil = 0;
+  spil.gemMed(mappe, gemmemappe.sti());
+  const Filtekst levelTabel = Datakilde::fraMappe(mappe).hent("level.csv");
+  long spillede = 0;
   while (const std::optional<std::string> navn = afloeb.laesLinje(fortaeller::Linjeart::navn)) {
-    ++spil;
-    Spiller spiller(*navn, 1, 20, 1, 10, mappe + "/level.csv");
-    Prompt prompt(afloeb, verden.get(), &spiller, &gemmer);
+    ++spillede;
+    spil.begynd(*navn, levelTabel);
+    spil.spilTilEnde();
   }
 
-  std::cout << ind.givet() << " linjer, " << spil << " spil, " << afloeb.bytes()
+  std::cout << ind.givet() << " linjer, " << spillede << " spil, " << afloeb.bytes()
             << " bytes skrevet, top " << topHukommelseKiB() << " KiB\n";
   if (!heapenErFlad(ind.maalinger())) {
     std::cerr << argv[0] << ": the heap grew from " << ind.maalinger().front().heapKiB << " KiB to "

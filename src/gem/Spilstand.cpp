@@ -380,7 +380,7 @@ class Laeser {
         static_cast<std::size_t>(tal(linjer_, "aktuelt-rum", linjer_.naeste("aktuelt-rum"), 0,
                                      static_cast<long long>(antalRum) - 1));
     s.terning = std::string(linjer_.naeste("terning"));
-    if (!Terning::erTilstand(s.terning)) linjer_.fejl("terningens tilstand kan ikke bruges");
+    if (!Terningmotor::erTilstand(s.terning)) linjer_.fejl("terningens tilstand kan ikke bruges");
     s.spiller = spiller();
     for (std::size_t nr = 0; nr < antalRum; ++nr) s.verden.rum.push_back(rum(nr));
     if (linjer_.flere())
@@ -506,7 +506,7 @@ std::string_view tjekRamme(std::string_view tekst, const std::string& digest) {
 }  // namespace
 
 void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& levende) {
-  Terning::genopretTilstand(stand.terning);
+  verden.terninger().genopret(stand.terning);
   verden.genopret(stand.verden);
   spiller.genopret(stand.spiller);
   levende = stand.levende;
@@ -523,7 +523,7 @@ std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
   s.linje("verdensur", verden.hentSpawnkontrol());
   const Felt* aktuelt = verden.aktuelleFelt();
   s.linje("aktuelt-rum", aktuelt != nullptr ? aktuelt->nummer() : 0);
-  s.linje("terning", Terning::gemTilstand());
+  s.linje("terning", verden.terninger().tilstand());
   s.spiller(spiller.gem());
   // Room by room from the world itself: the game is never copied whole on its way to the text.
   for (std::size_t nr = 0; nr < verden.rum().stoerrelse(); ++nr) s.rum(nr, verden.rum()[nr]->gem());

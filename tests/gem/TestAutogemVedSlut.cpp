@@ -30,6 +30,7 @@ std::string indhold(const std::filesystem::path& fil) {
 }
 
 TEST(AutogemVedSlut, KunEtSpilDerErSketNogetIGemmes) {
+  Terningmotor motor;
   const test::TempMappe mappe;
   const test::Miljoe miljoe = {{"RUVOVUD_SEED", "5"}, {"RUVOVUD_GEMMER", mappe.sti().string()}};
   const std::vector<std::string> spil = {RUVOVUD_SPIL, "--verden",
@@ -71,8 +72,8 @@ TEST(AutogemVedSlut, KunEtSpilDerErSketNogetIGemmes) {
   // What the game wrote, with the digest it took while loading, is a save of this world to a
   // reader that takes the digest from the files.
   test::FangUd stille;
-  auto verden = Verden::fraMappe(stille, kDat);
-  Spiller spiller("Ole", 1, 20, 1, 10, kDat + "/level.csv");
+  auto verden = Verden::fraMappe(stille, motor, kDat);
+  Spiller spiller(motor, "Ole", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;
   EXPECT_EQ(gemmer.hent("autogem", spiller, levende), "Spillet \"autogem-Ole-2\" er hentet.");

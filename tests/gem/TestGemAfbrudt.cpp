@@ -23,10 +23,11 @@ namespace {
 const std::string kDat = RUVOVUD_DAT;
 
 TEST(Afbrudt, EtDraebtSpilEfterladerEnHelGemning) {
+  Terningmotor motor;
   const test::TempMappe mappe;
   test::FangUd stille;
-  auto verden = Verden::fraMappe(stille, kDat);
-  Spiller spiller("Ole", 1, 20, 1, 10, kDat + "/level.csv");
+  auto verden = Verden::fraMappe(stille, motor, kDat);
+  Spiller spiller(motor, "Ole", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;
   ASSERT_EQ(gemmer.gem("loekke", spiller, levende), "Spillet er gemt som \"loekke\".");

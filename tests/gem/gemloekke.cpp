@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
   konsol::antagIngenTerminal();
   fortaeller::Stille stille;
   const std::string dat = std::string(argv[1]) + "/dat";
-  auto verden = Verden::fraMappe(stille, dat);
-  Spiller spiller("Ole", 1, 20, 1, 10, dat + "/level.csv");
+  Terningmotor terninger;
+  auto verden = Verden::fraMappe(stille, terninger, dat);
+  Spiller spiller(terninger, "Ole", 1, 20, 1, 10, dat + "/level.csv");
   gem::Gemmer gemmer(*verden, dat, std::filesystem::path(argv[2]));
   bool levende = true;
   gemmer.hent("loekke", spiller, levende);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Datakilde.h"
+#include "Terning.h"
+#include "Verden.h"
+#include "gem/Gemning.h"
+
+namespace fortaeller {
+class Fortaeller;
+}
+class Prompt;
+class Spiller;
+
+// One game: its dice, its world, its player and what keeps it, told through one narrator. It is
+// what a front-end, a tool or a test holds; two games in one process share nothing, not even a
+// roll of the dice.
+class Spil {
+ public:
+  // Loads the world from `kilde`, its monsters rolling dice seeded with `froe`; the loading is
+  // told to `f`, as everything after it.
+  Spil(fortaeller::Fortaeller& f, const Datakilde& kilde, std::uint64_t froe,
+       const Datafilnavne& navne = {});
+  Spil(const Spil&) = delete;
+  Spil& operator=(const Spil&) = delete;
+  ~Spil();
+
+  Terningmotor& terninger() { return terninger_; }
+  Verden& verden() { return *verden_; }
+  // Nothing before begynd.
+  Spiller* spiller() { return spiller_.get(); }
+
+  // Keeps and brings back this game's world with a keeper made from `argumenter` after the world.
+  template <typename... A>
+  gem::Gemmer& gemMed(A&&... argumenter) {
+    gemmer_ = std::make_unique<gem::Gemmer>(*verden_, std::forward<A>(argumenter)...);
+    return *gemmer_;
+  }
+  gem::Gemmer* gemmer() { return gemmer_.get(); }
+
+  // Tells the game from its next begynd on to `f` instead, which outlives the game: a world can
+  // load quietly for a game told elsewhere.
+  void fortaelTil(fortaeller::Fortaeller& f) { f_ = &f; }
+
+  // Makes the player `navn` with the level table `levelTabel` and shows where the game begins.
+  void begynd(const std::string& navn, const Filtekst& levelTabel);
+  // One turn: the room, one command read and carried out. False once the game is over.
+  bool tur();
+  // Turns until the game is over.
+  void spilTilEnde();
+  // Lets go of the world without taking it down, for a process about to end, which gives it back
+  // to the system faster than object by object; everything else of the game goes as it should.
+  const Verden* efterladVerden() { return verden_.release(); }
+
+ private:
+  fortaeller::Fortaeller* f_;
+  Terningmotor terninger_;
+  std::unique_ptr<Verden> verden_;
+  std::unique_ptr<gem::Gemmer> gemmer_;
+  std::unique_ptr<Spiller> spiller_;
+  std::unique_ptr<Prompt> prompt_;
+};
