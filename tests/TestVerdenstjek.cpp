@@ -445,6 +445,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "teksten "
         "uden ';'"},
        1},
+      {"en bel\xf8nning ud over niveautabellen",
+       {aendret("npc.csv", "svar;50;", "svar;2000000000;")},
+       {"dat/npc.csv:1: advarsel: bel\xf8nningen er 2000000000 EP, mere end de 100 EP, der giver "
+        "det "
+        "h\xf8jeste niveau (2); spilleren stiger kun \xe9t niveau pr. bel\xf8nning, og erfaringen "
+        "stopper ved 2147483647"},
+       0},
       {"et monster sat i himlen",
        {tilfoejet("mlink.csv", "1;3000;\n")},
        {"dat/mlink.csv:2: advarsel: monsteret st\xe5r i himlen (rum 3000), hvor de d\xf8"

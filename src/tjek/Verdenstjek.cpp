@@ -975,6 +975,32 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
   return erfaringer;
 }
 
+// A reward past the top of the level table lifts the player one level, as any reward does, and
+// the rest only fills a count that stops at the largest whole number.
+void tjekBeloenninger(const std::map<std::string, std::string>& tekster,
+                      const std::vector<int>& erfaringer, Samler& s) {
+  if (erfaringer.size() < 3) return;
+  const std::size_t hoejst = erfaringer.size() - 1;
+  const int top = erfaringer[hoejst - 1];
+  constexpr std::pair<const char*, int> kBeloenninger[] = {{"monster.csv", 10}, {"npc.csv", 8}};
+  // Named apart, since a lambda may not take a structured binding before C++20's clang 16.
+  for (const auto& beloenning : kBeloenninger) {
+    const std::string fil = beloenning.first;
+    const int felt = beloenning.second;
+    const auto tekst = tekster.find(fil);
+    if (tekst == tekster.end()) continue;
+    delLinjer(tekst->second, Linje::kMaksSeparatorer, [&](const Linje& l) {
+      if (!l.harFelter(felt + 1) || l.tal(felt) <= top) return;
+      s.tilfoej(fil, l.nummer(), Alvor::advarsel,
+                "bel\xf8nningen er " + talTekst(l.tal(felt)) + " EP, mere end de " + talTekst(top) +
+                    " EP, der giver det h\xf8jeste niveau (" + talTekst(hoejst) +
+                    "); spilleren stiger kun \xe9t niveau pr. bel\xf8nning, og erfaringen stopper "
+                    "ved " +
+                    talTekst(INT_MAX));
+    });
+  }
+}
+
 // --- The whole folder ---
 
 bool kanLaese(const fs::path& mappe) {
@@ -990,6 +1016,7 @@ Resultat tjekFiler(const Filer& filer) {
   std::vector<int> rumLinjer;
   std::string levelTabel;
   std::string verdenTekst;
+  std::map<std::string, std::string> tekster;
   Utf8Filer utf8;
   for (const Filformat& f : filformater()) {
     const auto fil = filer.find(f.navn);
@@ -1014,6 +1041,7 @@ Resultat tjekFiler(const Filer& filer) {
       verdenTekst = afkodet.tekst;
     }
     if (fil->first == "level.csv") levelTabel = afkodet.tekst;
+    tekster[fil->first] = afkodet.tekst;
   }
 
   // A world's own opening is shown as it stands, so it must be text the game can show too.
@@ -1042,6 +1070,7 @@ Resultat tjekFiler(const Filer& filer) {
   if (filer.count("level.csv")) {
     erfaringer = tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, s);
   }
+  tjekBeloenninger(tekster, erfaringer, s);
   std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
   linjer.push_back(std::string("indledning: ") +
                    (indledning != filer.end()
