@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 
 namespace test {
@@ -38,6 +39,11 @@ FangStroem::FangStroem(std::ostream& stroem)
 
 FangStroem::~FangStroem() {
   stroem_.rdbuf(gammel_);
+}
+
+std::string laesFil(const std::filesystem::path& sti) {
+  std::ifstream ind(sti, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
 }
 
 IAndenMappe::IAndenMappe(const std::filesystem::path& mappe)

@@ -75,6 +75,9 @@ class FangStroem {
   std::streambuf* gammel_;
 };
 
+// The bytes of the file at `sti`, or "" when it cannot be read.
+std::string laesFil(const std::filesystem::path& sti);
+
 // Works in `mappe` while it lives, as a program started there does.
 class IAndenMappe {
  public:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Hjaelp.h"
 #include "tjek/Filformater.h"
 #include "tjek/Verdenstjek.h"
 
@@ -128,13 +128,12 @@ std::string afsnitOm(const std::string& vejledning, const std::string& fil) {
 // Each file's section of the guide has a table whose rows number every field of the layout, no
 // more, and say "text" or "number" as the layout does.
 TEST(Filformater, VejledningensTabellerHarTabellensFelter) {
-  std::ifstream ind(std::string(RUVOVUD_DAT) + "/../docs/world-authors.md");
-  ASSERT_TRUE(ind) << "docs/world-authors.md";
-  std::stringstream tekst;
-  tekst << ind.rdbuf();
+  const std::string vejledning =
+      test::laesFil(std::filesystem::path(RUVOVUD_DAT) / ".." / "docs" / "world-authors.md");
+  ASSERT_FALSE(vejledning.empty()) << "docs/world-authors.md";
   static const std::regex kRaekke(R"(^\| ([0-9][0-9, -]*) \| [^|]* \| (text|number))");
   for (const tjek::Filformat& f : tjek::filformater()) {
-    std::istringstream afsnit(afsnitOm(tekst.str(), f.navn));
+    std::istringstream afsnit(afsnitOm(vejledning, f.navn));
     std::set<int> numre;
     for (std::string linje; std::getline(afsnit, linje);) {
       std::smatch m;

@@ -2,7 +2,6 @@
 // and the terminal use.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -13,13 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string laesFil(const fs::path& sti) {
-  std::ifstream ind(sti, std::ios::binary);
-  std::ostringstream tekst;
-  tekst << ind.rdbuf();
-  return tekst.str();
-}
 
 TEST(Historik, StandardStiFoelgerXdgOgHjemmemappen) {
   using konsol::Historik;
@@ -43,7 +35,7 @@ TEST(Historik, GemmesSomUtf8OgLaesesIgenSomLatin1) {
     historik.tilfoej("g nord");
     historik.tilfoej("tal S\xf8ren");
   }
-  EXPECT_EQ(laesFil(fil), "g nord\ntal S\xc3\xb8ren\n");
+  EXPECT_EQ(test::laesFil(fil), "g nord\ntal S\xc3\xb8ren\n");
   const konsol::Historik igen(fil);
   EXPECT_EQ(igen.linjer(), (std::vector<std::string>{"g nord", "tal S\xf8ren"}));
 }
@@ -99,7 +91,7 @@ TEST(Historik, FilDerIkkeKanLaesesEllerSkrivesSpringesOver) {
   konsol::Historik historik(blokeret);
   EXPECT_NO_THROW(historik.tilfoej("se"));
   EXPECT_EQ(historik.linjer(), std::vector<std::string>{"se"});
-  EXPECT_EQ(laesFil(mappe.sti() / "fil"), "x");
+  EXPECT_EQ(test::laesFil(mappe.sti() / "fil"), "x");
 }
 
 TEST(Tegnsaet, Latin1OgUtf8FraOgTil) {

@@ -248,9 +248,8 @@ TEST(VerdenHvil, AfslaaetHvilHenterIntet) {
   const auto b = bygVerden(motor, f);
   Verden& v = *b.verden;
   Optager spiller(motor, 3, true);
-  test::GivInd ind("nej\n");
   test::FastTerning ingenSlag(motor);
-  test::FangUd ud;
+  test::FangUd ud("nej\n");
   EXPECT_FALSE(v.hvil(ud, &spiller));
   EXPECT_TRUE(spiller.farer.empty());
   EXPECT_EQ(monstreI(v.aktuelleFelt()), "");

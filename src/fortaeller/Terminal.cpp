@@ -27,7 +27,7 @@ void Terminal::fortael(Tekstart art, std::string_view tekst) {
   // Straight into the stream's buffer and unflushed: the loader writes a dot for every line, and
   // on a world of a million lines each flush would add up.
   if (art == Tekstart::indlaesning && tekst.size() == 1) {
-    if (std::streambuf* ud = std::cout.rdbuf()) ud->sputc(tekst.front());
+    std::cout.put(tekst.front());
     return;
   }
   std::cout << tekst << std::flush;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,6 @@ void henvisTilTjek(const verdensmappe::Fund& fund) {
   std::string tekst;
   for (const std::string& linje : linjer) tekst += "ruvovud: " + linje + "\n";
   udskrift::fejl(tekst);
-  std::cerr << std::flush;
 }
 
 }  // namespace tjek
