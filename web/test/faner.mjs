@@ -115,13 +115,14 @@ async function koer() {
   await spil(udenGemning, 'Mette', 'Kammeret');
   await spil(udenGemning, 'hent', 'er hentet');
   await spil(udenGemning, 'gem', 'Spillet er gemt');
-  await udenGemning.close();
   fejlHvis(await gemtIBrowseren(foerste) !== gemt,
       'the tab without browser saves wrote over the first tab\'s saves');
 
-  // The waiting tab starts once the first lets go, on the saves the first tab left.
+  // The waiting tab starts once the first lets go, on the saves the first tab left, though the tab
+  // without browser saves, which asked before it, still plays.
   fejlHvis(await venter.evaluate(() => window.ruvovudSide.tilstand.laesninger) !== 0,
       'the waiting tab began while the first tab played');
+  await venter.bringToFront();
   await foerste.close();
   await spilletSpoerger(venter, 'the waiting tab did not start when the first tab closed');
   fejlHvis(!await venter.$eval('#udenGemning', (e) => e.hidden),
@@ -129,6 +130,7 @@ async function koer() {
   await spil(venter, 'Nej', '');
   await spil(venter, 'Mette', 'Kammeret');
   await spil(venter, 'hent', 'er hentet');
+  await udenGemning.close();
   console.log('tab test: a second tab is told, keeps off the first tab\'s saves, and waits');
 }
 
