@@ -6,6 +6,9 @@
 //
 // Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
 
+import {readFileSync, readdirSync} from 'node:fs';
+
+import {tilLink} from '../verden/verdenslink.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -28,10 +31,15 @@ async function ventEllers(side, hvad, besked, ...argumenter) {
   }
 }
 
-async function aabn(kontekst, adresse) {
+// The bundled world from a link: a world of its own, with a save folder of its own.
+const DAT = new URL('../../dat/', import.meta.url);
+const LINK = tilLink(Object.fromEntries(readdirSync(DAT).map((navn) =>
+  [navn, new Uint8Array(readFileSync(new URL(navn, DAT)))])), {navn: 'Fra et link'});
+
+async function aabn(kontekst, adresse, verden = '') {
   const side = await kontekst.newPage();
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
-  await side.goto(`${adresse}?seed=7&visning=laes`);
+  await side.goto(`${adresse}?seed=7&visning=laes${verden}`);
   return side;
 }
 
@@ -105,6 +113,10 @@ async function koer() {
   const venter = await aabn(kontekst, adresse);
   await tjekFortalt(udenGemning, 'the second tab');
   await tjekFortalt(venter, 'the waiting tab');
+  // Another world's saves are not held.
+  const andenVerden = await aabn(kontekst, adresse, `#${LINK}`);
+  await spilletSpoerger(andenVerden, 'a tab on another world did not start');
+  await andenVerden.close();
 
   // Without saving to the browser: the first tab's saves are read, and whatever is saved here
   // stays here.
