@@ -14,7 +14,7 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
-#include "fortaeller/Terminal.h"
+#include "fortaeller/SpilletsFortaeller.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "raad/Raadgiver.h"
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   gem::Verdensaftryk aftryk;
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
-  fortaeller::Terminal fortaeller;
+  const std::unique_ptr<fortaeller::Fortaeller> egenFortaeller = fortaeller::spilletsFortaeller();
+  fortaeller::Fortaeller& fortaeller = *egenFortaeller;
   Spil spil(fortaeller, kilde, Terningmotor::froeFraMiljoe());
   if (konsol::erTerminal()) {
     // The game's words so far come before the checker's on standard error, and end their row.

@@ -50,6 +50,10 @@ void Terminal::pause() {
   konsol::pause();
 }
 
+std::string_view Terminal::vedPause() {
+  return konsol::kTrykEnTast;
+}
+
 bool Terminal::harTilskuer() const {
   return konsol::erTerminal();
 }

@@ -17,6 +17,8 @@ class Terminal : public Fortaeller {
   void pause() override;
   std::optional<std::string> laesLinje(Linjeart art) override;
   bool harTilskuer() const override;
+  // What pause() asks of the player.
+  static std::string_view vedPause();
 
  private:
   // The loader's progress for a player at a terminal.

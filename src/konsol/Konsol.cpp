@@ -288,7 +288,7 @@ void pause() {
   if (!terminaler().ind || modtagetSignal() != 0) return;
   // Text that ran up to the request would read as one word with it.
   begyndRaekke();
-  std::cout << "Tryk p\xe5 en vilk\xe5rlig tast for at forts\xe6tte . . . " << std::flush;
+  std::cout << kTrykEnTast << std::flush;
   beholdTast(platform::ventPaaTast(udskrift != nullptr ? udskrift->aktuelRaekke() : ""));
   if (udskrift != nullptr) udskrift->laest();
   std::cout << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Linjeart.h"
 
@@ -31,6 +32,9 @@ void holdSammen(int raekker);
 
 // Asks the player to press a key and waits for it when standard input is a terminal.
 void pause();
+// What pause() asks.
+inline constexpr std::string_view kTrykEnTast =
+    "Tryk p\xe5 en vilk\xe5rlig tast for at forts\xe6tte . . . ";
 
 // Reads one line typed by the player, without its line end (a carriage return before it is
 // dropped too, so a script written on Windows reads the same). False at the end of input. At a

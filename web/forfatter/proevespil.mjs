@@ -21,7 +21,7 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
   let iagttager = null;
 
   // Repeats each message the game in `ramme` hands its screen reader, as it is: a message the game
-  // says again differs by a blank that says nothing (oplaesning.js), which goes with it.
+  // says again differs by a blank that says nothing (laesevisning.js), which goes with it.
   function gentagOplaesning(nyRamme) {
     const levende = nyRamme.contentDocument?.getElementById('oplaesning');
     if (!levende) return;

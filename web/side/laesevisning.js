@@ -1,25 +1,23 @@
 // The reading view: the same game as the terminal, shown as page text that the browser lays out
 // at the reader's font size and a screen reader reads, with a labelled field to type in. It hears
-// the game's output, questions and answers (samspil.js) and types into the same line editor as
-// the terminal, so the history, the Latin-1 rules and the room on the line are the terminal's.
-// A screen reader hears each turn once, as one message (oplaesning.js).
+// the game's pieces of text with their kinds, and the questions and answers (samspil.js), and
+// types into the same line editor as the terminal, so the history, the Latin-1 rules and the
+// room on the line are the terminal's. A screen reader hears each turn once, as one message.
 
-import {kunDetNye, nytSiden, sig, somTale} from './oplaesning.js';
-import {Skaermtekst, linjer} from './tekstlinjer.js';
+import {Fortalt, SPALTER, boksRaekke, kunDetNye, nytSiden, somTale} from './fortalt.js';
 
 // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
 const MEST_SKAERME = 500;
 
-// The game's loader writes rows of dots as it reads the world, and then says that the world is
-// ready; the reading view shows one line while it loads instead (index.html), and leaves those
-// rows, and the blank lines after them, out of sight and out of what is read. Were the world not
-// ready, they would stay, beside the reason.
-const KLAR = 'verden er klar!';
-function efterIndlaesning(linjer) {
-  let fra = linjer.findIndex((linje) => linje.tekst === KLAR) + 1;
-  if (fra === 0) return 0;
-  while (linjer[fra]?.art === 'tom') ++fra;
-  return fra;
+// Hands `tekst` to the screen reader as one message: one new element in the live element, whose
+// earlier message goes, so that the page's text is not doubled. A screen reader may take a message
+// the same as the one before for the same message told twice, and say it once: one that is said
+// again (the same room looked at twice) ends in a blank that says nothing.
+function sig(levende, tekst) {
+  const forrige = levende.textContent;
+  const besked = document.createElement('p');
+  besked.textContent = tekst === forrige ? `${tekst}\u00a0` : tekst;
+  levende.replaceChildren(besked);
 }
 
 // What the field is for, told with the turn whenever it changes, with the buttons it has now.
@@ -45,7 +43,7 @@ export function lavLaesevisning(side) {
     nej: document.getElementById('nej'),
   };
 
-  const tekst = new Skaermtekst();
+  const tekst = new Fortalt();
   // What is on the page of each screen: its element, and the lines as last shown.
   const viste = [];
   let ture = 0;
@@ -85,44 +83,40 @@ export function lavLaesevisning(side) {
     return ud;
   }
 
-  const DELE = {
-    spalter: (t) => somPar(t),
-    skille: (t) => [ramme(t)],
-    boksKant: (t) => [ramme(t)],
-    boksTitel: (t) => {
-      const [, venstre, titel, hoejre] = t.match(/^(\*+)( .* )(\*+)$/u);
-      return [ramme(venstre), element('span', 'titel', [titel]), ramme(hoejre)];
-    },
-    boksLinje: (t) => {
-      const [, venstre, indhold, hoejre] = t.match(/^(\* )(.*?)( *\*)$/u);
-      return [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)];
-    },
-  };
-  function dele(linje) {
-    const dele = DELE[linje.art]?.(linje.tekst) ?? [linje.tekst];
-    if (linje.ekko !== null) dele.push(element('span', 'ekko', [linje.ekko]));
-    return dele;
+  // A box's row: its frame, its title, or a row between its sides or without them.
+  function boks(t) {
+    const {ramme: kant, venstre, titel, indhold, hoejre} = boksRaekke(t);
+    if (kant) return {klasse: 'boksKant', dele: [ramme(kant)]};
+    if (titel) {
+      return {klasse: 'boksTitel',
+        dele: [ramme(venstre), element('span', 'titel', [titel]), ramme(hoejre)]};
+    }
+    if (venstre === '') return {klasse: 'spalter', dele: somPar(indhold)};
+    return {klasse: 'boksLinje',
+      dele: [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)]};
+  }
+  // How a line of each kind is shown: its look (a class of side.css) and its parts.
+  function udseende(linje) {
+    if (linje.art === 'separator') return {klasse: 'skille', dele: [ramme(linje.tekst)]};
+    if (linje.art === 'boks') return boks(linje.tekst);
+    if (SPALTER.has(linje.art)) return {klasse: 'spalter', dele: somPar(linje.tekst)};
+    return {klasse: 'prosa', dele: [linje.tekst]};
   }
 
-  // Until the game first asks, the loader writes.
-  let indlaeser = true;
-
-  // Shows `linje` in `e`, which showed `foer`. Text that only grows is added to.
-  function vis(e, linje, foer) {
-    const vokser = foer && foer.ekko === null && !DELE[foer.art] && !DELE[linje.art] &&
-        linje.tekst.startsWith(foer.tekst);
-    if (vokser) {
-      if (linje.tekst !== foer.tekst) e.append(linje.tekst.slice(foer.tekst.length));
-      if (linje.ekko !== null) e.append(element('span', 'ekko', [linje.ekko]));
-    } else {
-      e.replaceChildren(...dele(linje));
-    }
-    e.className = `linje ${linje.art}`;
-    if (linje.art === 'skille') e.setAttribute('role', 'separator');
+  // Shows `linje` in `e`. The loader's progress is the loading sign's (index.html), out of sight
+  // and out of what is read.
+  function vis(e, linje) {
+    const {klasse, dele} = udseende(linje);
+    if (linje.ekko !== null) dele.push(element('span', 'ekko', [linje.ekko]));
+    e.replaceChildren(...dele);
+    e.className = `linje ${klasse}`;
+    e.dataset.art = linje.art;
+    e.hidden = linje.art === 'indlaesning';
+    if (linje.art === 'separator') e.setAttribute('role', 'separator');
     else e.removeAttribute('role');
   }
 
-  const sammeLinje = (a, b) => a.tekst === b.tekst && a.ekko === b.ekko && a.art === b.art;
+  const somVist = (linje) => `${linje.art}|${linje.tekst}|${linje.ekko}`;
 
   // A new screen is a section of its own under a heading a screen reader can jump to.
   function nySkaerm() {
@@ -142,26 +136,15 @@ export function lavLaesevisning(side) {
     for (let i = foerste; i < tekst.skaerme.length; ++i) {
       if (i === viste.length) ny = nySkaerm();
       const skaerm = viste[i];
-      const nu = linjer(tekst.skaerme[i]);
-      // A row that joined the line before once the rest of it came takes its element along.
-      for (const e of skaerm.elementer.splice(nu.length)) e.remove();
-      skaerm.linjer.length = Math.min(skaerm.linjer.length, nu.length);
-      nu.forEach((linje, j) => {
-        const foer = skaerm.linjer[j];
-        if (foer && sammeLinje(foer, linje)) return;
-        if (!foer) {
+      tekst.skaerme[i].forEach((linje, j) => {
+        if (skaerm.linjer[j] === somVist(linje)) return;
+        if (j === skaerm.elementer.length) {
           skaerm.elementer.push(element('div'));
           skaerm.e.append(skaerm.elementer[j]);
         }
-        vis(skaerm.elementer[j], linje, foer);
-        skaerm.linjer[j] = linje;
+        vis(skaerm.elementer[j], linje);
+        skaerm.linjer[j] = somVist(linje);
       });
-      if (indlaeser) {
-        const fra = efterIndlaesning(nu);
-        skaerm.elementer.forEach((e, j) => {
-          e.hidden = j < fra;
-        });
-      }
     }
     while (viste.length > MEST_SKAERME) {
       viste.shift().e.remove();
@@ -184,7 +167,7 @@ export function lavLaesevisning(side) {
   let sendesNaarDerSpoerges = false;
 
   function spoergsmaal() {
-    const sidste = linjer(tekst.skaerm).filter((l) => l.tekst.trim() !== '').at(-1);
+    const sidste = tekst.skaerm.filter((l) => l.tekst.trim() !== '').at(-1);
     return sidste?.tekst.trim() || 'Svar';
   }
   const ETIKETTER = {
@@ -221,11 +204,10 @@ export function lavLaesevisning(side) {
   const sidstLaest = new Map();
 
   function laesOp(nytFormaal) {
-    const {nye, maerke} = nytSiden(laest, tekst.skaerme, linjer);
+    const {nye, maerke} = nytSiden(laest, tekst.skaerme);
     laest = maerke;
-    const efterLoaderen = indlaeser ? nye.slice(efterIndlaesning(nye)) : nye;
-    const nyt = kunDetNye(efterLoaderen, sidstLaest);
-    const dele = (kort.checked ? nyt : efterLoaderen).map(somTale).filter((del) => del !== '');
+    const nyt = kunDetNye(nye, sidstLaest);
+    const dele = (kort.checked ? nyt : nye).map(somTale).filter((del) => del !== '');
     if (nytFormaal !== formaal) dele.push(FORMAAL[nytFormaal]);
     formaal = nytFormaal;
     if (dele.length > 0) sig(levende, dele.join('\n'));
@@ -236,7 +218,6 @@ export function lavLaesevisning(side) {
     visKnapper(...({tast: ['fortsaet'], jaNej: ['ja', 'nej']}[hvad] ?? []));
     formular.dataset.formaal = hvad;
     laesOp(hvad);
-    indlaeser = false;
   }
 
   function visKnapper(...synlige) {
@@ -331,9 +312,10 @@ export function lavLaesevisning(side) {
   }
 
   side.iagttag({
-    udskrift(ny) {
-      tekst.kolonner = side.kolonner();
-      tekst.skriv(ny);
+    stykke(stykke) {
+      tekst.stykke(stykke);
+    },
+    udskrift() {
       nyeste = opdater() ?? nyeste;
       rul();
     },
@@ -372,5 +354,5 @@ export function lavLaesevisning(side) {
   }
 
   // `raekker` tells the test how many rows the newest screen has had, as a terminal counts them.
-  return {vist, felt, raekker: () => tekst.skaerm.length};
+  return {vist, felt, raekker: side.raekker};
 }

@@ -5,7 +5,6 @@
 // the text it would have shown is kept for it.
 
 import {HISTORIK_NOEGLE, Linje, hentHistorik} from './linje.js';
-import {Skaermtekst} from './tekstlinjer.js';
 
 // The game lays its text out for a terminal of this many columns, or for a terminal view that
 // holds fewer.
@@ -21,20 +20,21 @@ export function lavSamspil() {
   const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null,
     terminal: false};
 
-  // The views hear what the game does: `udskrift` with its text, `venter` when it waits for the
-  // player, `svar` when the player answered (with the line, or null when the player ended the
-  // input), `tast` for every key the player gives, `slut` when the game is over.
+  // The views hear what the game does: `stykke` with each piece of its text and its kind,
+  // `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
+  // for the player, `svar` when the player answered (with the line, or null when the player ended
+  // the input), `tast` for every key the player gives, `slut` when the game is over.
   const iagttagere = [];
   function fortael(hvad, ...data) {
     for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
   }
 
-  // Everything a terminal is given, kept for a terminal shown later, and the cursor's column in
-  // it, which says how long a line the row has room for.
+  // Everything a terminal is given, kept for a terminal shown later, and the rows of its newest
+  // screen so far.
   let terminal = null;
   let udskrift = [];
   let udskriftLaengde = 0;
-  const markoer = new Skaermtekst();
+  let raekker = 1;
   function gem(tekst) {
     udskrift.push(tekst);
     udskriftLaengde += tekst.length;
@@ -42,9 +42,7 @@ export function lavSamspil() {
       udskrift = [udskrift.join('').slice(-MEST_UDSKRIFT / 2)];
       udskriftLaengde = udskrift[0].length;
     }
-    markoer.kolonner = kolonner();
-    markoer.skriv(tekst);
-    markoer.skaerme.splice(0, markoer.skaerme.length - 1);
+    for (const [tegn] of tekst.matchAll(/\x1b\[2J|\n/gu)) raekker = tegn === '\n' ? raekker + 1 : 1;
   }
   function tilSkaerm(tekst) {
     gem(tekst);
@@ -52,7 +50,6 @@ export function lavSamspil() {
   }
   let visning = null;
   const kolonner = () => (visning === 'konsol' && terminal ? terminal.cols : KOLONNER);
-  const kolonne = () => markoer.kolonne % kolonner();
 
   let udBytes = [];
   const afkoder = new TextDecoder('utf-8');
@@ -70,6 +67,7 @@ export function lavSamspil() {
   const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
   // A word from the page itself, not from the game, set apart in colour.
   async function meddel(tekst) {
+    fortael('stykke', {kind: 'besked', text: tekst});
     udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
     await toemUd();
     fortaelVist();
@@ -125,9 +123,11 @@ export function lavSamspil() {
   const gemLinje = (tekst) => gem(`${tekst}\r\n`);
 
   // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
+  // The prompt is the text before the cursor on its row, so its length is the cursor's column.
   function laesLinje(prompt, art) {
     return ventPaaSpiller('linje', (faerdig) => {
-      linjen = new Linje({prompt, plads: kolonner() - 1 - kolonne(), skaerm,
+      const kolonne = [...prompt].length % kolonner();
+      linjen = new Linje({prompt, plads: kolonner() - 1 - kolonne, skaerm,
         historik: art === 'kommando' ? historik : null,
         faerdig: (tekst) => {
           linjen = null;
@@ -184,6 +184,7 @@ export function lavSamspil() {
     text: (bytes) => {
       for (const byte of bytes) udBytes.push(byte);
     },
+    piece: (stykke) => fortael('stykke', stykke),
     line: ({prompt, kind}) => laesLinje(prompt, kind),
     key: ventPaaTast,
     end: spilSlut,
@@ -195,6 +196,7 @@ export function lavSamspil() {
   return {
     io, tilstand, skriv, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
     kolonner,
+    raekker: () => raekker,
     tilslutTerminal,
     iagttag: (iagttager) => iagttagere.push(iagttager),
     get terminal() {

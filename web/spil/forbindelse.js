@@ -9,7 +9,21 @@ const GEMMER = '/gemmer';
 
 Module.stdin = () => null;
 Module.stdout = (byte) => Module.vaert.skriv(byte & 0xff);
-Module.stderr = Module.stdout;
+Module.stderr = (byte) => Module.vaert.skrivFejl(byte & 0xff);
+
+// The game's Latin-1 text of `laengde` bytes at `adresse`, a piece at a time, as a spread of a
+// long text would overflow the stack.
+function latin1(adresse, laengde) {
+  let tekst = '';
+  for (let fra = adresse; fra < adresse + laengde; fra += 8192) {
+    tekst += String.fromCharCode(...HEAPU8.subarray(fra, Math.min(fra + 8192, adresse + laengde)));
+  }
+  return tekst;
+}
+
+// A piece of the game's text and its kind's name (src/fortaeller/Side.cpp).
+Module.vaert.stykkeInd = (art, artLaengde, tekst, laengde) =>
+  Module.vaert.fortael(latin1(art, artLaengde), latin1(tekst, laengde));
 
 // Each file is [path, bytes]. (Emscripten's minifier here takes no destructuring in a loop.)
 function skrivFiler(filer) {
@@ -43,7 +57,7 @@ Module.preRun.push(() => {
 // cursor, at `prompt`.
 const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
 Module.vaert.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
-  const foran = String.fromCharCode(...HEAPU8.subarray(prompt, prompt + promptLaengde));
+  const foran = latin1(prompt, promptLaengde);
   const linje = await Module.vaert.laesLinje(foran, LINJEART[art]);
   if (linje === null) return -1;
   const tegn = [...linje].slice(0, max);

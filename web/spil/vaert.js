@@ -1,6 +1,6 @@
 // The game's host: starts the game compiled to WebAssembly (ruvovud.js, built by Emscripten as an
-// ES module) on a world, and hands its output, its questions, its pauses and its end to whoever
-// shows it, through `io`. It knows nothing of pages, so the player's page (../side/) and the
+// ES module) on a world, and hands its output (as a terminal's bytes, and as pieces of text with
+// their kinds), its questions, its pauses and its end to whoever shows it, through `io`. It knows nothing of pages, so the player's page (../side/) and the
 // world authors' page both play through it. Its calls are described in web/README-modules.md.
 
 // Beside the bundle that holds this module, as the build lays the page out.
@@ -44,13 +44,16 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     faerdig = saadan;
   });
 
-  // The game writes a byte at a time; the bytes go on together whenever it waits or ends.
+  // The game writes a byte at a time; the bytes go on together whenever it tells a piece, waits
+  // or ends. What it writes to standard error, outside any piece, is a piece of its own.
   let ud = [];
+  let fejl = [];
+  const afkoder = new TextDecoder();
   function toemUd() {
-    if (ud.length === 0) return;
-    const bytes = new Uint8Array(ud);
+    if (ud.length > 0) io.text(new Uint8Array(ud));
     ud = [];
-    io.text(bytes);
+    if (fejl.length > 0) io.piece?.({kind: 'fejl', text: afkoder.decode(new Uint8Array(fejl))});
+    fejl = [];
   }
   let stoppet = false;
   function stop(besked) {
@@ -68,6 +71,14 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     gemmer: saves,
     gemmenoegle: savesKey,
     skriv: (byte) => ud.push(byte),
+    skrivFejl: (byte) => {
+      ud.push(byte);
+      fejl.push(byte);
+    },
+    fortael: (kind, text) => {
+      toemUd();
+      io.piece?.({kind, text});
+    },
     meddel: (tekst) => {
       toemUd();
       io.message?.(tekst);

@@ -1,5 +1,5 @@
-// The page without the game: the test writes output and asks for lines through the page's own
-// calls (side/samspil.js), as the game does, and checks what the reading view does where the scripted
+// The page without the game: the test tells pieces of text and asks for lines through the page's
+// own calls (side/samspil.js), as the game does through its host, and checks what the reading view does where the scripted
 // game of browsertest.mjs never goes.
 //
 //   node web/test/sidetest.mjs <page folder (build-web/side)>
@@ -66,16 +66,22 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
     window.skriv = (tekst) => {
       for (const byte of new TextEncoder().encode(tekst)) window.ruvovudSide.skriv(byte);
     };
+    // What the game tells, as its host hands it on: the terminal's bytes, then the piece.
+    window.fortael = (kind, text = '') => {
+      window.skriv(kind === 'ryd' ? '\x1b[2J\x1b[H' : text);
+      window.ruvovudSide.io.piece({kind, text});
+    };
   });
   return side;
 }
 
-// Asks for a line as the game does; `svar()` gives the answer once it comes.
-async function spoerg(side, prompt, art) {
-  await side.evaluate((p, a) => {
-    window.skriv(p);
+// Asks for a line as the game does, `prompt` standing before the cursor and `fortalt` the piece
+// that ends with it; `svar()` gives the answer once it comes.
+async function spoerg(side, prompt, art, fortalt = prompt) {
+  await side.evaluate((p, a, f) => {
+    window.fortael(a === 'kommando' ? 'prompt' : 'spoergsmaal', f);
     window.svaret = window.ruvovudSide.laesLinje(p, a);
-  }, prompt, art);
+  }, prompt, art, fortalt);
   return {svar: () => side.evaluate(() => window.svaret)};
 }
 
@@ -137,12 +143,13 @@ test('at most 500 screens are kept, and the newest still takes the text', async 
   const side = await sideUdenSpil();
   await side.evaluate(async () => {
     for (let i = 1; i <= 502; ++i) {
-      window.skriv(`\x1b[2J\x1b[HSkærm ${i}\n`);
+      window.fortael('ryd');
+      window.fortael('prosa', `Skærm ${i}\n`);
       const svar = window.ruvovudSide.laesLinje('', 'svar');
       window.ruvovudSide.tast('\r');
       await svar;
     }
-    window.skriv('og mere');
+    window.fortael('prosa', 'og mere');
   });
   await spoerg(side, '>', 'kommando');
   const ture = await side.$$eval('.tur', (t) => t.map((e) => e.textContent));
@@ -167,11 +174,13 @@ test('the short reading reads the room\'s state lines only when they change; the
       const side = await sideUdenSpil();
       // The loading sign covers the page of a game that never starts.
       await side.$eval('#kortOplaesning', (e) => e.click());
-      const rum = (ting) => `\x1b[2J\x1b[HRum: Kammeret.\nUdgange  : | ned\nTing     : | ${ting}\n`;
+      const rum = (ting) => [['ryd'], ['rumbeskrivelse', '\nRum: Kammeret.'],
+        ['separator', `\n>${'-'.repeat(78)}<`], ['udgange', '\nUdgange  : | ned'],
+        ['udgange', '\n'], ['ting', `\nTing     : | ${ting}`]];
       const beskeder = [];
       for (const ting of ['seddel', 'seddel', 'kofte']) {
-        await side.evaluate((r) => window.skriv(r), rum(ting));
-        const {svar} = await spoerg(side, '10/10>', 'kommando');
+        await side.evaluate((r) => r.forEach((stykke) => window.fortael(...stykke)), rum(ting));
+        const {svar} = await spoerg(side, '10/10>', 'kommando', '\n10/10>');
         beskeder.push(await side.$eval('#oplaesning', (e) => e.textContent));
         await side.evaluate(() => window.ruvovudSide.tast('s', 'e', '\r'));
         await svar();

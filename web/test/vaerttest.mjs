@@ -1,6 +1,7 @@
 // The game's host (web/spil/vaert.js) as another page uses it: a world given as files in memory is
 // the world played, a faulty one is reported as the native game reports it, and names that would
-// leave the world's folder are refused.
+// leave the world's folder are refused. Beside the terminal's bytes, the game's text comes as
+// pieces with their kinds, whole, saying the same.
 //
 //   node web/test/vaerttest.mjs <page folder (build-web/side)>
 //
@@ -31,18 +32,21 @@ function verden(aendr = (filer) => filer) {
   return aendr(filer);
 }
 
-// Plays `svar` through the host in a page and gives what the game wrote and how it ended.
+// Plays `svar` through the host in a page and gives what the game wrote, the pieces it told
+// ([kind, text]) and how it ended.
 function spil(side, filer, svar) {
   return side.evaluate(async (filer, svar) => {
     const {start} = await import('./vaert.js');
     const afkoder = new TextDecoder();
     let tekst = '';
+    const stykker = [];
     let spurgt = 0;
     try {
       const {done} = start({files: filer, saves: 'memory', seed: 7, io: {
         text: (bytes) => {
           tekst += afkoder.decode(bytes, {stream: true});
         },
+        piece: ({kind, text}) => stykker.push([kind, text]),
         line: async () => svar[spurgt++] ?? null,
         key: async () => {},
         message: (besked) => {
@@ -50,12 +54,20 @@ function spil(side, filer, svar) {
         },
       }});
       const status = await done;
-      return {tekst, status, spurgt};
+      return {tekst, stykker, status, spurgt};
     } catch (fejl) {
       return {undtagelse: fejl.message};
     }
   }, filer, svar);
 }
+
+// The pieces tell what the terminal's bytes show, nothing left out or told twice: the same words
+// in the same order, whatever the layout, the escapes and the blanks.
+const somOrd = (tekst) => tekst.replace(/\x1b\[[0-9;?]*[@-~]/gu, '').replace(/\s+/gu, '');
+const sammeOrd = ({tekst, stykker}) => somOrd(tekst) === somOrd(stykker.map(([, t]) => t).join(''));
+// The piece of `kind` that holds `tekst`, whole.
+const fortalt = ({stykker}, kind, tekst) =>
+  stykker.some(([k, t]) => k === kind && t.includes(tekst));
 
 const TILFAELDE = [
   {
@@ -63,7 +75,20 @@ const TILFAELDE = [
     filer: verden((f) => ({...f, 'verden.csv': f['verden.csv'].replace(
         ';Kammeret p\xe5 kroen Den', ';Kammeret i pr\xf8ven Den')})),
     svar: ['Test', 'se'],
-    passer: ({tekst, status}) => status === 0 && tekst.includes('Rum: Kammeret i prøven'),
+    passer: (udfald) => udfald.status === 0 && udfald.tekst.includes('Rum: Kammeret i prøven') &&
+        sammeOrd(udfald) && fortalt(udfald, 'rumbeskrivelse', 'Rum: Kammeret i prøven Den ' +
+        'Gyldne Gås. Du ligger i en smal seng under et skråt loft, og dit hoved dunker.') &&
+        fortalt(udfald, 'udgange', 'Udgange  : | ned') && fortalt(udfald, 'prompt', '\n10/10>') &&
+        fortalt(udfald, 'pause', 'Tryk på en vilkårlig tast'),
+  },
+  {
+    hvad: 'a description longer than any screen is one piece, whole, on a cleared screen',
+    filer: verden((f) => ({...f, 'verden.csv': f['verden.csv'].replace(
+        ';Kammeret p\xe5 kroen Den', `;Kammeret ${'l\xe6ngere '.repeat(2000)}Den`)})),
+    svar: ['Test'],
+    passer: (udfald) => sammeOrd(udfald) && udfald.stykker.some(([kind], i) => kind === 'ryd' &&
+        udfald.stykker[i + 1]?.[0] === 'rumbeskrivelse' &&
+        udfald.stykker[i + 1][1].startsWith(`\nRum: Kammeret ${'længere '.repeat(2000)}Den`)),
   },
   {
     hvad: 'a world without its world file is reported, and the game ends',
@@ -72,7 +97,9 @@ const TILFAELDE = [
       return resten;
     }),
     svar: [],
-    passer: ({tekst, status}) => status !== 0 && status !== null && tekst.includes('verden.csv'),
+    passer: (udfald) => udfald.status !== 0 && udfald.status !== null &&
+        udfald.tekst.includes('verden.csv') && sammeOrd(udfald) &&
+        fortalt(udfald, 'fejl', 'verden.csv'),
   },
   {
     hvad: 'a name that leaves the world\'s folder is refused',

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "Fortaeller.h"
+
+namespace fortaeller {
+
+// The narrator the game itself plays through, chosen when the program is linked: at a terminal
+// the terminal's, in the browser one that also hands the page each piece with its kind.
+std::unique_ptr<Fortaeller> spilletsFortaeller();
+
+}  // namespace fortaeller

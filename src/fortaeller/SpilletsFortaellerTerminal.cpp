@@ -1,0 +1,10 @@
+#include "SpilletsFortaeller.h"
+#include "Terminal.h"
+
+namespace fortaeller {
+
+std::unique_ptr<Fortaeller> spilletsFortaeller() {
+  return std::make_unique<Terminal>();
+}
+
+}  // namespace fortaeller

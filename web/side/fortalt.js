@@ -1,0 +1,132 @@
+// What the game has told, as the reading view keeps it and a screen reader hears it. The game
+// hands the page each piece of its text with what kind of text it is (../spil/vaert.js, `piece`),
+// whole, never broken for a width; here the pieces become screens (a cleared screen starts the
+// next) of lines, each line of the kind of the piece that began it, with the player's answer at
+// its end. No page here, so that node can test it too (web/test/fortalt.test.mjs).
+
+const nyLinje = (art) => ({art, tekst: '', ekko: null});
+
+export class Fortalt {
+  constructor() {
+    this.skaerme = [[nyLinje('prosa')]];
+  }
+
+  get skaerm() {
+    return this.skaerme.at(-1);
+  }
+  get linje() {
+    return this.skaerm.at(-1);
+  }
+
+  // One piece, `{kind, text}`. Besides the game's kinds: "ryd" clears the screen, "raekke" begins
+  // a line unless the line is empty. The request for a key at a pause and a "besked" (the page's
+  // own word) are lines of their own.
+  stykke({kind, text}) {
+    if (kind === 'ryd') this.nySkaerm();
+    else if (kind === 'raekke') this.nyRaekke();
+    else if (kind === 'pause' || kind === 'besked') {
+      this.nyRaekke();
+      this.tilfoej(kind, text);
+      this.nyRaekke();
+    } else {
+      this.tilfoej(kind, text);
+    }
+  }
+
+  // The game's line ends begin new lines; text on an empty line gives it its kind. The separator
+  // is as wide as the game's screen, where what follows it wraps to the next row: here it is a
+  // line of its own.
+  tilfoej(art, tekst) {
+    if (this.linje.art === 'separator' && art !== 'separator') this.nyRaekke();
+    tekst.split('\n').forEach((del, i) => {
+      if (i > 0) this.skaerm.push(nyLinje(art));
+      if (del === '') return;
+      if (this.linje.tekst === '') this.linje.art = art;
+      this.linje.tekst += del;
+    });
+  }
+
+  // The player's answer ends the line it was typed on.
+  ekko(tekst) {
+    this.linje.ekko = tekst;
+    this.skaerm.push(nyLinje('prosa'));
+  }
+
+  nyRaekke() {
+    if (this.linje.tekst !== '') this.skaerm.push(nyLinje('prosa'));
+  }
+
+  // Clearing a screen nothing was told on starts no new one. (An answer always ends its line.)
+  nySkaerm() {
+    if (this.skaerm.length > 1 || this.linje.tekst !== '') this.skaerme.push([nyLinje('prosa')]);
+  }
+}
+
+// The rows that list what a room holds and the player's lists: pairs of a name and what it is.
+export const SPALTER = new Set(['udgange', 'personer', 'monstre', 'ting', 'liste']);
+
+// The rows of a box: its frame (stars alone), its title between stars, a row between two drawn
+// sides, or a row of pairs without sides (the information box). {ramme, titel, venstre, indhold,
+// hoejre}, the drawn parts empty where there are none.
+export function boksRaekke(tekst) {
+  if (/^\*+$/u.test(tekst)) return {ramme: tekst};
+  const titel = tekst.match(/^(\*{2,})( .* )(\*{2,})$/u);
+  if (titel) return {venstre: titel[1], titel: titel[2], hoejre: titel[3]};
+  const [, venstre = '', indhold = tekst, hoejre = ''] = tekst.match(/^(\* )(.*?)( *\*)$/u) ?? [];
+  return {venstre, indhold, hoejre};
+}
+
+// Pairs as words: the bars between the items of a list a comma, and the gaps of the layout one
+// blank; "Udgange  : | ned | syd" is read "Udgange: ned, syd".
+function somOrd(tekst) {
+  return tekst.replace(/\s*:\s*\|\s*/gu, ': ').replace(/\s+\|\s+/gu, ', ')
+      .replace(/\s+:\s/gu, ': ').replace(/\s{2,}/gu, ' ').trim();
+}
+
+// How a line of each kind is read: what is drawn (the separator, a box's frame) and the loader's
+// progress, which the page shows as its loading sign, say nothing.
+const LAES = {
+  separator: () => '',
+  indlaesning: () => '',
+  boks: (t) => {
+    const {titel, indhold} = boksRaekke(t);
+    return titel?.trim() ?? somOrd(indhold ?? '');
+  },
+};
+export function somTale(linje) {
+  const laes = LAES[linje.art] ?? (SPALTER.has(linje.art) ? somOrd : (t) => t.trim());
+  return laes(linje.tekst);
+}
+
+// The short reading: the lines that tell the state (the room's exits, persons, monsters and
+// things, and the prompt with the player's life) are read only when they differ from the last
+// line of their kind. `sidst` maps a kind to what was read; it is updated.
+const TILSTAND = new Set(['udgange', 'personer', 'monstre', 'ting', 'prompt']);
+export function kunDetNye(linjer, sidst) {
+  return linjer.filter((linje) => {
+    if (!TILSTAND.has(linje.art) || linje.tekst.trim() === '') return true;
+    const samme = sidst.get(linje.art) === linje.tekst;
+    sidst.set(linje.art, linje.tekst);
+    return !samme;
+  });
+}
+
+// The new text of `skaerme` since `maerke` ({skaerm, linje, laengde}: the screen, the line in it,
+// how much of that line was read), and the mark for next time; a mark whose screen is gone
+// starts at the oldest.
+export function nytSiden(maerke, skaerme) {
+  const fra = maerke ? Math.max(0, skaerme.indexOf(maerke.skaerm)) : 0;
+  const nye = [];
+  let nytMaerke = maerke;
+  for (let i = fra; i < skaerme.length; ++i) {
+    const linjer = skaerme[i];
+    const samme = maerke && skaerme[i] === maerke.skaerm;
+    const start = samme ? maerke.linje : 0;
+    linjer.slice(start).forEach((linje, j) => {
+      const forbi = samme && j === 0 ? maerke.laengde : 0;
+      nye.push(forbi === 0 ? linje : {...linje, tekst: linje.tekst.slice(forbi)});
+    });
+    nytMaerke = {skaerm: skaerme[i], linje: linjer.length - 1, laengde: linjer.at(-1).tekst.length};
+  }
+  return {nye, maerke: nytMaerke};
+}
