@@ -2,13 +2,17 @@
 // never draw from each other's dice, so each plays exactly as it would alone.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "Datakilde.h"
+#include "Felt.h"
 #include "Hjaelp.h"
 #include "Spil.h"
+#include "Spiller.h"
 #include "Spilskript.h"
+#include "gem/Spilstand.h"
 #include "tjek/Verdenstjek.h"
 
 namespace {
@@ -65,6 +69,34 @@ TEST(Spil, EtTjekAfVerdenMellemToKommandoerAendrerIntetISpillet) {
     }
   } while (p.spil.tur());
   EXPECT_EQ(p.ud.tekst(), forventet);
+}
+
+// A monster brought back from a save strikes with the dice of the game it comes back into: an
+// unarmed one rolls its own damage die there.
+TEST(Spil, EtMonsterFraEnGemningSlaarMedSpilletsTerninger) {
+  Parti gemt(kommandoer());
+  gemt.spil.spilTilEnde();
+  const std::string tekst = gem::skriv(gemt.spil.verden(), *gemt.spil.spiller(), true, "d");
+  Parti p("");
+  const gem::Laesning l = gem::laes(tekst, p.spil.verden(), "d");
+  ASSERT_TRUE(l.stand) << l.fejl;
+  bool levende = true;
+  gem::saetStand(*l.stand, p.spil.verden(), *p.spil.spiller(), levende);
+  Vaesen* ubevaebnet = nullptr;
+  const Katalog<Felt>& rum = p.spil.verden().rum();
+  for (std::size_t i = 0; i < rum.stoerrelse() && ubevaebnet == nullptr; ++i) {
+    for (const auto& v : rum[i]->vaesner()) {
+      if (!v->vaaben_) ubevaebnet = v.get();
+    }
+  }
+  ASSERT_NE(ubevaebnet, nullptr);
+  test::FastTerning terning(p.spil.terninger());
+  terning.tilfoej(1, 8);
+  test::FangUd ud;
+  ubevaebnet->angrib(ud, p.spil.spiller());
+  std::deque<int> forventet{20, ubevaebnet->gem().uVMaxSkade};
+  forventet.insert(forventet.end(), 6, 20);
+  EXPECT_EQ(terning.rulledeOejne(), forventet);
 }
 
 }  // namespace

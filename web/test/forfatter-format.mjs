@@ -86,7 +86,7 @@ await baenk.koer(async () => {
   const raekke = ting.split('\n').length + 1;
   await efterTjek(side, () => side.keyboard.type('3;sten;En sten.;1x;'));
   await side.keyboard.press('ArrowLeft');
-  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet laeser 1`);
+  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet læser 1`);
   await side.keyboard.press('Home');
   await side.keyboard.press('ArrowRight');
   await side.keyboard.press('ArrowRight');
