@@ -1,6 +1,7 @@
 // Two tabs on one world's browser saves: the first holds the save folder while it plays. A second
 // tab is told so, aloud too, and either plays without saving to the browser, which reads the first
 // tab's saves and never writes over them, or waits and starts by itself once the first tab closes.
+// A tab on another world, or in a browser without Web Locks, starts at once.
 //
 //   node web/test/faner.mjs <page folder (build-web/side)>
 //
@@ -36,9 +37,14 @@ const DAT = new URL('../../dat/', import.meta.url);
 const LINK = tilLink(Object.fromEntries(readdirSync(DAT).map((navn) =>
   [navn, new Uint8Array(readFileSync(new URL(navn, DAT)))])), {navn: 'Fra et link'});
 
-async function aabn(kontekst, adresse, verden = '') {
+// `udenLaase`: a browser without Web Locks.
+async function aabn(kontekst, adresse, verden = '', udenLaase = false) {
   const side = await kontekst.newPage();
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
+  if (udenLaase) {
+    await side.evaluateOnNewDocument(() =>
+      Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined}));
+  }
   await side.goto(`${adresse}?seed=7&visning=laes${verden}`);
   return side;
 }
@@ -117,6 +123,10 @@ async function koer() {
   const andenVerden = await aabn(kontekst, adresse, `#${LINK}`);
   await spilletSpoerger(andenVerden, 'a tab on another world did not start');
   await andenVerden.close();
+  // A browser without Web Locks plays as before.
+  const gammel = await aabn(kontekst, adresse, '', true);
+  await spilletSpoerger(gammel, 'a tab without Web Locks did not start');
+  await gammel.close();
 
   // Without saving to the browser: the first tab's saves are read, and whatever is saved here
   // stays here.
