@@ -108,6 +108,8 @@ browser_stage() {
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.
   node web/test/offline.mjs build-web/side
+  # Two tabs on one world's browser saves: the second is told, and waits or plays without saving.
+  node web/test/faner.mjs build-web/side
   # The README's benchmark of a first visit on slow networks, as the README gives it: it fails only
   # when the page does not load.
   (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 3)

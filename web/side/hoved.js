@@ -4,6 +4,7 @@
 // saves in memory, apart from the player's.
 
 import {start} from '../spil/vaert.js';
+import {naarMappenErHoldt} from './fanevagt.js';
 import {skjulHenterNaarVist} from './henter.js';
 import {lavLaesevisning} from './laesevisning.js';
 import {brugUdenNet} from './offline.js';
@@ -36,6 +37,7 @@ if (verden === AFVIST) {
     // A world from elsewhere keeps its saves apart, so each world offers only its own.
     savesKey: verden?.aftryk ?? null,
     seed: adresse.get('seed'),
-    io: samspil.io,
+    // Another tab playing this world holds its saves: this one waits, or plays without saving.
+    io: {...samspil.io, savesHeld: naarMappenErHoldt(samspil)},
   });
 }

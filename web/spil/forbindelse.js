@@ -1,11 +1,7 @@
 // Ties the game's module to its host (vaert.js), which hands it its settings as `Module.vaert`:
 // standard output and errors go to the host, the world's files and the seed are in place before
 // main runs, and the save folder lives in the browser's IndexedDB, so that saves survive a
-// reload, or in memory only, as the host asks.
-
-// The bundled world's saves; a world given a key of its own keeps its saves in a folder beside it,
-// which IDBFS keeps in an IndexedDB database of its own (named by the folder).
-const GEMMER = '/gemmer';
+// reload, or in memory only, as the host asks: empty, or ('laes') as the browser holds them.
 
 Module.stdin = () => null;
 Module.stdout = (byte) => Module.vaert.skriv(byte & 0xff);
@@ -33,20 +29,29 @@ function skrivFiler(filer) {
   }
 }
 
+// What the browser holds of the save folder, kept as files in memory, never written back: IDBFS
+// keeps its database by the folder's name, so it is read there and then let go.
+function beholdILageret(mappe) {
+  const filer = FS.readdir(mappe).map((navn) => `${mappe}/${navn}`)
+      .filter((sti) => FS.isFile(FS.stat(sti).mode)).map((sti) => [sti, FS.readFile(sti)]);
+  FS.unmount(mappe);
+  skrivFiler(filer);
+}
+
 // The bundled world's loader has a preRun step of its own, so this one is added beside it.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
-  const {froe, filer, gemmer, gemmenoegle} = Module.vaert;
-  const mappe = gemmenoegle === null ? GEMMER : `${GEMMER}-${gemmenoegle}`;
+  const {froe, filer, gemmer, gemmemappe: mappe} = Module.vaert;
   if (froe !== null) ENV.RUVOVUD_SEED = froe;
   skrivFiler(filer);
   FS.mkdir(mappe);
   ENV.RUVOVUD_GEMMER = mappe;
-  if (gemmer !== 'browser') return;
+  if (gemmer === 'memory') return;
   FS.mount(IDBFS, {}, mappe);
   addRunDependency('gemmer');
   FS.syncfs(true, (fejl) => {
     if (fejl) Module.vaert.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);
+    if (gemmer === 'laes') beholdILageret(mappe);
     removeRunDependency('gemmer');
   });
 });

@@ -7,6 +7,9 @@
 const SPILLETS_MODUL = new URL('./ruvovud.js', import.meta.url);
 // Where a world given as files is put; the game finds its dat/ folder there.
 const VERDEN = '/verden';
+// The bundled world's saves; a world given a key of its own keeps its saves in a folder beside it,
+// which IDBFS keeps in an IndexedDB database of its own (named by the folder).
+const GEMMER = '/gemmer';
 
 // The game reads its world as Latin-1 bytes: a text gives one byte a character, and a character
 // beyond Latin-1, which no world file can hold, becomes '?', as the game's own input does.
@@ -29,6 +32,28 @@ function verdensfiler(files) {
     }
     return [`${VERDEN}/dat/${navn}`, somBytes(indhold)];
   });
+}
+
+// The browser's save folder is one tab's at a time (a Web Lock named by the folder, held while the
+// game lasts and let go with the tab): two games on one folder each overwrite the other's saves.
+// Resolves with how this game keeps its saves: 'browser', or 'laes' (read from the browser and
+// never written back) when the player would rather not wait for the tab that holds the folder.
+async function gemmestedFor(saves, mappe, io, done) {
+  const laase = globalThis.navigator?.locks;
+  if (saves !== 'browser' || !laase) return saves;
+  const hold = (valg) => new Promise((faaet) => {
+    laase.request(`ruvovud${mappe}`, valg, (laas) => {
+      faaet(laas !== null);
+      return laas && done;
+    }).catch(() => faaet(false));
+  });
+  if (await hold({ifAvailable: true})) return 'browser';
+  const opgiv = new AbortController();
+  const fri = hold({signal: opgiv.signal});
+  const udenGemning = io.savesHeld?.(fri) ?? new Promise(() => {});
+  const valgt = await Promise.race([fri.then(() => 'browser'), udenGemning.then(() => 'laes')]);
+  if (valgt === 'laes') opgiv.abort();
+  return valgt;
 }
 
 // Starts one game and returns {done}, a promise of its exit status (null when it stopped with an
@@ -69,7 +94,7 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     froe: seed === null ? null : String(seed),
     filer,
     gemmer: saves,
-    gemmenoegle: savesKey,
+    gemmemappe: savesKey === null ? GEMMER : `${GEMMER}-${savesKey}`,
     skriv: (byte) => ud.push(byte),
     skrivFejl: (byte) => {
       ud.push(byte);
@@ -101,7 +126,11 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
       faerdig(status);
     },
   };
-  import(/* the game's own module, beside the page's */ String(module))
+  gemmestedFor(saves, vaert.gemmemappe, io, done)
+      .then((gemmer) => {
+        vaert.gemmer = gemmer;
+        return import(/* the game's own module, beside the page's */ String(module));
+      })
       .then(({default: lavSpil}) =>
         lavSpil({vaert, arguments: filer.length > 0 ? ['--verden', VERDEN] : []}))
       .catch((fejl) => stop(`Spillet kunne ikke startes: ${fejl?.message ?? fejl}`));
