@@ -353,6 +353,13 @@ struct MedGemmer : Spil {
   test::TempMappe mappe;
   gem::Gemmer gemmer{*verden, kDat, mappe.sti() / "gemmer"};
   std::filesystem::path fil(const std::string& navn) const { return mappe.sti() / "gemmer" / navn; }
+  // Karl's game, 5 EP into it, autosaved by a keeper that has let go of it since.
+  void karlsSpilSluttet(Spiller& karl, fortaeller::Fortaeller& ud, bool& karlLever) const {
+    gem::Gemmer foerst(*verden, kDat, fil(""));
+    foerst.begynd(karl, karlLever);
+    karl.tildelErf(ud, 5);
+    foerst.autogem(ud, karl, karlLever);
+  }
 };
 
 TEST(Gemmer, GemOgHentBringerSpilletTilbage) {
@@ -567,12 +574,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
   const std::filesystem::path kopi = s.fil("autogem-Karl-2.gem");
   bool levende = true;
   Spiller foerstes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
-  {
-    gem::Gemmer foerst(*s.verden, kDat, mappe);
-    foerst.begynd(foerstes, levende);
-    foerstes.tildelErf(ud, 5);
-    foerst.autogem(ud, foerstes, levende);
-  }
+  s.karlsSpilSluttet(foerstes, ud, levende);
   gem::Gemmer vindue(*s.verden, kDat, mappe);
   ASSERT_EQ(vindue.tilbydFortsaettelse(ud, true), "Karl");
   vindue.begynd(foerstes, levende);
@@ -645,12 +647,7 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   const std::filesystem::path karls = s.fil("autogem-Karl.gem");
   bool levende = true;
   Spiller spilleren(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
-  {
-    gem::Gemmer foerste(*s.verden, kDat, mappe);
-    foerste.begynd(spilleren, levende);
-    spilleren.tildelErf(ud, 5);
-    foerste.autogem(ud, spilleren, levende);
-  }
+  s.karlsSpilSluttet(spilleren, ud, levende);
   ASSERT_TRUE(std::filesystem::exists(karls));
   gem::Gemmer gemmer(*s.verden, kDat, mappe);
   ASSERT_EQ(gemmer.gem("ole", *s.spiller, s.levende), "Spillet er gemt som \"ole\".");

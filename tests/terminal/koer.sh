@@ -246,6 +246,15 @@ karls_ark_som_foer() {
   forvent_status 0
 }
 
+# gemte_spil <names...>: a short game kept for each character, played in the world's own folder
+# with the saves where the case's game will look for them.
+gemte_spil() {
+  for navn in "$@"; do
+    printf '%s\nzfreadgx\nslut\n' "$navn" |
+      (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+  done
+}
+
 kun_med_redigering() {
   if [ "$redigering" != ja ]; then
     echo "built without libedit: no line editor to test"
@@ -651,10 +660,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # list is never split from its question by "-- mere", and a listed character's name is an
     # answer.
     verden=$(cd "$verden/../../.." && pwd)
-    for navn in Anna Bo Carl Dora; do
-      printf '%s\nzfreadgx\nslut\n' "$navn" |
-        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
-    done
+    gemte_spil Anna Bo Carl Dora
     start 80 '"$SPIL"' 24
     vent 'skaerm | grep -qF -e "-- mere" -e "Hvilket vil du"' "the list or a pause before it"
     if skaerm | grep -qF -- "-- mere"; then
@@ -677,10 +683,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # A slip in the list of kept games is asked again and never starts a new game; each row tells
     # its game apart; "gemte" lists the saves in the game, and "hent" finds one whatever its case.
     verden=$(cd "$verden/../../.." && pwd)
-    for navn in Anna Bo; do
-      printf '%s\nzfreadgx\nslut\n' "$navn" |
-        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
-    done
+    gemte_spil Anna Bo
     start 100 '"$SPIL"' 40
     vent_paa "Hvilket vil du fortsaette (1-2"
     skaerm | grep -q "  1\. Bo paa niveau [0-9]*, [0-9]* EP, .*, lige nu\$" ||
@@ -770,10 +773,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # the help's closing line breaks between words and its box is a box 60 wide, as new text would
     # be, and after 40 and back to 100 with a long half-typed line, the rows above the prompt are
     # all there, none blanked.
-    for navn in Anna Bo; do
-      printf '%s\nzfreadgx\nslut\n' "$navn" |
-        (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
-    done
+    gemte_spil Anna Bo
     start 80 '"$SPIL"' 50
     # A slip in the list, asked again: the answer typed stays with its question.
     vent_paa "Hvilket vil du fortsaette (1-2"
@@ -818,8 +818,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     # Karl, in play in one window, is chosen in a second: it is told so and plays a copy under a
     # save name of its own. Each window's game is kept in its own autosave, whichever quits first;
     # once the first window is closed, its hold is gone and Karl is his own again.
-    printf 'Karl\nzfreadgx\nslut\n' |
-      (cd "$verden" && RUVOVUD_SEED=1 RUVOVUD_GEMMER="$mappe/data/ruvovud" "$spil" >/dev/null 2>&1)
+    gemte_spil Karl
     gemt="$mappe/data/ruvovud"
     start 100 '"$SPIL"'
     vent_paa "Karl paa niveau 1 (Ja/Nej)?"
