@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Datakilde.h"
+#include "Terning.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
 
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto kilde =
       Datakilde::fraTekster(delIFiler(std::string_view(reinterpret_cast<const char*>(data), size)));
   fortaeller::Optager ud;
-  const Verden verden(ud, kilde);
+  Terningmotor terninger;
+  const Verden verden(ud, terninger, kilde);
   return 0;
 }
