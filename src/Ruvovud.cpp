@@ -65,13 +65,12 @@ int main(int argc, char** argv) {
   fortaeller::Fortaeller& fortaeller = *egenFortaeller;
   Spil spil(fortaeller, kilde, Terningmotor::froeFraMiljoe());
   if (konsol::erTerminal()) {
-    // The game's words so far come before the checker's on standard error, and end their row.
+    // The game's words so far come before the checker's on standard error, and end their row:
+    // standard error is tied to the game's output, so writing there sends the game's words first.
     fortaeller.begyndRaekke();
-    std::cout << std::flush;
     tjek::henvisTilTjek(fund);
   }
   if (spil.verden().startFelt() == nullptr) {
-    std::cout << std::flush;
     std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
               << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
                  "spille."
