@@ -86,6 +86,7 @@ Resultat tjekFiler(const Filer& filer) {
   Terningmotor terninger;
   std::unique_ptr<Verden> verden;
   if (filer.count("verden.csv")) {
+    noterMenteId(verdenTekst, s);
     fortaeller::Stille stille;
     verden = std::make_unique<Verden>(stille, terninger, Datakilde::fraTekster(filer),
                                       Datafilnavne{}, &s);
