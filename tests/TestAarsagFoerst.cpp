@@ -327,6 +327,28 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        {{"ting-armor.csv", "", "-"}},
        "dat/ting-armor.csv: fejl: filen findes ikke; spillet l\xe6ser den som tom",
        2},
+      {"to v\xe5"
+       "ben af samme navn",
+       {{"ting-vaaben.csv", "2;sabel;", "2;kniv;"}},
+       "dat/ting-vaaben.csv:2: advarsel: navnet \"kniv\" st\xe5r ogs\xe5 i linje 1; spilleren kan "
+       "ikke skelne dem, og i samme rum n\xe5r b og u kun den ene",
+       0},
+      {"to monsterarter af samme navn, og begge i et rum",
+       {{"monster.csv", "2;ulv;", "2;rotte;"}, {"mlink.csv", "2;5;", "2;6;"}},
+       "dat/monster.csv:2: advarsel: navnet \"rotte\" st\xe5r ogs\xe5 i linje 1; spilleren kan "
+       "ikke skelne arterne, og i samme rum n\xe5r se og a kun det f\xf8rste",
+       0},
+      {"et v\xe5"
+       "ben og en ting af samme navn i et rum",
+       {{"ting.csv", "2;krukke;", "2;kniv;"}, {"vLink.csv", "1;3;", "1;5;"}},
+       "dat/vLink.csv:1: advarsel: navnet \"kniv\" (ID 1 i ting-vaaben.csv) st\xe5r ogs\xe5 i "
+       "ting.csv linje 2 i samme rum; b og u n\xe5r kun den ene",
+       0},
+      {"en niveaur\xe6kke, hvis liv spillet ikke kan holde",
+       {{"level.csv", "500;1;3;8;", "500;1;2147483647;8;"}},
+       "dat/level.csv:4: advarsel: p\xe5 niveau 3 kan spillerens liv n\xe5 op p\xe5 2147483676, "
+       "mere end de 2147483647, spillet kan holde; livet stopper der",
+       0},
       {"en tom mlink.csv",
        {{"mlink.csv", "", ""}},
        "dat/mlink.csv: advarsel: filen er tom; den s\xe6tter ingen monstre i rummene, s\xe5 kun de "

@@ -89,7 +89,7 @@ std::optional<int> mentId(const Linje& l, int har) {
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
   std::map<int, int> ider;
-  std::map<std::pair<std::string, int>, int> navne;
+  std::map<std::string, int> navne;
   const int antal = static_cast<int>(f.felter.size());
   const std::optional<Katalogart> katalog = katalogI(f.navn);
   const int navnefelt = navnefeltI(f);
@@ -152,12 +152,9 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     }
     if (f.ensNavn != nullptr && navnefelt < har) {
       const std::string navn(udenBlanktegn(l.felt(navnefelt)));
-      const int rum = f.ensNavnPrRum ? l.tal(static_cast<int>(f.felter.size()) - 1) : 0;
-      const auto [foerste, ny] = navne.try_emplace({navn, rum}, l.nummer());
+      const auto [foerste, ny] = navne.try_emplace(navn, l.nummer());
       if (!ny) {
-        meld(Alvor::advarsel, "navnet " + citat(navn) + " st\xe5r ogs\xe5 i linje " +
-                                  talTekst(foerste->second) +
-                                  (f.ensNavnPrRum ? " i samme rum; " : "; ") + f.ensNavn);
+        meld(Alvor::advarsel, somEnsNavn(navn, "linje " + talTekst(foerste->second), f.ensNavn));
       }
     }
     if (f.vaerdier) f.vaerdier(l, meld);

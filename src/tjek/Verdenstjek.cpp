@@ -14,6 +14,7 @@
 #include "Indledning.h"
 #include "Korttjek.h"
 #include "Linjetjek.h"
+#include "Navnetjek.h"
 #include "Niveautjek.h"
 #include "Samler.h"
 #include "Tegntjek.h"
@@ -97,6 +98,7 @@ Resultat tjekFiler(const Filer& filer) {
     erfaringer = tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, s);
   }
   tjekBeloenninger(tekster, erfaringer, s);
+  tjekNavneIRum(tekster, s);
   std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
   linjer.push_back(std::string("indledning: ") +
                    (indledning != filer.end()
