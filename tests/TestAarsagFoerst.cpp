@@ -80,6 +80,9 @@ struct Fejltilfaelde {
   std::string foerste;
   // What follows from it alone, counted under it.
   std::size_t foelger;
+  // The messages that follow from no other, the cause among them: a mistake that is more than
+  // one to the player (a name alike in a file and in a room) is said more than once.
+  std::size_t aarsager = 1;
 };
 
 const std::vector<Fejltilfaelde>& tilfaelde() {
@@ -232,7 +235,7 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        {{"monster.csv", "1;rotte;7;0;0;4;19;1;0;1;10;1;4;0;", "1;rotte;7;0;0;4;19;1;0;1;10;1;4;0"}},
        "dat/monster.csv:1: fejl: linjen har 13 af de 14 felter, der hver skal sluttes af ';'; "
        "linjen springes over",
-       1},
+       2},
       {"et monster-ID brugt to gange",
        {{"monster.csv", "2;ulv", "1;ulv"}},
        "dat/monster.csv:2: fejl: ID 1 er ogs\xe5 brugt i linje 1; spillet finder kun den",
@@ -337,7 +340,8 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        {{"monster.csv", "2;ulv;", "2;rotte;"}, {"mlink.csv", "2;5;", "2;6;"}},
        "dat/monster.csv:2: advarsel: navnet \"rotte\" st\xe5r ogs\xe5 i linje 1; spilleren kan "
        "ikke skelne arterne, og i samme rum n\xe5r se og a kun det f\xf8rste",
-       0},
+       0,
+       2},
       {"et v\xe5"
        "ben og en ting af samme navn i et rum",
        {{"ting.csv", "2;krukke;", "2;kniv;"}, {"vLink.csv", "1;3;", "1;5;"}},
@@ -349,6 +353,27 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        "dat/level.csv:4: advarsel: p\xe5 niveau 3 kan spillerens liv n\xe5 op p\xe5 2147483676, "
        "mere end de 2147483647, spillet kan holde; livet stopper der",
        0},
+      {"to bogstaver i et rums udgange",
+       {{"verden.csv", "3;t3;b3;4;0;2;", "3;t3;b3;x;0;99999999999;"}},
+       "dat/verden.csv:3: fejl: felt 4 (udgang mod nord) er \"x\", som ikke er et tal; spillet "
+       "l\xe6ser 0",
+       4,
+       2},
+      {"et v\xe5"
+       "ben med et blanktegn efter navnet og en ting af samme navn i et rum",
+       {{"ting-vaaben.csv", "kniv;", "kniv ;"},
+        {"ting.csv", "2;krukke;", "2;kniv;"},
+        {"vLink.csv", "1;3;", "1;5;"}},
+       "dat/ting-vaaben.csv:1: advarsel: navnet \"kniv \" har blanktegn foran eller bagved; "
+       "spilleren skriver \"kniv\" og finder det ikke",
+       0,
+       2},
+      {"en niveaur\xe6kke med flere terninger, end spillet sl\xe5r, og mere liv, end det kan holde",
+       {{"level.csv", "500;1;3;8;", "500;2147483647;3;1;"}},
+       "dat/level.csv:4: advarsel: 2147483647 livsterninger er flere end de 10000, spillet "
+       "sl\xe5r; resten regnes som gennemsnittet",
+       0,
+       2},
       {"en tom mlink.csv",
        {{"mlink.csv", "", ""}},
        "dat/mlink.csv: advarsel: filen er tom; den s\xe6tter ingen monstre i rummene, s\xe5 kun de "
@@ -419,6 +444,7 @@ TEST(AarsagFoerst, HverFejlNavngivesFoerstMedSineFoelger) {
     for (const std::string& l : linjer) alle += latin1(l) + "\n";
     EXPECT_EQ(latin1(tjek::somLinje(r.fund[0], "dat/")), t.foerste) << alle;
     EXPECT_EQ(r.fund[0].foelger.size(), t.foelger) << alle;
+    EXPECT_EQ(r.fund.size(), t.aarsager) << alle;
     // The game's start-up names the same cause first; a note alone it leaves unsaid.
     const std::vector<std::string> henvisning = tjek::henvisning(r, "dat/", "ruvovud-tjek");
     if (r.fund[0].alvor == tjek::Alvor::oplysning && r.fund.size() == 1) {

@@ -183,9 +183,8 @@ class Kortaarsager {
 
   // The cause of an exit from `i` to `j` that has no way back.
   std::optional<std::size_t> envejsaarsag(std::size_t i, int d, std::size_t j) const {
-    for (const std::size_t rum : {i, j}) {
-      if (const auto c = misforstaaede_.find(rum); c != misforstaaede_.end()) return c->second;
-    }
+    // A misread line at `j` took the way back from it, which its ways below give back.
+    if (const auto c = misforstaaede_.find(i); c != misforstaaede_.end()) return c->second;
     for (const auto& [c, fejlledte] : fejlledte_) {
       if (std::find(fejlledte.begin(), fejlledte.end(), std::pair(i, d)) != fejlledte.end()) {
         return c;
@@ -227,17 +226,16 @@ class Kortaarsager {
   }
 
   // A line whose numbers the game reads otherwise than written (a letter, a ';' inside a text):
-  // the exits that lead to its room were most likely meant to have a way back from it.
+  // the rooms whose exits lead to it were most likely meant to be led back to.
   void misforstaaedeUdgange(std::size_t i) {
     const auto aarsag = s_.aarsager().feltPaaLinje("verden.csv", rumLinjer_[i]);
     if (!aarsag) return;
     const std::size_t c = s_.rod(*aarsag);
     misforstaaede_.emplace(i, c);
-    for (int d = 0; d < Felt::kRetninger; ++d) {
-      for (std::size_t j = 0; j < rum_.stoerrelse(); ++j) {
-        if (j != i && linjer_.at(rumLinjer_[j]).udgange[kModsat[d]] == rum_.id(i)) {
-          veje_[c].emplace_back(i, j);
-        }
+    for (std::size_t j = 0; j < rum_.stoerrelse(); ++j) {
+      const std::array<int, Felt::kRetninger>& udgange = linjer_.at(rumLinjer_[j]).udgange;
+      if (j != i && std::find(udgange.begin(), udgange.end(), rum_.id(i)) != udgange.end()) {
+        veje_[c].emplace_back(i, j);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "Datafil.h"
@@ -46,9 +47,22 @@ void tjekLivetsTop(const std::vector<Raekke>& raekker, Samler& s) {
   }
 }
 
+// The problem that kept a line of a monster of level `fra` to `til` from building it.
+std::optional<std::size_t> tabtMonster(std::string_view monsterTekst, int fra, int til, Samler& s) {
+  constexpr int kNiveau = 9;
+  std::optional<std::size_t> aarsag;
+  delLinjer(monsterTekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
+    if (aarsag || !l.harFelter(kNiveau + 1)) return;
+    const int n = l.tal(kNiveau);
+    if (n >= fra && n <= til) aarsag = s.aarsager().tabtPaaLinje(Katalogart::monster, l.nummer());
+  });
+  return aarsag;
+}
+
 }  // namespace
 
-std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre, Samler& s) {
+std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* monstre,
+                              std::string_view monsterTekst, Samler& s) {
   constexpr int kRaekker = 20;
   std::vector<Raekke> raekker;
   delLinjer(tekst, 4, [&](const Linje& l) {
@@ -93,8 +107,10 @@ std::vector<int> tjekNiveauer(std::string_view tekst, const Katalog<Vaesen>* mon
       findes = mn >= n - 3 && mn <= n - 1;
     }
     if (!findes) {
-      // Without a single monster, the file that lost them is the cause.
-      tilfoejUnder(s, monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster) : std::nullopt,
+      // Without a single monster, the file that lost them is the cause; else a line that lost one.
+      tilfoejUnder(s,
+                   monstre->stoerrelse() == 0 ? s.tomFil(Katalogart::monster)
+                                              : tabtMonster(monsterTekst, n - 3, n - 1, s),
                    Fund{"level.csv",
                         raekker[niveau].linje,
                         Alvor::advarsel,

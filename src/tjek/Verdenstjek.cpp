@@ -95,7 +95,8 @@ Resultat tjekFiler(const Filer& filer) {
   }
   std::vector<int> erfaringer;
   if (filer.count("level.csv")) {
-    erfaringer = tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, s);
+    erfaringer =
+        tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, tekster["monster.csv"], s);
   }
   tjekBeloenninger(tekster, erfaringer, s);
   tjekNavneIRum(tekster, s);
