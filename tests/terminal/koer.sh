@@ -398,7 +398,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     start 100 '"$SPIL" --verden "'"$e2e"'"'
     vent_paa "hvad skal navnet vaere:"
     # Our words with their Danish letters, shown as the terminal's (the screen is read in Latin-1).
-    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
+    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 7 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
       skaerm | grep -qF "ruvovud: se dem alle med: $(dirname "$spil")/tools/ruvovud-tjek --verden" ||
       fejl "no line points to the checker, by the path it has beside the game in the build tree"
     # After the loader's row, not inside it, and the loader's closing words on a row of their own.
