@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "KonsolPlatform.h"
+#include "Ombrydning.h"
 
 namespace udskrift {
 
@@ -29,6 +30,16 @@ void ud(std::string_view utf8) {
 
 void fejl(std::string_view utf8) {
   skriv(std::cerr, konsol::platform::fejlErTerminal(), utf8);
+}
+
+void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele) {
+  if (!konsol::platform::fejlErTerminal()) {
+    fejl(utf8);
+    return;
+  }
+  constexpr int kKendtBredde = 80;
+  const int bredde = konsol::platform::vinduesBredde();
+  fejl(ombrudt(utf8, bredde > 0 ? bredde : kKendtBredde, hele));
 }
 
 bool udTagerUtf8() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tegnsaet.h"
 
@@ -20,6 +21,9 @@ inline std::string ord(std::string_view latin1) {
 // Writes UTF-8 text to standard output or standard error in the encoding it is read in there.
 void ud(std::string_view utf8);
 void fejl(std::string_view utf8);
+// As `fejl`; at a terminal broken at blanks to the window's width (80 columns when unknown) rather
+// than where the terminal would cut a word or a path, each of `hele` kept on one row.
+void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele = {});
 
 // Whether standard output takes characters beyond Latin-1.
 bool udTagerUtf8();
