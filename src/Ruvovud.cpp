@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   konsol::forbered();
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
-    udskrift::fejlIRaekker("ruvovud: " + fund.fejl + "\n");
+    udskrift::fejlIRaekker("ruvovud: ", fund.fejl, "\n");
     konsol::afslut();
     return 1;
   }
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     tjek::henvisTilTjek(fund);
   }
   if (spil.verden().startFelt() == nullptr) {
-    udskrift::fejlIRaekker("Fejl: verdensfilen " + (fund.datMappe / "verden.csv").string() +
+    udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / "verden.csv").string(),
                            " skal have mindst to rum (spillet begynder i det andet), saa der er "
                            "intet at spille.\n");
     konsol::afslut();

@@ -32,6 +32,8 @@ TEST(Ombrydning, BryderVedBlankeOgHolderStierHele) {
        40,
        {},
        "ruvovud: f\xc3\xb8rst:\n" + sti + "\nfejl: x\n"},
+      {"a word wider than a row, first on its line, has no empty row before it",
+       "/hjem/lille/dat x\n", 5, {}, "/hjem/lille/dat\nx\n"},
       {"characters are counted, not bytes",
        "\xc3\xa6\xc3\xb8\xc3\xa5 \xc3\xa6\xc3\xb8\xc3\xa5",
        7,

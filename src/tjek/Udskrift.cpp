@@ -42,6 +42,10 @@ void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele) {
   fejl(ombrudt(utf8, bredde > 0 ? bredde : kKendtBredde, hele));
 }
 
+void fejlIRaekker(std::string_view foer, std::string_view midt, std::string_view efter) {
+  fejlIRaekker(std::string(foer).append(midt).append(efter), {});
+}
+
 bool udTagerUtf8() {
   return !latin1Terminal(konsol::platform::udErTerminal());
 }

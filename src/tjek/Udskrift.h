@@ -23,7 +23,10 @@ void ud(std::string_view utf8);
 void fejl(std::string_view utf8);
 // As `fejl`; at a terminal broken at blanks to the window's width (80 columns when unknown) rather
 // than where the terminal would cut a word or a path, each of `hele` kept on one row.
-void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele = {});
+void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele);
+// The same for a message in three parts, which the page's game writes as they come without
+// joining them first.
+void fejlIRaekker(std::string_view foer, std::string_view midt, std::string_view efter);
 
 // Whether standard output takes characters beyond Latin-1.
 bool udTagerUtf8();

@@ -256,14 +256,16 @@ gemte_spil() {
 }
 
 # Copies of the game and its checker laid out as in the build tree, and of the pipe tests' world
-# with its errors, in the case's short folder: the paths the game names fit a row of their own.
+# with its errors in a folder whose name holds a blank, in the case's short folder: the paths the
+# game names fit a row of their own.
 kopier_spillet() {
   mkdir -p "$mappe/b/tools"
   cp "$spil" "$mappe/b/ruvovud"
   for vaerktoej in ruvovud-tjek ruvovud-autospil; do
     cp "$(dirname "$spil")/tools/$vaerktoej" "$mappe/b/tools/"
   done
-  cp -R "$verden/../../e2e/verden" "$mappe/v"
+  v="$mappe/min verden"
+  cp -R "$verden/../../e2e/verden" "$v"
   spil=$mappe/b/ruvovud
 }
 
@@ -277,19 +279,22 @@ skrevne_raekker() {
 # command, after the loader's row; the command runs where the game was started.
 tjek_henvisning() {
   kopier_spillet
-  start "$1" '"$SPIL" --verden "'"$mappe/v"'"'
+  start "$1" '"$SPIL" --verden "'"$v"'"'
   vent_paa "hvad skal navnet vaere:"
-  kommando="$mappe/b/tools/ruvovud-tjek --verden \"$mappe/v\""
+  kommando="$mappe/b/tools/ruvovud-tjek --verden \"$v\""
   forventet=$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: %s %s %s' \
-    "$mappe/v/dat/verden.csv:2: fejl: udgangen mod op f$(printf '\370')rer til rum 99, som ikke" \
+    "$v/dat/verden.csv:2: fejl: udgangen mod op f$(printf '\370')rer til rum 99, som ikke" \
     "findes; udgangen bruges ikke" "ruvovud: se dem alle med: $kommando")
   skrevne_raekker | awk '/^ruvovud: verdenen/ { med = 1 } /^verden er klar!$/ { med = 0 } med' \
     >"$mappe/henvisning"
   [ "$(paste -s -d ' ' "$mappe/henvisning")" = "$forventet" ] ||
     fejl "the checker's lines are not its words broken at blanks: $(cat "$mappe/henvisning")"
-  # Wider than the window only a row that is the command, or one word, whole.
+  # Wider than the window only a row that is the command, or one word, whole; the command and the
+  # path of the first error each on one row.
   awk -v b="$1" -v k="$kommando" 'length > b && $0 != k && index($0, " ") { exit 1 }' \
     "$mappe/henvisning" || fejl "a row of the checker's lines is wider than the window"
+  grep -qF -- "$kommando" "$mappe/henvisning" || fejl "the command is split over rows"
+  grep -qF -- "$v/dat/verden.csv:2:" "$mappe/henvisning" || fejl "the path is split over rows"
   skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
                 END { exit !(indl && hint > indl) }' ||
     fejl "the checker's lines come before the loader's row"
@@ -298,7 +303,7 @@ tjek_henvisning() {
   vist=$(paste -s -d ' ' "$mappe/henvisning" | sed 's/.*ruvovud: se dem alle med: //')
   status=0
   (cd "$verden" && sh -c "$vist" >"$mappe/tjek.ud" 2>&1) || status=$?
-  [ "$status" -eq 1 ] && grep -qF "$mappe/v/dat/verden.csv:2: fejl: udgangen mod op" "$mappe/tjek.ud" ||
+  [ "$status" -eq 1 ] && grep -qF "$v/dat/verden.csv:2: fejl: udgangen mod op" "$mappe/tjek.ud" ||
     fejl "the command shown, $vist, did not check the world (status $status): $(cat "$mappe/tjek.ud")"
   til_prompten
   tast slut Enter
@@ -317,11 +322,11 @@ tegn() {
   mkdir "$mappe/tom"
   tjek=$mappe/b/tools/ruvovud-tjek
   cat >"$mappe/tegn.sh" <<TEGN
-"$tjek" --stille --verden "$mappe/v"
-"$tjek" --verden "$mappe/v" >/dev/null
+"$tjek" --stille --verden "$v"
+"$tjek" --verden "$v" >/dev/null
 (cd "$mappe/u" && RUVOVUD_GEMMER="$mappe/gemmer" "$mappe/b/tools/ruvovud-autospil" "$spil" 1 1 3000)
 (cd "$mappe/tom" && "$spil")
-"$spil" --verden "$mappe/v"
+"$spil" --verden "$v"
 TEGN
   if [ "$1" = latin1 ]; then
     command -v luit >/dev/null 2>&1 || { echo "luit is missing (Debian package x11-utils): skipped"; exit 77; }
