@@ -37,9 +37,9 @@ void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele) {
     fejl(utf8);
     return;
   }
-  constexpr int kKendtBredde = 80;
+  constexpr int kKonsolBredde = 80;
   const int bredde = konsol::platform::vinduesBredde();
-  fejl(ombrudt(utf8, bredde > 0 ? bredde : kKendtBredde, hele));
+  fejl(ombrudt(utf8, bredde > 0 ? bredde : kKonsolBredde, hele));
 }
 
 void fejlIRaekker(std::string_view foer, std::string_view midt, std::string_view efter) {

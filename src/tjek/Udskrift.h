@@ -22,7 +22,8 @@ inline std::string ord(std::string_view latin1) {
 void ud(std::string_view utf8);
 void fejl(std::string_view utf8);
 // As `fejl`; at a terminal broken at blanks to the window's width (80 columns when unknown) rather
-// than where the terminal would cut a word or a path, each of `hele` kept on one row.
+// than where the terminal would cut a word or a path, each of `hele` kept on one row. Not on the
+// page, whose game names no checker.
 void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele);
 // The same for a message in three parts, which the page's game writes as they come without
 // joining them first.
