@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -74,16 +75,18 @@ std::optional<std::size_t> tjekStartrum(const Verden& verden, const std::vector<
   const int linje = rumLinjer.at(1);
   std::optional<std::size_t> himmelstart;
   if (verden.startFelt() == verden.himlen()) {
+    // A first line whose room has an ID no one uses (a header) moved heaven to the start.
     himmelstart =
-        s.tilfoej(Fund{"verden.csv",
-                       linje,
-                       Alvor::fejl,
-                       "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
-                           "): spillet begynder i det andet rum, der bygges, og en ny spiller "
-                           "begynder blandt de d\xf8"
-                           "de",
-                       {},
-                       "rum uden vej tilbage til startrummet"});
+        tilfoejUnder(s, s.aarsager().forkertIdPaaLinje(Katalogart::rum, rumLinjer.at(0)),
+                     Fund{"verden.csv",
+                          linje,
+                          Alvor::fejl,
+                          "startrummet er himlen (ID " + talTekst(Verden::kHimmelId) +
+                              "): spillet begynder i det andet rum, der bygges, og en ny spiller "
+                              "begynder blandt de d\xf8"
+                              "de",
+                          {},
+                          "rum uden vej tilbage til startrummet"});
   } else if (verden.himlen() != nullptr && verden.rum()[0] != verden.himlen()) {
     // An author who writes the start room first and heaven after it starts elsewhere than meant.
     const auto himmel = static_cast<std::size_t>(verden.himlen()->nummer());
@@ -143,11 +146,14 @@ class Kortaarsager {
       if (rum.plads(r.id) < 0 && tabt && tabt->first == linje) tabte_[r.id] = knuder_++;
     }
     for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
-      if (const auto c = s.aarsager().dubletPaaLinje(Katalogart::rum, rumLinjer[i])) {
+      if (const auto c = s.aarsager().forkertIdPaaLinje(Katalogart::rum, rumLinjer[i])) {
         dubletter_.try_emplace(rum.id(i), i, s.rod(*c));
       }
     }
-    for (std::size_t i = 0; i < rum.stoerrelse(); ++i) tabteUdgange(i);
+    for (std::size_t i = 0; i < rum.stoerrelse(); ++i) {
+      tabteUdgange(i);
+      misforstaaedeUdgange(i);
+    }
     for (const auto& [id, knude] : tabte_) tabtRumsUdgange(id, knude);
   }
 
@@ -168,11 +174,17 @@ class Kortaarsager {
         if (naaede(alle, f)[i]) return c;
       }
     }
+    // A room whose line gave it an ID no exit names is lost by that line alone.
+    if (const auto c = s_.aarsager().forkertIdPaaLinje(Katalogart::rum, rumLinjer_[i])) {
+      return s_.rod(*c);
+    }
     return std::nullopt;
   }
 
   // The cause of an exit from `i` to `j` that has no way back.
   std::optional<std::size_t> envejsaarsag(std::size_t i, int d, std::size_t j) const {
+    // A misread line at `j` took the way back from it, which its ways below give back.
+    if (const auto c = misforstaaede_.find(i); c != misforstaaede_.end()) return c->second;
     for (const auto& [c, fejlledte] : fejlledte_) {
       if (std::find(fejlledte.begin(), fejlledte.end(), std::pair(i, d)) != fejlledte.end()) {
         return c;
@@ -213,6 +225,21 @@ class Kortaarsager {
     }
   }
 
+  // A line whose numbers the game reads otherwise than written (a letter, a ';' inside a text):
+  // the rooms whose exits lead to it were most likely meant to be led back to.
+  void misforstaaedeUdgange(std::size_t i) {
+    const auto aarsag = s_.aarsager().feltPaaLinje("verden.csv", rumLinjer_[i]);
+    if (!aarsag) return;
+    const std::size_t c = s_.rod(*aarsag);
+    misforstaaede_.emplace(i, c);
+    for (std::size_t j = 0; j < rum_.stoerrelse(); ++j) {
+      const std::array<int, Felt::kRetninger>& udgange = linjer_.at(rumLinjer_[j]).udgange;
+      if (j != i && std::find(udgange.begin(), udgange.end(), rum_.id(i)) != udgange.end()) {
+        veje_[c].emplace_back(i, j);
+      }
+    }
+  }
+
   void tabtRumsUdgange(int id, std::size_t knude) {
     const auto tabt = s_.aarsager().tabtLinje(Katalogart::rum, id);
     const std::size_t c = s_.rod(tabt->second);
@@ -234,6 +261,7 @@ class Kortaarsager {
   std::map<int, std::pair<std::size_t, std::size_t>> dubletter_;
   std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> veje_;
   std::map<std::size_t, std::vector<std::pair<std::size_t, int>>> fejlledte_;
+  std::map<std::size_t, std::size_t> misforstaaede_;
 };
 
 // A way back that turns: north leads there, and the way back is west rather than south. It may be
@@ -255,6 +283,25 @@ void tjekVejeTilbage(const Katalog<Felt>& rum, const Udgange& u, const Kortaarsa
 }
 
 }  // namespace
+
+void noterMenteId(std::string_view verdenTekst, Samler& s) {
+  const std::map<int, Rumlinje> linjer = rumlinjer(verdenTekst);
+  std::set<int> ider;
+  for (const auto& [linje, r] : linjer) ider.insert(r.id);
+  for (const auto& [linje, r] : linjer) {
+    const auto aarsag = s.aarsager().forkertIdPaaLinje(Katalogart::rum, linje);
+    if (!aarsag) continue;
+    for (const auto& [andenLinje, anden] : linjer) {
+      for (int d = 0; d < Felt::kRetninger; ++d) {
+        const int ment = anden.udgange[d];
+        if (andenLinje != linje && ment != 0 && ider.count(ment) == 0 &&
+            r.udgange[kModsat[d]] == anden.id) {
+          s.aarsager().linje(Katalogart::rum, ment, linje, *aarsag);
+        }
+      }
+    }
+  }
+}
 
 void tjekKort(const Verden& verden, const std::vector<int>& rumLinjer, std::string_view verdenTekst,
               Samler& s) {

@@ -57,16 +57,31 @@ void tjekRest(const Linje& l, int antal, const Melder& meld) {
 }
 
 // The numbers in a line, each as the game reads it; an error among them is noted as the cause of
-// what the line then names that does not exist.
+// what the line then names that does not exist, and an error in an ID as the cause of what names
+// the record by the ID meant.
 void tjekTalfelter(const Filformat& f, const Linje& l, int har, const Melder& meld, Samler& s) {
+  const std::optional<Katalogart> katalog = katalogI(f.navn);
   for (int k = 0; k < har; ++k) {
     if (!f.felter[k].tal) continue;
     const std::size_t foer = s.antal();
     tjekTalfelt(k, f.felter[k], l.felt(k), meld);
     if (s.antal() > foer && s.sidste().alvor == Alvor::fejl) {
       s.aarsager().felt(f.navn, l.nummer(), l.tal(k), s.antal() - 1);
+      if (k == 0 && f.unikId && katalog) {
+        s.aarsager().forkertId(*katalog, l.nummer(), s.antal() - 1);
+      }
     }
   }
+}
+
+// The ID a line that builds nothing was meant to give its record: its first field, or what
+// stands before a spreadsheet's separator when there is no ';'.
+std::optional<int> mentId(const Linje& l, int har) {
+  if (har > 0) return l.tal(0);
+  const std::string_view hele = udenCr(l.hele());
+  const std::string_view foerste = udenBlanktegn(hele.substr(0, hele.find_first_of(",\t")));
+  if (!erHeltal(foerste)) return std::nullopt;
+  return tal::somHeltal(foerste);
 }
 
 }  // namespace
@@ -74,12 +89,16 @@ void tjekTalfelter(const Filformat& f, const Linje& l, int har, const Melder& me
 std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& s) {
   std::vector<int> fulde;
   std::map<int, int> ider;
-  std::map<std::pair<std::string, int>, int> navne;
+  std::map<std::string, int> navne;
   const int antal = static_cast<int>(f.felter.size());
   const std::optional<Katalogart> katalog = katalogI(f.navn);
   const int navnefelt = navnefeltI(f);
   delLinjer(tekst, Linje::kMaksSeparatorer, [&](const Linje& l) {
-    const Melder meld = [&](Alvor a, const std::string& t) { s.tilfoej(f.navn, l.nummer(), a, t); };
+    // Once the line is known to build no record, or the wrong one, what else it says follows.
+    std::optional<std::size_t> linjensAarsag;
+    const Melder meld = [&](Alvor a, const std::string& t) {
+      tilfoejUnder(s, linjensAarsag, Fund{f.navn, l.nummer(), a, t, {}, {}});
+    };
     if (udenCr(l.hele()).empty()) {
       if (f.kortLinjeTaeller) {
         meld(Alvor::fejl, "tom r\xe6kke; den l\xe6ses som 0 i alle felter");
@@ -93,6 +112,8 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
     if (erOverskrift(f, l, har)) {
       meld(Alvor::fejl, "linjen ligner en overskrift (" + citat(udenCr(l.hele())) +
                             "), men spillet l\xe6ser den som data; slet den");
+      // The record the game builds from it has an ID no other line means.
+      if (katalog) s.aarsager().overskrift(*katalog, l.nummer(), s.antal() - 1);
       if (har == antal || f.kortLinjeTaeller) fulde.push_back(l.nummer());
       return;
     }
@@ -107,9 +128,11 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
                (f.kortLinjeTaeller ? "de manglende l\xe6ses som 0" : "linjen springes over"));
       // A short row still counts, so its values are checked as the game reads them.
       if (!f.kortLinjeTaeller) {
-        if (katalog && har > 0) s.aarsager().linje(*katalog, l.tal(0), l.nummer(), s.antal() - 1);
+        const std::optional<int> id = mentId(l, har);
+        if (katalog && id) s.aarsager().linje(*katalog, *id, l.nummer(), s.antal() - 1);
         return;
       }
+      linjensAarsag = s.antal() - 1;
     }
     fulde.push_back(l.nummer());
     if (har == antal && tjekSemikolonITekst(f, l, meld, s)) return;
@@ -123,17 +146,15 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
         meld(Alvor::fejl, std::string(f.felter[0].navn) + " " + talTekst(l.tal(0)) +
                               " er ogs\xe5 brugt i linje " + talTekst(foerste->second) +
                               "; spillet finder kun den");
-        if (katalog) s.aarsager().dublet(*katalog, l.nummer(), s.antal() - 1);
+        if (katalog) s.aarsager().forkertId(*katalog, l.nummer(), s.antal() - 1);
+        linjensAarsag = s.antal() - 1;
       }
     }
     if (f.ensNavn != nullptr && navnefelt < har) {
       const std::string navn(udenBlanktegn(l.felt(navnefelt)));
-      const int rum = f.ensNavnPrRum ? l.tal(static_cast<int>(f.felter.size()) - 1) : 0;
-      const auto [foerste, ny] = navne.try_emplace({navn, rum}, l.nummer());
+      const auto [foerste, ny] = navne.try_emplace(navn, l.nummer());
       if (!ny) {
-        meld(Alvor::advarsel, "navnet " + citat(navn) + " st\xe5r ogs\xe5 i linje " +
-                                  talTekst(foerste->second) +
-                                  (f.ensNavnPrRum ? " i samme rum; " : "; ") + f.ensNavn);
+        meld(Alvor::advarsel, somEnsNavn(navn, "linje " + talTekst(foerste->second), f.ensNavn));
       }
     }
     if (f.vaerdier) f.vaerdier(l, meld);

@@ -90,12 +90,9 @@ std::vector<Fund> Samler::iFilorden() {
   return aarsager;
 }
 
-void tilfoejUnder(Samler& s, std::optional<std::size_t> aarsag, Fund f) {
-  if (aarsag) {
-    s.tilfoejFoelge(*aarsag, std::move(f));
-  } else {
-    s.tilfoej(std::move(f));
-  }
+std::size_t tilfoejUnder(Samler& s, std::optional<std::size_t> aarsag, Fund f) {
+  if (aarsag) return s.tilfoejFoelge(*aarsag, std::move(f));
+  return s.tilfoej(std::move(f));
 }
 
 }  // namespace tjek

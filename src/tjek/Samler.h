@@ -31,8 +31,10 @@ class Samler : public Rapport {
     fund_.push_back(std::move(fund));
     return fund_.size() - 1;
   }
-  void tilfoejFoelge(std::size_t aarsag, Fund foelge) {
-    aarsag_[tilfoej(std::move(foelge))] = aarsag;
+  std::size_t tilfoejFoelge(std::size_t aarsag, Fund foelge) {
+    const std::size_t her = tilfoej(std::move(foelge));
+    aarsag_[her] = aarsag;
+    return her;
   }
   std::size_t antal() const { return fund_.size(); }
   const Fund& sidste() const { return fund_.back(); }
@@ -63,7 +65,7 @@ class Samler : public Rapport {
   Aarsager aarsager_;
 };
 
-// Said under its cause when there is one, else on its own.
-void tilfoejUnder(Samler& s, std::optional<std::size_t> aarsag, Fund f);
+// Said under its cause when there is one, else on its own; returns where it stands.
+std::size_t tilfoejUnder(Samler& s, std::optional<std::size_t> aarsag, Fund f);
 
 }  // namespace tjek

@@ -14,6 +14,7 @@
 #include "Indledning.h"
 #include "Korttjek.h"
 #include "Linjetjek.h"
+#include "Navnetjek.h"
 #include "Niveautjek.h"
 #include "Samler.h"
 #include "Tegntjek.h"
@@ -86,6 +87,7 @@ Resultat tjekFiler(const Filer& filer) {
   Terningmotor terninger;
   std::unique_ptr<Verden> verden;
   if (filer.count("verden.csv")) {
+    noterMenteId(verdenTekst, s);
     fortaeller::Stille stille;
     verden = std::make_unique<Verden>(stille, terninger, Datakilde::fraTekster(filer),
                                       Datafilnavne{}, &s);
@@ -93,9 +95,11 @@ Resultat tjekFiler(const Filer& filer) {
   }
   std::vector<int> erfaringer;
   if (filer.count("level.csv")) {
-    erfaringer = tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, s);
+    erfaringer =
+        tjekNiveauer(levelTabel, verden ? &verden->monstre() : nullptr, tekster["monster.csv"], s);
   }
   tjekBeloenninger(tekster, erfaringer, s);
+  tjekNavneIRum(tekster, s);
   std::vector<std::string> linjer = oversigt(verden.get(), rumLinjer, erfaringer);
   linjer.push_back(std::string("indledning: ") +
                    (indledning != filer.end()

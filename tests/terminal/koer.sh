@@ -282,9 +282,11 @@ tjek_henvisning() {
   start "$1" '"$SPIL" --verden "'"$v"'"'
   vent_paa "hvad skal navnet vaere:"
   kommando="$mappe/b/tools/ruvovud-tjek --verden \"$v\""
-  forventet=$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: %s %s %s' \
-    "$v/dat/verden.csv:2: fejl: udgangen mod op f$(printf '\370')rer til rum 99, som ikke" \
-    "findes; udgangen bruges ikke" "ruvovud: se dem alle med: $kommando")
+  # The count and the first error as the checker gives them in a pipe, in the screen's Latin-1.
+  "$mappe/b/tools/ruvovud-tjek" --verden "$v" >"$mappe/tjek.ud" 2>"$mappe/tjek.fejl" || true
+  antal=$(tail -n 1 "$mappe/tjek.fejl" | sed 's/^ruvovud-tjek: //' | iconv -f UTF-8 -t ISO-8859-1)
+  foerste=$(grep -m 1 ': fejl: ' "$mappe/tjek.ud" | iconv -f UTF-8 -t ISO-8859-1)
+  forventet="ruvovud: verdenen har $antal; f$(printf '\370')rst: $foerste ruvovud: se dem alle med: $kommando"
   skrevne_raekker | awk '/^ruvovud: verdenen/ { med = 1 } /^verden er klar!$/ { med = 0 } med' \
     >"$mappe/henvisning"
   [ "$(paste -s -d ' ' "$mappe/henvisning")" = "$forventet" ] ||
@@ -337,9 +339,9 @@ TEGN
     start 120 '/bin/sh "'"$mappe/tegn.sh"'"' 60
   fi
   vent_paa "hvad skal navnet vaere:"
-  for tekst in "udgangen mod op f\370rer til rum 99" "ruvovud-tjek: 4 fejl og 5 advarsler (og 1 f\370lgefejl)" \
+  for tekst in "udgangen mod op f\370rer til rum 99" "holder \370je med goblin" \
     "| seed | kommandoer | niveau | d\370dsfald |" "rotte i rum 9 kan ikke n\345s fra startrummet" \
-    "G\345 med cd til den mappe" "ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst:" \
+    "G\345 med cd til den mappe" "(og 1 f\370lgefejl); f\370rst:" \
     "Indl\346ser verden "; do
     tekst=$(printf "$tekst")
     skaerm | grep -qF -- "$tekst" || fejl "\"$tekst\" is not on the screen"
