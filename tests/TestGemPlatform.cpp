@@ -125,6 +125,27 @@ TEST(GemPlatform, UdenMappeHoldesIntetOgIntetNaegtes) {
 }
 
 #ifndef _WIN32
+// The hold's file names the process that holds it, for a person who looks; and a game that takes
+// and lets go of holds as it plays keeps no descriptor open for those it let go of.
+TEST(GemPlatform, HoldetsFilNavnerSpilletOgSlipperAltIgen) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  const auto aabne = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  };
+  if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc here";
+  const auto foer = aabne();
+  {
+    gem::platform::Hold hold;
+    ASSERT_TRUE(hold.tag(fil));
+    EXPECT_TRUE(indhold(gem::platform::holdFil(fil)).starts_with(std::to_string(getpid()) + " "));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(hold.tag(mappe.sti() / ("gem" + std::to_string(i))));
+  }
+  EXPECT_EQ(aabne(), foer);
+}
+#endif
+
+#ifndef _WIN32
 // Another process's hold: refused while that game runs; taken over, without a word, once it has
 // ended, whether it let go on its way out, died by a signal that leaves no way out, or hung up.
 TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
