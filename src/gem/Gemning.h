@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Autogemte.h"
-#include "GemPlatform.h"
+#include "Hold.h"
 #include "Spilstand.h"
 #include "fortaeller/Fortaeller.h"
 
