@@ -160,25 +160,39 @@ class Kortaarsager {
   // The cause whose ways, mended, would let `fra` reach room `i` (or `i` reach `fra`, backwards).
   std::optional<std::size_t> aarsag(const Udgange& u, const std::vector<std::size_t>& fra,
                                     bool baglaens, std::size_t i) const {
+    // What each cause's ways reach is worked out once for all the rooms asked about.
+    auto& naaet = naaet_[{baglaens, fra}];
     for (const auto& [c, veje] : veje_) {
-      std::vector<std::vector<std::size_t>> alle = baglaens ? u.tilbage : u.frem;
-      alle.resize(knuder_);
-      for (const auto& [a, b] : veje) {
-        if (baglaens) {
-          alle[b].push_back(a);
-        } else {
-          alle[a].push_back(b);
-        }
-      }
-      for (const std::size_t f : fra) {
-        if (naaede(alle, f)[i]) return c;
-      }
+      auto [her, ny] = naaet.try_emplace(c);
+      if (ny) her->second = naaedeMed(u, veje, fra, baglaens);
+      if (her->second[i]) return c;
     }
     // A room whose line gave it an ID no exit names is lost by that line alone.
     if (const auto c = s_.aarsager().forkertIdPaaLinje(Katalogart::rum, rumLinjer_[i])) {
       return s_.rod(*c);
     }
     return std::nullopt;
+  }
+
+  // The rooms reached from any of `fra` with `veje` added to the exits, or reaching them.
+  std::vector<bool> naaedeMed(const Udgange& u,
+                              const std::vector<std::pair<std::size_t, std::size_t>>& veje,
+                              const std::vector<std::size_t>& fra, bool baglaens) const {
+    std::vector<std::vector<std::size_t>> alle = baglaens ? u.tilbage : u.frem;
+    alle.resize(knuder_);
+    for (const auto& [a, b] : veje) {
+      if (baglaens) {
+        alle[b].push_back(a);
+      } else {
+        alle[a].push_back(b);
+      }
+    }
+    std::vector<bool> naaet(knuder_, false);
+    for (const std::size_t f : fra) {
+      const std::vector<bool> herfra = naaede(alle, f);
+      for (std::size_t k = 0; k < knuder_; ++k) naaet[k] = naaet[k] || herfra[k];
+    }
+    return naaet;
   }
 
   // The cause of an exit from `i` to `j` that has no way back.
@@ -262,6 +276,9 @@ class Kortaarsager {
   std::map<std::size_t, std::vector<std::pair<std::size_t, std::size_t>>> veje_;
   std::map<std::size_t, std::vector<std::pair<std::size_t, int>>> fejlledte_;
   std::map<std::size_t, std::size_t> misforstaaede_;
+  mutable std::map<std::pair<bool, std::vector<std::size_t>>,
+                   std::map<std::size_t, std::vector<bool>>>
+      naaet_;
 };
 
 // A way back that turns: north leads there, and the way back is west rather than south. It may be
