@@ -72,6 +72,21 @@ reinstall_damaged() {
   apt_get update && apt_get install -y --no-install-recommends --reinstall "$@"
 }
 
+# latin1_locale: generates the Latin-1 locale da_DK.ISO-8859-1 when the system lacks it, as root
+# or through sudo, as the packages are installed.
+latin1_locale() {
+  ! locale -a 2>/dev/null | grep -qix 'da_DK.iso88591' || return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i da_DK -f ISO-8859-1 da_DK.ISO-8859-1
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo localedef -i da_DK -f ISO-8859-1 da_DK.ISO-8859-1
+  else
+    echo "Cannot generate the locale da_DK.ISO-8859-1: this user is not root and there is no sudo." >&2
+    echo "Generate it by hand, then run this again:  localedef -i da_DK -f ISO-8859-1 da_DK.ISO-8859-1" >&2
+    exit 1
+  fi
+}
+
 cannot_install() {
   echo "Cannot install the missing packages ($1)." >&2
   echo "Install them by hand, then run this again:  apt-get install$needed" >&2

@@ -20,8 +20,11 @@ need xvfb command -v xvfb-run
 # The fuzz targets.
 need clang command -v clang++
 need libclang-rt-14-dev has_package libclang-rt-14-dev
-# The terminal the terminal tests play in.
+# The terminal the terminal tests play in, and a Latin-1 terminal made of it: luit between the
+# two, in a Latin-1 locale (generated below).
 need tmux command -v tmux
+need x11-utils command -v luit
+need locales test -f /usr/share/i18n/locales/da_DK
 # The releases: making the Debian package and the zip, and trying them as a player would.
 need dpkg-dev command -v dpkg-shlibdeps
 need lintian command -v lintian
@@ -33,6 +36,7 @@ need brotli command -v brotli
 need desktop-file-utils command -v desktop-file-validate
 need appstream command -v appstreamcli
 install_needed
+latin1_locale
 
 jobs=$(nproc 2>/dev/null || echo 2)
 started=$(date +%s)
@@ -184,6 +188,8 @@ tests/udgivelser/proev.sh build-tests/ruvovud
 # The first command of the README builds a game that edits lines: Up brings back a command.
 scripts/play.sh --version
 sh tests/terminal/koer.sh "$(pwd)/scripts/play.sh" "$(pwd)" op-henter ja
+# After it, the guide's small world is made and played as the guide says, with what it built.
+sh tests/dokumenter/eksempler.sh "$(pwd)" build
 
 stage "Fuzzing: each target for 60 seconds under the sanitizers"
 scripts/fuzz.sh -max_total_time=60

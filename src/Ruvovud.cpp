@@ -19,6 +19,7 @@
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "tjek/Tjekhenvisning.h"
+#include "tjek/Udskrift.h"
 
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
   konsol::forbered();
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
-    std::cerr << "ruvovud: " << fund.fejl << std::endl;
+    udskrift::fejlIRaekker("ruvovud: ", fund.fejl, "\n");
     konsol::afslut();
     return 1;
   }
@@ -61,10 +62,9 @@ int main(int argc, char** argv) {
     tjek::henvisTilTjek(fund);
   }
   if (spil->verden().startFelt() == nullptr) {
-    std::cerr << "Fejl: verdensfilen " << (fund.datMappe / "verden.csv").string()
-              << " skal have mindst to rum (spillet begynder i det andet), saa der er intet at "
-                 "spille."
-              << std::endl;
+    udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / "verden.csv").string(),
+                           " skal have mindst to rum (spillet begynder i det andet), saa der er "
+                           "intet at spille.\n");
     konsol::afslut();
     return 1;
   }

@@ -9,6 +9,7 @@
 
 #include "Hjaelp.h"
 #include "gem/GemPlatform.h"
+#include "gem/Hold.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -67,31 +68,60 @@ TEST(GemPlatform, EnDraebtSkriversNyeFilFjernesVedNaesteGemning) {
 }
 #endif
 
+// True when a new hold of `fil` is had: no running game holds it. The new hold lets go again at
+// once.
+bool fri(const std::filesystem::path& fil) {
+  return gem::platform::Hold().tag(fil);
+}
+
 // One game at a time holds a save: a second hold is refused while the first lives, in this process
 // as in another, and is had again once the first lets go, which leaves no file behind.
 TEST(GemPlatform, EtHoldNaegterEtAndetIndtilDetSlipper) {
   const test::TempMappe mappe;
   const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
   {
-    std::optional<gem::platform::Hold> foerste = gem::platform::Hold::tag(fil);
-    ASSERT_TRUE(foerste);
-    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "a second hold while the first lives";
-    EXPECT_TRUE(gem::platform::Hold::tag(mappe.sti() / "autogem-Per.gem")) << "another save";
+    std::optional<gem::platform::Hold> foerste(std::in_place);
+    ASSERT_TRUE(foerste->tag(fil));
+    EXPECT_FALSE(fri(fil)) << "a second hold while the first lives";
+    EXPECT_TRUE(fri(mappe.sti() / "autogem-Per.gem")) << "another save";
     gem::platform::Hold flyttet = std::move(*foerste);
     foerste.reset();
-    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "a hold moved on still holds";
+    EXPECT_FALSE(fri(fil)) << "a hold moved on still holds";
   }
-  EXPECT_TRUE(gem::platform::Hold::tag(fil)) << "let go of at the end";
+  EXPECT_TRUE(fri(fil)) << "let go of at the end";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe.sti()), {}), 0);
 }
 
-// Where no hold can be made, the game goes on as if the save were free.
+// A hold that takes another save lets go of the one it had, only once it has the new one: a hold
+// refused keeps what it held.
+TEST(GemPlatform, EtHoldDerFlytterSlipperDetGamleSidst) {
+  const test::TempMappe mappe;
+  const std::filesystem::path ole = mappe.sti() / "autogem-Ole.gem";
+  const std::filesystem::path per = mappe.sti() / "autogem-Per.gem";
+  gem::platform::Hold hold;
+  ASSERT_TRUE(hold.tag(ole));
+  {
+    gem::platform::Hold andet;
+    ASSERT_TRUE(andet.tag(per));
+    EXPECT_FALSE(hold.tag(per)) << "held by another";
+    EXPECT_FALSE(fri(ole)) << "a refused hold keeps what it held";
+  }
+  ASSERT_TRUE(hold.tag(per));
+  EXPECT_TRUE(fri(ole)) << "the old save let go of";
+  EXPECT_FALSE(fri(per)) << "the new one held";
+}
+
+// Where no hold can be made, the game goes on as if the save were free, and lets go of what it
+// held.
 TEST(GemPlatform, UdenMappeHoldesIntetOgIntetNaegtes) {
   const test::TempMappe mappe;
   const std::filesystem::path fil = mappe.sti() / "findes-ikke" / "autogem-Ole.gem";
-  const std::optional<gem::platform::Hold> foerste = gem::platform::Hold::tag(fil);
-  EXPECT_TRUE(foerste);
-  EXPECT_TRUE(gem::platform::Hold::tag(fil));
+  const std::filesystem::path ole = mappe.sti() / "autogem-Ole.gem";
+  gem::platform::Hold hold;
+  ASSERT_TRUE(hold.tag(ole));
+  EXPECT_TRUE(hold.tag(fil));
+  EXPECT_TRUE(fri(fil));
+  EXPECT_TRUE(fri(ole));
 }
 
 #ifndef _WIN32
@@ -109,8 +139,8 @@ TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
     ASSERT_GE(spil, 0);
     if (spil == 0) {
       {
-        const std::optional<gem::platform::Hold> hold = gem::platform::Hold::tag(fil);
-        const char svar = hold ? 'j' : 'n';
+        gem::platform::Hold hold;
+        const char svar = hold.tag(fil) ? 'j' : 'n';
         [[maybe_unused]] const ssize_t skrevet = write(tilForaelder[1], &svar, 1);
         // Slut: the hold lets go on the way out.
         char vent = 0;
@@ -121,7 +151,7 @@ TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
     char svar = 0;
     ASSERT_EQ(read(tilForaelder[0], &svar, 1), 1);
     ASSERT_EQ(svar, 'j');
-    EXPECT_FALSE(gem::platform::Hold::tag(fil)) << "held by a running game, " << slut;
+    EXPECT_FALSE(fri(fil)) << "held by a running game, " << slut;
     if (slut == 0) {
       ASSERT_EQ(write(tilBarn[1], "x", 1), 1);
     } else {
@@ -129,7 +159,7 @@ TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
     }
     waitpid(spil, nullptr, 0);
     for (const int fd : {tilForaelder[0], tilForaelder[1], tilBarn[0], tilBarn[1]}) close(fd);
-    EXPECT_TRUE(gem::platform::Hold::tag(fil)) << "after the game ended, " << slut;
+    EXPECT_TRUE(fri(fil)) << "after the game ended, " << slut;
   }
 }
 #endif

@@ -26,6 +26,7 @@
 #include "Version.h"
 #include "gem/GemPlatform.h"
 #include "gem/Gemning.h"
+#include "gem/Hold.h"
 #include "gem/Sha256.h"
 #include "gem/Spilstand.h"
 #include "gem/Verdensaftryk.h"
@@ -606,7 +607,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
     EXPECT_EQ(sagt.find("(Ja/Nej)?"), sagt.rfind("(Ja/Nej)?")) << t.navn << ": " << sagt;
     if (!t.spillerKopi) continue;
     EXPECT_NE(sagt.find("Kopien gemmes som \"autogem-Karl-2\"."), std::string::npos) << t.navn;
-    EXPECT_FALSE(gem::platform::Hold::tag(kopi)) << t.navn << ": the copy's name is held at once";
+    EXPECT_FALSE(gem::platform::Hold().tag(kopi)) << t.navn << ": the copy's name is held at once";
     Spiller andens(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     anden.begynd(andens, levende);
     EXPECT_EQ(andens.hentErfaring(), 5) << t.navn << ": the copy begins where Karl's game stood";

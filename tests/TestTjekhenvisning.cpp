@@ -46,7 +46,7 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     const Henvist h = henvis(kFejlbehaeftet / "dat");
     EXPECT_EQ(h.ud, "");
     EXPECT_EQ(h.fejl,
-              "ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\xf8lgefejl); f\xf8rst: " +
+              "ruvovud: verdenen har 4 fejl og 7 advarsler (og 1 f\xf8lgefejl); f\xf8rst: " +
                   (kFejlbehaeftet / "dat").string() + kFoersteFejl +
                   "ruvovud: se dem alle med: ruvovud-tjek --verden \"" + kFejlbehaeftet.string() +
                   "\"\n");
@@ -57,7 +57,7 @@ TEST(Tjekhenvisning, NaevnerVerdenenSomSpilletFandtDen) {
     const Henvist h = henvis("dat");
     EXPECT_EQ(h.ud, "");
     EXPECT_EQ(h.fejl,
-              "ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\xf8lgefejl); f\xf8rst: dat" +
+              "ruvovud: verdenen har 4 fejl og 7 advarsler (og 1 f\xf8lgefejl); f\xf8rst: dat" +
                   kFoersteFejl + "ruvovud: se dem alle med: ruvovud-tjek\n");
   }
 }

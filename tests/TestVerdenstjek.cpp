@@ -335,8 +335,9 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {aendret("level.csv", "250;1;3;10;", "250;1;3;")},
        {"dat/level.csv:3: fejl: linjen har 3 af de 4 felter, der hver skal sluttes af ';'; de "
         "manglende l\xe6ses som 0",
-        "dat/level.csv:3: fejl: r\xe6kken giver 1 livsterning med 0 \xf8jne; spillet giver kun "
-        "bonussen"},
+        // The eyes the row lost read as 0.
+        "dat/level.csv:3: ... og 1 f\xf8lgefejl: meldinger, der g\xe5r, n\xe5r dette er rettet "
+        "(--alle viser hver)"},
        1},
       {"en niveauraekke med flere terninger end spillet sl\xe5r",
        {aendret("level.csv", "250;1;3;10;", "250;12000;3;10;")},
@@ -437,9 +438,8 @@ const std::vector<Tilfaelde>& tilfaelde() {
        1},
       {"et ';' i en beskrivelse rykker udgangene og alt efter dem",
        {aendret("verden.csv", "3;Gang;b;", "3;Gang;b; c;")},
-       {"dat/verden.csv:2: oplysning: udgangen mod nord f\xf8rer til rum 3 \"Gang\", hvorfra vejen "
-        "tilbage g\xe5r mod vest, ikke mod syd",
-        "dat/verden.csv:3: fejl: felt 2 (titel) eller felt 3 (beskrivelse) rummer et ';', s\xe5 "
+       // The way back that turns is the moved exits' doing.
+       {"dat/verden.csv:3: fejl: felt 2 (titel) eller felt 3 (beskrivelse) rummer et ';', s\xe5 "
         "felt "
         "4 (udgang mod nord) til felt 10 (sikkert sted) l\xe6ses 1 plads for tidligt; skriv "
         "teksten "

@@ -1,10 +1,7 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -12,48 +9,17 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 #include "GemPlatform.h"
+#include "PosixFd.h"
 
 namespace gem::platform {
 
 namespace {
 
-// A file descriptor closed when it goes out of scope, unless closed before.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int luk() {
-    const int r = ::close(fd_);
-    fd_ = -1;
-    return r;
-  }
-  // The descriptor, now the caller's to close.
-  int overdrag() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
-[[noreturn]] void fejl(const std::string& hvad) {
-  throw std::system_error(errno, std::generic_category(), hvad);
-}
-
-void skrivAlt(int fd, std::string_view indhold) {
-  while (!indhold.empty()) {
-    const ssize_t n = ::write(fd, indhold.data(), indhold.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fejl("write");
-    indhold.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+using posix::Fd;
+using posix::fejl;
+using posix::skrivAlt;
 
 // The new file lies beside the old one, under a name of this process alone, so two games
 // saving at once never write into the same file.
@@ -186,58 +152,6 @@ bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhol
   fjernEfterladte(fil);
   NyFil ny(fil, indhold);
   return ny.tagNavn(fil);
-}
-
-namespace {
-
-// True while `fd` is still the file at `sti`: a game letting go removes the file, and one that
-// opened it just before may lock what no longer has a name.
-bool harNavnet(int fd, const std::filesystem::path& sti) {
-  struct stat aaben {};
-  struct stat navngivet {};
-  return ::fstat(fd, &aaben) == 0 && ::stat(sti.c_str(), &navngivet) == 0 &&
-         aaben.st_dev == navngivet.st_dev && aaben.st_ino == navngivet.st_ino;
-}
-
-void skrivHolder(int fd) {
-  std::array<char, 256> vaert{};
-  if (::gethostname(vaert.data(), vaert.size() - 1) != 0) vaert[0] = '\0';
-  const std::string hvem = std::to_string(::getpid()) + " " + vaert.data() + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    try {
-      skrivAlt(fd, hvem);
-    } catch (const std::system_error&) {
-      // What the file says is for a person who looks; the lock is what holds.
-    }
-  }
-}
-
-}  // namespace
-
-// A lock the system lets go of with the process: a game that died leaves a file no one holds.
-std::optional<Hold> Hold::tag(const std::filesystem::path& fil) {
-  const std::filesystem::path sti = holdFil(fil);
-  while (true) {
-    Fd fd(::open(sti.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (fd.get() < 0) return Hold(sti, kIngen);
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) return std::nullopt;
-      return Hold(sti, kIngen);
-    }
-    if (!harNavnet(fd.get(), sti)) continue;
-    skrivHolder(fd.get());
-    const int holdt = fd.get();
-    static_cast<void>(fd.overdrag());
-    return Hold(sti, holdt);
-  }
-}
-
-// Removed while still locked, so that no other game takes a file that is about to go.
-void Hold::slip() noexcept {
-  if (haandtag_ == kIngen) return;
-  ::unlink(sti_.c_str());
-  ::close(static_cast<int>(haandtag_));
-  haandtag_ = kIngen;
 }
 
 }  // namespace gem::platform

@@ -270,8 +270,8 @@ bool Gemmer::hold(const std::string& gemNavn) {
   if (!mappe_ || (hold_ && holdtNavn_ == gemNavn)) return true;
   std::error_code ec;
   std::filesystem::create_directories(*mappe_, ec);
-  std::optional<platform::Hold> ny = platform::Hold::tag(fil(gemNavn));
-  if (!ny) return false;
+  platform::Hold ny;
+  if (!ny.tag(fil(gemNavn))) return false;
   hold_ = std::move(ny);
   holdtNavn_ = gemNavn;
   return true;

@@ -8,7 +8,7 @@
 
 #include "Autogemte.h"
 #include "Forloeb.h"
-#include "GemPlatform.h"
+#include "Hold.h"
 #include "Spilstand.h"
 #include "fortaeller/Fortaeller.h"
 

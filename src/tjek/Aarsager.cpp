@@ -1,5 +1,6 @@
 #include "Aarsager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tjek {
@@ -38,8 +39,13 @@ void Aarsager::fil(Katalogart katalog, std::size_t fund) {
   filer_.try_emplace(katalog, fund);
 }
 
-void Aarsager::dublet(Katalogart katalog, int linje, std::size_t fund) {
-  dubletter_.try_emplace({katalog, linje}, fund);
+void Aarsager::forkertId(Katalogart katalog, int linje, std::size_t fund) {
+  forkerteId_.try_emplace({katalog, linje}, fund);
+  if (katalog != Katalogart::rum) menteId_.try_emplace(katalog, fund);
+}
+
+void Aarsager::overskrift(Katalogart katalog, int linje, std::size_t fund) {
+  forkerteId_.try_emplace({katalog, linje}, fund);
 }
 
 void Aarsager::felt(const std::string& fil, int linje, int laest, std::size_t fund) {
@@ -55,6 +61,7 @@ std::optional<std::size_t> Aarsager::af(const std::string& fil, int linje,
     }
   }
   if (const auto tabt = tabtLinje(mangel.katalog, mangel.id)) return tabt->second;
+  if (const auto ment = menteId_.find(mangel.katalog); ment != menteId_.end()) return ment->second;
   return tabtFil(mangel.katalog);
 }
 
@@ -77,10 +84,18 @@ std::optional<std::size_t> Aarsager::tabtFil(Katalogart katalog) const {
   return tabt->second;
 }
 
-std::optional<std::size_t> Aarsager::dubletPaaLinje(Katalogart katalog, int linje) const {
-  const auto dublet = dubletter_.find({katalog, linje});
-  if (dublet == dubletter_.end()) return std::nullopt;
-  return dublet->second;
+std::optional<std::size_t> Aarsager::forkertIdPaaLinje(Katalogart katalog, int linje) const {
+  const auto forkert = forkerteId_.find({katalog, linje});
+  if (forkert == forkerteId_.end()) return std::nullopt;
+  return forkert->second;
+}
+
+std::optional<std::size_t> Aarsager::feltPaaLinje(const std::string& fil, int linje) const {
+  const auto felter = felter_.find({fil, linje});
+  if (felter == felter_.end()) return std::nullopt;
+  std::optional<std::size_t> foerste;
+  for (const auto& [laest, fund] : felter->second) foerste = std::min(foerste.value_or(fund), fund);
+  return foerste;
 }
 
 }  // namespace tjek

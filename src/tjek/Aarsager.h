@@ -28,9 +28,13 @@ class Aarsager {
   void linje(Katalogart katalog, int id, int linje, std::size_t fund);
   // Problem number `fund` leaves the catalogue without any record (a missing or empty file).
   void fil(Katalogart katalog, std::size_t fund);
-  // Problem number `fund` is a second line with an ID already used: the game never finds its
-  // record.
-  void dublet(Katalogart katalog, int linje, std::size_t fund);
+  // Problem number `fund` gives line `linje` an ID the game cannot find its record by: a second
+  // line with an ID already used, or an ID not written as a number.
+  // What names an ID the catalogue lacks most likely meant that line's record; in the room file the
+  // exits tell which ID (see noterMenteId).
+  void forkertId(Katalogart katalog, int linje, std::size_t fund);
+  // Problem number `fund` is a line of column names that the game builds a record from.
+  void overskrift(Katalogart katalog, int linje, std::size_t fund);
   // Problem number `fund` is a number on line `linje` of `fil` that the game reads as `laest`,
   // which will not be what the author meant.
   void felt(const std::string& fil, int linje, int laest, std::size_t fund);
@@ -43,12 +47,15 @@ class Aarsager {
   // The problem that keeps line `linje` of the catalogue's file from building a record.
   std::optional<std::size_t> tabtPaaLinje(Katalogart katalog, int linje) const;
   std::optional<std::size_t> tabtFil(Katalogart katalog) const;
-  std::optional<std::size_t> dubletPaaLinje(Katalogart katalog, int linje) const;
+  std::optional<std::size_t> forkertIdPaaLinje(Katalogart katalog, int linje) const;
+  // The first number on line `linje` of `fil` that the game reads otherwise than meant.
+  std::optional<std::size_t> feltPaaLinje(const std::string& fil, int linje) const;
 
  private:
   std::map<std::pair<Katalogart, int>, std::pair<int, std::size_t>> linjer_;
   std::map<Katalogart, std::size_t> filer_;
-  std::map<std::pair<Katalogart, int>, std::size_t> dubletter_;
+  std::map<std::pair<Katalogart, int>, std::size_t> forkerteId_;
+  std::map<Katalogart, std::size_t> menteId_;
   std::map<std::pair<std::string, int>, std::map<int, std::size_t>> felter_;
 };
 

@@ -140,6 +140,10 @@ void acRegler(const Linje& l, const Melder& meld) {
 constexpr char kRustning[] = "en rustning";
 constexpr char kSkjold[] = "et skjold";
 
+// Two things of one name in a catalogue look alike wherever they lie.
+constexpr char kEnsTing[] =
+    "spilleren kan ikke skelne dem, og i samme rum n\xe5r b og u kun den ene";
+
 // The texts every catalogue shares: its ID, which other files refer to, and the item's name and
 // description as the player meets them.
 Kolonne katalogId() {
@@ -170,6 +174,7 @@ Filformat acKatalog(const char* navn, const char* enLinje, const char* tingsNavn
                       "helt tal, 0 eller derunder", "-2"},
                      tingensBeskrivelse(beskrivelse)},
           .unikId = true,
+          .ensNavn = kEnsTing,
           .vaerdier = acRegler<kHvad>};
 }
 
@@ -248,6 +253,7 @@ std::vector<Filformat> lavFilformater() {
                    "helt tal; negativ kun s\xe5 langt, at et slag ikke g\xe5r under 0", "0"},
                   tingensBeskrivelse("En lille k\xf8kkenkniv.")},
        .unikId = true,
+       .ensNavn = kEnsTing,
        .vaerdier = vaabenRegler},
       {.navn = "monster.csv",
        .enLinje = "en monsterart",
@@ -301,15 +307,15 @@ std::vector<Filformat> lavFilformater() {
             {"skjold-ID", kTal, "Skjoldet, monsteret b\xe6rer; 0 er intet.",
              "et skjolds ID eller 0", "0", "ting-skjold.csv"}},
        .unikId = true,
+       .ensNavn = "spilleren kan ikke skelne arterne, og i samme rum n\xe5r se og a kun det "
+                  "f\xf8rste",
        .vaerdier = monsterRegler},
       {.navn = "ting.csv",
        .enLinje = "en ting",
        .omLinjerne = "Tingene ligger fast; b viser beskrivelsen og lader tingen ligge.",
        .felter = {katalogId(), tingensNavn("n\xf8gle"), tingensBeskrivelse("En rusten n\xf8gle."),
                   rumHenvisning("rum-ID", "Rummet, tingen ligger i.", "1")},
-       .unikId = true,
-       .ensNavn = "b og u n\xe5r kun den ene",
-       .ensNavnPrRum = true},
+       .unikId = true},
       {.navn = "npc.csv",
        .enLinje = "en person med en opgave",
        .omLinjerne = "Personen st\xe5r kun i verden, n\xe5r monsteret og begge rum findes.",

@@ -40,11 +40,9 @@ struct Filformat {
   const char* naarDenErTom = nullptr;
   // The first field is an ID that other lines refer to, so it must be unique.
   bool unikId = false;
-  // The line holds a name the player types ("navn" or "art"), so it had better be unique: the
-  // commands that reach only one of two alike, for the warning when it is not.
+  // The line holds a name the player types ("navn" or "art"), so it had better be unique in the
+  // file: what the player meets of two alike, for the warning when it is not.
   const char* ensNavn = nullptr;
-  // Names alike matter only in one room, the line's own ("rum-ID").
-  bool ensNavnPrRum = false;
   // A line with too few fields keeps its place, its missing fields read as 0 (the level table);
   // elsewhere such a line builds nothing.
   bool kortLinjeTaeller = false;

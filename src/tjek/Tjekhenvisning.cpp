@@ -59,13 +59,14 @@ void henvisTilTjek(const verdensmappe::Fund& fund) {
   const std::filesystem::path mappe = fund.datMappe.parent_path();
   const Resultat resultat = tjekMappe(mappe.empty() ? "." : mappe);
   const char* sti = std::getenv("PATH");
+  const std::string kommando =
+      tjekKommando(verdensmappe::programFil(), sti != nullptr ? sti : "") +
+      (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\"");
   const std::vector<std::string> linjer =
-      henvisning(resultat, fund.datMappe.string() + "/",
-                 tjekKommando(verdensmappe::programFil(), sti != nullptr ? sti : "") +
-                     (mappe.empty() ? std::string() : " --verden \"" + mappe.string() + "\""));
+      henvisning(resultat, fund.datMappe.string() + "/", kommando);
   std::string tekst;
   for (const std::string& linje : linjer) tekst += "ruvovud: " + linje + "\n";
-  udskrift::fejl(tekst);
+  udskrift::fejlIRaekker(tekst, {fund.datMappe.string(), kommando});
 }
 
 }  // namespace tjek

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "KonsolPlatform.h"
+#include "Ombrydning.h"
 
 namespace udskrift {
 
@@ -29,6 +30,20 @@ void ud(std::string_view utf8) {
 
 void fejl(std::string_view utf8) {
   skriv(std::cerr, konsol::platform::fejlErTerminal(), utf8);
+}
+
+void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele) {
+  if (!konsol::platform::fejlErTerminal()) {
+    fejl(utf8);
+    return;
+  }
+  constexpr int kKonsolBredde = 80;
+  const int bredde = konsol::platform::vinduesBredde();
+  fejl(ombrudt(utf8, bredde > 0 ? bredde : kKonsolBredde, hele));
+}
+
+void fejlIRaekker(std::string_view foer, std::string_view midt, std::string_view efter) {
+  fejlIRaekker(std::string(foer).append(midt).append(efter), {});
 }
 
 bool udTagerUtf8() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tegnsaet.h"
 
@@ -20,6 +21,13 @@ inline std::string ord(std::string_view latin1) {
 // Writes UTF-8 text to standard output or standard error in the encoding it is read in there.
 void ud(std::string_view utf8);
 void fejl(std::string_view utf8);
+// As `fejl`; at a terminal broken at blanks to the window's width (80 columns when unknown) rather
+// than where the terminal would cut a word or a path, each of `hele` kept on one row. Not on the
+// page, whose game names no checker.
+void fejlIRaekker(std::string_view utf8, const std::vector<std::string>& hele);
+// The same for a message in three parts, which the page's game writes as they come without
+// joining them first.
+void fejlIRaekker(std::string_view foer, std::string_view midt, std::string_view efter);
 
 // Whether standard output takes characters beyond Latin-1.
 bool udTagerUtf8();

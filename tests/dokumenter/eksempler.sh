@@ -1,23 +1,18 @@
 #!/bin/sh
 # Runs what the guide for world authors and the manual pages show, so that neither drifts from the
-# programs: the small world of the guide is written from the guide's own code blocks, checked,
-# played and played automatically, and each output the guide shows must appear as shown ("..."
-# stands for any lines). Each manual page must name the same options as its program's --hjaelp,
-# and render without a warning.
+# programs: the small world of the guide is made as the guide says, its commands run as they stand,
+# from the folder the README's first command ran in (which holds build/) and in a new home folder:
+# its shell lines, the files from its code blocks, the check, the game and the automatic player.
+# Each output the guide shows must appear as shown ("..." stands for any lines). Each manual page
+# must name the same options as its program's --hjaelp, and render without a warning.
 #
-#   eksempler.sh <source folder> <folder of ruvovud> <folder of the tools>
+#   eksempler.sh <source folder> <build folder: ruvovud, and the tools in tools/>
 set -eu
 kilde=$1
-spil=$2
-vaerktoej=$3
+bygget=$(cd "$2" && pwd)
 guide=$kilde/docs/world-authors.md
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-PATH=$spil:$vaerktoej:$PATH
-export PATH
-RUVOVUD_SEED=1
-RUVOVUD_GEMMER=$tmp/gemmer
-export RUVOVUD_SEED RUVOVUD_GEMMER
 fejl=0
 fejl() {
   echo "FAIL: $*" >&2
@@ -27,10 +22,34 @@ fejl() {
 # The section of the guide that builds the small world, up to the next heading.
 awk '/^## A small world/ { inde = 1; next } /^## / { inde = 0 } inde' "$guide" >"$tmp/afsnit"
 
-# Each paragraph naming files in backticks is followed by one code block per file, in order.
-mkdir -p "$tmp/lille/dat"
-awk -v dat="$tmp/lille/dat" '
+# The folder of the README's first command: the build beside it, nothing else of ours on PATH.
+mkdir -p "$tmp/kilde" "$tmp/hjem"
+ln -s "$bygget" "$tmp/kilde/build"
+# Only the system's programs, and a seed so that the game the guide shows is the game played.
+i_hjemmet() {
+  env -i HOME="$tmp/hjem" PATH="$sti" RUVOVUD_SEED=1 LC_ALL=C.UTF-8 sh -c "$1"
+}
+sti=/usr/local/bin:/usr/bin:/bin
+
+# The guide's shell lines, in one shell as the reader types them; the folder and PATH they leave.
+awk '/^```sh/ { blok = 1; next } /^```/ { blok = 0 } blok' "$tmp/afsnit" >"$tmp/skal"
+[ -s "$tmp/skal" ] || fejl "the guide's small world gives no shell lines"
+(cd "$tmp/kilde" && i_hjemmet "set -e; . \"$tmp/skal\"; pwd; printf '%s\n' \"\$PATH\"") >"$tmp/efter" ||
+  fejl "the guide's shell lines fail: $(cat "$tmp/skal")"
+lille=$(sed -n 1p "$tmp/efter")
+sti=$(sed -n 2p "$tmp/efter")
+[ "$(basename "$lille")" = lille ] || fejl "the guide's shell lines leave the reader in $lille, not in lille/"
+[ "$(cd "$tmp/kilde" && i_hjemmet 'command -v ruvovud-tjek')" = "$tmp/kilde/build/tools/ruvovud-tjek" ] ||
+  fejl "after the guide's shell lines, ruvovud-tjek is not the one built in build/tools"
+
+# Each paragraph naming files in backticks is followed by one code block per file, in order; they
+# are written in dat/ below the folder the shell lines left.
+[ -d "$lille/dat" ] || fejl "the guide's shell lines make no dat/ in $lille"
+mkdir -p "$lille/dat"
+awk -v dat="$lille/dat" '
+  /^```sh/ { skal = 1; next }
   /^```/ {
+    if (skal) { skal = 0; next }
     if (blok) { blok = 0; if (fil != "") close(fil); next }
     blok = 1; fil = ""
     if (n > 0) { fil = dat "/" navne[1]; for (i = 1; i < n; i++) navne[i] = navne[i + 1]; n-- }
@@ -44,7 +63,7 @@ awk -v dat="$tmp/lille/dat" '
     }
   }
 ' "$tmp/afsnit"
-[ "$(ls "$tmp/lille/dat" | wc -l)" -eq 6 ] || fejl "the guide's small world has not its six files"
+[ "$(ls "$lille/dat" | wc -l)" -eq 6 ] || fejl "the guide's small world has not its six files"
 
 # The code block that begins with "$ COMMAND", and the block after the line that says `COMMAND`.
 vist_efter_prompt() {
@@ -75,7 +94,7 @@ som_vist() {
 
 vist_efter_prompt ruvovud-tjek >"$tmp/tjek.vist"
 [ -s "$tmp/tjek.vist" ] || fejl "the guide shows no run of ruvovud-tjek"
-(cd "$tmp/lille" && ruvovud-tjek >"$tmp/tjek.ud" 2>&1) || fejl "ruvovud-tjek finds an error in the guide's world"
+(cd "$lille" && i_hjemmet ruvovud-tjek >"$tmp/tjek.ud" 2>&1) || fejl "ruvovud-tjek finds an error in the guide's world"
 som_vist "$tmp/tjek.vist" "$tmp/tjek.ud" || fejl "ruvovud-tjek does not say what the guide shows"
 
 # The play the guide describes: a name, then its commands, the attack until the rat is dead.
@@ -86,13 +105,13 @@ vist_efter_linje '`tal Ole`' >"$tmp/spil.vist"
   for _ in 1 2 3 4 5 6 7 8 9 10; do printf 'a rotte\n'; done
   printf 'g syd\ntal Ole\nslut\n'
 } >"$tmp/spil.ind"
-(cd "$tmp/lille" && ruvovud <"$tmp/spil.ind" >"$tmp/spil.ud" 2>&1) || fejl "the guide's game did not end well"
+(cd "$lille" && i_hjemmet ruvovud <"$tmp/spil.ind" >"$tmp/spil.ud" 2>&1) || fejl "the guide's game did not end well"
 grep -q "rotte er doed" "$tmp/spil.ud" || fejl "the rat of the guide's game did not die"
 som_vist "$tmp/spil.vist" "$tmp/spil.ud" || fejl "the game does not answer as the guide shows"
 
-# "ruvovud-autospil ruvovud 1 3", with the game found on PATH as the guide says.
+# "ruvovud-autospil ruvovud 1 3", with the game found on the PATH the guide's lines set.
 grep -qF '`ruvovud-autospil ruvovud 1 3`' "$tmp/afsnit" || fejl "the guide no longer shows the automatic player"
-(cd "$tmp/lille" && ruvovud-autospil ruvovud 1 3 >"$tmp/autospil.ud" 2>&1) ||
+(cd "$lille" && i_hjemmet 'ruvovud-autospil ruvovud 1 3' >"$tmp/autospil.ud" 2>&1) ||
   fejl "ruvovud-autospil ruvovud 1 3 did not play the guide's world through: $(cat "$tmp/autospil.ud")"
 
 # The options a text names: every --word and -letter.
@@ -100,6 +119,7 @@ tilvalg() {
   grep -o -- '\(^\|[][ *|(]\)-\{1,2\}[a-z][a-z-]*' | sed 's/^[^-]*//; s/-*$//' | sort -u
 }
 # The tools' lines at the top of the guide name only options the tools have.
+PATH=$bygget:$bygget/tools:$PATH
 awk '/^```sh/ { blok++; next } /^```/ { if (blok == 1) exit } blok == 1' "$guide" >"$tmp/vaerktoejer"
 for program in ruvovud-tjek ruvovud-kort ruvovud-autospil ruvovud; do
   "$program" --hjaelp >"$tmp/hjaelp" 2>&1 || fejl "$program --hjaelp fails"

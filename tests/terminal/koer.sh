@@ -255,6 +255,104 @@ gemte_spil() {
   done
 }
 
+# Copies of the game and its checker laid out as in the build tree, and of the pipe tests' world
+# with its errors in a folder whose name holds a blank, in the case's short folder: the paths the
+# game names fit a row of their own.
+kopier_spillet() {
+  mkdir -p "$mappe/b/tools"
+  cp "$spil" "$mappe/b/ruvovud"
+  for vaerktoej in ruvovud-tjek ruvovud-autospil; do
+    cp "$(dirname "$spil")/tools/$vaerktoej" "$mappe/b/tools/"
+  done
+  v="$mappe/min verden"
+  cp -R "$verden/../../e2e/verden" "$v"
+  spil=$mappe/b/ruvovud
+}
+
+# The screen with the rows the terminal itself wrapped joined again: the rows the game wrote.
+skrevne_raekker() {
+  tmx capture-pane -p -J -t spil | iconv -c -f UTF-8 -t ISO-8859-1 | sed 's/ *$//'
+}
+
+# The checker's count and first error, and the command that shows them all, at a terminal
+# `1` columns wide: broken at blanks to the window's width, never inside a word, a path or the
+# command, after the loader's row; the command runs where the game was started.
+tjek_henvisning() {
+  kopier_spillet
+  start "$1" '"$SPIL" --verden "'"$v"'"'
+  vent_paa "hvad skal navnet vaere:"
+  kommando="$mappe/b/tools/ruvovud-tjek --verden \"$v\""
+  # The count and the first error as the checker gives them in a pipe, in the screen's Latin-1.
+  "$mappe/b/tools/ruvovud-tjek" --verden "$v" >"$mappe/tjek.ud" 2>"$mappe/tjek.fejl" || true
+  antal=$(tail -n 1 "$mappe/tjek.fejl" | sed 's/^ruvovud-tjek: //' | iconv -f UTF-8 -t ISO-8859-1)
+  foerste=$(grep -m 1 ': fejl: ' "$mappe/tjek.ud" | iconv -f UTF-8 -t ISO-8859-1)
+  forventet="ruvovud: verdenen har $antal; f$(printf '\370')rst: $foerste ruvovud: se dem alle med: $kommando"
+  skrevne_raekker | awk '/^ruvovud: verdenen/ { med = 1 } /^verden er klar!$/ { med = 0 } med' \
+    >"$mappe/henvisning"
+  [ "$(paste -s -d ' ' "$mappe/henvisning")" = "$forventet" ] ||
+    fejl "the checker's lines are not its words broken at blanks: $(cat "$mappe/henvisning")"
+  # Wider than the window only a row that is the command, or one word, whole; the command and the
+  # path of the first error each on one row.
+  awk -v b="$1" -v k="$kommando" 'length > b && $0 != k && index($0, " ") { exit 1 }' \
+    "$mappe/henvisning" || fejl "a row of the checker's lines is wider than the window"
+  grep -qF -- "$kommando" "$mappe/henvisning" || fejl "the command is split over rows"
+  grep -qF -- "$v/dat/verden.csv:2:" "$mappe/henvisning" || fejl "the path is split over rows"
+  skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
+                END { exit !(indl && hint > indl) }' ||
+    fejl "the checker's lines come before the loader's row"
+  skaerm | grep -q "^verden er klar!\$" || fejl "the loader's closing words share a row"
+  # The command as the screen shows it, run where the game was started, shows the first error.
+  vist=$(paste -s -d ' ' "$mappe/henvisning" | sed 's/.*ruvovud: se dem alle med: //')
+  status=0
+  (cd "$verden" && sh -c "$vist" >"$mappe/tjek.ud" 2>&1) || status=$?
+  [ "$status" -eq 1 ] && grep -qF "$v/dat/verden.csv:2: fejl: udgangen mod op" "$mappe/tjek.ud" ||
+    fejl "the command shown, $vist, did not check the world (status $status): $(cat "$mappe/tjek.ud")"
+  til_prompten
+  tast slut Enter
+  tast_til_slut
+  forvent_status 0
+}
+
+# Our words with their Danish letters at a terminal of the encoding `1` (utf8 or latin1), read
+# back as the terminal shows them: the checker's lines and count, the automatic player's table
+# and reason, the game's own message when it finds no world and its hint at the checker, and the
+# game's own Latin-1 text beside them. A Latin-1 terminal is the UTF-8 terminal through luit in a
+# Latin-1 locale, as an old console shows bytes.
+tegn() {
+  kopier_spillet
+  cp -R "$verden/../../autospil/uopnaaelig" "$mappe/u"
+  mkdir "$mappe/tom"
+  tjek=$mappe/b/tools/ruvovud-tjek
+  cat >"$mappe/tegn.sh" <<TEGN
+"$tjek" --stille --verden "$v"
+"$tjek" --verden "$v" >/dev/null
+(cd "$mappe/u" && RUVOVUD_GEMMER="$mappe/gemmer" "$mappe/b/tools/ruvovud-autospil" "$spil" 1 1 3000)
+(cd "$mappe/tom" && "$spil")
+"$spil" --verden "$v"
+TEGN
+  if [ "$1" = latin1 ]; then
+    command -v luit >/dev/null 2>&1 || { echo "luit is missing (Debian package x11-utils): skipped"; exit 77; }
+    locale -a | grep -qix 'da_DK.iso88591' ||
+      { echo "no Latin-1 locale da_DK.ISO-8859-1 (localedef makes one): skipped"; exit 77; }
+    start 120 'LC_ALL=da_DK.ISO-8859-1 luit -- /bin/sh "'"$mappe/tegn.sh"'"' 60
+  else
+    start 120 '/bin/sh "'"$mappe/tegn.sh"'"' 60
+  fi
+  vent_paa "hvad skal navnet vaere:"
+  for tekst in "udgangen mod op f\370rer til rum 99" "holder \370je med goblin" \
+    "| seed | kommandoer | niveau | d\370dsfald |" "rotte i rum 9 kan ikke n\345s fra startrummet" \
+    "G\345 med cd til den mappe" "(og 1 f\370lgefejl); f\370rst:" \
+    "Indl\346ser verden "; do
+    tekst=$(printf "$tekst")
+    skaerm | grep -qF -- "$tekst" || fejl "\"$tekst\" is not on the screen"
+  done
+  # UTF-8 read as Latin-1 would show its first byte as a capital A with a tilde.
+  ! skaerm | grep -q "$(printf '\303')" || fejl "UTF-8 shown as Latin-1"
+  til_prompten
+  tast slut Enter
+  tast_til_slut
+}
+
 kun_med_redigering() {
   if [ "$redigering" != ja ]; then
     echo "built without libedit: no line editor to test"
@@ -391,26 +489,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     forvent_terminal_genoprettet
     skaerm | grep -qF "Tak for denne gang" || fejl "the game did not end by its usual path"
     ;;
-  tjek-henvisning)
-    # A world with broken lines: after the loader's messages, the checker's count and its first
-    # error, and the command that shows them all.
-    e2e=$(cd "$verden/../../e2e/verden" && pwd)
-    start 100 '"$SPIL" --verden "'"$e2e"'"'
-    vent_paa "hvad skal navnet vaere:"
-    # Our words with their Danish letters, shown as the terminal's (the screen is read in Latin-1).
-    skaerm | grep -qF "$(printf 'ruvovud: verdenen har 4 fejl og 5 advarsler (og 1 f\370lgefejl); f\370rst: ')" &&
-      skaerm | grep -qF "ruvovud: se dem alle med: $(dirname "$spil")/tools/ruvovud-tjek --verden" ||
-      fejl "no line points to the checker, by the path it has beside the game in the build tree"
-    # After the loader's row, not inside it, and the loader's closing words on a row of their own.
-    skaerm | awk '/^Indl.ser verden / { indl = NR } /^ruvovud: / && !hint { hint = NR }
-                  END { exit !(indl && hint > indl) }' ||
-      fejl "the checker's lines come before the loader's row"
-    skaerm | grep -q "^verden er klar!\$" || fejl "the loader's closing words share a row"
-    til_prompten
-    tast slut Enter
-    tast_til_slut
-    forvent_status 0
-    ;;
+  tjek-henvisning-80) tjek_henvisning 80 ;;
+  tjek-henvisning-50) tjek_henvisning 50 ;;
+  tegn-utf8) tegn utf8 ;;
+  tegn-latin1) tegn latin1 ;;
   sigterm-i-roer)
     # No terminal at all: a game that reads a pipe ends by the same road.
     mkfifo "$mappe/ind"
