@@ -9,7 +9,6 @@
 #include <coroutine>
 namespace forloeb::kor {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace forloeb::kor
 #else
@@ -17,7 +16,6 @@ using std::suspend_always;
 #include <experimental/coroutine>
 namespace forloeb::kor {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 }  // namespace forloeb::kor
 #endif
@@ -40,14 +38,15 @@ class LoefteBase {
  public:
   kor::suspend_always initial_suspend() noexcept { return {}; }
   // At its end a stretch that ran within its await hands back to the await, which goes on; one
-  // that waited for the player and ended later goes on with the stretch that awaited it.
+  // that waited for the player and ended later goes on with the stretch that awaited it, called
+  // rather than handed on as its successor: WebAssembly makes no tail calls where a page runs.
+  // Nothing of the ended stretch is touched after, as the stretch that goes on lets go of it.
   struct Videre {
     bool await_ready() noexcept { return false; }
     template <typename P>
-    kor::coroutine_handle<> await_suspend(kor::coroutine_handle<P> h) noexcept {
-      const LoefteBase& loefte = h.promise();
-      if (loefte.iAfventning_ || !loefte.efter_) return kor::noop_coroutine();
-      return loefte.efter_;
+    void await_suspend(kor::coroutine_handle<P> h) noexcept {
+      kor::coroutine_handle<> efter = h.promise().efter_;
+      if (!h.promise().iAfventning_ && efter) efter.resume();
     }
     void await_resume() noexcept {}
   };
