@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Hjaelp.h"
 #include "gem/GemPlatform.h"
@@ -38,33 +39,44 @@ TEST(GemPlatform, EtNytNavnTagesKunNaarIngenFilHarDet) {
 }
 
 #ifndef _WIN32
-// A game killed in the middle of its autosave leaves its new file behind. The next save of that
-// file removes it, and only what a process that is gone left of that same file: a game still
-// writing keeps its file, and another character's leftovers are not this game's to remove.
-TEST(GemPlatform, EnDraebtSkriversNyeFilFjernesVedNaesteGemning) {
-  const test::TempMappe mappe;
-  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
-  gem::platform::skrivAtomisk(fil, "foer");
-  const pid_t doed = fork();
-  ASSERT_GE(doed, 0);
-  if (doed == 0) {
-    pause();
-    _exit(0);
-  }
-  kill(doed, SIGKILL);
-  waitpid(doed, nullptr, 0);
-  auto midlertidig = [&](const std::string& navn, pid_t pid) {
-    return mappe.skriv("." + navn + "." + std::to_string(pid) + "-1.tmp", "halv");
+// A game killed in the middle of its autosave leaves its new file behind. The next game of that
+// character removes it as it takes the save's hold, before it ever saves, and so does the next
+// save of the file; each removes only what a process that is gone left of that same file: a game
+// still writing keeps its file, and another character's leftovers are not this game's to remove.
+TEST(GemPlatform, EnDraebtSkriversNyeFilFjernesVedNaesteHoldOgGemning) {
+  const std::pair<const char*, void (*)(const std::filesystem::path&)> maader[] = {
+      {"the next hold",
+       [](const std::filesystem::path& fil) {
+         gem::platform::Hold hold;
+         ASSERT_TRUE(hold.tag(fil));
+       }},
+      {"the next save",
+       [](const std::filesystem::path& fil) { gem::platform::skrivAtomisk(fil, "foer"); }},
   };
-  const std::filesystem::path efterladt = midlertidig("autogem-Ole.gem", doed);
-  const std::filesystem::path levende = midlertidig("autogem-Ole.gem", getpid());
-  const std::filesystem::path andens = midlertidig("autogem-Per.gem", doed);
-  EXPECT_EQ(indhold(fil), "foer");
-  gem::platform::skrivAtomisk(fil, "efter");
-  EXPECT_EQ(indhold(fil), "efter");
-  EXPECT_FALSE(std::filesystem::exists(efterladt));
-  EXPECT_TRUE(std::filesystem::exists(levende));
-  EXPECT_TRUE(std::filesystem::exists(andens));
+  for (const auto& [maade, ryd] : maader) {
+    const test::TempMappe mappe;
+    const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+    gem::platform::skrivAtomisk(fil, "foer");
+    const pid_t doed = fork();
+    ASSERT_GE(doed, 0);
+    if (doed == 0) {
+      pause();
+      _exit(0);
+    }
+    kill(doed, SIGKILL);
+    waitpid(doed, nullptr, 0);
+    auto midlertidig = [&](const std::string& navn, pid_t pid) {
+      return mappe.skriv("." + navn + "." + std::to_string(pid) + "-1.tmp", "halv");
+    };
+    const std::filesystem::path efterladt = midlertidig("autogem-Ole.gem", doed);
+    const std::filesystem::path levende = midlertidig("autogem-Ole.gem", getpid());
+    const std::filesystem::path andens = midlertidig("autogem-Per.gem", doed);
+    ryd(fil);
+    EXPECT_EQ(indhold(fil), "foer") << maade;
+    EXPECT_FALSE(std::filesystem::exists(efterladt)) << maade;
+    EXPECT_TRUE(std::filesystem::exists(levende)) << maade;
+    EXPECT_TRUE(std::filesystem::exists(andens)) << maade;
+  }
 }
 #endif
 

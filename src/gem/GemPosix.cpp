@@ -19,6 +19,7 @@ namespace {
 
 using posix::Fd;
 using posix::fejl;
+using posix::fjernEfterladte;
 using posix::skrivAlt;
 
 // The new file lies beside the old one, under a name of this process alone, so two games
@@ -47,19 +48,6 @@ std::optional<pid_t> skriver(const std::string& navn, const std::filesystem::pat
     return std::nullopt;
   }
   return pid;
-}
-
-// A game killed while it wrote leaves its new file behind. The next game to write the same file
-// removes what such a game left, and only that: the same file's new files from processes that
-// are gone, never another file's.
-void fjernEfterladte(const std::filesystem::path& fil) {
-  const std::filesystem::path mappe = fil.has_parent_path() ? fil.parent_path() : ".";
-  std::error_code fejl;
-  for (std::filesystem::directory_iterator i(mappe, fejl), slut; !fejl && i != slut;
-       i.increment(fejl)) {
-    const std::optional<pid_t> pid = skriver(i->path().filename().string(), fil);
-    if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH) ::unlink(i->path().c_str());
-  }
 }
 
 // The renaming must reach the disk too; a folder that cannot be synced is still renamed in.
@@ -127,6 +115,16 @@ class NyFil {
 };
 
 }  // namespace
+
+void posix::fjernEfterladte(const std::filesystem::path& fil) {
+  const std::filesystem::path mappe = fil.has_parent_path() ? fil.parent_path() : ".";
+  std::error_code fejl;
+  for (std::filesystem::directory_iterator i(mappe, fejl), slut; !fejl && i != slut;
+       i.increment(fejl)) {
+    const std::optional<pid_t> pid = skriver(i->path().filename().string(), fil);
+    if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH) ::unlink(i->path().c_str());
+  }
+}
 
 std::optional<std::filesystem::path> gemmeMappe() {
   if (const char* mappe = std::getenv("RUVOVUD_GEMMER"); mappe != nullptr && *mappe != '\0') {

@@ -52,6 +52,9 @@ bool Hold::tag(const std::filesystem::path& fil) {
     }
     if (!harNavnet(fd.get(), sti)) continue;
     skrivHolder(fd.get());
+    // A game that died in the middle of writing this save left its new file; the game that now
+    // holds the save clears it away at once, whether or not it ever saves.
+    posix::fjernEfterladte(fil);
     *this = Hold(std::move(sti), fd.overdrag());
     return true;
   }

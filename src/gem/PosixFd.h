@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,5 +46,10 @@ inline void skrivAlt(int fd, std::string_view indhold) {
     indhold.remove_prefix(static_cast<std::size_t>(n));
   }
 }
+
+// A game killed while it wrote leaves its new file behind. This removes what such games left of
+// `fil`, and only that: the same file's new files from processes that are gone, never another
+// file's.
+void fjernEfterladte(const std::filesystem::path& fil);
 
 }  // namespace gem::platform::posix
