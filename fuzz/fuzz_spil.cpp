@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Watched, so that the hints are fuzzed too.
   fortaeller::Optager ud(&ind, true);
   Spil spil(ud, verdensfiler(), 7);
-  spil.begynd(ud.laesLinje(fortaeller::Linjeart::navn).value_or(""),
+  spil.begynd(ud.naesteLinje(fortaeller::Linjeart::navn).value_or(""),
               verdensfiler().hent("level.csv"));
-  spil.spilTilEnde();
+  forloeb::straks(spil.spilTilEnde());
   return 0;
 }

@@ -244,21 +244,21 @@ void Felt::udsTing(Fortaeller& f) const {
 
 // --- Resting ---
 
-bool Felt::hvil(Fortaeller& f, Vaesen* v, int fare) {
+forloeb::Forloeb<bool> Felt::hvil(Fortaeller& f, Vaesen* v, int fare) {
   hvileSvar_.reset();
   if (sikker_) {
     f(Tekstart::prosa) << "Du hviler p\xe5 et sikker sted.\n";
-    return v->hvil(0);
+    co_return v->hvil(0);
   }
-  if (fare <= kFareUdenSpoergsmaal) return v->hvil(fare);
+  if (fare <= kFareUdenSpoergsmaal) co_return v->hvil(fare);
+  const std::optional<std::string> besvaret = co_await f.spoerg(
+      "Du fornemmer fare i omr\xe5"
+      "det, er du sikker paa du vil vile her (Ja/Nej)? ",
+      fortaeller::Linjeart::jaNej);
   // At the end of input nothing was answered.
-  const std::string svar = f.spoerg(
-                                "Du fornemmer fare i omr\xe5"
-                                "det, er du sikker paa du vil vile her (Ja/Nej)? ",
-                                fortaeller::Linjeart::jaNej)
-                               .value_or("");
+  const std::string svar = besvaret.value_or("");
   hvileSvar_ = svar;
-  if (svar == "Ja") return v->hvil(fare);
+  if (svar == "Ja") co_return v->hvil(fare);
   f(Tekstart::prosa) << "du er vist lidt af en kylling, men ok, fair nok";
-  return false;
+  co_return false;
 }

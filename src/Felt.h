@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Forloeb.h"
 #include "Npc.h"
 #include "Vaesen.h"
 
@@ -111,8 +112,8 @@ class Felt {
 
   // `v` rests here. `fare` weighs the monsters around; a safe room ignores it. Returns whether
   // the rest was disturbed; false when the player declines. Asks the player through `f` first
-  // when the danger is great.
-  bool hvil(fortaeller::Fortaeller& f, Vaesen* v, int fare);
+  // when the danger is great, and waits for the answer.
+  forloeb::Forloeb<bool> hvil(fortaeller::Fortaeller& f, Vaesen* v, int fare);
   // The answer to the question whether to rest here, as typed, when the last rest asked it.
   const std::optional<std::string>& hvileSvar() const { return hvileSvar_; }
 

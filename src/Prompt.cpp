@@ -59,10 +59,11 @@ void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
 Prompt::Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
     : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {}
 
-void Prompt::spil() {
+forloeb::Forloeb<> Prompt::spil() {
   begynd();
-  while (tur()) {
-  }
+  // Not awaited in the loop's condition, which GCC's coroutines do not resume into soundly.
+  bool videre = true;
+  while (videre) videre = co_await tur();
 }
 
 void Prompt::begynd() {
@@ -71,16 +72,17 @@ void Prompt::begynd() {
   v_->aktuelleFelt()->udsBeskrivelse(f_);
 }
 
-bool Prompt::tur() {
+forloeb::Forloeb<bool> Prompt::tur() {
   if (!LEVENDE) genfoedsel();
   f_(Tekstart::separator) << "\n" << kSeparator;
   visRummetsIndhold();
   if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
-  indLaes(ord_);
+  co_await indLaes(ord_);
   f_.ryd();
-  if (fortolk(ord_, v_)) return true;
+  const bool videre = co_await fortolk(ord_, v_);
+  if (videre) co_return true;
   if (gemmer_ != nullptr) gemmer_->autogem(f_, *sP_, LEVENDE);
-  return false;
+  co_return false;
 }
 
 void Prompt::visRummetsIndhold() const {
@@ -130,15 +132,16 @@ void Prompt::flytTik() {
 
 // --- The command line ---
 
-void Prompt::indLaes(Ord& ord) {
+forloeb::Forloeb<> Prompt::indLaes(Ord& ord) {
   std::fill(komando.begin(), komando.end(), '#');
   for (int k = 0; k < antalOrd; ++k) ord[k] = kTomtOrd;
   f_(Tekstart::prompt) << "\n" << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">";
-  if (!laesKomando()) {
+  const bool laest = co_await laesKomando();
+  if (!laest) {
     // The end of input ends the game as the quit command does.
     ord[0] = std::string("slut");
     ord[1] = kIntetArgument;
-    return;
+    co_return;
   }
   const Positioner d_ = findPositioner();
   const int slut = delIOrd(d_, ord);
@@ -146,14 +149,14 @@ void Prompt::indLaes(Ord& ord) {
   for (int j = d_[0] + 1; j < slut; ++j) tilfoej(ord[1], kIntetArgument, komando[j]);
 }
 
-bool Prompt::laesKomando() {
-  const std::optional<std::string> linje = f_.laesLinje(fortaeller::Linjeart::kommando);
-  if (!linje) return false;
+forloeb::Forloeb<bool> Prompt::laesKomando() {
+  const std::optional<std::string> linje = co_await f_.laesLinje(fortaeller::Linjeart::kommando);
+  if (!linje) co_return false;
   // The rest of a line too long for the buffer is dropped.
   laengde_ = std::min(linje->size(), komando.size() - 1);
   std::copy_n(linje->begin(), laengde_, komando.begin());
   komando[laengde_] = '\0';
-  return true;
+  co_return true;
 }
 
 Prompt::Positioner Prompt::findPositioner() const {
@@ -198,13 +201,13 @@ void Prompt::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
   }
 }
 
-bool Prompt::fortolk(Ord& ord, Verden*) {
+forloeb::Forloeb<bool> Prompt::fortolk(Ord& ord, Verden*) {
   const std::string& c = ord[0];
   const std::string& arg = ord[1];
   try {
     if (c == "slut") {
       slut();
-      return false;
+      co_return false;
     } else if (c == "u") {
       undersoeg(arg);
     } else if (c == "h") {
@@ -220,7 +223,7 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
       sP_->plusmaxLiv(10);
       sP_->plusLiv(10);
     } else if (c == "hvil") {
-      hvil(sP_);
+      co_await hvil(sP_);
     } else if (c == "tal") {
       tal(arg);
     } else if (c == "a") {
@@ -251,7 +254,7 @@ bool Prompt::fortolk(Ord& ord, Verden*) {
     // Only the item lookups of "b" and "u" fail with a message of their own.
     raad_.tingIkkeFundet(c, arg, *v_->aktuelleFelt());
   }
-  return true;
+  co_return true;
 }
 
 void Prompt::hent(const std::string& navn) {
@@ -390,12 +393,12 @@ void Prompt::find(std::string navn) {
   if (!v_->find(f_, navn)) raad_.personIkkeFundet("find", navn, v_->npcer());
 }
 
-void Prompt::hvil(Vaesen* v) {
+forloeb::Forloeb<> Prompt::hvil(Vaesen* v) {
   const int foer = sP_->hentTik();
   if (v_->aktuelleFelt()->erDerVaesner()) {
     f_(Tekstart::prosa) << "Du kan ikke hvile naa der er monstre i naerheden!\n";
   } else {
-    const bool monsterKom = v_->hvil(f_, v);
+    const bool monsterKom = co_await v_->hvil(f_, v);
     const int minutter = sP_->hentTik() - foer;
     const std::optional<std::string>& svar = v_->aktuelleFelt()->hvileSvar();
     if (svar && minutter == 0) raad_.hvileAfslaaet(*svar);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Forloeb.h"
 #include "fortaeller/Fortaeller.h"
 #include "raad/Raadgiver.h"
 
@@ -28,12 +29,12 @@ class Prompt {
   Prompt& operator=(const Prompt&) = delete;
 
   // The whole game: begynd, then turns until the player quits or the input ends.
-  void spil();
+  forloeb::Forloeb<> spil();
   // Shows where the game begins (or, with a kept game waiting, where it went on).
   void begynd();
   // One turn: the room's rows, the prompt, one command read and carried out. False once the game
-  // is over, its autosave kept.
-  bool tur();
+  // is over, its autosave kept. Waits for the command line.
+  forloeb::Forloeb<bool> tur();
 
  private:
   void genfoedsel();
@@ -45,14 +46,14 @@ class Prompt {
 
   // The command line.
   using Positioner = std::array<int, kAntalOrd>;
-  void indLaes(Ord& ord);
-  bool laesKomando();
+  forloeb::Forloeb<> indLaes(Ord& ord);
+  forloeb::Forloeb<bool> laesKomando();
   Positioner findPositioner() const;
   // Splits komando into the word slots; returns the position where the last word ended.
   int delIOrd(const Positioner& d_, Ord& ord) const;
   // Appends `tegn` to `ord`, or makes it the whole word while `ord` still holds `tomt`.
   static void tilfoej(std::string& ord, const std::string& tomt, char tegn);
-  bool fortolk(Ord& ord, Verden* v);
+  forloeb::Forloeb<bool> fortolk(Ord& ord, Verden* v);
   void udshjaelp() const;
   void terningTest() const;
   void slut() const;
@@ -66,7 +67,7 @@ class Prompt {
   void undersoeg(std::string navn);
   void tal(std::string navn);
   void find(std::string navn);
-  void hvil(Vaesen* v);
+  forloeb::Forloeb<> hvil(Vaesen* v);
   void hent(const std::string& navn);
   void udskrivStats(Vaesen* v) const;
 

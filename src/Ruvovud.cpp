@@ -1,12 +1,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Aabning.h"
 #include "Datakilde.h"
-#include "Indledning.h"
+#include "Forside.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"
 #include "Spil.h"
@@ -17,19 +18,8 @@
 #include "fortaeller/SpilletsFortaeller.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
-#include "raad/Raadgiver.h"
 #include "tjek/Tjekhenvisning.h"
 #include "tjek/Udskrift.h"
-
-namespace {
-
-// The world outlives main: the system takes it back with the process, since taking a large world
-// down object by object first would cost a sixth of starting and quitting. Held here it is still
-// reachable at exit, so a leak checker does not count it as lost. Volatile, because the store is
-// never read back and an optimiser would otherwise drop it, and the world with it.
-const Verden* volatile efterladtVerden = nullptr;
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =
@@ -62,16 +52,16 @@ int main(int argc, char** argv) {
   gem::Verdensaftryk aftryk;
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
-  const std::unique_ptr<fortaeller::Fortaeller> egenFortaeller = fortaeller::spilletsFortaeller();
+  std::unique_ptr<fortaeller::Fortaeller> egenFortaeller = fortaeller::spilletsFortaeller();
   fortaeller::Fortaeller& fortaeller = *egenFortaeller;
-  Spil spil(fortaeller, kilde, Terningmotor::froeFraMiljoe());
+  auto spil = std::make_unique<Spil>(fortaeller, kilde, Terningmotor::froeFraMiljoe());
   if (konsol::erTerminal()) {
     // The game's words so far come before the checker's on standard error, and end their row:
     // standard error is tied to the game's output, so writing there sends the game's words first.
     fortaeller.begyndRaekke();
     tjek::henvisTilTjek(fund);
   }
-  if (spil.verden().startFelt() == nullptr) {
+  if (spil->verden().startFelt() == nullptr) {
     udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / "verden.csv").string(),
                            " skal have mindst to rum (spillet begynder i det andet), saa der er "
                            "intet at spille.\n");
@@ -80,28 +70,10 @@ int main(int argc, char** argv) {
   }
   fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
 
-  const Filtekst levelTabel = kilde.hent(gem::kLevelFil);
-  gem::Gemmer& gemmer = spil.gemMed(gem::Verdensdigest{aftryk.hex()});
-  std::optional<std::string> navn = gemmer.tilbydFortsaettelse(fortaeller, kommando.valg.fortsaet);
-  const raad::Raadgiver raad(fortaeller);
-  if (navn) {
-    raad.velkommenTilbage(*navn);
-  } else {
-    navn =
-        fortaeller
-            .spoerg(
-                "\nVelkomme\nFor at du kan spiller skal du bruge et navn\nhvad skal navnet vaere: ",
-                fortaeller::Linjeart::navn)
-            .value_or("");
-    indledning::skriv(fortaeller, *navn, fund.datMappe);
-    raad.introduktionSlut();
-  }
-
-  // The introduction stays on the screen until a key is pressed.
-  fortaeller.pause();
-  spil.begynd(*navn, levelTabel);
-  spil.spilTilEnde();
-  konsol::afslut();
-  efterladtVerden = spil.efterladVerden();
-  return 0;
+  // Read before the digest is taken, which covers it.
+  Filtekst levelTabel = kilde.hent(gem::kLevelFil);
+  spil->gemMed(gem::Verdensdigest{aftryk.hex()});
+  spil->start(aabning::spil(*spil, fortaeller, kommando.valg.fortsaet, fund.datMappe,
+                            std::move(levelTabel)));
+  return forside::spilTilEnde(std::move(egenFortaeller), std::move(spil));
 }

@@ -15,11 +15,27 @@ void Spil::begynd(const std::string& navn, const Filtekst& levelTabel) {
   prompt_->begynd();
 }
 
-bool Spil::tur() {
+forloeb::Forloeb<bool> Spil::tur() {
   return prompt_->tur();
 }
 
-void Spil::spilTilEnde() {
-  while (tur()) {
-  }
+forloeb::Forloeb<> Spil::spilTilEnde() {
+  // Not awaited in the loop's condition, which GCC's coroutines do not resume into soundly.
+  bool videre = true;
+  while (videre) videre = co_await tur();
+}
+
+void Spil::start(forloeb::Forloeb<> forloeb) {
+  forloeb_ = std::move(forloeb);
+  forloeb_->start();
+  kastFejl();
+}
+
+void Spil::giv(std::optional<std::string> linje) {
+  f_->indgang().giv(std::move(linje));
+  kastFejl();
+}
+
+void Spil::kastFejl() {
+  if (forloeb_ && forloeb_->faerdig()) forloeb_->resultat();
 }

@@ -2,23 +2,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "Datakilde.h"
+#include "Forloeb.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "fortaeller/Fortaeller.h"
 #include "gem/Gemning.h"
 
-namespace fortaeller {
-class Fortaeller;
-}
 class Prompt;
 class Spiller;
 
 // One game: its dice, its world, its player and what keeps it, told through one narrator. It is
 // what a front-end, a tool or a test holds; two games in one process share nothing, not even a
-// roll of the dice.
+// roll of the dice. A front-end plays it in steps: it starts the game's course, gives it each line
+// it waits for, and is back as soon as the game waits for the next or is over.
 class Spil {
  public:
   // Loads the world from `kilde`, its monsters rolling dice seeded with `froe`; the loading is
@@ -49,18 +50,31 @@ class Spil {
   // Makes the player `navn` with the level table `levelTabel` and shows where the game begins.
   void begynd(const std::string& navn, const Filtekst& levelTabel);
   // One turn: the room, one command read and carried out. False once the game is over.
-  bool tur();
+  forloeb::Forloeb<bool> tur();
   // Turns until the game is over.
-  void spilTilEnde();
+  forloeb::Forloeb<> spilTilEnde();
+
+  // Runs `forloeb`, the game's course, until it waits for a line or is over.
+  void start(forloeb::Forloeb<> forloeb);
+  // The kind of line the started course waits for; nothing once it is over.
+  std::optional<konsol::Linjeart> venterPaa() { return f_->indgang().venterPaa(); }
+  // Gives the waiting course its line (nothing: the input has ended) and runs it until it waits
+  // again or is over. What went wrong in the course is thrown here.
+  void giv(std::optional<std::string> linje);
   // Lets go of the world without taking it down, for a process about to end, which gives it back
   // to the system faster than object by object; everything else of the game goes as it should.
   const Verden* efterladVerden() { return verden_.release(); }
 
  private:
+  // Throws what went wrong in the course, once it is over.
+  void kastFejl();
+
   fortaeller::Fortaeller* f_;
   Terningmotor terninger_;
   std::unique_ptr<Verden> verden_;
   std::unique_ptr<gem::Gemmer> gemmer_;
   std::unique_ptr<Spiller> spiller_;
   std::unique_ptr<Prompt> prompt_;
+  // Last, so gone first: a course that still waits holds on to the world and the player.
+  std::optional<forloeb::Forloeb<>> forloeb_;
 };

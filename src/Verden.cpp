@@ -303,18 +303,19 @@ bool Verden::find(Fortaeller& f, const std::string& navn) {
   return rute.fundet;
 }
 
-bool Verden::hvil(Fortaeller& f, Vaesen* v) {
-  if (!aFelt->hvil(f, v, soegning_->fare(aFelt))) return false;
+forloeb::Forloeb<bool> Verden::hvil(Fortaeller& f, Vaesen* v) {
+  const bool forstyrret = co_await aFelt->hvil(f, v, soegning_->fare(aFelt));
+  if (!forstyrret) co_return false;
   if (v->hentNiveau() == 1) {
     f(Tekstart::prosa) << "du er beskyttet af guderne\n";
-    return false;
+    co_return false;
   }
   Vaesen* vandrer = findTilfaeldigtVaesen(v->hentNiveau());
   // Heaven is where the dead wake with one life point: a monster there would kill them again
   // before they could rest.
-  if (vandrer == nullptr || aFelt == himlen()) return false;
+  if (vandrer == nullptr || aFelt == himlen()) co_return false;
   spawn(aFelt, vandrer);
-  return true;
+  co_return true;
 }
 
 void Verden::tik(int i) {

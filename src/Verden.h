@@ -6,6 +6,7 @@
 
 #include "Datakilde.h"
 #include "Felt.h"
+#include "Forloeb.h"
 #include "Katalog.h"
 #include "Npc.h"
 #include "Rapport.h"
@@ -79,7 +80,7 @@ class Verden {
   // Moves the player through the exit the direction word names.
   void flyt(fortaeller::Fortaeller& f, const std::string& retning);
   // The player `v` rests in the current room; true when a wandering monster was placed there.
-  bool hvil(fortaeller::Fortaeller& f, Vaesen* v);
+  forloeb::Forloeb<bool> hvil(fortaeller::Fortaeller& f, Vaesen* v);
   // One world tick at player level i.
   void tik(int i);
 

@@ -16,12 +16,12 @@ using fortaeller::Tekstart;
 TEST(Fortaeller, ManuskriptLaeserSomEtRoer) {
   std::istringstream ind("Ja\r\n\r\nsidste");
   Optager f(&ind);
-  EXPECT_EQ(f.laesLinje(Linjeart::jaNej), "Ja");
-  EXPECT_EQ(f.laesLinje(Linjeart::svar), "");
-  EXPECT_EQ(f.laesLinje(Linjeart::kommando), "sidste");
-  EXPECT_EQ(f.laesLinje(Linjeart::kommando), std::nullopt);
+  EXPECT_EQ(forloeb::straks(f.laesLinje(Linjeart::jaNej)), "Ja");
+  EXPECT_EQ(forloeb::straks(f.laesLinje(Linjeart::svar)), "");
+  EXPECT_EQ(forloeb::straks(f.laesLinje(Linjeart::kommando)), "sidste");
+  EXPECT_EQ(forloeb::straks(f.laesLinje(Linjeart::kommando)), std::nullopt);
   Optager udenInd;
-  EXPECT_EQ(udenInd.laesLinje(Linjeart::navn), std::nullopt);
+  EXPECT_EQ(forloeb::straks(udenInd.laesLinje(Linjeart::navn)), std::nullopt);
 }
 
 // Every piece keeps its kind; the loader's dots join the label before them, a pause is a piece
@@ -34,7 +34,7 @@ TEST(Fortaeller, OptagerenHolderArterne) {
   f.fortael(Tekstart::indlaesning, ".");
   f(Tekstart::rumbeskrivelse) << "\nRum: " << 2 << " stuer";
   f.pause();
-  EXPECT_EQ(f.spoerg("Hvile? ", Linjeart::jaNej), "Nej");
+  EXPECT_EQ(forloeb::straks(f.spoerg("Hvile? ", Linjeart::jaNej)), "Nej");
   const std::vector<Optager::Stykke> forventet = {{Tekstart::indlaesning, "\nHent:.."},
                                                   {Tekstart::rumbeskrivelse, "\nRum: 2 stuer"},
                                                   {Tekstart::pause, ""},

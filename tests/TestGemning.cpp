@@ -51,7 +51,7 @@ struct Spil {
     test::FangUd ud(kommandoer);
     verden = Verden::fraMappe(ud, motor, kDat);
     spiller = std::make_unique<Spiller>(motor, "Ole \xc6g", 1, 20, 1, 10, kDat + "/level.csv");
-    if (!kommandoer.empty()) Prompt(ud, verden.get(), spiller.get()).spil();
+    if (!kommandoer.empty()) forloeb::straks(Prompt(ud, verden.get(), spiller.get()).spil());
   }
   // The whole state as text; equal texts are equal games.
   std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
@@ -375,7 +375,7 @@ TEST(Gemmer, GemOgHentBringerSpilletTilbage) {
   const std::string gemt = s.stand();
   {
     test::FangUd ud("g op\ng ned\na\nzfreadgx\n");
-    Prompt(ud, s.verden.get(), s.spiller.get()).spil();
+    forloeb::straks(Prompt(ud, s.verden.get(), s.spiller.get()).spil());
   }
   ASSERT_NE(s.stand(), gemt);
   EXPECT_EQ(s.gemmer.hent("", *s.spiller, s.levende), "Spillet \"spil\" er hentet.");
@@ -473,7 +473,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
   {
     test::FangUd tur("g op\nzfreadgx\n");
-    Prompt(tur, s.verden.get(), s.spiller.get()).spil();
+    forloeb::straks(Prompt(tur, s.verden.get(), s.spiller.get()).spil());
   }
   s.gemmer.turBegynder(*s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
@@ -531,7 +531,8 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   std::string stande[2];
   for (int spil = 0; spil < 2; ++spil) {
     gem::Gemmer gemmer(*s.verden, kDat, mappe);
-    EXPECT_EQ(gemmer.tilbydFortsaettelse(ud, false), std::nullopt) << "off a terminal";
+    EXPECT_EQ(forloeb::straks(gemmer.tilbydFortsaettelse(ud, false)), std::nullopt)
+        << "off a terminal";
     gemmer.begynd(*s.spiller, s.levende);
     s.spiller->tildelErf(ud, 3);
     gemmer.autogem(ud, *s.spiller, s.levende);
@@ -549,7 +550,7 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
 
   // Going on takes the newest: the first game, whose file was written last.
   gem::Gemmer igen(*s.verden, kDat, mappe);
-  ASSERT_EQ(igen.tilbydFortsaettelse(ud, true), "Ole \xc6g");
+  ASSERT_EQ(forloeb::straks(igen.tilbydFortsaettelse(ud, true)), "Ole \xc6g");
   igen.begynd(*s.spiller, s.levende);
   EXPECT_EQ(s.stand(), stande[0]);
   s.spiller->tildelErf(ud, 1);
@@ -577,7 +578,7 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
   Spiller foerstes(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
   s.karlsSpilSluttet(foerstes, ud, levende);
   gem::Gemmer vindue(*s.verden, kDat, mappe);
-  ASSERT_EQ(vindue.tilbydFortsaettelse(ud, true), "Karl");
+  ASSERT_EQ(forloeb::straks(vindue.tilbydFortsaettelse(ud, true)), "Karl");
   vindue.begynd(foerstes, levende);
 
   const struct {
@@ -593,7 +594,8 @@ TEST(Gemmer, EtSpilISpilHoldesOgEnAndenStartSpillerEnKopi) {
   for (const auto& t : tilfaelde) {
     test::FangUd spoerger(std::string("Ja\n") + t.svar, true);
     gem::Gemmer anden(*s.verden, kDat, mappe);
-    const std::optional<std::string> navn = anden.tilbydFortsaettelse(spoerger, t.udenAtSpoerge);
+    const std::optional<std::string> navn =
+        forloeb::straks(anden.tilbydFortsaettelse(spoerger, t.udenAtSpoerge));
     const std::string sagt = spoerger.tekst();
     EXPECT_NE(sagt.find("Karl spilles lige nu et andet sted (\"autogem-Karl\")"), std::string::npos)
         << t.navn << ": " << sagt;
@@ -655,7 +657,8 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   std::filesystem::last_write_time(
       karls, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-  ASSERT_EQ(gemmer.tilbydFortsaettelse(ud, true), "Karl") << "a newer save of the player's own";
+  ASSERT_EQ(forloeb::straks(gemmer.tilbydFortsaettelse(ud, true)), "Karl")
+      << "a newer save of the player's own";
   gemmer.begynd(spilleren, levende);
   spilleren.tildelErf(ud, 1);
   gemmer.autogem(ud, spilleren, levende);
@@ -698,7 +701,7 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
     Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     test::FangUd ud(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
     s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
-    Prompt(ud, s.verden.get(), &karl, &s.gemmer).spil();
+    forloeb::straks(Prompt(ud, s.verden.get(), &karl, &s.gemmer).spil());
     const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
     ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
     EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;

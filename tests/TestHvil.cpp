@@ -32,7 +32,7 @@ struct Hvile {
 Hvile hvil(Felt* f, Optager& v, const std::string& input) {
   const int fare = test::soegningFra(f).fare(f);
   test::FangUd ud(input);
-  const bool r = f->hvil(ud, &v, fare);
+  const bool r = forloeb::straks(f->hvil(ud, &v, fare));
   return {r, ud.tekst()};
 }
 
@@ -199,8 +199,8 @@ TEST(Hvil, KunEtNoejagtigtJaGiverHvile) {
     Optager spiller(motor, 1, true);
     const int fare = test::soegningFra(s).fare(s);
     test::FangUd ud(t.input);
-    const bool r = s->hvil(ud, &spiller, fare);
-    const std::string naeste = ud.laesLinje(fortaeller::Linjeart::svar).value_or("");
+    const bool r = forloeb::straks(s->hvil(ud, &spiller, fare));
+    const std::string naeste = ud.naesteLinje(fortaeller::Linjeart::svar).value_or("");
 
     SCOPED_TRACE(testing::PrintToString(std::string(t.input)));
     EXPECT_EQ(r, t.hviler);

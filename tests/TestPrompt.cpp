@@ -88,7 +88,7 @@ struct Spil {
   // Plays the typed lines to the end of the input, which quits the game.
   void spil(const std::string& linjer) {
     test::FangUd ud(linjer);
-    Prompt(ud, verden.get(), spiller.get(), gemmer.get()).spil();
+    forloeb::straks(Prompt(ud, verden.get(), spiller.get(), gemmer.get()).spil());
   }
 
   Terningmotor motor;

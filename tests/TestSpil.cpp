@@ -2,10 +2,16 @@
 // never draw from each other's dice, so each plays exactly as it would alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Aabning.h"
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
@@ -37,7 +43,7 @@ struct Parti {
 
 std::string alene() {
   Parti p(kommandoer());
-  p.spil.spilTilEnde();
+  forloeb::straks(p.spil.spilTilEnde());
   return p.ud.tekst();
 }
 
@@ -49,13 +55,54 @@ TEST(Spil, ToSpilMedSammeFroeSpillerEnsSkiftevisKommandoForKommando) {
   bool bSpiller = true;
   int ture = 0;
   while (aSpiller || bSpiller) {
-    if (aSpiller) aSpiller = a.spil.tur();
-    if (bSpiller) bSpiller = b.spil.tur();
+    if (aSpiller) aSpiller = forloeb::straks(a.spil.tur());
+    if (bSpiller) bSpiller = forloeb::straks(b.spil.tur());
     ++ture;
   }
   EXPECT_GT(ture, 250);
   EXPECT_EQ(a.ud.tekst(), forventet);
   EXPECT_EQ(b.ud.tekst(), forventet);
+}
+
+// Tells as a script's narrator does, but has no lines at hand: its game waits for each one.
+class Ventende : public fortaeller::Optager {
+ protected:
+  bool harLinjerne() const override { return false; }
+};
+
+// The opening and the whole game, played as a front-end plays it, a line given at each wait, tell
+// what the same game tells read from a script, and wait for the name, then for commands only; the
+// game is over when its last line is given, and the end of input ends it as the script's end does.
+TEST(Spil, IStegSpillesSpilletSomFraEtManuskript) {
+  const struct {
+    const char* hvad;
+    std::string ind;
+  } tilfaelde[] = {{"quits", "Ole\n" + kommandoer() + "slut\n"}, {"input ends", "Ole\nh\ng ned\n"}};
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.hvad);
+    const auto level = Datakilde::fraMappe(kDat).hent("level.csv");
+    test::FangUd manuskript(t.ind);
+    Spil fraManuskript(manuskript, Datakilde::fraMappe(kDat), 42);
+    fraManuskript.start(aabning::spil(fraManuskript, manuskript, false, kDat, level));
+    EXPECT_EQ(fraManuskript.venterPaa(), std::nullopt);
+
+    Ventende ud;
+    Spil spil(ud, Datakilde::fraMappe(kDat), 42);
+    spil.start(aabning::spil(spil, ud, false, kDat, level));
+    std::istringstream linjer(t.ind);
+    std::vector<konsol::Linjeart> ventet;
+    while (const std::optional<konsol::Linjeart> art = spil.venterPaa()) {
+      ventet.push_back(*art);
+      std::string linje;
+      spil.giv(std::getline(linjer, linje) ? std::optional(linje) : std::nullopt);
+    }
+    EXPECT_EQ(ud.tekst(), manuskript.tekst());
+    ASSERT_GT(ventet.size(), 2U);
+    EXPECT_EQ(ventet.front(), konsol::Linjeart::navn);
+    EXPECT_EQ(std::count(ventet.begin(), ventet.end(), konsol::Linjeart::kommando),
+              static_cast<long>(ventet.size()) - 1);
+    EXPECT_THROW(spil.giv("h"), std::logic_error) << "a line to a game that is over";
+  }
 }
 
 // The checker builds the world once more, and its monsters roll their hit points as they load.
@@ -67,7 +114,7 @@ TEST(Spil, EtTjekAfVerdenMellemToKommandoerAendrerIntetISpillet) {
     if (tur++ % 25 == 0) {
       EXPECT_FALSE(tjek::tjekMappe(std::filesystem::path(kDat).parent_path()).oversigt.empty());
     }
-  } while (p.spil.tur());
+  } while (forloeb::straks(p.spil.tur()));
   EXPECT_EQ(p.ud.tekst(), forventet);
 }
 
@@ -75,7 +122,7 @@ TEST(Spil, EtTjekAfVerdenMellemToKommandoerAendrerIntetISpillet) {
 // unarmed one rolls its own damage die there.
 TEST(Spil, EtMonsterFraEnGemningSlaarMedSpilletsTerninger) {
   Parti gemt(kommandoer());
-  gemt.spil.spilTilEnde();
+  forloeb::straks(gemt.spil.spilTilEnde());
   const std::string tekst = gem::skriv(gemt.spil.verden(), *gemt.spil.spiller(), true, "d");
   Parti p("");
   const gem::Laesning l = gem::laes(tekst, p.spil.verden(), "d");

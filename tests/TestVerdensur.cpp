@@ -195,7 +195,7 @@ TEST(VerdenHvil, ForstyrretHvilHenterEtMonsterFraNiveauvinduet) {
     test::FastTerning terning(motor, {t.slag});
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau) + ", slag " + std::to_string(t.slag));
-    EXPECT_TRUE(v.hvil(ud, &spiller));
+    EXPECT_TRUE(forloeb::straks(v.hvil(ud, &spiller)));
     EXPECT_EQ(terning.rulledeOejne(), std::deque<int>{t.oejne});
     EXPECT_EQ(ud.tekst(), "");
     EXPECT_EQ(monstreIVerden(v), std::string("1:;2:\nMonstre  : | ") + t.art + ";4:;3:;");
@@ -220,7 +220,7 @@ TEST(VerdenHvil, UforstyrretHvilBeskyttetNiveau1OgTomtVindueGiverIntet) {
     test::FastTerning ingenSlag(motor);
     test::FangUd ud;
     SCOPED_TRACE("niveau " + std::to_string(t.niveau));
-    EXPECT_FALSE(v.hvil(ud, &spiller));
+    EXPECT_FALSE(forloeb::straks(v.hvil(ud, &spiller)));
     EXPECT_EQ(ud.tekst(), t.tekst);
     EXPECT_EQ(monstreIVerden(v), kIngenMonstre);
     EXPECT_EQ(spiller.farer.size(), 1u);
@@ -236,7 +236,7 @@ TEST(VerdenHvil, ForstyrretHvilIHimlenHenterIntetMonster) {
   ASSERT_EQ(v.aktuelleFelt(), v.himlen());
   Optager spiller(motor, 2, true);
   test::FastTerning terning(motor, {1});
-  EXPECT_FALSE(v.hvil(ud, &spiller));
+  EXPECT_FALSE(forloeb::straks(v.hvil(ud, &spiller)));
   EXPECT_EQ(monstreIVerden(v), "3000:;2:;4:;");
   EXPECT_EQ(spiller.farer.size(), 1u);
 }
@@ -250,7 +250,7 @@ TEST(VerdenHvil, AfslaaetHvilHenterIntet) {
   Optager spiller(motor, 3, true);
   test::FastTerning ingenSlag(motor);
   test::FangUd ud("nej\n");
-  EXPECT_FALSE(v.hvil(ud, &spiller));
+  EXPECT_FALSE(forloeb::straks(v.hvil(ud, &spiller)));
   EXPECT_TRUE(spiller.farer.empty());
   EXPECT_EQ(monstreI(v.aktuelleFelt()), "");
 }

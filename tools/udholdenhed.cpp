@@ -265,10 +265,10 @@ int main(int argc, char** argv) {
   spil.gemMed(mappe, gemmemappe.sti());
   const Filtekst levelTabel = Datakilde::fraMappe(mappe).hent("level.csv");
   long spillede = 0;
-  while (const std::optional<std::string> navn = afloeb.laesLinje(fortaeller::Linjeart::navn)) {
+  while (const std::optional<std::string> navn = afloeb.naesteLinje(fortaeller::Linjeart::navn)) {
     ++spillede;
     spil.begynd(*navn, levelTabel);
-    spil.spilTilEnde();
+    forloeb::straks(spil.spilTilEnde());
   }
 
   std::cout << ind.givet() << " linjer, " << spillede << " spil, " << afloeb.bytes()

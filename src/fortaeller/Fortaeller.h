@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Forloeb.h"
 #include "Linjeart.h"
 
 // The seam between the game and whoever shows it: the rules and the loader tell and ask all they
@@ -49,19 +50,54 @@ class Fortaeller {
   virtual void begyndRaekke() = 0;
   // The next `raekker` rows belong together: a front-end that pages shows them on one page.
   virtual void holdSammen(int raekker) = 0;
-  // The player reads what is shown before the game goes on.
+  // The player reads what is shown before the game goes on. The key that ends the pause tells the
+  // rules nothing, so they go on at once and the front-end holds back what follows until the key
+  // comes: a terminal by waiting for it here, the page by showing the rest after it.
   virtual void pause() = 0;
-  // The player's next line of the kind `art`, without its line end; nothing at the end of input.
-  virtual std::optional<std::string> laesLinje(Linjeart art) = 0;
   // Whether a player watches, at a terminal or on a page, rather than a script reading the output:
   // only a watching player is given hints beside the game's own words.
   virtual bool harTilskuer() const = 0;
 
-  // Asks `spoergsmaal` and reads the answer.
-  std::optional<std::string> spoerg(std::string_view spoergsmaal, Linjeart art) {
-    fortael(Tekstart::spoergsmaal, spoergsmaal);
-    return laesLinje(art);
-  }
+  class Linjeventer;
+  // The player's next line of the kind `art`, without its line end; nothing at the end of input.
+  // Awaited (`co_await f.laesLinje(art)`): a narrator with the lines at hand gives it at once,
+  // another has the game wait at its indgang() until its front-end gives it.
+  Linjeventer laesLinje(Linjeart art);
+  // Asks `spoergsmaal` and reads the answer, awaited as laesLinje.
+  Linjeventer spoerg(std::string_view spoergsmaal, Linjeart art);
+
+  // Where the game waits for the player's line while it waits for its front-end.
+  class Indgang {
+   public:
+    // The kind of line the game waits for; nothing while it runs or once it is over.
+    std::optional<Linjeart> venterPaa() const {
+      return venter_ ? std::optional<Linjeart>(art_) : std::nullopt;
+    }
+    // Gives the waiting game its line (nothing: the input has ended) and runs it until it waits
+    // again or is over.
+    void giv(std::optional<std::string> linje);
+
+   private:
+    friend class Linjeventer;
+    Linjeart art_ = Linjeart::svar;
+    forloeb::kor::coroutine_handle<> venter_;
+    std::optional<std::string> linje_;
+  };
+  Indgang& indgang() { return indgang_; }
+
+  class Linjeventer {
+   public:
+    Linjeventer(Fortaeller& f, Linjeart art) : f_(f), art_(art) {}
+    bool await_ready();
+    void await_suspend(forloeb::kor::coroutine_handle<> venter);
+    std::optional<std::string> await_resume();
+
+   private:
+    Fortaeller& f_;
+    Linjeart art_;
+    bool straks_ = false;
+    std::optional<std::string> linje_;
+  };
 
   // Collects one piece with << and tells it when the statement ends:
   //   f(Tekstart::prosa) << navn << " rammer, og giver " << skade << "\n";
@@ -84,6 +120,15 @@ class Fortaeller {
     std::ostringstream tekst_;
   };
   Stykke operator()(Tekstart art) { return Stykke(*this, art); }
+
+ protected:
+  // True for a narrator that has the player's lines at hand (a script): the game takes the next
+  // from naesteLinje and never waits.
+  virtual bool harLinjerne() const { return false; }
+  virtual std::optional<std::string> naesteLinje(Linjeart) { return std::nullopt; }
+
+ private:
+  Indgang indgang_;
 };
 
 }  // namespace fortaeller

@@ -4,7 +4,7 @@
 
 namespace fortaeller {
 
-std::optional<std::string> Manuskript::laesLinje(Linjeart) {
+std::optional<std::string> Manuskript::naesteLinje(Linjeart) {
   std::string linje;
   if (ind_ == nullptr || !std::getline(*ind_, linje)) return std::nullopt;
   // A script written on Windows reads the same.

@@ -15,12 +15,16 @@ class Manuskript : public Fortaeller {
  public:
   explicit Manuskript(std::istream* ind = nullptr, bool tilskuer = false)
       : ind_(ind), tilskuer_(tilskuer) {}
-  std::optional<std::string> laesLinje(Linjeart art) override;
   bool harTilskuer() const override { return tilskuer_; }
+  // The script's next line; nothing at its end.
+  std::optional<std::string> naesteLinje(Linjeart art) override;
   void ryd() override {}
   void begyndRaekke() override {}
   void holdSammen(int) override {}
   void pause() override {}
+
+ protected:
+  bool harLinjerne() const override { return true; }
 
  private:
   std::istream* ind_;

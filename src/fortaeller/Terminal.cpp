@@ -58,7 +58,7 @@ bool Terminal::harTilskuer() const {
   return konsol::erTerminal();
 }
 
-std::optional<std::string> Terminal::laesLinje(Linjeart art) {
+std::optional<std::string> Terminal::linjeFraSpilleren(Linjeart art) {
   std::string linje;
   if (!konsol::laesLinje(linje, art)) return std::nullopt;
   return linje;

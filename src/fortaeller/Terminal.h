@@ -15,8 +15,10 @@ class Terminal : public Fortaeller {
   void begyndRaekke() override;
   void holdSammen(int raekker) override;
   void pause() override;
-  std::optional<std::string> laesLinje(Linjeart art) override;
   bool harTilskuer() const override;
+  // The player's next line of the kind `art` at the terminal or from the pipe, for the front-end
+  // to give the game.
+  static std::optional<std::string> linjeFraSpilleren(Linjeart art);
   // What pause() asks of the player.
   static std::string_view vedPause();
 

@@ -206,11 +206,11 @@ bool Gemmer::aendretSidenGemt(const Spiller& spiller, bool levende) const {
   return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
-std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f,
-                                                       bool udenAtSpoerge) {
+forloeb::Forloeb<std::optional<std::string>> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f,
+                                                                         bool udenAtSpoerge) {
   using fortaeller::Tekstart;
   const bool spoerg = !udenAtSpoerge && f.harTilskuer();
-  if (!spoerg && !udenAtSpoerge) return std::nullopt;
+  if (!spoerg && !udenAtSpoerge) co_return std::nullopt;
   const Autogemte a = kendteAutogem();
   if (a.kendte.empty()) {
     if (!a.fejl.empty()) {
@@ -218,22 +218,23 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
     } else if (udenAtSpoerge) {
       f(Tekstart::prosa) << "\nDer er intet gemt spil at fortsaette; et nyt spil begynder.\n";
     }
-    return std::nullopt;
+    co_return std::nullopt;
   }
   const autogemte::Kendt* valgt = nullptr;
   bool kopi = false;
   // A game played elsewhere is not taken from there: a copy of it, or another choice.
   while (!kopi) {
-    valgt = spoerg ? spoergOmFortsaettelse(f, a.kendte) : &a.kendte.front();
+    valgt = &a.kendte.front();
+    if (spoerg) valgt = co_await spoergOmFortsaettelse(f, a.kendte);
     if (valgt == nullptr || hold(valgt->gemNavn)) break;
-    kopi = spilKopi(f, *valgt, spoerg);
-    if (!kopi && a.kendte.size() == 1) return std::nullopt;
+    kopi = co_await spilKopi(f, *valgt, spoerg);
+    if (!kopi && a.kendte.size() == 1) co_return std::nullopt;
   }
-  if (valgt == nullptr) return std::nullopt;
+  if (valgt == nullptr) co_return std::nullopt;
   Laesning l = laesFil(valgt->gemNavn);
   if (!l.stand) {
     f(Tekstart::prosa) << "\n" << l.fejl << " Et nyt spil begynder.\n";
-    return std::nullopt;
+    co_return std::nullopt;
   }
   std::string navn = l.stand->spiller.navn;
   fortsaettelse_ = std::move(l.stand);
@@ -243,25 +244,26 @@ std::optional<std::string> Gemmer::tilbydFortsaettelse(fortaeller::Fortaeller& f
   } else {
     brugAutogem(valgt->gemNavn, navn);
   }
-  return navn;
+  co_return navn;
 }
 
-bool Gemmer::spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt, bool spoerg) {
+forloeb::Forloeb<bool> Gemmer::spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt,
+                                        bool spoerg) {
   const std::string hvem = kendt.spiller.empty() ? "Det spil" : kendt.spiller;
   f(fortaeller::Tekstart::prosa) << "\n"
                                  << hvem << " spilles lige nu et andet sted (\"" << kendt.gemNavn
                                  << "\"); det spil r\xf8res ikke herfra.\n";
-  if (!spoerg) return true;
+  if (!spoerg) co_return true;
   std::optional<std::string> svar =
-      f.spoerg("Vil du spille en kopi af det (K) eller v\xe6lge en anden person (A)? ",
-               fortaeller::Linjeart::svar);
+      co_await f.spoerg("Vil du spille en kopi af det (K) eller v\xe6lge en anden person (A)? ",
+                        fortaeller::Linjeart::svar);
   const auto er = [&svar](char bogstav) {
     return svar && svar->size() == 1 && ((*svar)[0] | 0x20) == bogstav;
   };
   while (svar && !er('k') && !er('a')) {
-    svar = f.spoerg("Svar K eller A: ", fortaeller::Linjeart::svar);
+    svar = co_await f.spoerg("Svar K eller A: ", fortaeller::Linjeart::svar);
   }
-  return er('k');
+  co_return er('k');
 }
 
 bool Gemmer::hold(const std::string& gemNavn) {
@@ -275,22 +277,22 @@ bool Gemmer::hold(const std::string& gemNavn) {
   return true;
 }
 
-const autogemte::Kendt* Gemmer::spoergOmFortsaettelse(
+forloeb::Forloeb<const autogemte::Kendt*> Gemmer::spoergOmFortsaettelse(
     fortaeller::Fortaeller& f, const std::vector<autogemte::Kendt>& kendte) const {
   const std::string tilbud =
       autogemte::tilbud(kendte, std::filesystem::file_time_type::clock::now());
   f.fortael(fortaeller::Tekstart::prosa, "\n");
   // The question below its list, and a row for a question that wraps in a narrow window.
   f.holdSammen(static_cast<int>(std::count(tilbud.begin(), tilbud.end(), '\n')) + 2);
-  std::optional<std::string> svar = f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
+  std::optional<std::string> svar = co_await f.spoerg(tilbud, fortaeller::Linjeart::jaNej);
   // A slip must not start a new game: whatever is neither a choice nor a no is asked again.
   while (svar && !autogemte::valg(*svar, kendte) && !autogemte::erNej(*svar)) {
-    svar = f.spoerg(
+    svar = co_await f.spoerg(
         kendte.size() == 1 ? "Svar Ja eller Nej: " : "Svar med et tal fra listen, Ja eller Nej: ",
         fortaeller::Linjeart::jaNej);
   }
-  if (!svar || autogemte::erNej(*svar)) return nullptr;
-  return &kendte[*autogemte::valg(*svar, kendte)];
+  if (!svar || autogemte::erNej(*svar)) co_return nullptr;
+  co_return &kendte[*autogemte::valg(*svar, kendte)];
 }
 
 void Gemmer::begynd(Spiller& spiller, bool& levende) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Autogemte.h"
+#include "Forloeb.h"
 #include "Hold.h"
 #include "Spilstand.h"
 #include "fortaeller/Fortaeller.h"
@@ -72,8 +73,9 @@ class Gemmer {
   // with one (asked through `f` when a player watches, newest first; `udenAtSpoerge` takes the
   // newest without asking), returns the saved player's name, and the game loop begins where that
   // autosave left off. With no one watching, without `udenAtSpoerge`, nothing is looked at and
-  // nothing is told.
-  std::optional<std::string> tilbydFortsaettelse(fortaeller::Fortaeller& f, bool udenAtSpoerge);
+  // nothing is told. Waits for the player's answers.
+  forloeb::Forloeb<std::optional<std::string>> tilbydFortsaettelse(fortaeller::Fortaeller& f,
+                                                                   bool udenAtSpoerge);
   // Called as the game loop begins.
   void begynd(Spiller& spiller, bool& levende);
   // Called on the way out: keeps the game in the autosave, unless nothing has changed since it
@@ -133,11 +135,12 @@ class Gemmer {
   // The saves in the save folder whose names `medtag` takes that can be read for this world.
   Autogemte kendte(const std::function<bool(const std::string&)>& medtag) const;
   // Asks which of `kendte` to go on with; nothing when a new game is wanted.
-  const autogemte::Kendt* spoergOmFortsaettelse(fortaeller::Fortaeller& f,
-                                                const std::vector<autogemte::Kendt>& kendte) const;
+  forloeb::Forloeb<const autogemte::Kendt*> spoergOmFortsaettelse(
+      fortaeller::Fortaeller& f, const std::vector<autogemte::Kendt>& kendte) const;
   // The game of `kendt`, chosen to go on with, is played elsewhere: tells so and, when `spoerg`,
   // asks whether to play a copy of it or choose again. True for a copy.
-  static bool spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt, bool spoerg);
+  static forloeb::Forloeb<bool> spilKopi(fortaeller::Fortaeller& f, const autogemte::Kendt& kendt,
+                                         bool spoerg);
   // Holds the save `gemNavn` for this game, letting go of the one held before; false, holding
   // what it held, when a running game holds it. Every autosave this game writes is held first.
   bool hold(const std::string& gemNavn);

@@ -1,0 +1,29 @@
+#include <optional>
+#include <utility>
+
+#include "Forside.h"
+#include "Konsol.h"
+#include "fortaeller/Terminal.h"
+
+namespace forside {
+
+namespace {
+
+// The world outlives the game: the system takes it back with the process, since taking a large
+// world down object by object first would cost a sixth of starting and quitting. Held here it is
+// still reachable at exit, so a leak checker does not count it as lost. Volatile, because the
+// store is never read back and an optimiser would otherwise drop it, and the world with it.
+const Verden* volatile efterladtVerden = nullptr;
+
+}  // namespace
+
+int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller>, std::unique_ptr<Spil> spil) {
+  while (const std::optional<konsol::Linjeart> art = spil->venterPaa()) {
+    spil->giv(fortaeller::Terminal::linjeFraSpilleren(*art));
+  }
+  konsol::afslut();
+  efterladtVerden = spil->efterladVerden();
+  return 0;
+}
+
+}  // namespace forside
