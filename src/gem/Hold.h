@@ -20,9 +20,8 @@ class Hold {
   // Takes the hold of the save `fil` for this process, then lets go of what this held before.
   // False, holding what it held, when a running game (another process, or another hold in this
   // one) has it; a hold left by a game that has ended is taken over, and what such a game left
-  // half-written beside the save is removed. Where no hold can be made (a
-  // folder that cannot be written to), this holds nothing, and the game is played as if every
-  // save were free.
+  // half-written beside the save is removed. Where no hold can be made (a folder that cannot be
+  // written to), this holds nothing, and the game is played as if every save were free.
   bool tag(const std::filesystem::path& fil);
 
   Hold(Hold&& anden) noexcept
