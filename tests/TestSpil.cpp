@@ -105,6 +105,19 @@ TEST(Spil, IStegSpillesSpilletSomFraEtManuskript) {
   }
 }
 
+// What goes wrong in a course after it waited reaches the front-end that gave it its line.
+TEST(Spil, EnFejlEfterEnVentningNaarFrontenden) {
+  Ventende ud;
+  Spil spil(ud, Datakilde::fraMappe(kDat), 42);
+  spil.start([](fortaeller::Fortaeller& f) -> forloeb::Forloeb<> {
+    const std::optional<std::string> linje = co_await f.laesLinje(konsol::Linjeart::svar);
+    throw std::runtime_error("efter " + linje.value_or(""));
+  }(ud));
+  ASSERT_EQ(spil.venterPaa(), konsol::Linjeart::svar);
+  EXPECT_THROW(spil.giv("Ja"), std::runtime_error);
+  EXPECT_EQ(spil.venterPaa(), std::nullopt);
+}
+
 // The checker builds the world once more, and its monsters roll their hit points as they load.
 TEST(Spil, EtTjekAfVerdenMellemToKommandoerAendrerIntetISpillet) {
   const std::string forventet = alene();
