@@ -1,9 +1,7 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,7 +17,6 @@ namespace {
 
 using posix::Fd;
 using posix::fejl;
-using posix::fjernEfterladte;
 using posix::skrivAlt;
 
 // The new file lies beside the old one, under a name of this process alone, so two games
@@ -30,24 +27,6 @@ std::filesystem::path midlertidig(const std::filesystem::path& fil) {
   navn += fil.filename().string() + "." + std::to_string(::getpid()) + "-" +
           std::to_string(++taeller) + ".tmp";
   return fil.parent_path() / navn;
-}
-
-// The process that wrote the temporary file `navn` of `fil`, if it is one.
-std::optional<pid_t> skriver(const std::string& navn, const std::filesystem::path& fil) {
-  const std::string foran = "." + fil.filename().string() + ".";
-  const std::string bagved = ".tmp";
-  if (navn.size() <= foran.size() + bagved.size() || !navn.starts_with(foran) ||
-      !navn.ends_with(bagved)) {
-    return std::nullopt;
-  }
-  const std::string_view midte =
-      std::string_view(navn).substr(foran.size(), navn.size() - foran.size() - bagved.size());
-  pid_t pid = 0;
-  const auto [slut, fejl] = std::from_chars(midte.data(), midte.data() + midte.size(), pid);
-  if (fejl != std::errc() || pid <= 0 || slut == midte.data() + midte.size() || *slut != '-') {
-    return std::nullopt;
-  }
-  return pid;
 }
 
 // The renaming must reach the disk too; a folder that cannot be synced is still renamed in.
@@ -116,16 +95,6 @@ class NyFil {
 
 }  // namespace
 
-void posix::fjernEfterladte(const std::filesystem::path& fil) {
-  const std::filesystem::path mappe = fil.has_parent_path() ? fil.parent_path() : ".";
-  std::error_code fejl;
-  for (std::filesystem::directory_iterator i(mappe, fejl), slut; !fejl && i != slut;
-       i.increment(fejl)) {
-    const std::optional<pid_t> pid = skriver(i->path().filename().string(), fil);
-    if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH) ::unlink(i->path().c_str());
-  }
-}
-
 std::optional<std::filesystem::path> gemmeMappe() {
   if (const char* mappe = std::getenv("RUVOVUD_GEMMER"); mappe != nullptr && *mappe != '\0') {
     return std::filesystem::path(mappe);
@@ -141,13 +110,13 @@ std::optional<std::filesystem::path> gemmeMappe() {
 }
 
 void skrivAtomisk(const std::filesystem::path& fil, std::string_view indhold) {
-  fjernEfterladte(fil);
+  posix::fjernEfterladte(fil);
   NyFil ny(fil, indhold);
   ny.erstat(fil);
 }
 
 bool skrivAtomiskSomNy(const std::filesystem::path& fil, std::string_view indhold) {
-  fjernEfterladte(fil);
+  posix::fjernEfterladte(fil);
   NyFil ny(fil, indhold);
   return ny.tagNavn(fil);
 }
