@@ -6,6 +6,7 @@
 
 #include "Felt.h"
 #include "Terning.h"
+#include "Tjektekst.h"
 #include "Verden.h"
 
 namespace tjek {
@@ -15,10 +16,6 @@ namespace {
 constexpr bool kTal = true;
 constexpr bool kTekst = false;
 constexpr const char* kTekstfelt = "tekst uden ;";
-
-std::string talTekst(long long i) {
-  return std::to_string(i);
-}
 
 // The exits stand in the fields after the room's ID, title and description.
 constexpr int kFoersteUdgang = 3;
