@@ -241,6 +241,17 @@ bool laesUredigeret(std::string& linje) {
   return false;
 }
 
+// Takes in the player's line, read by the layer or, `redigeret`, by a line editor that showed it.
+void modtagLinje(std::string& linje, bool redigeret) {
+  if (redigeret) udskrift->skrevetAfSpilleren(linje);
+  // The player's line end moved the cursor to the start of a new row.
+  if (terminaler().ind && udskrift != nullptr) {
+    udskrift->skaerm().nyRaekke();
+    udskrift->laest();
+  }
+  if (!linje.empty() && linje.back() == '\r') linje.pop_back();
+}
+
 }  // namespace
 
 void forbered() {
@@ -314,14 +325,17 @@ bool laesLinje(std::string& linje, Linjeart art) {
                                                   std::exchange(forudTastet, {}), linje)
                                : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
-  if (redigeret) udskrift->skrevetAfSpilleren(linje);
-  // The player's line end moved the cursor to the start of a new row.
-  if (terminaler().ind && udskrift != nullptr) {
-    udskrift->skaerm().nyRaekke();
-    udskrift->laest();
-  }
-  if (!linje.empty() && linje.back() == '\r') linje.pop_back();
+  modtagLinje(linje, redigeret);
   return true;
+}
+
+std::string foranLinjen() {
+  std::cout.flush();
+  return udskrift != nullptr ? udskrift->skaerm().aktuelRaekke() : std::string();
+}
+
+void linjeTastet(std::string& linje) {
+  modtagLinje(linje, udskrift != nullptr);
 }
 
 void skrivFejl(const std::string& linje) {

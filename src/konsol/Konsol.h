@@ -41,6 +41,13 @@ inline constexpr std::string_view kTrykEnTast =
 // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
 bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
+// For a front-end that edits the player's line itself, as the page does: what stands before the
+// cursor on its row once all that was written has reached the window (Latin-1), and then the line
+// the player typed, given back so that the layer lays out what follows as after a read line (its
+// carriage return dropped here).
+std::string foranLinjen();
+void linjeTastet(std::string& linje);
+
 // Writes `linje` and a line end to standard error. Where standard error shows in the game's
 // window it is laid out as the game's text, on a row of its own, so it breaks between words;
 // elsewhere it is written as it is.

@@ -21,7 +21,8 @@ void sletRaekke(std::ostream& ud);
 // the key as the terminal sent it (a character in the terminal's encoding, or a control key's
 // bytes); empty when no key came. Only that key is taken: what was typed after it stays for the
 // next read. When the game goes on after a stop (Ctrl-Z, then "fg"), `igen` is written again on
-// the cursor's row, so that the request for the key is seen.
+// the cursor's row, so that the request for the key is seen. Where the player's side holds the
+// game's words back until the key instead (the page), it returns at once, with no key.
 std::string ventPaaTast(std::string_view igen);
 // True when more keys wait to be read, or come within a moment: the key just read was one of keys
 // typed ahead, not one pressed alone.

@@ -5,10 +5,11 @@
 #include "KonsolPlatform.h"
 
 // In the browser the game runs under its host (web/spil/vaert.js): output reaches it through
-// standard output, and a key press is awaited through Asyncify, so the game's blocking read stays
-// blocking while the page goes on. There are no signals and no terminal modes to give back.
+// standard output, in order with the pauses, which the host keeps; the game never waits. There
+// are no signals and no terminal modes to give back.
 
-EM_ASYNC_JS(void, ventPaaSidensTast, (), { await Module.vaert.ventPaaTast(); });
+// What the game writes after this is held back until the player has pressed a key.
+EM_JS(void, sidenVenterPaaTast, (), { Module.vaert.ventPaaTast(); });
 EM_JS(int, sidensKolonner, (), { return Module.vaert.kolonner(); });
 // The rows to page at, 0 for never: the page knows whether its view scrolls by itself.
 EM_JS(int, sidensRaekker, (), { return Module.vaert.raekker(); });
@@ -42,7 +43,7 @@ void sletRaekke(std::ostream& ud) {
 
 // The page keeps what is typed at a pause itself.
 std::string ventPaaTast(std::string_view) {
-  ventPaaSidensTast();
+  sidenVenterPaaTast();
   return {};
 }
 

@@ -52,55 +52,64 @@ Module.preRun.push(() => {
   FS.syncfs(true, (fejl) => {
     if (fejl) Module.vaert.meddel(`Gemte spil kunne ikke hentes fra browseren: ${fejl}`);
     if (gemmer === 'laes') beholdILageret(mappe);
+    else gemtIBrowseren = gemmemappen();
     removeRunDependency('gemmer');
   });
 });
 
-// Waits for the player's next line and writes it as Latin-1 into the game's buffer `buf` of `max`
-// bytes; the length, or -1 at the end of input. `art` is the kind of line the game asks for, as
-// the numbers of `konsol::Linjeart` (LINJEART below). The prompt is the Latin-1 text before the
-// cursor, at `prompt`.
+// The game waits for a line of the kind `art` (the numbers of `konsol::Linjeart`, LINJEART
+// below), after the prompt, the Latin-1 text before the cursor, at `prompt`.
 const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
-Module.vaert.laesLinjeInd = async (prompt, promptLaengde, art, buf, max) => {
-  const foran = latin1(prompt, promptLaengde);
-  const linje = await Module.vaert.laesLinje(foran, LINJEART[art]);
-  if (linje === null) return -1;
-  const tegn = [...linje].slice(0, max);
-  tegn.forEach((t, i) => {
-    const kode = t.codePointAt(0);
-    HEAPU8[buf + i] = kode <= 0xff ? kode : 0x3f;
-  });
-  return tegn.length;
+Module.vaert.venterPaaLinje = (prompt, promptLaengde, art) =>
+  Module.vaert.laesLinje(latin1(prompt, promptLaengde), LINJEART[art]);
+
+// Gives the game the player's line (null: the input has ended), as Latin-1, and runs it until it
+// waits again or is over. Its end comes out of it as Emscripten's ExitStatus, once `onExit` has
+// told the host.
+Module.vaert.giv = (linje) => {
+  try {
+    if (linje === null) {
+      _ruvovud_giv(false);
+      return;
+    }
+    const tegn = [...linje];
+    const plads = _ruvovud_linjeplads(tegn.length);
+    tegn.forEach((t, i) => {
+      const kode = t.codePointAt(0);
+      HEAPU8[plads + i] = kode <= 0xff ? kode : 0x3f;
+    });
+    _ruvovud_giv(true);
+  } catch (udgang) {
+    if (!(udgang instanceof ExitStatus)) throw udgang;
+  }
 };
 
-// Writes whatever the game has saved since the last call through to IndexedDB.
+// The save folder's files as they stand: each a new node (a new inode) when the game writes it
+// anew and renames it into place, a new time and size when written where it lies.
+function gemmemappen() {
+  const mappe = Module.vaert.gemmemappe;
+  return FS.readdir(mappe).map((navn) => {
+    const {ino, mtime, size} = FS.stat(`${mappe}/${navn}`);
+    return `${navn}:${ino}:${mtime.getTime()}:${size}`;
+  }).join('/');
+}
+let gemtIBrowseren = null;
+
+// Writes what the game has saved since the last call through to IndexedDB, and nothing when it
+// has saved nothing: the host calls it whenever the game waits for the player.
 Module.vaert.gemIBrowseren = () =>
   new Promise((faerdig) => {
-    if (Module.vaert.gemmer !== 'browser') {
+    const nu = Module.vaert.gemmer === 'browser' ? gemmemappen() : gemtIBrowseren;
+    if (nu === gemtIBrowseren) {
       faerdig();
       return;
     }
     FS.syncfs(false, (fejl) => {
       if (fejl) Module.vaert.meddel(`Spillet kunne ikke gemmes i browseren: ${fejl}`);
+      else gemtIBrowseren = nu;
       faerdig();
     });
   });
-
-// Once main has waited for the player it returns through Asyncify, where Emscripten no longer
-// ends the program for it; this ends it as a return from main would have.
-Module.postRun = Module.postRun || [];
-Module.postRun.push(() => {
-  if (!Asyncify.currData) return;
-  Asyncify.whenDone().then((status) => {
-    try {
-      exit(status);
-    } catch (udgang) {
-      if (!(udgang instanceof ExitStatus)) throw udgang;
-    }
-  }, (udgang) => {
-    if (!(udgang instanceof ExitStatus)) throw udgang;
-  });
-});
 
 Module.onExit = (status) => Module.vaert.slut(status);
 Module.onAbort = (hvad) => Module.vaert.fejl(`Spillet stoppede med en fejl: ${hvad}`);

@@ -69,24 +69,56 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     faerdig = saadan;
   });
 
+  // The game runs in steps and never waits: each step tells at once all it has to tell up to the
+  // line it waits for next, with the pauses for a key on the way. What it tells is handed on in
+  // order, in `raekkefoelge`: each pause, and the line, first when what came before it has been
+  // read, and the saves are written through to the browser before each.
+  const raekkefoelge = [];
+  let afvikler = false;
+  async function afvikl() {
+    if (afvikler) return;
+    afvikler = true;
+    while (raekkefoelge.length > 0) {
+      try {
+        await raekkefoelge.shift()();
+      } catch (grund) {
+        // An abort has told its own words already; anything else is said here.
+        stop(`Spillet stoppede med en fejl: ${grund?.message ?? grund}`);
+      }
+    }
+    afvikler = false;
+  }
+  function saaHer(skridt) {
+    toemUd();
+    raekkefoelge.push(skridt);
+    afvikl();
+  }
+
   // The game writes a byte at a time; the bytes go on together whenever it tells a piece, waits
   // or ends. What it writes to standard error, outside any piece, is a piece of its own.
   let ud = [];
   let fejl = [];
   const afkoder = new TextDecoder();
   function toemUd() {
-    if (ud.length > 0) io.text(new Uint8Array(ud));
+    if (ud.length > 0) {
+      const tekst = new Uint8Array(ud);
+      raekkefoelge.push(() => io.text(tekst));
+    }
     ud = [];
-    if (fejl.length > 0) io.piece?.({kind: 'fejl', text: afkoder.decode(new Uint8Array(fejl))});
+    if (fejl.length > 0) {
+      const stykke = {kind: 'fejl', text: afkoder.decode(new Uint8Array(fejl))};
+      raekkefoelge.push(() => io.piece?.(stykke));
+    }
     fejl = [];
   }
   let stoppet = false;
   function stop(besked) {
-    toemUd();
     if (stoppet) return;
     stoppet = true;
-    io.message?.(besked);
-    faerdig(null);
+    saaHer(() => {
+      io.message?.(besked);
+      faerdig(null);
+    });
   }
 
   // What the game's module (forbindelse.js and the console's calls) asks of its host.
@@ -100,31 +132,25 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
       ud.push(byte);
       fejl.push(byte);
     },
-    fortael: (kind, text) => {
-      toemUd();
-      io.piece?.({kind, text});
-    },
-    meddel: (tekst) => {
-      toemUd();
-      io.message?.(tekst);
-    },
+    fortael: (kind, text) => saaHer(() => io.piece?.({kind, text})),
+    // A word from the host about the browser, said when it happens.
+    meddel: (tekst) => io.message?.(tekst),
     fejl: stop,
-    laesLinje: (prompt, kind) => {
-      toemUd();
-      return io.line({prompt, kind});
-    },
-    ventPaaTast: () => {
-      toemUd();
-      return io.key();
-    },
+    laesLinje: (prompt, kind) => saaHer(async () => {
+      await vaert.gemIBrowseren();
+      vaert.giv(await io.line({prompt, kind}));
+    }),
+    ventPaaTast: () => saaHer(async () => {
+      await vaert.gemIBrowseren();
+      await io.key();
+    }),
     kolonner: () => io.columns?.() ?? 80,
     raekker: () => io.rows?.() ?? 0,
-    slut: async (status) => {
-      toemUd();
+    slut: (status) => saaHer(async () => {
       await vaert.gemIBrowseren();
       io.end?.(status);
       faerdig(status);
-    },
+    }),
   };
   gemmestedFor(saves, vaert.gemmemappe, io, done)
       .then((gemmer) => {

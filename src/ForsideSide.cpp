@@ -1,0 +1,71 @@
+#include <emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Forside.h"
+#include "Konsol.h"
+
+// The page plays the game long after main has returned: main leaves the game here, waiting for its
+// first line, and the page's host (web/spil/forbindelse.js) gives it each line the player types.
+// The game runs until it waits again and returns at once, so the page never waits inside it.
+
+// The game waits for a line of kind `art` (a `konsol::Linjeart` as a number) after the prompt, the
+// Latin-1 text of `laengde` bytes before the cursor.
+EM_JS(void, sidenVenterPaaLinje, (const char* prompt, int laengde, int art),
+      { Module.vaert.venterPaaLinje(prompt, laengde, art); });
+
+namespace {
+
+struct Igang {
+  std::unique_ptr<fortaeller::Fortaeller> fortaeller;
+  std::unique_ptr<Spil> spil;
+};
+
+// The game being played, from main until the game is over and the program ends with it.
+Igang* igang = nullptr;
+// Where the page writes the player's line before giving it.
+std::string tastet;
+
+// Tells the page what the game waits for, or ends the program once the game is over.
+void spoergEllerSlut() {
+  if (const std::optional<konsol::Linjeart> art = igang->spil->venterPaa()) {
+    const std::string prompt = konsol::foranLinjen();
+    sidenVenterPaaLinje(prompt.data(), static_cast<int>(prompt.size()), static_cast<int>(*art));
+    return;
+  }
+  konsol::afslut();
+  emscripten_force_exit(0);
+}
+
+}  // namespace
+
+// Room for the player's line of `laengde` Latin-1 bytes, for the page to write into.
+extern "C" EMSCRIPTEN_KEEPALIVE char* ruvovud_linjeplads(int laengde) {
+  tastet.assign(static_cast<std::size_t>(laengde < 0 ? 0 : laengde), '\0');
+  return tastet.data();
+}
+
+// Gives the game the line written into its room, or the end of input.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
+  std::optional<std::string> linje;
+  if (harLinje) {
+    konsol::linjeTastet(tastet);
+    linje = std::exchange(tastet, {});
+  }
+  igang->spil->giv(std::move(linje));
+  spoergEllerSlut();
+}
+
+namespace forside {
+
+int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller> f, std::unique_ptr<Spil> spil) {
+  igang = new Igang{std::move(f), std::move(spil)};
+  spoergEllerSlut();
+  emscripten_exit_with_live_runtime();
+  return 0;
+}
+
+}  // namespace forside
