@@ -274,7 +274,7 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 // What an author's first visit may cost until the editor takes keys; the map's library waits
 // until the map is shown.
 const FORFATTERSIDEN_TIL_TASTER = 250000;
-const SPILSIDEN_FOER_FORFATTERE = 287284;
+const SPILSIDEN_FOER_FORFATTERE = 243600;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {
@@ -352,7 +352,10 @@ await baenk.koer(async () => {
   await tilFilensEnde(side, 'npc.csv');
   const cdp = await side.createCDPSession();
   await side.keyboard.type(';');
-  await cdp.send('Page.crash').catch(() => {});
+  // The tab is gone once the page has crashed: an answer to the command itself may never come.
+  const nedbrudt = new Promise((saadan) => side.once('error', saadan));
+  cdp.send('Page.crash').catch(() => {});
+  await nedbrudt;
   const efterNedbrud = await nySide(browser, forfatterAdresse);
   assert.equal((await forfatter(efterNedbrud)).tekster['npc.csv'], `${lise};`);
   await side.close();
@@ -454,8 +457,8 @@ await baenk.koer(async () => {
   console.log(`forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`);
   console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBesoeg.tilTaster} bytes until the editor takes keys, ${forfatterBesoeg.tilKortet} bytes until the map is drawn (the copy for use offline aside); the game's page ${spilBytes} bytes`);
   assert.ok(forfatterBesoeg.tilTaster <= FORFATTERSIDEN_TIL_TASTER, `the authors' page costs ${forfatterBesoeg.tilTaster} bytes until the editor takes keys: ${forfatterBesoeg.filerTilTaster.join(' ')}`);
-  // The game's page as it was before there was an authors' page: what only authors use must not
-  // make the players' first visit dearer.
+  // The game's page as it was before there was an authors' page, less what the game's steps took
+  // off: what only authors use must not make the players' first visit dearer.
   assert.ok(spilBytes <= SPILSIDEN_FOER_FORFATTERE, `the game's page grew to ${spilBytes} bytes, from ${SPILSIDEN_FOER_FORFATTERE}`);
   console.log('forfattertest: passed');
 });
