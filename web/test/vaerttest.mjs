@@ -32,33 +32,48 @@ function verden(aendr = (filer) => filer) {
   return aendr(filer);
 }
 
-// Plays `svar` through the host in a page and gives what the game wrote, the pieces it told
-// ([kind, text]) and how it ended.
-function spil(side, filer, svar) {
-  return side.evaluate(async (filer, svar) => {
+// Plays `svar` through the host in a page, in a window of `raekker` rows (0: one that never
+// pages), and gives what the game wrote, the pieces it told ([kind, text]), how it ended, and the
+// order of it all (`forloeb`: 'tekst', 'stykke', 'linje', and 'tast' … 'tast givet' around each
+// key, given a moment after it was asked for, as a player gives it).
+function spil(side, filer, svar, raekker = 0) {
+  return side.evaluate(async (filer, svar, raekker) => {
     const {start} = await import('./vaert.js');
     const afkoder = new TextDecoder();
     let tekst = '';
     const stykker = [];
+    const forloeb = [];
     let spurgt = 0;
     try {
       const {done} = start({files: filer, saves: 'memory', seed: 7, io: {
         text: (bytes) => {
+          forloeb.push('tekst');
           tekst += afkoder.decode(bytes, {stream: true});
         },
-        piece: ({kind, text}) => stykker.push([kind, text]),
-        line: async () => svar[spurgt++] ?? null,
-        key: async () => {},
+        piece: ({kind, text}) => {
+          forloeb.push('stykke');
+          stykker.push([kind, text]);
+        },
+        line: async () => {
+          forloeb.push('linje');
+          return svar[spurgt++] ?? null;
+        },
+        key: async () => {
+          forloeb.push('tast');
+          await new Promise((givet) => setTimeout(givet, 5));
+          forloeb.push('tast givet');
+        },
+        rows: () => raekker,
         message: (besked) => {
           tekst += `[${besked}]`;
         },
       }});
       const status = await done;
-      return {tekst, stykker, status, spurgt};
+      return {tekst, stykker, status, spurgt, forloeb};
     } catch (fejl) {
       return {undtagelse: fejl.message};
     }
-  }, filer, svar);
+  }, filer, svar, raekker);
 }
 
 // The pieces tell what the terminal's bytes show, nothing left out or told twice: the same words
@@ -68,6 +83,10 @@ const sammeOrd = ({tekst, stykker}) => somOrd(tekst) === somOrd(stykker.map(([, 
 // The piece of `kind` that holds `tekst`, whole.
 const fortalt = ({stykker}, kind, tekst) =>
   stykker.some(([k, t]) => k === kind && t.includes(tekst));
+
+// A world whose first room's description is longer than any screen.
+const LANG_BESKRIVELSE = verden((f) => ({...f, 'verden.csv': f['verden.csv'].replace(
+    ';Kammeret p\xe5 kroen Den', `;Kammeret ${'l\xe6ngere '.repeat(2000)}Den`)}));
 
 const TILFAELDE = [
   {
@@ -83,12 +102,20 @@ const TILFAELDE = [
   },
   {
     hvad: 'a description longer than any screen is one piece, whole, on a cleared screen',
-    filer: verden((f) => ({...f, 'verden.csv': f['verden.csv'].replace(
-        ';Kammeret p\xe5 kroen Den', `;Kammeret ${'l\xe6ngere '.repeat(2000)}Den`)})),
+    filer: LANG_BESKRIVELSE,
     svar: ['Test'],
     passer: (udfald) => sammeOrd(udfald) && udfald.stykker.some(([kind], i) => kind === 'ryd' &&
         udfald.stykker[i + 1]?.[0] === 'rumbeskrivelse' &&
         udfald.stykker[i + 1][1].startsWith(`\nRum: Kammeret ${'længere '.repeat(2000)}Den`)),
+  },
+  {
+    hvad: 'in a short window the game waits at each page: nothing comes between a key asked for and given',
+    filer: LANG_BESKRIVELSE,
+    svar: ['Test', 'se'],
+    raekker: 10,
+    passer: ({forloeb, status, tekst}) => status === 0 && tekst.includes('-- mere') &&
+        forloeb.filter((h) => h === 'tast').length > 20 &&
+        forloeb.every((h, i) => h !== 'tast' || forloeb[i + 1] === 'tast givet'),
   },
   {
     hvad: 'a world without its world file is reported, and the game ends',
@@ -118,11 +145,11 @@ await baenk.koer(async () => {
   writeFileSync(path.join(mappe, 'index.html'), '<!DOCTYPE html><title>vaert</title>');
   const {adresse} = await baenk.startServer(mappe);
   const browser = await baenk.startBrowser();
-  for (const {hvad, filer, svar, passer} of TILFAELDE) {
+  for (const {hvad, filer, svar, raekker, passer} of TILFAELDE) {
     const side = await browser.newPage();
     side.setDefaultTimeout(VENT_MS);
     await side.goto(adresse);
-    const udfald = await spil(side, filer, svar);
+    const udfald = await spil(side, filer, svar, raekker);
     if (!passer(udfald)) {
       throw new Error(`${hvad}: ${JSON.stringify(udfald).slice(-1500)}`);
     }
