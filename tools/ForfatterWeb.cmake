@@ -11,7 +11,6 @@ set_target_properties(ruvovud-vaerktoej PROPERTIES
   SUFFIX .mjs
   RUNTIME_OUTPUT_DIRECTORY ${FORFATTER_MAPPE})
 target_link_options(ruvovud-vaerktoej PRIVATE
-  -fexceptions
   -sMODULARIZE
   -sEXPORT_ES6
   -sEXPORT_NAME=lavVaerktoej
