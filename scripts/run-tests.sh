@@ -116,7 +116,7 @@ browser_stage() {
   node web/test/faner.mjs build-web/side
   # The README's benchmark of a first visit on slow networks, as the README gives it: it fails only
   # when the page does not load.
-  (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 3)
+  (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 5)
 }
 
 # Wine's own first start, in a folder of its own, before any of the game's code. On one CI machine
