@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,14 +50,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ruvovud_linjeplads(int laengde) {
   return tastet.data();
 }
 
-// Gives the game the line written into its room, or the end of input.
-extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
+// Gives the game the line written into its room, or the end of input. What went wrong in the game
+// ends the program here, as an exception out of main does at a terminal, with its words for the
+// player, rather than crossing into the page's JavaScript.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) noexcept {
   std::optional<std::string> linje;
   if (harLinje) {
     konsol::linjeTastet(tastet);
     linje = std::exchange(tastet, {});
   }
-  igang->spil->giv(std::move(linje));
+  try {
+    igang->spil->giv(std::move(linje));
+  } catch (const std::exception& fejl) {
+    konsol::skrivFejl(std::string("ruvovud: ") + fejl.what());
+    std::abort();
+  }
   spoergEllerSlut();
 }
 

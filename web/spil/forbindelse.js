@@ -112,4 +112,4 @@ Module.vaert.gemIBrowseren = () =>
   });
 
 Module.onExit = (status) => Module.vaert.slut(status);
-Module.onAbort = (hvad) => Module.vaert.fejl(`Spillet stoppede med en fejl: ${hvad}`);
+Module.onAbort = (hvad) => Module.vaert.fejl(`Spillet stoppede med en fejl${hvad ? `: ${hvad}` : '.'}`);
