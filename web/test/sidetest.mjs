@@ -61,7 +61,6 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
       JSON.stringify(historik));
   await side.goto(`${adresse}?visning=${visning}`);
   await side.evaluate(() => {
-    window.ruvovudSide.gemIBrowseren = async () => {};
     // What the game writes: UTF-8, as the game writes to a UTF-8 terminal.
     window.skriv = (tekst) => {
       for (const byte of new TextEncoder().encode(tekst)) window.ruvovudSide.skriv(byte);
