@@ -34,8 +34,10 @@ function verden(aendr = (filer) => filer) {
 
 // Plays `svar` through the host in a page, in a window of `raekker` rows (0: one that never
 // pages), and gives what the game wrote, the pieces it told ([kind, text]), how it ended, and the
-// order of it all (`forloeb`: 'tekst', 'stykke', 'linje', and 'tast' … 'tast givet' around each
-// key, given a moment after it was asked for, as a player gives it).
+// order of it all (`forloeb`: 'tekst', 'stykke', 'linje', 'besked', and 'tast' … 'tast givet'
+// around each key, given a moment after it was asked for, as a player gives it; 'slut' when
+// `done` resolved, and whatever the host did a moment after). An answer `{kast: besked}` is the
+// page failing to answer.
 function spil(side, filer, svar, raekker = 0) {
   return side.evaluate(async (filer, svar, raekker) => {
     const {start} = await import('./vaert.js');
@@ -56,7 +58,9 @@ function spil(side, filer, svar, raekker = 0) {
         },
         line: async () => {
           forloeb.push('linje');
-          return svar[spurgt++] ?? null;
+          const linje = svar[spurgt++] ?? null;
+          if (linje?.kast) throw new Error(linje.kast);
+          return linje;
         },
         key: async () => {
           forloeb.push('tast');
@@ -65,10 +69,13 @@ function spil(side, filer, svar, raekker = 0) {
         },
         rows: () => raekker,
         message: (besked) => {
+          forloeb.push('besked');
           tekst += `[${besked}]`;
         },
       }});
       const status = await done;
+      forloeb.push('slut');
+      await new Promise((efter) => setTimeout(efter, 100));
       return {tekst, stykker, status, spurgt, forloeb};
     } catch (fejl) {
       return {undtagelse: fejl.message};
@@ -99,6 +106,21 @@ const TILFAELDE = [
         'Gyldne Gås. Du ligger i en smal seng under et skråt loft, og dit hoved dunker.') &&
         fortalt(udfald, 'udgange', 'Udgange  : | ned') && fortalt(udfald, 'prompt', '\n10/10>') &&
         fortalt(udfald, 'pause', 'Tryk på en vilkårlig tast'),
+  },
+  {
+    hvad: 'a line reaches the game as Latin-1, each character beyond it as one ?',
+    filer: verden(),
+    svar: ['\xc5se \xd8deg\xe5rd \u20ac\u{1f600}\xff'],
+    passer: ({status, tekst}) => status === 0 &&
+        tekst.includes('Velkomme Åse Ødegård ??ÿ vi haaber'),
+  },
+  {
+    hvad: 'a page that fails to answer stops the game, told once, after what the game wrote',
+    filer: verden(),
+    svar: ['Test', {kast: 'ingen forbindelse'}],
+    passer: ({status, tekst, forloeb}) => status === null &&
+        tekst.endsWith('10/10>[Spillet stoppede med en fejl: ingen forbindelse]') &&
+        forloeb.filter((h) => h === 'besked').length === 1,
   },
   {
     hvad: 'a description longer than any screen is one piece, whole, on a cleared screen',
@@ -150,7 +172,9 @@ await baenk.koer(async () => {
     side.setDefaultTimeout(VENT_MS);
     await side.goto(adresse);
     const udfald = await spil(side, filer, svar, raekker);
-    if (!passer(udfald)) {
+    // Once the game is over, or has stopped, the host says no more.
+    const {forloeb = ['slut']} = udfald;
+    if (forloeb.indexOf('slut') !== forloeb.length - 1 || !passer(udfald)) {
       throw new Error(`${hvad}: ${JSON.stringify(udfald).slice(-1500)}`);
     }
     console.log(`vaert test: ${hvad}`);
