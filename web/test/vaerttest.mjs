@@ -1,7 +1,8 @@
 // The game's host (web/spil/vaert.js) as another page uses it: a world given as files in memory is
 // the world played, a faulty one is reported as the native game reports it, and names that would
 // leave the world's folder are refused. Beside the terminal's bytes, the game's text comes as
-// pieces with their kinds, whole, saying the same.
+// pieces with their kinds, whole, saying the same. The player's lines reach the game as Latin-1,
+// a game that stops is told once, and nothing is told after the end.
 //
 //   node web/test/vaerttest.mjs <page folder (build-web/side)>
 //
@@ -34,10 +35,12 @@ function verden(aendr = (filer) => filer) {
 
 // Plays `svar` through the host in a page, in a window of `raekker` rows (0: one that never
 // pages), and gives what the game wrote, the pieces it told ([kind, text]), how it ended, and the
-// order of it all (`forloeb`: 'tekst', 'stykke', 'linje', and 'tast' … 'tast givet' around each
-// key, given a moment after it was asked for, as a player gives it).
-function spil(side, filer, svar, raekker = 0) {
-  return side.evaluate(async (filer, svar, raekker) => {
+// order of it all (`forloeb`: 'tekst', 'stykke', 'linje', 'besked', and 'tast' … 'tast givet'
+// around each key, given a moment after it was asked for, as a player gives it; 'slut' when
+// `done` resolved, and whatever the host did a moment after). An answer `{kast: besked}` is the
+// page failing to answer. `modul` is the game's module, if not the game itself.
+function spil(side, {filer, svar, raekker = 0, modul}) {
+  return side.evaluate(async (filer, svar, raekker, modul) => {
     const {start} = await import('./vaert.js');
     const afkoder = new TextDecoder();
     let tekst = '';
@@ -45,7 +48,8 @@ function spil(side, filer, svar, raekker = 0) {
     const forloeb = [];
     let spurgt = 0;
     try {
-      const {done} = start({files: filer, saves: 'memory', seed: 7, io: {
+      const {done} = start({files: filer, saves: 'memory', seed: 7,
+        module: modul && new URL(modul, location.href), io: {
         text: (bytes) => {
           forloeb.push('tekst');
           tekst += afkoder.decode(bytes, {stream: true});
@@ -56,7 +60,9 @@ function spil(side, filer, svar, raekker = 0) {
         },
         line: async () => {
           forloeb.push('linje');
-          return svar[spurgt++] ?? null;
+          const linje = svar[spurgt++] ?? null;
+          if (linje?.kast) throw new Error(linje.kast);
+          return linje;
         },
         key: async () => {
           forloeb.push('tast');
@@ -65,16 +71,32 @@ function spil(side, filer, svar, raekker = 0) {
         },
         rows: () => raekker,
         message: (besked) => {
+          forloeb.push('besked');
           tekst += `[${besked}]`;
         },
       }});
       const status = await done;
+      forloeb.push('slut');
+      await new Promise((efter) => setTimeout(efter, 100));
       return {tekst, stykker, status, spurgt, forloeb};
     } catch (fejl) {
       return {undtagelse: fejl.message};
     }
-  }, filer, svar, raekker);
+  }, filer, svar, raekker, modul);
 }
+
+// A stand-in for the game's module that aborts on the first line it is given, as Emscripten's
+// abort does: its `onAbort` tells the host, then the abort's error fails the step.
+const AFBRYDES = `export default async ({vaert}) => {
+  vaert.gemIBrowseren = async () => {};
+  vaert.giv = () => {
+    vaert.fejl('Spillet stoppede med en fejl: Aborted(x)');
+    throw new Error('Aborted(x)');
+  };
+  vaert.skriv(0x3e);
+  vaert.laesLinje('>', 'kommando');
+};
+`;
 
 // The pieces tell what the terminal's bytes show, nothing left out or told twice: the same words
 // in the same order, whatever the layout, the escapes and the blanks.
@@ -99,6 +121,29 @@ const TILFAELDE = [
         'Gyldne Gås. Du ligger i en smal seng under et skråt loft, og dit hoved dunker.') &&
         fortalt(udfald, 'udgange', 'Udgange  : | ned') && fortalt(udfald, 'prompt', '\n10/10>') &&
         fortalt(udfald, 'pause', 'Tryk på en vilkårlig tast'),
+  },
+  {
+    hvad: 'a line reaches the game as Latin-1, each character beyond it as one ?',
+    filer: verden(),
+    svar: ['\xc5se \xd8deg\xe5rd \u20ac\u{1f600}\xff'],
+    passer: ({status, tekst}) => status === 0 &&
+        tekst.includes('Velkomme Åse Ødegård ??ÿ vi haaber'),
+  },
+  {
+    hvad: 'a page that fails to answer stops the game, told once, after what the game wrote',
+    filer: verden(),
+    svar: ['Test', {kast: 'ingen forbindelse'}],
+    passer: ({status, tekst, forloeb}) => status === null &&
+        tekst.endsWith('10/10>[Spillet stoppede med en fejl: ingen forbindelse]') &&
+        forloeb.filter((h) => h === 'besked').length === 1,
+  },
+  {
+    hvad: 'a game that aborts is stopped with the abort\'s own words, told once',
+    filer: null,
+    svar: ['se'],
+    modul: './afbrydes.js',
+    passer: ({status, tekst}) => status === null &&
+        tekst === '>[Spillet stoppede med en fejl: Aborted(x)]',
   },
   {
     hvad: 'a description longer than any screen is one piece, whole, on a cleared screen',
@@ -143,14 +188,17 @@ await baenk.koer(async () => {
     copyFileSync(path.join(sideMappe, fil), path.join(mappe, fil));
   }
   writeFileSync(path.join(mappe, 'index.html'), '<!DOCTYPE html><title>vaert</title>');
+  writeFileSync(path.join(mappe, 'afbrydes.js'), AFBRYDES);
   const {adresse} = await baenk.startServer(mappe);
   const browser = await baenk.startBrowser();
-  for (const {hvad, filer, svar, raekker, passer} of TILFAELDE) {
+  for (const {hvad, passer, ...tilfaelde} of TILFAELDE) {
     const side = await browser.newPage();
     side.setDefaultTimeout(VENT_MS);
     await side.goto(adresse);
-    const udfald = await spil(side, filer, svar, raekker);
-    if (!passer(udfald)) {
+    const udfald = await spil(side, tilfaelde);
+    // Once the game is over, or has stopped, the host says no more.
+    const {forloeb = ['slut']} = udfald;
+    if (forloeb.indexOf('slut') !== forloeb.length - 1 || !passer(udfald)) {
       throw new Error(`${hvad}: ${JSON.stringify(udfald).slice(-1500)}`);
     }
     console.log(`vaert test: ${hvad}`);
