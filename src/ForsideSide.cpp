@@ -52,8 +52,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ruvovud_linjeplads(int laengde) {
 
 // Gives the game the line written into its room, or the end of input. What went wrong in the game
 // ends the program here, as an exception out of main does at a terminal, with its words for the
-// player, rather than crossing into the page's JavaScript.
-extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) noexcept {
+// player, rather than crossing into the page's JavaScript. Not noexcept: the program's end leaves
+// through here as a JavaScript exception, which a noexcept frame would catch and abort on.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
   std::optional<std::string> linje;
   if (harLinje) {
     konsol::linjeTastet(tastet);
