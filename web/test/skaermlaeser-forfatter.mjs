@@ -86,10 +86,14 @@ await baenk.koer(async () => {
   await vent(500);
   await side.focus('#editor .cm-content');
   // Orca may stay in browse mode, taking the author's letters as its own commands; the author then
-  // asks for focus mode, as Orca's Insert+A does.
+  // asks for focus mode, as Orca's Insert+A does, and asks again when Orca, still busy with the
+  // page, let the key go by.
   await vent(1500);
-  if (!skrivebord.iFokustilstand()) skrivebord.tryk('Insert+a');
-  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), 'Orca did not take the editor as a field to type in');
+  for (let gange = 0; !skrivebord.iFokustilstand(); gange++) {
+    if (gange === 3) throw new Error('Orca did not take the editor as a field to type in');
+    skrivebord.tryk('Insert+a');
+    await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), '', 5000).catch(() => {});
+  }
   await skrivebord.naarOrcaTier(fraStart, 'the focus in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
   const antal = skrivebord.ytringer().length;
