@@ -99,8 +99,9 @@ let gemtIBrowseren = null;
 // has saved nothing: the host calls it whenever the game waits for the player.
 Module.vaert.gemIBrowseren = () =>
   new Promise((faerdig) => {
-    const nu = Module.vaert.gemmer === 'browser' ? gemmemappen() : gemtIBrowseren;
-    if (nu === gemtIBrowseren) {
+    // Only a game that keeps its saves in the browser writes there; a folder emptied is a change.
+    const nu = Module.vaert.gemmer === 'browser' ? gemmemappen() : null;
+    if (nu === null || nu === gemtIBrowseren) {
       faerdig();
       return;
     }
@@ -112,4 +113,5 @@ Module.vaert.gemIBrowseren = () =>
   });
 
 Module.onExit = (status) => Module.vaert.slut(status);
-Module.onAbort = (hvad) => Module.vaert.fejl(`Spillet stoppede med en fejl${hvad ? `: ${hvad}` : '.'}`);
+Module.onAbort = (hvad) =>
+  Module.vaert.fejl(`Spillet stoppede med en fejl${hvad ? `: ${hvad}` : '.'}`);

@@ -93,6 +93,12 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     raekkefoelge.push(skridt);
     afvikl();
   }
+  // A step where the player may close the tab (a wait, the end) comes after the game's saves are
+  // in the browser.
+  const gemtOgSaa = (skridt) => saaHer(async () => {
+    await vaert.gemIBrowseren();
+    await skridt();
+  });
 
   // The game writes a byte at a time; the bytes go on together whenever it tells a piece, waits
   // or ends. What it writes to standard error, outside any piece, is a piece of its own.
@@ -136,18 +142,11 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     // A word from the host about the browser, said when it happens.
     meddel: (tekst) => io.message?.(tekst),
     fejl: stop,
-    laesLinje: (prompt, kind) => saaHer(async () => {
-      await vaert.gemIBrowseren();
-      vaert.giv(await io.line({prompt, kind}));
-    }),
-    ventPaaTast: () => saaHer(async () => {
-      await vaert.gemIBrowseren();
-      await io.key();
-    }),
+    laesLinje: (prompt, kind) => gemtOgSaa(async () => vaert.giv(await io.line({prompt, kind}))),
+    ventPaaTast: () => gemtOgSaa(() => io.key()),
     kolonner: () => io.columns?.() ?? 80,
     raekker: () => io.rows?.() ?? 0,
-    slut: (status) => saaHer(async () => {
-      await vaert.gemIBrowseren();
+    slut: (status) => gemtOgSaa(() => {
       io.end?.(status);
       faerdig(status);
     }),
