@@ -139,8 +139,8 @@ export class Skrivebord {
     return tilstande.at(-1) === '_inFocusMode: True';
   }
 
-  async ventPaa(hvad, besked, ms = VENT_MS) {
-    const frist = Date.now() + ms;
+  async ventPaa(hvad, besked) {
+    const frist = Date.now() + VENT_MS;
     while (!hvad()) {
       if (Date.now() > frist) throw new Error(besked);
       await vent(100);

@@ -87,12 +87,13 @@ await baenk.koer(async () => {
   await side.focus('#editor .cm-content');
   // Orca may stay in browse mode, taking the author's letters as its own commands; the author then
   // asks for focus mode, as Orca's Insert+A does, and asks again when Orca, still busy with the
-  // page, let the key go by.
+  // page, let the key go by. The key switches back and forth, so it is pressed again only once the
+  // first has long had the time to be taken.
   await vent(1500);
   for (let gange = 0; !skrivebord.iFokustilstand(); gange++) {
-    if (gange === 3) throw new Error('Orca did not take the editor as a field to type in');
+    if (gange === 2) throw new Error('Orca did not take the editor as a field to type in');
     skrivebord.tryk('Insert+a');
-    await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), '', 5000).catch(() => {});
+    await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), '').catch(() => {});
   }
   await skrivebord.naarOrcaTier(fraStart, 'the focus in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
