@@ -16,6 +16,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include "gem/Holdkald.h"
 #endif
 
 namespace {
@@ -193,6 +197,81 @@ TEST(GemPlatform, EtAndetSpilsHoldNaegterIndtilSpilletErSlut) {
     waitpid(spil, nullptr, 0);
     for (const int fd : {tilForaelder[0], tilForaelder[1], tilBarn[0], tilBarn[1]}) close(fd);
     EXPECT_TRUE(fri(fil)) << "after the game ended, " << slut;
+  }
+}
+
+// The hold's system calls replaced for one test, and the system's own put back after it.
+class Mellemkald {
+ public:
+  Mellemkald() : gemt_(gem::platform::posix::holdkald()) {}
+  ~Mellemkald() { gem::platform::posix::holdkald() = gemt_; }
+  Mellemkald(const Mellemkald&) = delete;
+  Mellemkald& operator=(const Mellemkald&) = delete;
+  gem::platform::posix::Holdkald* operator->() { return &gem::platform::posix::holdkald(); }
+
+ private:
+  gem::platform::posix::Holdkald gemt_;
+};
+
+// Two games at one save, their steps played in the worst order: the first lets go just as the
+// second has opened the hold's file and is about to lock it. The second then locks a file that no
+// longer has a name; holding that would let a third game take the save beside it.
+TEST(GemPlatform, EtHoldAfEnFilDerSlippesImensHolderIkke) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  gem::platform::Hold foerste;
+  ASSERT_TRUE(foerste.tag(fil));
+  Mellemkald kald;
+  bool sluppet = false;
+  kald->flock = [&](int fd, int hvordan) {
+    if (!std::exchange(sluppet, true)) foerste = gem::platform::Hold();
+    return ::flock(fd, hvordan);
+  };
+  gem::platform::Hold andet;
+  ASSERT_TRUE(andet.tag(fil)) << "the first let go before the second locked";
+  ASSERT_TRUE(sluppet);
+  EXPECT_FALSE(fri(fil)) << "the second game's hold is not the file at the save's name";
+}
+
+// Two games at one save, the second trying it just as the first lets go: it is refused while the
+// first's file is there to be locked, and what it may hold is never a file about to lose its name.
+TEST(GemPlatform, EtHoldDerSlipperGiverIkkeSinFilTilEtAndet) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  std::optional<gem::platform::Hold> foerste(std::in_place);
+  ASSERT_TRUE(foerste->tag(fil));
+  Mellemkald kald;
+  gem::platform::Hold andet;
+  std::optional<bool> andetFik;
+  kald->unlink = [&](const char* sti) {
+    if (!andetFik) andetFik = andet.tag(fil);
+    return ::unlink(sti);
+  };
+  foerste.reset();
+  ASSERT_TRUE(andetFik.has_value()) << "the first game removed its hold's file";
+  EXPECT_FALSE(*andetFik) << "the second game took the file the first was letting go of, and a "
+                             "third could take the save beside it";
+}
+
+// A writer's file is removed only when the system says that writer's process is gone: a process
+// this user may not signal (another user's) is running, and its new file is its own.
+TEST(GemPlatform, EnFremmedSkriversNyeFilBliver) {
+  const test::TempMappe mappe;
+  const std::filesystem::path fil = mappe.sti() / "autogem-Ole.gem";
+  const std::pair<int, bool> svar[] = {{EPERM, true}, {ESRCH, false}};
+  for (const auto& [fejl, bliver] : svar) {
+    const pid_t skriver = 4242;
+    const std::filesystem::path ny =
+        mappe.skriv(".autogem-Ole.gem." + std::to_string(skriver) + "-1.tmp", "halv");
+    Mellemkald kald;
+    kald->kill = [&](pid_t pid, int signal) {
+      if (pid != skriver) return ::kill(pid, signal);
+      errno = fejl;
+      return -1;
+    };
+    gem::platform::Hold hold;
+    ASSERT_TRUE(hold.tag(fil));
+    EXPECT_EQ(std::filesystem::exists(ny), bliver) << "kill() failed with " << fejl;
   }
 }
 #endif

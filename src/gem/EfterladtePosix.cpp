@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Holdkald.h"
 #include "PosixFd.h"
 
 namespace gem::platform {
@@ -40,7 +41,9 @@ void posix::fjernEfterladte(const std::filesystem::path& fil) {
   for (std::filesystem::directory_iterator i(mappe, fejl), slut; !fejl && i != slut;
        i.increment(fejl)) {
     const std::optional<pid_t> pid = skriver(i->path().filename().string(), fil);
-    if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH) ::unlink(i->path().c_str());
+    if (pid && posix::holdkald().kill(*pid, 0) != 0 && errno == ESRCH) {
+      ::unlink(i->path().c_str());
+    }
   }
 }
 

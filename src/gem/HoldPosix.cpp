@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Hold.h"
+#include "Holdkald.h"
 #include "PosixFd.h"
 
 namespace gem::platform {
@@ -40,13 +41,18 @@ void skrivHolder(int fd) {
 
 }  // namespace
 
+posix::Holdkald& posix::holdkald() {
+  static Holdkald kald;
+  return kald;
+}
+
 // A lock the system lets go of with the process: a game that died leaves a file no one holds.
 bool Hold::tag(const std::filesystem::path& fil) {
   std::filesystem::path sti = holdFil(fil);
   while (true) {
     posix::Fd fd(::open(sti.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (fd.get() < 0) break;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (posix::holdkald().flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) return false;
       break;
     }
@@ -65,7 +71,7 @@ bool Hold::tag(const std::filesystem::path& fil) {
 // Removed while still locked, so that no other game takes a file that is about to go.
 void Hold::slip() noexcept {
   if (haandtag_ == kIngen) return;
-  ::unlink(sti_.c_str());
+  posix::holdkald().unlink(sti_.c_str());
   ::close(static_cast<int>(haandtag_));
   haandtag_ = kIngen;
 }
