@@ -92,6 +92,12 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        "dat/verden.csv:4: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; linjen "
        "springes over",
        4},
+      {"to linjer for samme rum, begge uden sidste ';'",
+       {{"verden.csv", "4;t4;b4;0;0;3;0;0;0;0;", "4;t4;b4;0;0;3;0;0;0;0\n4;t4;b4;0;0;3;0;0;0;0"}},
+       "dat/verden.csv:4: fejl: linjen har 9 af de 10 felter, der hver skal sluttes af ';'; linjen "
+       "springes over",
+       4,
+       2},
       {"en tastefejl i en udgang",
        {{"verden.csv", "3;t3;b3;4;", "3;t3;b3;44;"}},
        "dat/verden.csv:3: fejl: udgangen mod nord f\xf8rer til rum 44, som ikke findes; udgangen "

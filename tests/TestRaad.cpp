@@ -270,7 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
                "b",
                "trold", "a trold"},
         Mening{"Slaa", "sl\xe5", "trold", "a trold"}, Mening{"Sov", "sov", "<", "hvil"},
-        Mening{"N", "n", "<", "g nord"}, Mening{"Oe", "\xf8", "<", "g ost"},
+        Mening{"N", "n", "<", "g nord"}, Mening{"S", "s", "<", "g syd"},
+        Mening{"O", "o", "<", "g ost"}, Mening{"V", "v", "<", "g vest"},
+        Mening{"VMedStort", "V", "<", "g vest"}, Mening{"Oe", "\xf8", "<", "g ost"},
         Mening{"Kl", "kl", "<", "kl?"},
         Mening{"UndersoegMonster", "unders\xf8g", "trold", "se trold"},
         // A bare verb that needs a name: the command with it, and a name from here.

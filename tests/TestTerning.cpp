@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Hjaelp.h"
@@ -251,6 +252,30 @@ TEST(Terning, FroeDerIkkeErEtTalSaarFraUret) {
       senere = rul(t, 1000000, 40);
     }
     EXPECT_NE(senere, foerste);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A kept game's dice are taken back only from their whole state, with nothing after it but
+// blanks: a state with more after it is some other text, and the dice keep rolling as they did.
+TEST(Terning, TilstandMedMereEfterAfvises) {
+  const std::string tilstand = Terningmotor(17).tilstand();
+  const std::pair<std::string, bool> tekster[] = {
+      {tilstand, true},         {tilstand + "  ", true},
+      {tilstand + " 5", false}, {tilstand + " " + tilstand, false},
+      {"5 " + tilstand, false}, {tilstand.substr(0, tilstand.rfind(' ')), false},
+  };
+  for (const auto& [tekst, gyldig] : tekster) {
+    SCOPED_TRACE(tekst.substr(tekst.size() > 40 ? tekst.size() - 40 : 0));
+    EXPECT_EQ(Terningmotor::erTilstand(tekst), gyldig);
+    Terningmotor genoprettet(99);
+    EXPECT_EQ(genoprettet.genopret(tekst), gyldig);
+    Terningmotor forventet(99);
+    if (gyldig) forventet.genopret(tilstand);
+    EXPECT_EQ(genoprettet.rul(1000000), forventet.rul(1000000));
   }
 }
 
