@@ -79,6 +79,22 @@ test('a version holds the state before a change after a pause, a large deletion,
   assert.equal((await l.gem(id, { a: 'x'.repeat(45) })).version, null);
 });
 
+// A save that changes nothing (an editor's save with the same texts, an empty file added) is no
+// change: after a pause it keeps no version of a state the author never left, nor dates the world.
+test('saving the texts unchanged keeps no version, even after a pause', async () => {
+  const tid = ur();
+  const l = await lager(new IDBFactory(), tid);
+  const { id } = await l.opret({ tekster: { a: '1' }, navn: 'A', grund: 'ny' });
+  tid.gaa(1000);
+  const { verden } = await l.gem(id, { a: '2' });
+  for (const samme of [{ a: '2' }, { a: '2', b: '' }]) {
+    tid.gaa(10 * MINUT);
+    assert.equal((await l.gem(id, samme)).version, null, JSON.stringify(samme));
+  }
+  assert.deepEqual(await grunde(l, id), ['ny']);
+  assert.equal((await l.hent(id)).aendret, verden.aendret);
+});
+
 test('versions: same texts are kept once, a name always, and going back keeps what stood before', async () => {
   const tid = ur();
   const l = await lager(new IDBFactory(), tid);
