@@ -21,13 +21,10 @@ const filer = Object.fromEntries(
 test('every version\'s share link opens to its world, name and author', () => {
   for (const [udgave, { link }] of Object.entries(udgaver)) {
     const fragment = new TextDecoder().decode(laes(link));
-    // The first links carried no version and no checksum: nothing tells such a link from a
-    // damaged one, and the page asks for a new link instead.
-    if (!/^verden=\d+\./.test(fragment)) {
-      assert.throws(() => fraLink(fragment), /ældre format.*nyt link/, udgave);
-      continue;
-    }
-    assert.deepEqual(fraLink(`#${fragment}`), { filer, navn, forfatter }, `the link of ${udgave}`);
+    // The first links carried no name or author.
+    const foerste = !/^verden=\d+\./.test(fragment);
+    const ventet = foerste ? { filer, navn: '', forfatter: '' } : { filer, navn, forfatter };
+    assert.deepEqual(fraLink(`#${fragment}`), ventet, `the link of ${udgave}`);
   }
 });
 

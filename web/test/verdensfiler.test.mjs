@@ -149,9 +149,14 @@ test('a share link carries the whole world, its name and its author, and opens t
   assert.notEqual(verdensAftryk({ ...skibetVerden, 'npc.csv': latin1('') }), verdensAftryk(skibetVerden));
 });
 
-test('a link from before the checksum is refused with a word to ask for a new one', () => {
+test('a link from before the checksum opens, and one damaged in its zip is refused', () => {
   const gammelt = `verden=${Buffer.from(deflateSync(tilZip(skibetVerden, { niveau: 0 }), { level: 9 })).toString('base64url')}`;
-  assert.throws(() => fraLink(gammelt), /ældre format.*nyt link/);
+  assert.deepEqual(fraLink(gammelt), { filer: skibetVerden, navn: '', forfatter: '' });
+  const zip = tilZip(skibetVerden, { niveau: 0 });
+  zip[zip.indexOf(0x3b)] ^= 1; // a byte of the first file, which its CRC-32 no longer matches
+  const beskadiget = `verden=${Buffer.from(deflateSync(zip, { level: 9 })).toString('base64url')}`;
+  assert.throws(() => fraLink(beskadiget), /beskadiget/);
+  assert.throws(() => fraLink(gammelt.slice(0, -20)), /beskadiget/);
 });
 
 // A small deterministic generator, so a failure names the case that made it.

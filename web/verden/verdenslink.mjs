@@ -6,8 +6,9 @@
 // where the content is the world's name and author as one line of JSON, then the world's zip (its
 // files stored, so that deflate compresses them with one dictionary). The version before the dot
 // and the CRC-32 of the version and the content let a link that was damaged or cut short in a
-// mail or a chat be refused instead of played as another world; so does a link from before the
-// checksum, which nothing could tell from a damaged one.
+// mail or a chat be refused instead of played as another world. A link from before the version
+// ("verden=<code>", base64url of the deflated zip alone) still opens: the zip's own CRC-32s check
+// each file, and it has no name or author.
 //
 //   fraLink('#verden=2.…') -> {filer: {'verden.csv': Uint8Array, …}, navn: 'Hulen', forfatter: 'Ea' | ''}
 //   tilLink(filer, {navn, forfatter}) -> 'verden=2.…'
@@ -30,8 +31,6 @@ const HEL_IGEN = 'Bed den, der delte verdenen, om linket igen, og kopiér det he
 // character often runs the stream past its end), so one sentence tells both.
 const BESKADIGET = `Linket er beskadiget eller ikke kopieret helt. ${HEL_IGEN}`;
 const ANDEN_VERSION = `Linket er beskadiget eller lavet af en nyere udgave af siden. ${HEL_IGEN}`;
-const GAMMELT = 'Linket er beskadiget eller lavet i et ældre format uden kontrolsum, så det kan ikke tjekkes. '
-  + 'Bed den, der delte verdenen, om et nyt link.';
 
 const tekst = new TextEncoder();
 const fraUtf8 = new TextDecoder('utf-8', { fatal: true });
@@ -124,7 +123,7 @@ export function fraLink(fragment) {
   if (!adresse.startsWith(LINKMAERKE)) throw new VerdensFejl('Adressen bærer ingen verden.');
   const rest = adresse.slice(LINKMAERKE.length);
   const punktum = rest.indexOf('.');
-  if (punktum < 0) throw new VerdensFejl(GAMMELT);
+  if (punktum < 0) return fraFoersteLink(rest);
   if (rest.slice(0, punktum) !== LINKVERSION) throw new VerdensFejl(ANDEN_VERSION);
   const kode = rest.slice(punktum + 1);
   if (kode.length > (STOERSTE_VERDEN * 4) / 3) throw new VerdensFejl(BESKADIGET);
@@ -138,6 +137,17 @@ export function fraLink(fragment) {
   const linjeslut = indhold.indexOf(0x0a);
   if (linjeslut < 0) throw new VerdensFejl(BESKADIGET);
   return { ...laesOm(indhold.subarray(0, linjeslut)), filer: fraZip(indhold.subarray(linjeslut + 1)) };
+}
+
+// The first links: the deflated zip alone, whose files the zip's CRC-32s hold.
+function fraFoersteLink(kode) {
+  if (kode.length > (STOERSTE_VERDEN * 4) / 3) throw new VerdensFejl(BESKADIGET);
+  const zip = pakUd(fraBase64url(kode), STOERSTE_VERDEN);
+  try {
+    return { navn: '', forfatter: '', filer: fraZip(zip) };
+  } catch {
+    throw new VerdensFejl(BESKADIGET);
+  }
 }
 
 // A short name for the world's content, the same for the same files whatever the world is called:
