@@ -113,6 +113,8 @@ need_tests_build() {
   need x11-utils command -v luit
   need locales test -f /usr/share/i18n/locales/da_DK
   wants_latin1_locale=1
+  # The test of this command runs its format stage.
+  needs_format
 }
 needs_format() {
   need clang-format command -v clang-format
