@@ -173,7 +173,8 @@ const somTekst = (tekst) => tekst
 // the page showed at its end (`sidens`). Where the two part, what the native game showed so far is
 // returned for the comparison to name.
 async function nativtSpil(mappe, trin, sidens) {
-  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${path.resolve(bygning, 'ruvovud')} --verden ${mappe}`, '/dev/null'], {
+  const programmet = path.resolve(bygning, 'ruvovud');
+  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${programmet} --verden ${mappe}`, '/dev/null'], {
     env: { ...process.env, RUVOVUD_SEED: FROE, HOME: midlertidig, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'), TERM: 'xterm', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
   });
   baenk.oprydning.push(() => spil.kill());
@@ -185,12 +186,14 @@ async function nativtSpil(mappe, trin, sidens) {
     const navn = tekst.indexOf(NAVNESPOERGSMAAL);
     return navn < 0 ? null : tekst.slice(navn + NAVNESPOERGSMAAL.length);
   };
-  // Whether the native game comes to show `tekst`, looked at whenever it writes or ends.
-  const viser = (tekst) => new Promise((svar) => {
+  // Whether the native game comes to show `tekst` (and `klar` holds), looked at whenever it writes
+  // or ends.
+  const viser = (tekst, klar = () => true) => new Promise((svar) => {
+    const vist = () => fraNavnet() === tekst && klar();
     const tjek = () => {
-      if (fraNavnet() !== tekst && spil.exitCode === null && spil.signalCode === null) return;
+      if (!vist() && spil.exitCode === null && spil.signalCode === null) return;
       ryd();
-      svar(fraNavnet() === tekst);
+      svar(vist());
     };
     const frist = setTimeout(() => { ryd(); svar(false); }, VENT_MS);
     const ryd = () => { clearTimeout(frist); spil.stdout.off('data', tjek); spil.off('exit', tjek); };
@@ -198,8 +201,13 @@ async function nativtSpil(mappe, trin, sidens) {
     spil.on('exit', tjek);
     tjek();
   });
+  // A line typed before the line editor has taken the terminal would be echoed by the terminal as
+  // well as by the editor: the editor has it once it has drawn its prompt over the game's.
+  const redigerer = /libedit/.test(spawnSync('ldd', [programmet], { encoding: 'utf8' }).stdout);
+  const editorensPrompt = () => /([^\r\n]+)\r\1$/.test(ud.replace(/\x1b\[[0-9;?]*[A-Za-z]/g, ''));
   for (const { taster, foer } of trin) {
-    if (!(await viser(foer))) break;
+    const linje = taster.endsWith('\r') && redigerer;
+    if (!(await viser(foer, linje ? editorensPrompt : () => true))) break;
     spil.stdin.write(taster);
   }
   await viser(sidens);
@@ -252,10 +260,27 @@ async function foersteBesoeg(browser, adresse, klar) {
   const cdp = await side.createCDPSession();
   await cdp.send('Network.enable');
   let bytes = 0;
-  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  // The requests not yet answered in full; counted once they are.
+  const aabne = new Set();
+  let alleBesvaret = () => {};
+  const besvaret = (e) => {
+    aabne.delete(e.requestId);
+    if (aabne.size === 0) alleBesvaret();
+  };
+  cdp.on('Network.requestWillBeSent', (e) => aabne.add(e.requestId));
+  cdp.on('Network.loadingFinished', (e) => {
+    bytes += e.encodedDataLength;
+    besvaret(e);
+  });
+  cdp.on('Network.loadingFailed', besvaret);
   await side.goto(adresse);
   await side.waitForFunction(klar, { timeout: VENT_MS });
-  await new Promise((r) => setTimeout(r, 500));
+  if (aabne.size > 0) {
+    await new Promise((klar, ellers) => {
+      alleBesvaret = klar;
+      setTimeout(() => ellers(new Error(`${aabne.size} requests of the first visit were never answered`)), VENT_MS).unref();
+    });
+  }
   await kontekst.close();
   return bytes;
 }
@@ -279,7 +304,7 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
   const tarTaster = await side.evaluate(() => window.ruvovudForfatter.tarTaster);
   await visKortet(side);
   const kortet = Date.now();
-  await new Promise((r) => setTimeout(r, 1000));
+  await optaelling.besvaret(kortet);
   await kontekst.close();
   const svar = optaelling.svar.slice(fra);
   return { tilTaster: sendtFoer(svar, tarTaster), tilKortet: sendtFoer(svar, kortet), filerTilTaster: svar.filter((s) => s.tid <= tarTaster).map((s) => s.fil) };
