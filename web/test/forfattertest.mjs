@@ -91,15 +91,17 @@ async function skrivFil(side, navn, tekst) {
 async function hentEksport(side, mappe) {
   const cdp = await side.createCDPSession();
   mkdirSync(mappe, { recursive: true });
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe, eventsEnabled: true });
+  const hentet = new Promise((klar, ellers) => {
+    cdp.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') klar();
+      else if (e.state === 'canceled') ellers(new Error('the export\'s download was cancelled'));
+    });
+    setTimeout(() => ellers(new Error('the export was not downloaded')), VENT_MS).unref();
+  });
   await tryk(side, '#eksport');
-  const frist = Date.now() + VENT_MS;
-  let zip;
-  while (!(zip = readdirSync(mappe).find((n) => n.endsWith('.zip')))) {
-    if (Date.now() > frist) throw new Error('the export was not downloaded');
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  await new Promise((r) => setTimeout(r, 200));
+  await hentet;
+  const zip = readdirSync(mappe).find((n) => n.endsWith('.zip'));
   const filer = unzipSync(readFileSync(path.join(mappe, zip)));
   for (const [sti, bytes] of Object.entries(filer)) {
     assert.match(sti, /^dat\/[A-Za-z-]+\.(csv|txt)$/, 'the zip holds dat/');
