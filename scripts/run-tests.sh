@@ -386,11 +386,21 @@ done
 install_needed
 [ -z "$wants_latin1_locale" ] || latin1_locale
 
+# A stage that fails stops the command; the last line names it.
+current=""
+name_failed_stage() {
+  status=$?
+  [ "$status" -eq 0 ] || [ -z "$current" ] || echo "=== FAILED: the $current stage (above)"
+}
+trap name_failed_stage EXIT
+
 foer=$(checkout_state)
 for navn in $to_run; do
   banner "$navn: $(stage_table | sed -n "s/^$navn  *//p")"
+  current=$navn
   "stage_$(echo "$navn" | tr - _)"
 done
+current=""
 
 banner "The checkout"
 checkout_changed=""
