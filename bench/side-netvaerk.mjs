@@ -42,7 +42,7 @@ async function besoeg(browser, adresse, optaelling, netvaerk, visning) {
     const prompt = Date.now() - start;
     // The worker has what it keeps once it runs; its own fetches are counted at the proxy.
     await side.evaluate(() => navigator.serviceWorker.ready);
-    await new Promise((faerdig) => setTimeout(faerdig, 1000));
+    await optaelling.besvaret(Date.now());
     const igen = optaelling.filer.filter((fil, i) => optaelling.filer.indexOf(fil) !== i);
     return {prompt, bytes: optaelling.bytes, filer: optaelling.filer.length, igen};
   } finally {

@@ -109,16 +109,62 @@ til_prompten() {
   vent_paa "Udgange"
 }
 
+# What the game asks a key for: the pager's request, and the key pause's (either, unless named).
+mere='-- mere \(tryk p.*\) -- *$'
+pause='Tryk p.* \. \. \. *$'
+
+# venter_ved <request (grep -E)>: the game waits at the request: the cursor stands on its row, which
+# holds the whole request. The screen read is kept in $mappe/ved.
+venter_ved() {
+  y=$(tmx display-message -p -t "${maal:-spil}" '#{cursor_y}')
+  skaerm >"$mappe/ved"
+  sed -n "$((y + 1))p" "$mappe/ved" | grep -qE -- "$1"
+}
+
+# tast_ved <request (grep -E)> <condition> <what>: the space bar pressed at each such request the
+# game waits at, until the condition (evaluated as by `vent`) holds. One key a screen: once
+# pressed, the next key waits for the game to have moved on, so that no key meant for one pause
+# lands in what follows it.
+tast_ved() {
+  # Read by the condition `vent` evaluates.
+  # shellcheck disable=SC2034
+  anmodning=$1
+  tastet_ved=""
+  vent "$2"' || { venter_ved "$anmodning" && tast_en_gang; false; }' "$3"
+}
+tast_en_gang() {
+  [ "$(cat "$mappe/ved")" != "$tastet_ved" ] || return 0
+  tastet_ved=$(cat "$mappe/ved")
+  tast Space
+}
+
 # Presses a key at every request to page until `tekst` is on the screen and no request is.
 forbi_sider() {
   tekst=$1
-  vent 'if skaerm | grep -qF -- "-- mere"; then tast Space; sleep 0.2; false; else skaerm | grep -qF -- "$tekst"; fi' \
+  tast_ved "$mere" '! skaerm | grep -qF -- "-- mere" && skaerm | grep -qF -- "$tekst"' \
     "\"$tekst\" on a screen that does not page"
 }
 
 # Presses a key at every pause until the game has ended.
 tast_til_slut() {
-  vent 'tast Space; sleep 0.2; [ -s "$mappe/status" ]' "the game to end"
+  tast_ved "$mere|$pause" '[ -s "$mappe/status" ]' "the game to end"
+}
+
+# Presses a key at every pause until `tekst` is on the screen: the next game's question.
+tast_til() {
+  tekst=$1
+  tast_ved "$mere|$pause" 'skaerm | grep -qF -- "$tekst"' "\"$tekst\" after the pauses"
+}
+
+# ny_bredde <columns> <text>: the window made that wide, once the game has written `text` after it
+# heard of the new width (the row it draws again, or the screen it lays out anew).
+ny_bredde() {
+  : >"$mappe/tegnet"
+  tmx pipe-pane -t spil "cat >'$mappe/tegnet'"
+  tmx resize-window -t spil -x "$1"
+  tekst=$2
+  vent 'grep -qF -- "$tekst" "$mappe/tegnet"' "\"$tekst\" written again at $1 columns"
+  tmx pipe-pane -t spil
 }
 
 forvent_status() {
@@ -388,7 +434,7 @@ case $tilfaelde in
     tast slut Enter
     vent_paa "Tak for denne gang"
     # The first game took time, so the second offers to go on with it; a new game it is.
-    vent 'tast Space; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the second game"
+    tast_til "(Ja/Nej)?"
     tast Nej Enter
     # The second game calls back the commands of the first.
     til_prompten
@@ -600,9 +646,8 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     til_prompten
     tast "gaa mod nord" Left Left
     vent_paa_prompt "gaa mod nord"
-    tmx resize-window -t spil -x 70
     # The editor hears of the new width and draws the row again, once, before the next key.
-    sleep 0.3
+    ny_bredde 70 "gaa mod nord"
     vent '[ "$(skaerm | grep -v "^$" | tail -n 1)" = "10/10>gaa mod nord" ]' \
       "the prompt's row to be \"10/10>gaa mod nord\" alone"
     tast C-u
@@ -647,7 +692,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa 'gemt som "ole"'
     tast slut Enter
     vent_paa "Tak for denne gang"
-    vent 'tast Space; sleep 0.2; skaerm | grep -qF "hvad skal navnet vaere:"' "the second game"
+    tast_til "hvad skal navnet vaere:"
     tast Karl Enter
     vent_paa "Tryk p"
     tast Space
@@ -666,7 +711,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     vent_paa 'Spillet "ole" er hentet.'
     tast slut Enter
     vent_paa "Tak for denne gang"
-    vent 'tast Space; sleep 0.2; skaerm | grep -qF "(Ja/Nej)?"' "the third game's offer"
+    tast_til "(Ja/Nej)?"
     skaerm | grep -qF "Karl paa niveau $niveau (Ja/Nej)?" || fejl "Karl's game is not offered at level $niveau"
     tast Ja Enter
     karls_ark_som_foer
@@ -728,8 +773,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast "$linje"
     vent 'skaerm | tr -d "\n" | grep -qF "bevaeger sig"' "the line typed"
     for bredde in 60 40 100; do
-      tmx resize-window -t spil -x "$bredde"
-      sleep 0.5
+      ny_bredde "$bredde" "sig"
       vent '[ "$(skaerm | grep -c "10/10>")" -eq 1 ]' "one prompt on the screen $bredde wide"
     done
     tast C-u stat Enter
@@ -879,9 +923,9 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     skaerm | awk 'length > 60 { exit 1 }' || fejl "a row wider than the window of 60"
     skaerm | awk '/^\*/ && (length != 60 || !/\*$/) { exit 1 }' ||
       fejl "the help box is not a box as wide as the window"
-    tmx resize-window -t spil -x 40
-    sleep 0.5
-    tmx resize-window -t spil -x 100
+    ny_bredde 40 "sig"
+    # tmux joins the rows it wrapped itself at once; the game's own layout comes after.
+    ny_bredde 100 "sig"
     vent 'skaerm | grep -qx "10/10>$linje"' "the typed line on one row at 100"
     skaerm | grep -v "^\$" | grep -B1 -x "10/10>$linje" | head -n 1 | grep -q "^Udgange  : | nord" ||
       fejl "the row above the prompt is not the exits"

@@ -91,15 +91,17 @@ async function skrivFil(side, navn, tekst) {
 async function hentEksport(side, mappe) {
   const cdp = await side.createCDPSession();
   mkdirSync(mappe, { recursive: true });
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe });
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe, eventsEnabled: true });
+  const hentet = new Promise((klar, ellers) => {
+    cdp.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') klar();
+      else if (e.state === 'canceled') ellers(new Error('the export\'s download was cancelled'));
+    });
+    setTimeout(() => ellers(new Error('the export was not downloaded')), VENT_MS).unref();
+  });
   await tryk(side, '#eksport');
-  const frist = Date.now() + VENT_MS;
-  let zip;
-  while (!(zip = readdirSync(mappe).find((n) => n.endsWith('.zip')))) {
-    if (Date.now() > frist) throw new Error('the export was not downloaded');
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  await new Promise((r) => setTimeout(r, 200));
+  await hentet;
+  const zip = readdirSync(mappe).find((n) => n.endsWith('.zip'));
   const filer = unzipSync(readFileSync(path.join(mappe, zip)));
   for (const [sti, bytes] of Object.entries(filer)) {
     assert.match(sti, /^dat\/[A-Za-z-]+\.(csv|txt)$/, 'the zip holds dat/');
@@ -168,31 +170,49 @@ const somTekst = (tekst) => tekst
     .replace(/\s+/g, '');
 
 // The native game at a terminal (script(1) gives it one) of the page's width, on the exported
-// files, with the same seed, the script typed a line at a time as the game asks, and a key for
-// each pause.
-async function nativtSpil(mappe) {
-  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${path.resolve(bygning, 'ruvovud')} --verden ${mappe}`, '/dev/null'], {
+// files, with the same seed, given the keys the page was given (`trin`, from spilManuskript), each
+// once the native game shows what the page showed when it asked for them; then until it shows what
+// the page showed at its end (`sidens`). Where the two part, what the native game showed so far is
+// returned for the comparison to name.
+async function nativtSpil(mappe, trin, sidens) {
+  const programmet = path.resolve(bygning, 'ruvovud');
+  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${programmet} --verden ${mappe}`, '/dev/null'], {
     env: { ...process.env, RUVOVUD_SEED: FROE, HOME: midlertidig, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'), TERM: 'xterm', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
   });
   baenk.oprydning.push(() => spil.kill());
   let ud = '';
-  spil.stdout.on('data', (data) => { ud += data.toString('utf8'); });
-  const stille = async () => {
-    for (let laengde = -1; laengde !== ud.length;) {
-      laengde = ud.length;
-      await new Promise((r) => setTimeout(r, 250));
-    }
+  spil.stdout.setEncoding('utf8');
+  spil.stdout.on('data', (data) => { ud += data; });
+  const fraNavnet = () => {
+    const tekst = somTekst(ud);
+    const navn = tekst.indexOf(NAVNESPOERGSMAAL);
+    return navn < 0 ? null : tekst.slice(navn + NAVNESPOERGSMAAL.length);
   };
-  const pause = () => /\.\s*\.\s*\.\s*$/.test(ud);
-  await stille();
-  for (const linje of MANUSKRIPT) {
-    spil.stdin.write(`${linje}\r`);
-    await stille();
-    while (pause() && spil.exitCode === null) {
-      spil.stdin.write(' ');
-      await stille();
-    }
+  // Whether the native game comes to show `tekst` (and `klar` holds), looked at whenever it writes
+  // or ends.
+  const viser = (tekst, klar = () => true) => new Promise((svar) => {
+    const vist = () => fraNavnet() === tekst && klar();
+    const tjek = () => {
+      if (!vist() && spil.exitCode === null && spil.signalCode === null) return;
+      ryd();
+      svar(vist());
+    };
+    const frist = setTimeout(() => { ryd(); svar(false); }, VENT_MS);
+    const ryd = () => { clearTimeout(frist); spil.stdout.off('data', tjek); spil.off('exit', tjek); };
+    spil.stdout.on('data', tjek);
+    spil.on('exit', tjek);
+    tjek();
+  });
+  // A line typed before the line editor has taken the terminal would be echoed by the terminal as
+  // well as by the editor: the editor has it once it has drawn its prompt over the game's.
+  const redigerer = /libedit/.test(spawnSync('ldd', [programmet], { encoding: 'utf8' }).stdout);
+  const editorensPrompt = () => /([^\r\n]+)\r\1$/.test(ud.replace(/\x1b\[[0-9;?]*[A-Za-z]/g, ''));
+  for (const { taster, foer } of trin) {
+    const linje = taster.endsWith('\r') && redigerer;
+    if (!(await viser(foer, linje ? editorensPrompt : () => true))) break;
+    spil.stdin.write(taster);
   }
+  await viser(sidens);
   spil.kill();
   return somTekst(ud);
 }
@@ -208,7 +228,9 @@ async function spilManuskript(ramme) {
       svar: (slags, linje) => { if (slags === 'linje' && linje) window.spilletsTekst += linje; },
     });
   });
+  const trin = [];
   const svar = async (taster) => {
+    trin.push({ taster: taster.join(''), foer: somTekst(await ramme.evaluate(() => window.spilletsTekst)) });
     const foer = await ramme.evaluate(() => window.ruvovudSide.tilstand.laesninger);
     await ramme.evaluate((t) => window.ruvovudSide.tast(...t), taster);
     await ramme.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS }, foer);
@@ -219,11 +241,13 @@ async function spilManuskript(ramme) {
     while ((await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast') await svar([' ']);
   }
   await ramme.waitForFunction(() => window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS });
-  return somTekst(await ramme.evaluate(() => window.spilletsTekst));
+  return { tekst: somTekst(await ramme.evaluate(() => window.spilletsTekst)), trin };
 }
 
+const NAVNESPOERGSMAAL = 'hvadskalnavnetvaere:';
+
 function kraevSammeSpil(sidens, native, hvor) {
-  const fraNavnet = native.slice(native.indexOf('hvadskalnavnetvaere:') + 'hvadskalnavnetvaere:'.length);
+  const fraNavnet = native.slice(native.indexOf(NAVNESPOERGSMAAL) + NAVNESPOERGSMAAL.length);
   assert.ok(fraNavnet.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: the native game reaches Ole's reward`);
   assert.ok(sidens.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: Ole's reward`);
   assert.equal(sidens, fraNavnet, `${hvor}: the game's text is the native game's`);
@@ -238,10 +262,27 @@ async function foersteBesoeg(browser, adresse, klar) {
   const cdp = await side.createCDPSession();
   await cdp.send('Network.enable');
   let bytes = 0;
-  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  // The requests not yet answered in full; counted once they are.
+  const aabne = new Set();
+  let alleBesvaret = () => {};
+  const besvaret = (e) => {
+    aabne.delete(e.requestId);
+    if (aabne.size === 0) alleBesvaret();
+  };
+  cdp.on('Network.requestWillBeSent', (e) => aabne.add(e.requestId));
+  cdp.on('Network.loadingFinished', (e) => {
+    bytes += e.encodedDataLength;
+    besvaret(e);
+  });
+  cdp.on('Network.loadingFailed', besvaret);
   await side.goto(adresse);
   await side.waitForFunction(klar, { timeout: VENT_MS });
-  await new Promise((r) => setTimeout(r, 500));
+  if (aabne.size > 0) {
+    await new Promise((klar, ellers) => {
+      alleBesvaret = klar;
+      setTimeout(() => ellers(new Error(`${aabne.size} requests of the first visit were never answered`)), VENT_MS).unref();
+    });
+  }
   await kontekst.close();
   return bytes;
 }
@@ -265,7 +306,7 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
   const tarTaster = await side.evaluate(() => window.ruvovudForfatter.tarTaster);
   await visKortet(side);
   const kortet = Date.now();
-  await new Promise((r) => setTimeout(r, 1000));
+  await optaelling.besvaret(kortet);
   await kontekst.close();
   const svar = optaelling.svar.slice(fra);
   return { tilTaster: sendtFoer(svar, tarTaster), tilKortet: sendtFoer(svar, kortet), filerTilTaster: svar.filter((s) => s.tid <= tarTaster).map((s) => s.fil) };
@@ -334,13 +375,14 @@ await baenk.koer(async () => {
   // The export: ruvovud-tjek reports what the page reported, and the native game plays it.
   const eksport = await hentEksport(side, path.join(midlertidig, 'eksport-2'));
   assert.deepEqual(await sidensTjek(side), nativeTjek(eksport));
-  const nativt = await nativtSpil(eksport);
 
   // Played in the page to Ole's reward, with the native game's text.
   await tryk(side, '#spil');
   await side.waitForFunction(() => document.getElementById('spilramme')?.contentWindow?.ruvovudSide, { timeout: VENT_MS });
   const ramme = side.frames().find((f) => f.url().includes('proeve'));
-  kraevSammeSpil(await spilManuskript(ramme), nativt, 'the page');
+  const sidens = await spilManuskript(ramme);
+  const nativt = await nativtSpil(eksport, sidens.trin, sidens.tekst);
+  kraevSammeSpil(sidens.tekst, nativt, 'the page');
 
   // A reload in the middle of editing loses nothing, nor does a tab that dies the moment after a
   // keystroke.
@@ -369,7 +411,7 @@ await baenk.koer(async () => {
   const andenBrowser = await baenk.startBrowser('anden-profil');
   const delt = await andenBrowser.newPage();
   await delt.goto(link.replace('#', `?seed=${FROE}#`));
-  kraevSammeSpil(await spilManuskript(delt), nativt, 'the share link');
+  kraevSammeSpil((await spilManuskript(delt)).tekst, nativt, 'the share link');
   // The exported zip, opened on the game's page ("Åbn en verden"), plays the world there, in a
   // profile that has kept no game.
   const zipSide = await (await andenBrowser.createBrowserContext()).newPage();
@@ -379,7 +421,7 @@ await baenk.koer(async () => {
   const eksportZip = path.join(path.dirname(eksport), readdirSync(path.dirname(eksport)).find((n) => n.endsWith('.zip')));
   await (await zipSide.$('#verdensfil')).uploadFile(eksportZip);
   await zipSide.waitForFunction(() => !window.foerZippen && location.hash.startsWith('#verden=') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
-  kraevSammeSpil(await spilManuskript(zipSide), nativt, 'the zip opened on the game page');
+  kraevSammeSpil((await spilManuskript(zipSide)).tekst, nativt, 'the zip opened on the game page');
   // On the authors' page the link opens a copy to edit.
   const kopi = await nySide(andenBrowser, link.replace(`${adresse}#`, `${adresse}forfatter.html#`));
   const kopiens = (await forfatter(kopi)).tekster;

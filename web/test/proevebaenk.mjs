@@ -75,12 +75,28 @@ export class Proevebaenk {
 
 // A proxy that counts the bytes the server sends, whoever asked (the page, its Workers or its
 // service worker), and which files were asked for; `svar` holds each answer's file, when it was
-// asked for (ms since the epoch) and its bytes.
+// asked for (ms since the epoch), its bytes and whether it has all been sent (`sendt`).
+// `besvaret(tid)` resolves once every answer asked for by then has been sent, or cut off.
 export function taellendeProxy(maal) {
-  const optaelling = {bytes: 0, filer: [], svar: []};
+  const ventende = [];
+  const optaelling = {bytes: 0, filer: [], svar: [], besvaret: (tid) => new Promise((klar) => {
+    ventende.push({tid, klar});
+    tjekVentende();
+  })};
+  const tjekVentende = () => {
+    for (const venter of [...ventende]) {
+      if (optaelling.svar.some((s) => s.tid <= venter.tid && !s.sendt)) continue;
+      ventende.splice(ventende.indexOf(venter), 1);
+      venter.klar();
+    }
+  };
   const server = http.createServer((ind, ud) => {
     const fil = ind.url.replace(/\?.*/u, '');
-    const svar = {fil, tid: Date.now(), bytes: 0};
+    const svar = {fil, tid: Date.now(), bytes: 0, sendt: false};
+    const sendt = () => {
+      svar.sendt = true;
+      tjekVentende();
+    };
     const videre = http.request(new URL(ind.url, maal), {method: ind.method, headers: ind.headers},
         (fra) => {
           ud.writeHead(fra.statusCode, fra.headers);
@@ -90,6 +106,8 @@ export function taellendeProxy(maal) {
           });
           fra.pipe(ud);
         });
+    videre.on('error', sendt);
+    ud.on('close', sendt);
     optaelling.filer.push(fil);
     optaelling.svar.push(svar);
     ind.pipe(videre);
