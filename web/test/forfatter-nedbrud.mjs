@@ -1,0 +1,140 @@
+// The authors' page loses nothing to a browser crash or to a second tab, in headless Chromium on a
+// profile on disk.
+//
+// A crash: a line typed and on disk in localStorage, a second line typed and in IndexedDB, and the
+// whole browser killed before localStorage writes again (it writes late, a minute apart at most):
+// the next start shows the second line, not the older draft.
+//
+// Two tabs on one world: the second is told at once and follows the first, read only, showing its
+// text live; a key pressed there changes nothing; it takes over, and the first follows; the first
+// goes on in a copy of its own. No line typed in either tab is lost.
+//
+//   node web/test/forfatter-nedbrud.mjs <page folder (build-web/side)>
+//
+// Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+
+import { forfatter, nySkrivebordsside, tilFilensEnde } from './forfatterside.mjs';
+import { draeb, klar, lageret, localStorageSkrevet } from './forfatterprofil.mjs';
+import { Proevebaenk } from './proevebaenk.mjs';
+
+const [sideMappe] = process.argv.slice(2);
+if (!sideMappe) {
+  console.error('brug: forfatter-nedbrud.mjs <sidemappe>');
+  process.exit(2);
+}
+// A tab in the background draws no frames: the waits look at the page's state every 50 ms instead.
+const VENT_MS = 20000;
+
+// A background tab draws nothing, so a click there would wait for ever: the tab comes to the front.
+async function skrivSidst(side, linje) {
+  await side.bringToFront();
+  await tilFilensEnde(side, 'verden.csv');
+  await side.keyboard.type(`\n${linje}`);
+}
+
+// Waits until the store holds `linje` in world `id`'s verden.csv.
+async function iLageret(side, id, linje) {
+  await side.waitForFunction(async (id, linje) => {
+    const db = await new Promise((ok) => {
+      const a = indexedDB.open('ruvovud-forfatter');
+      a.onsuccess = () => ok(a.result);
+    });
+    const verden = await new Promise((ok) => {
+      const hent = db.transaction('verdener').objectStore('verdener').get(id);
+      hent.onsuccess = () => ok(hent.result);
+    });
+    db.close();
+    return verden?.tekster['verden.csv'].includes(linje);
+  }, { timeout: VENT_MS, polling: 50 }, id, linje);
+}
+
+const verdenCsv = async (side) => (await forfatter(side)).tekster['verden.csv'];
+
+async function nedbrud(baenk, adresse) {
+  const profil = path.join(baenk.midlertidig, 'nedbrud');
+  const browser = await baenk.startBrowser('nedbrud');
+  const side = await nySkrivebordsside(browser);
+  await side.goto(`${adresse}forfatter.html`);
+  await klar(side);
+  const { verdensId: id } = await forfatter(side);
+  await skrivSidst(side, '2;Foerste;');
+  await iLageret(side, id, '2;Foerste;');
+  await localStorageSkrevet(side, profil);
+  await skrivSidst(side, '3;Anden;');
+  await iLageret(side, id, '3;Anden;');
+  await draeb(browser);
+
+  const igen = await nySkrivebordsside(await baenk.startBrowser('nedbrud'));
+  await igen.goto(`${adresse}forfatter.html`);
+  await klar(igen);
+  await igen.evaluate(() => window.ruvovudForfatter.foerst());
+  assert.equal((await forfatter(igen)).verdensId, id);
+  assert.match(await verdenCsv(igen), /2;Foerste;\n3;Anden;/, 'the line in IndexedDB is there after the crash');
+  const [gemt] = (await lageret(igen)).filter((v) => v.id === id);
+  assert.match(gemt.tekster['verden.csv'], /3;Anden;/);
+}
+
+async function toFaner(baenk, adresse) {
+  const browser = await baenk.startBrowser('faner');
+  const a = await nySkrivebordsside(browser);
+  await a.goto(`${adresse}forfatter.html`);
+  await klar(a);
+  const { verdensId: id } = await forfatter(a);
+  const b = await nySkrivebordsside(browser);
+  await b.goto(`${adresse}forfatter.html`);
+  await klar(b);
+  assert.equal((await forfatter(b)).verdensId, id);
+
+  // A line in A, then one in B, as two tabs were used before: B follows A and takes no keys.
+  await skrivSidst(a, '2;Fra A;');
+  await skrivSidst(b, '3;Fra B;');
+  await iLageret(a, id, '2;Fra A;');
+  await b.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].includes('2;Fra A;'), { timeout: VENT_MS, polling: 50 });
+  await Promise.all([a, b].map((s) => s.evaluate(() => window.ruvovudForfatter.foerst())));
+  const [gemt] = (await lageret(a)).filter((v) => v.id === id);
+  assert.match(gemt.tekster['verden.csv'], /2;Fra A;/, 'the line typed in the first tab is kept');
+  assert.doesNotMatch(await verdenCsv(b), /3;Fra B;/, 'the following tab takes no keys');
+  assert.equal(await b.$eval('#fanebesked', (e) => e.hidden), false, 'the second tab is told');
+  assert.match(await b.$eval('#fanetekst', (e) => e.textContent), /åben i en anden fane/);
+  assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
+
+  // B takes over; A, which had typed a line the moment before, follows, and its line is kept.
+  await skrivSidst(a, '4;Lige foer;');
+  await b.bringToFront();
+  await b.click('#overtag');
+  await b.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
+  await a.waitForFunction(() => !window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
+  assert.match(await verdenCsv(b), /2;Fra A;\n4;Lige foer;/);
+  await skrivSidst(b, '5;Fra B igen;');
+  await a.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].includes('5;Fra B igen;'), { timeout: VENT_MS, polling: 50 });
+  assert.equal(await a.$eval('#fanebesked', (e) => e.hidden), false, 'the first tab is told it follows');
+
+  // A goes on in a copy of its own: both worlds keep every line.
+  await a.bringToFront();
+  await a.click('#kopi-her');
+  await a.waitForFunction((id) => window.ruvovudForfatter.verdensId !== id && window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 }, id);
+  const kopi = (await forfatter(a)).verdensId;
+  await skrivSidst(a, '6;I kopien;');
+  await skrivSidst(b, '7;I B;');
+  await iLageret(a, kopi, '6;I kopien;');
+  await iLageret(b, id, '7;I B;');
+  const alle = await lageret(a);
+  assert.match(alle.find((v) => v.id === id).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n7;I B;$/);
+  assert.match(alle.find((v) => v.id === kopi).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n6;I kopien;$/);
+}
+
+const baenk = new Proevebaenk('forfatter-nedbrud');
+await baenk.koer(async () => {
+  const { adresse } = await baenk.startServer(sideMappe);
+  for (const [navn, tilfaelde] of [['a browser crash', nedbrud], ['two tabs on one world', toFaner]]) {
+    try {
+      await tilfaelde(baenk, adresse);
+      console.log(`forfatter-nedbrud: ${navn}: passed`);
+    } catch (fejl) {
+      throw new Error(`${navn}: ${fejl.message}`);
+    }
+  }
+});
