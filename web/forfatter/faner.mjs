@@ -95,6 +95,7 @@ export function lavFaner({
   return {
     // Opens world `id` here: 'ejer' when this tab writes it, 'foelger' when another tab does.
     async aabn(id) {
+      if (aaben?.id === id) return aaben.ejer ? 'ejer' : 'foelger';
       aaben?.slip();
       if (await bed(id, { ifAvailable: true })) return 'ejer';
       foelg(id);
