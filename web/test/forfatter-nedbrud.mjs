@@ -7,7 +7,8 @@
 //
 // Two tabs on one world: the second is told at once and follows the first, read only, showing its
 // text live; a key pressed there changes nothing; it takes over, and the first follows; the first
-// goes on in a copy of its own. No line typed in either tab is lost.
+// goes on in a copy of its own; a third tab follows, and writes once the writing tab closes. No line
+// typed in any tab is lost.
 //
 //   node web/test/forfatter-nedbrud.mjs <page folder (build-web/side)>
 //
@@ -100,6 +101,7 @@ async function toFaner(baenk, adresse) {
   assert.equal(await b.$eval('#fanebesked', (e) => e.hidden), false, 'the second tab is told');
   assert.match(await b.$eval('#fanetekst', (e) => e.textContent), /åben i en anden fane/);
   assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
+  assert.equal(await b.$eval('#gendan', (e) => e.disabled), true, 'the following tab cannot go back to a version');
 
   // B takes over; A, which had typed a line the moment before, follows, and its line is kept.
   await skrivSidst(a, '4;Lige foer;');
@@ -124,6 +126,22 @@ async function toFaner(baenk, adresse) {
   const alle = await lageret(a);
   assert.match(alle.find((v) => v.id === id).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n7;I B;$/);
   assert.match(alle.find((v) => v.id === kopi).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n6;I kopien;$/);
+
+  // A third tab follows B; B closes, and the third tab writes by itself, from all B wrote.
+  const c = await nySkrivebordsside(browser);
+  await c.goto(`${adresse}forfatter.html`);
+  await klar(c);
+  await c.evaluate(async (id) => {
+    const knap = [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === 'Åbn');
+    knap?.click();
+  }, id);
+  await c.waitForFunction((id) => window.ruvovudForfatter.verdensId === id, { timeout: VENT_MS, polling: 50 }, id);
+  assert.equal((await forfatter(c)).skriver, false, 'a third tab on the world B writes follows');
+  await skrivSidst(b, '8;Sidst i B;');
+  await b.close();
+  await c.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
+  assert.match(await verdenCsv(c), /7;I B;\n8;Sidst i B;$/, 'the tab that writes after B has all B wrote');
+  assert.equal(await c.$eval('#fanebesked', (e) => e.hidden), true);
 }
 
 const baenk = new Proevebaenk('forfatter-nedbrud');
