@@ -94,11 +94,6 @@ class Sekvens {
     return side;
   }
 
-  async skriverFane() {
-    for (const side of this.faner) if ((await forfatter(side)).skriver) return side;
-    return null;
-  }
-
   // A line typed at the end of verden.csv in a tab; kept in the model once the tab shows it.
   async skriv(side) {
     const linje = `${90 + this.naesteLinje++};L${this.froe}x${this.naesteLinje};`;
@@ -133,6 +128,9 @@ class Sekvens {
   // profile. Lines typed within the last second may be gone; the rest must not.
   async draeb() {
     const side = this.tal.vaelg(this.faner);
+    // Half the kills come after a pause of the author's, which is what the second is about; the
+    // other half while a line is being typed.
+    if (this.tal.brok() < 0.5) await new Promise((ok) => setTimeout(ok, this.tal.tal(1500)));
     const underSkrivning = this.tal.brok() < 0.5;
     const skrivning = underSkrivning ? this.skriv(side).catch(() => null) : null;
     if (underSkrivning) await new Promise((ok) => setTimeout(ok, this.tal.tal(300)));
@@ -144,58 +142,57 @@ class Sekvens {
     await this.tjek('after a browser kill');
   }
 
+  // The steps open to the author now, with their weights: [name, weight, step].
+  async muligheder(side) {
+    // A page that knows nothing of tabs lets every tab write.
+    const skriver = (await forfatter(side)).skriver ?? true;
+    const laenge = (linjer) => this.faner.length >= linjer;
+    return [
+      ['type', 40, true, () => this.skriv(side)],
+      ['reload', 8, true, async () => {
+        await side.reload();
+        await klar(side);
+      }],
+      ['second tab', 10, !laenge(3), () => this.nyFane()],
+      ['close a tab', 5, laenge(2), async () => {
+        this.faner.splice(this.faner.indexOf(side), 1);
+        await side.close({ runBeforeUnload: true });
+      }],
+      ['take over', 25, !skriver, async () => {
+        await side.bringToFront();
+        await side.click('#overtag');
+        await side.waitForFunction(() => window.ruvovudForfatter.skriver, VENT);
+      }],
+      ['work on a copy', 8, !skriver, async () => {
+        const id = (await forfatter(side)).verdensId;
+        await side.bringToFront();
+        await side.click('#kopi-her');
+        await side.waitForFunction((id) => window.ruvovudForfatter.skriver && window.ruvovudForfatter.verdensId !== id, VENT, id);
+      }],
+      ['go back to a version', 8, skriver, () => this.gendan(side)],
+      ['open a zip', 4, true, () => this.nyVerden(side, async () => (await side.$('#aabn-zip')).uploadFile(this.zip))],
+      ['open a link', 3, true, () => {
+        // A world of its own each time: the same link again opens the copy it made before.
+        const link = tilLink(somFiler({ 'verden.csv': `${LINK_TEKST}2;Link ${this.naesteLinje++};\n` }), { navn: `Link ${this.froe}` });
+        return this.nyVerden(side, () => side.goto(`${this.side()}#${link}`));
+      }],
+      // The author pauses until localStorage is on disk: once, as the browser writes it a minute
+      // apart after the first time.
+      ['pause until localStorage is on disk', 3, !this.lsSkrevet, () => {
+        this.lsSkrevet = true;
+        return localStorageSkrevet(side, path.join(this.baenk.midlertidig, this.profil));
+      }],
+      ['kill the browser', 7, true, () => this.draeb()],
+    ].filter(([, , mulig]) => mulig);
+  }
+
+  // One step chosen at random from those open; its name and what it gave.
   async handling() {
     const side = this.tal.vaelg(this.faner);
-    const skriver = (await forfatter(side)).skriver;
-    const r = this.tal.tal(100);
-    if (r < 40) return ['type', await this.skriv(side)];
-    if (r < 48) {
-      await side.reload();
-      await klar(side);
-      return ['reload'];
-    }
-    if (r < 56 && this.faner.length < 3) {
-      await this.nyFane();
-      return ['second tab'];
-    }
-    if (r < 61 && this.faner.length > 1) {
-      this.faner.splice(this.faner.indexOf(side), 1);
-      await side.close({ runBeforeUnload: true });
-      return ['close a tab'];
-    }
-    if (r < 68 && !skriver) {
-      await side.bringToFront();
-      await side.click('#overtag');
-      await side.waitForFunction(() => window.ruvovudForfatter.skriver, VENT);
-      return ['take over'];
-    }
-    if (r < 71 && !skriver) {
-      const id = (await forfatter(side)).verdensId;
-      await side.bringToFront();
-      await side.click('#kopi-her');
-      await side.waitForFunction((id) => window.ruvovudForfatter.skriver && window.ruvovudForfatter.verdensId !== id, VENT, id);
-      return ['work on a copy'];
-    }
-    if (r < 79 && skriver) return ['go back to a version', await this.gendan(side)];
-    if (r < 83) return ['open a zip', await this.nyVerden(side, async () => (await side.$('#aabn-zip')).uploadFile(this.zip))];
-    if (r < 86) {
-      const link = tilLink(somFiler({ 'verden.csv': LINK_TEKST }), { navn: `Link ${this.froe}` });
-      return ['open a link', await this.nyVerden(side, () => side.goto(`${this.side()}#${link}`))];
-    }
-    if (r < 88 && !this.lsSkrevet) {
-      // The author pauses until localStorage is on disk (once: the browser writes it a minute apart).
-      this.lsSkrevet = true;
-      await localStorageSkrevet(side, path.join(this.baenk.midlertidig, this.profil));
-      return ['pause until localStorage is on disk'];
-    }
-    if (r < 94) {
-      const ms = this.tal.tal(1300);
-      // The author's own pause, for the kills that come more than a second after a key.
-      await new Promise((ok) => setTimeout(ok, ms));
-      return ['wait', ms];
-    }
-    await this.draeb();
-    return ['kill the browser'];
+    const muligheder = await this.muligheder(side);
+    let r = this.tal.tal(muligheder.reduce((sum, [, vaegt]) => sum + vaegt, 0));
+    const [hvad, , , skridt] = muligheder.find(([, vaegt]) => (r -= vaegt) < 0);
+    return [hvad, (await skridt()) ?? null];
   }
 
   async nyVerden(side, aabn) {
@@ -229,7 +226,9 @@ class Sekvens {
   }
 
   async koer() {
+    const t = Date.now();
     await this.nyFane();
+    tider.start = [(tider.start?.[0] ?? 0) + 1, (tider.start?.[1] ?? 0) + Date.now() - t];
     for (let i = 0; i < HANDLINGER_PR_SEKVENS; i += 1) {
       const t = Date.now();
       this.log.push(await this.handling());
@@ -265,6 +264,7 @@ await baenk.koer(async () => {
       proxy.close();
       proxy.closeAllConnections();
     }
+    if ((i + 1) % 25 === 0) console.log(`forfatter-model: ${i + 1} sequences run, ${fejlede} failed, ${Math.round((Date.now() - start) / 1000)} s`);
   }
   console.log(`forfatter-model: time by step (ms): ${JSON.stringify(tider)}`);
   console.log(`forfatter-model: ${ANTAL - fejlede} passed, ${fejlede} failed (${Math.round((Date.now() - start) / 1000)} s)`);
