@@ -7,7 +7,8 @@
 // after the key in Chromium), so after a browser crash the draft left on disk may be older than
 // the store: the start takes whichever has the higher revision and keeps the other as a version
 // (lager.tagNyeste). Each world has a draft of its own, so that a tab on another world never
-// writes over this one's.
+// writes over this one's; it stays while the world is open in the tab that writes it (a draft
+// taken away would reach the disk as late as one laid), and goes when the tab leaves the world.
 
 const KLADDE = 'ruvovud-forfatter-kladde:';
 // Before worlds had revisions there was one draft for all of them, its revision unknown.
@@ -22,22 +23,15 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
   // The revision of the editor's texts, and the stored one they were typed on.
   let rev = 0;
   let basis = 0;
-  // The revision of the draft this page laid last, while the store has not caught up with it.
-  let kladdeRev = null;
 
   function gem() {
     if (gemIgen) return;
     gemIgen = true;
     gemmer = gemmer.then(async () => {
       gemIgen = false;
-      const { id } = verden();
-      const gemt = await lager.gem(id, tekster(), { rev, basis });
+      const gemt = await lager.gem(verden().id, tekster(), { rev, basis });
       basis = gemt.verden.rev;
       rev = Math.max(rev, basis);
-      if (kladdeRev !== null && kladdeRev <= basis && id === verden().id) {
-        localStorage.removeItem(KLADDE + id);
-        kladdeRev = null;
-      }
       await naarGemt(gemt);
     }).catch(naarFejl);
   }
@@ -50,7 +44,6 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
       rev += 1;
       try {
         localStorage.setItem(KLADDE + verden().id, JSON.stringify({ rev, tid: nu(), tekster: tekster() }));
-        kladdeRev = rev;
       } catch {
         // Too large for localStorage: IndexedDB keeps it a moment later.
       }
@@ -62,7 +55,6 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
     aabnet(v) {
       rev = v.rev ?? 0;
       basis = rev;
-      kladdeRev = null;
     },
     // The draft of world `v` left by an earlier page, as {rev, tid, tekster}, or null. A draft of
     // the time before revisions counts as older than any stored world.
@@ -77,7 +69,8 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
       }
       return null;
     },
-    // World `id`'s draft has been weighed against the store (taken or kept as a version).
+    // World `id`'s draft has been weighed against the store (taken or kept as a version), or this
+    // tab, which wrote it, leaves the world with every write done.
     glemKladde(id) {
       localStorage.removeItem(KLADDE + id);
       try {

@@ -288,6 +288,10 @@ $('kopi-her').addEventListener('click', () => proev(async () => {
 // already holds the world's lock.
 async function vis(v, historik = {}, haves = false) {
   deling.skjul();
+  if (verden && verden.id !== v.id && tilstand.skriver) {
+    await foerst();
+    gemning.glemKladde(verden.id);
+  }
   const skriver = haves || (await faner.aabn(v.id)) === 'ejer';
   if (skriver && !haves) v = await nyesteAf(v);
   verden = v;

@@ -76,6 +76,9 @@ async function nedbrud(baenk, adresse) {
   assert.match(await verdenCsv(igen), /2;Foerste;\n3;Anden;/, 'the line in IndexedDB is there after the crash');
   const [gemt] = (await lageret(igen)).filter((v) => v.id === id);
   assert.match(gemt.tekster['verden.csv'], /3;Anden;/);
+  // The draft on disk, older than the store, is not taken but kept, and the author is told.
+  assert.ok(gemt.versioner.some((v) => /2;Foerste;$/.test(v.tekster['verden.csv'])), 'the older draft is kept as a version');
+  assert.match(await igen.$eval('#besked', (e) => e.textContent), /to udgaver af verdenen.*gemt som version/);
 }
 
 async function toFaner(baenk, adresse) {
