@@ -153,7 +153,9 @@ class Sekvens {
         await side.reload();
         await klar(side);
       }],
-      ['second tab', 10, !laenge(3), () => this.nyFane()],
+      ['second tab', 10, !laenge(3), async () => {
+        await this.nyFane();
+      }],
       ['close a tab', 5, laenge(2), async () => {
         this.faner.splice(this.faner.indexOf(side), 1);
         await side.close({ runBeforeUnload: true });
