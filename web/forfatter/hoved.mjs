@@ -264,7 +264,6 @@ const faner = lavFaner({
     if (verden?.id === id) visRolle(false, hvorfor);
   },
   naarTekst({ rev, tekster }) {
-    if (rev < (verden.rev ?? 0)) return;
     verden = { ...verden, rev, tekster };
     redigering.erstat(tekster);
     tjekSnart();

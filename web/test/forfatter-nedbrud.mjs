@@ -3,7 +3,8 @@
 //
 // A crash: a line typed and on disk in localStorage, a second line typed and in IndexedDB, and the
 // whole browser killed before localStorage writes again (it writes late, a minute apart at most):
-// the next start shows the second line, not the older draft.
+// the next start shows the second line, not the older draft, which it keeps as a version. A tab
+// closed while its write waits: the next start takes the draft, and keeps the older store.
 //
 // Two tabs on one world: the second is told at once and follows the first, read only, showing its
 // text live; a key pressed there changes nothing; it takes over, and the first follows; the first
@@ -81,6 +82,54 @@ async function nedbrud(baenk, adresse) {
   assert.match(await igen.$eval('#besked', (e) => e.textContent), /to udgaver af verdenen.*gemt som version/);
 }
 
+// Holds IndexedDB's worlds in a write of its own from another page of the origin, so that the
+// authors' page's writes wait; resolves with how to let go.
+async function holdLageret(browser, adresse) {
+  const holder = await browser.newPage();
+  await holder.goto(`${adresse}filformater.json`);
+  await holder.evaluate(() => new Promise((holdt) => {
+    const aabning = indexedDB.open('ruvovud-forfatter');
+    aabning.onsuccess = () => {
+      const verdener = aabning.result.transaction('verdener', 'readwrite').objectStore('verdener');
+      window.slip = false;
+      // The write lasts as long as it has a request under way.
+      const igen = () => {
+        if (!window.slip) verdener.count().onsuccess = igen;
+      };
+      igen();
+      holdt();
+    };
+  }));
+  return () => holder.evaluate(() => {
+    window.slip = true;
+  });
+}
+
+// A tab closed the moment after a key, its write to IndexedDB not done: the next start takes the
+// draft, the newer of the two, and the older store's text is kept as a version.
+async function lukketFoerSkrivning(baenk, adresse) {
+  const browser = await baenk.startBrowser('lukket');
+  const side = await nySkrivebordsside(browser);
+  await side.goto(`${adresse}forfatter.html`);
+  await klar(side);
+  const { verdensId: id } = await forfatter(side);
+  await skrivSidst(side, '2;Gemt;');
+  await iLageret(side, id, '2;Gemt;');
+  const slip = await holdLageret(browser, adresse);
+  await skrivSidst(side, '3;Kun i kladden;');
+  await side.close();
+  await slip();
+
+  const igen = await nySkrivebordsside(browser);
+  await igen.goto(`${adresse}forfatter.html`);
+  await klar(igen);
+  await igen.evaluate(() => window.ruvovudForfatter.foerst());
+  assert.match(await verdenCsv(igen), /2;Gemt;\n3;Kun i kladden;$/, 'the start takes the newer draft');
+  const [gemt] = (await lageret(igen)).filter((v) => v.id === id);
+  assert.match(gemt.tekster['verden.csv'], /3;Kun i kladden;$/);
+  assert.ok(gemt.versioner.some((v) => /2;Gemt;$/.test(v.tekster['verden.csv'])), 'the older store is kept as a version');
+}
+
 async function toFaner(baenk, adresse) {
   const browser = await baenk.startBrowser('faner');
   const a = await nySkrivebordsside(browser);
@@ -150,9 +199,10 @@ async function toFaner(baenk, adresse) {
 const baenk = new Proevebaenk('forfatter-nedbrud');
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
-  for (const [navn, tilfaelde] of [['a browser crash', nedbrud], ['two tabs on one world', toFaner]]) {
+  const tilfaelde = [['a browser crash', nedbrud], ['a tab closed before its write', lukketFoerSkrivning], ['two tabs on one world', toFaner]];
+  for (const [navn, koer] of tilfaelde) {
     try {
-      await tilfaelde(baenk, adresse);
+      await koer(baenk, adresse);
       console.log(`forfatter-nedbrud: ${navn}: passed`);
     } catch (fejl) {
       throw new Error(`${navn}: ${fejl.message}`);
