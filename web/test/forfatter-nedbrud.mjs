@@ -155,10 +155,13 @@ async function toFaner(baenk, adresse) {
   assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
   assert.equal(await b.$eval('#gendan', (e) => e.disabled), true, 'the following tab cannot go back to a version');
 
-  // B takes over; A, which had typed a line the moment before, follows, and its line is kept.
+  // B takes over; A, which had typed a line the moment before, its writes still waiting, first
+  // writes them all, then follows.
+  const slip = await holdLageret(browser, adresse);
   await skrivSidst(a, '4;Lige foer;');
   await b.bringToFront();
   await b.click('#overtag');
+  await slip();
   await b.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
   await a.waitForFunction(() => !window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
   assert.match(await verdenCsv(b), /2;Fra A;\n4;Lige foer;/);
