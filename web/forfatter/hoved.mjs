@@ -11,6 +11,7 @@ import { tagImodVerdener } from './aabneknapper.mjs';
 import { lavBeskeder, somDansk } from './beskeder.mjs';
 import { lavDeling } from './deling.mjs';
 import { lavEksport, somFiler } from './eksport.mjs';
+import { lavFaner } from './faner.mjs';
 import { feltnavne } from './felter.mjs';
 import { lavGemning } from './gemning.mjs';
 import { gemHistorik, hentHistorik } from './historik.mjs';
@@ -30,7 +31,7 @@ const $ = (id) => document.getElementById(id);
 const tid = (ms) => new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', timeStyle: 'medium' });
 
 // What the page's tests (and a curious reader of the console) can see.
-const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false };
+const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false, skriver: false };
 window.ruvovudForfatter = tilstand;
 
 const beskeder = lavBeskeder({ besked: $('besked'), fejl: $('fejl') });
@@ -64,7 +65,9 @@ const gemning = lavGemning({
   tekster: () => redigering.tekster(),
   verden: () => verden,
   async naarGemt({ verden: gemt, version }) {
+    if (gemt.id !== verden?.id) return;
     verden = gemt;
+    faner.del(gemt);
     tilstand.gemt += 1;
     visGemt(version);
     if (foersteGemning) beskeder.sig(`Alt, hvad du skriver, gemmes i browseren ved hvert tastetryk.${vedvarende ? '' : ' Eksportér jævnligt.'}`);
@@ -162,11 +165,10 @@ const redigering = lavRedigering({
   formater: feltnavne(formater),
   panel: $('feltpanel'),
   ombryd: $('ombryd'),
-  naarAendret(fil, tekst) {
-    gemning.skrivKladde(fil, tekst);
+  naarAendret() {
+    gemning.aendret();
     deling.aendret();
     tilstand.sidsteAendring = performance.now();
-    gemning.gem();
     tjekSnart();
   },
   naarFelt(tekst, linje) {
@@ -186,7 +188,7 @@ const versioner = lavVersioner({
   proev,
   beskeder,
   naarGendannet(gendannet) {
-    gemning.glemKladde();
+    gemning.glemKladde(gendannet.id);
     return vis(gendannet);
   },
 });
@@ -221,13 +223,82 @@ const liste = lavVerdensliste({
   },
 });
 
-// Shows world `v` in the editor as the open one, its undo going on from `historik`.
-async function vis(v, historik = {}) {
+// --- One tab writes a world; another follows it, takes over, or works on a copy ---
+
+const FOELGER = {
+  aabnet: 'Verdenen er åben i en anden fane, hvor der skrives i den. Her følger du med i det, der skrives der, men kan ikke skrive selv.',
+  overtaget: 'En anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
+  givet: 'Den anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
+};
+
+// Shows whether this tab writes the open world or follows another tab that does.
+function visRolle(skriver, hvorfor) {
+  tilstand.skriver = skriver;
+  redigering.skrivebeskyt(!skriver);
+  $('gendan').disabled = !skriver;
+  $('fanebesked').hidden = skriver;
+  if (!skriver) {
+    $('fanetekst').textContent = `${FOELGER[hvorfor]} Vælg "Skriv her i stedet" for at skrive her, eller "Arbejd på en kopi her" for at skrive i en kopi for sig.`;
+    beskeder.sig(FOELGER[hvorfor]);
+  }
+}
+
+// The world as the store and this page's draft of it have it, the newest of the two, and the
+// other kept as a version; said when a version was kept.
+async function nyesteAf(v) {
+  const { verden: nyeste, version } = await lager.tagNyeste(v.id, gemning.kladde(v));
+  gemning.glemKladde(v.id);
+  if (version) beskeder.sig(`Browseren havde to udgaver af verdenen; den nyeste er åbnet, og den anden er gemt som version ${version.nr}.`);
+  return nyeste;
+}
+
+const faner = lavFaner({
+  async naarEjer(id, hvorfor) {
+    if (verden?.id !== id) return;
+    await foerst();
+    await vis(await nyesteAf(await lager.hent(id)), {}, true);
+    beskeder.sig(hvorfor === 'fri' ? 'Den anden fane har lukket verdenen; du kan skrive i den her nu.' : 'Du skriver nu i verdenen her.');
+    redigering.fokus();
+  },
+  naarFoelger(id, hvorfor) {
+    if (verden?.id === id) visRolle(false, hvorfor);
+  },
+  naarTekst({ rev, tekster }) {
+    verden = { ...verden, rev, tekster };
+    redigering.erstat(tekster);
+    tjekSnart();
+  },
+  async afgiv() {
+    redigering.skrivebeskyt(true);
+    await foerst();
+  },
+  naarFulgt() {
+    beskeder.sig('Verdenen er også åbnet i en anden fane, som følger med i det, du skriver her.');
+  },
+});
+$('overtag').addEventListener('click', () => faner.overtag());
+$('kopi-her').addEventListener('click', () => proev(async () => {
+  const kopi = await lager.dupliker(verden.id, `Kopi af ${verden.navn}`);
+  await aabnVerden(kopi, `“${kopi.navn}” er åbnet, en kopi for sig; den anden fane skriver videre i “${verden.navn}”`);
+}));
+
+// Shows world `v` in the editor as the open one, its undo going on from `historik`: written here,
+// from the newest of the store and the draft, unless another tab writes it. `haves` when this tab
+// already holds the world's lock.
+async function vis(v, historik = {}, haves = false) {
   deling.skjul();
+  if (verden && verden.id !== v.id && tilstand.skriver) {
+    await foerst();
+    gemning.glemKladde(verden.id);
+  }
+  const skriver = haves || (await faner.aabn(v.id)) === 'ejer';
+  if (skriver && !haves) v = await nyesteAf(v);
   verden = v;
+  gemning.aabnet(v);
   tilstand.verdensId = v.id;
   localStorage.setItem('ruvovud-forfatter-sidste', v.id);
   redigering.aabn(v.tekster, 'verden.csv', historik);
+  visRolle(skriver, 'aabnet');
   // When the author can first type, for the page's weight until then.
   tilstand.tarTaster ??= Date.now();
   $('fil').value = 'verden.csv';
@@ -294,13 +365,11 @@ lavProevespil({
 
 // --- Start: a world from a link as a new one, else the world last worked on, else a new one ---
 
-// The world last worked on, with the draft of its last keystroke; else the newest; else a new one.
+// The world last worked on (the newest of the store and its draft); else the newest; else a new one.
 async function fortsaet() {
   const sidste = await lager.hent(localStorage.getItem('ruvovud-forfatter-sidste') ?? '');
   if (sidste && !sidste.slettet) {
-    const medUdkast = gemning.medKladde(sidste);
-    await vis(medUdkast, hentHistorik(sidste.id));
-    if (medUdkast !== sidste) gemning.gem();
+    await vis(sidste, hentHistorik(sidste.id));
     return;
   }
   const [nyeste] = await lager.verdener();

@@ -2,10 +2,16 @@
 // world keeps versions to go back to, and a deleted world waits in a bin until the bin is emptied.
 // No DOM: the page hands in its indexedDB (the tests a fake).
 //
-// A world is {id, navn, tekster: {fil: tekst}, oprettet, aendret, eksporteret: {tid, hvordan} |
+// A world is {id, navn, tekster: {fil: tekst}, rev, oprettet, aendret, eksporteret: {tid, hvordan} |
 // null, slettet: tid | null, kilde: string | null}; its texts are the editor's Unicode, so nothing
 // typed is lost before the author mends it. `kilde` names where it came from (a link's digest), so
-// that the same link arriving twice does not make two copies.
+// that the same link arriving twice does not make two copies. `rev` counts the states of its texts
+// (the page numbers each keystroke; worlds kept before there was a count are at 0): of two stores
+// of one world, the higher revision is the newer, whatever either store's clock or flush said.
+//
+// Nothing a write does not take is dropped: a write that does not follow the revision it was typed
+// on (another tab wrote in between), or a draft older than the stored world, keeps the texts it does
+// not take as a version first.
 //
 // A version is {id, nr, tid, grund, navngivet, tekster}: the world's texts as they stood, kept
 // *before* what might be regretted (the first change after a pause, a change that removes many
@@ -22,6 +28,8 @@ function svar(anmodning) {
     anmodning.onerror = () => fejl(anmodning.error);
   });
 }
+
+const revision = (verden) => verden?.rev ?? 0;
 
 function faerdig(transaktion) {
   return new Promise((ok, fejl) => {
@@ -117,9 +125,18 @@ export async function aabnLager({
     }
   }
 
-  // Runs `arbejde` in one transaction over both stores and waits until it is written.
+  // Keeps `tekster`, what a start does not take, as a version of world `id` unless one of its
+  // versions already holds them. The version's number, or null.
+  async function bevar(lagre, id, tekster, grund) {
+    const alle = await svar(lagre.getAll(verdensVersioner(id)));
+    if (alle.some((v) => sammeTekster(v.tekster, tekster))) return null;
+    return tilfoejVersion(lagre, id, tekster, grund);
+  }
+
+  // Runs `arbejde` in one transaction over both stores and waits until it is on disk: a write the
+  // author was told of must outlive a browser or a machine that stops the moment after.
   async function iTransaktion(arbejde) {
-    const t = db.transaction([VERDENER, VERSIONER], 'readwrite');
+    const t = db.transaction([VERDENER, VERSIONER], 'readwrite', { durability: 'strict' });
     const klar = faerdig(t);
     const resultat = await arbejde(t.objectStore(VERDENER), t.objectStore(VERSIONER));
     await klar;
@@ -152,7 +169,7 @@ export async function aabnLager({
   }
 
   function nyVerden(verdener, versioner, { tekster, navn, grund, kilde = null }) {
-    const verden = { id: nytId(), navn, tekster, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
+    const verden = { id: nytId(), navn, tekster, rev: 0, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
     verdener.put(verden);
     return tilfoejVersion(versioner, verden.id, tekster, grund).then(() => verden);
   }
@@ -162,15 +179,37 @@ export async function aabnLager({
     opret({ tekster, navn, grund, kilde }) {
       return iTransaktion((verdener, versioner) => nyVerden(verdener, versioner, { tekster, navn, grund, kilde }));
     },
-    // Keeps the world's texts as they are now; the state before, as a version first when the
-    // change may be one to regret. The world, and the version kept (its number and why) or null.
-    gem(id, tekster) {
+    // Keeps the world's texts as they are now, at revision `rev`, typed on the stored revision
+    // `basis`; the state before, as a version first when the change may be one to regret, or when
+    // it is not the state `basis` names (another tab wrote in between: its texts stay, as a
+    // version). The world, and the version kept (its number and why) or null.
+    gem(id, tekster, { rev, basis } = {}) {
       return iTransaktion(async (verdener, versioner) => {
         const foer = await kraev(verdener, id);
+        const fulgte = basis === undefined || revision(foer) === basis;
+        const nyRev = Math.max(rev ?? revision(foer) + 1, revision(foer) + (fulgte ? 0 : 1));
         if (sammeTekster(foer.tekster, tekster)) return { verden: foer, version: null };
-        const grund = grundTilVersion(foer, tekster, await nyesteVersion(versioner, id));
+        const grund = fulgte ? grundTilVersion(foer, tekster, await nyesteVersion(versioner, id)) : 'skrevet i en anden fane';
         const nr = grund ? await tilfoejVersion(versioner, id, foer.tekster, grund) : null;
-        const verden = { ...foer, tekster, aendret: nu() };
+        const verden = { ...foer, tekster, rev: nyRev, aendret: nu() };
+        verdener.put(verden);
+        return { verden, version: nr && { nr, grund } };
+      });
+    },
+    // World `id` as the newest of the store and `kladde` ({rev, tid, tekster}, the page's draft of
+    // it, or null) has it; the other is kept as a version. The world, and that version or null.
+    tagNyeste(id, kladde) {
+      return iTransaktion(async (verdener, versioner) => {
+        const gemt = await kraev(verdener, id);
+        if (!kladde || sammeTekster(gemt.tekster, kladde.tekster)) return { verden: gemt, version: null };
+        if ((kladde.rev ?? -1) <= revision(gemt)) {
+          const grund = 'en ældre kladde fra browserens lager';
+          const nr = await bevar(versioner, id, kladde.tekster, grund);
+          return { verden: gemt, version: nr && { nr, grund } };
+        }
+        const grund = 'før en nyere kladde blev taget';
+        const nr = await bevar(versioner, id, gemt.tekster, grund);
+        const verden = { ...gemt, tekster: kladde.tekster, rev: kladde.rev, aendret: kladde.tid ?? nu() };
         verdener.put(verden);
         return { verden, version: nr && { nr, grund } };
       });
@@ -186,7 +225,7 @@ export async function aabnLager({
         const [verden, version] = await Promise.all([svar(verdener.get(id)), svar(versioner.get([id, nr]))]);
         if (!verden || !version) throw new Error(`version ${nr} findes ikke`);
         await tilfoejVersion(versioner, id, verden.tekster, `før version ${nr} blev hentet frem`);
-        const gendannet = { ...verden, tekster: version.tekster, aendret: nu() };
+        const gendannet = { ...verden, tekster: version.tekster, rev: revision(verden) + 1, aendret: nu() };
         verdener.put(gendannet);
         return gendannet;
       });

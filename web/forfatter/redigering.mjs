@@ -95,6 +95,10 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
   let sagt = null;
   const ombrydning = new Compartment();
   const fuldfoerelse = new Compartment();
+  // Read only while another tab writes the world.
+  const skrivning = new Compartment();
+  let laest = false;
+  const skrivebeskyttelse = () => [EditorState.readOnly.of(laest), EditorView.editable.of(!laest)];
   let fuldfoer = [];
   const ombrydes = () => (ombryd?.checked ? EditorView.lineWrapping : []);
 
@@ -113,6 +117,7 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
       keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap]),
       ombrydning.of(ombrydes()),
       fuldfoerelse.of(fuldfoer),
+      skrivning.of(skrivebeskyttelse()),
       // The text takes the focus itself; its tabindex says so to checkers that do not count an
       // editable element as focusable, when a phone's narrow editor scrolls.
       EditorView.contentAttributes.of({
@@ -221,6 +226,20 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
       visMaerker();
     },
     fokus: () => view.focus(),
+    // Takes no keys (`ja`), or takes them again.
+    skrivebeskyt(ja) {
+      if (laest === ja) return;
+      laest = ja;
+      omkonfigurer(skrivning.reconfigure(skrivebeskyttelse()));
+    },
+    // Shows `tekster`, written in another tab, in place of every file's text; the shown file and
+    // its cursor's line stay where they were.
+    erstat(tekster) {
+      const navn = fil;
+      const linje = fil === null ? 1 : view.state.doc.lineAt(view.state.selection.main.head).number;
+      this.aabn(tekster, navn ?? 'verden.csv');
+      this.vis(navn ?? 'verden.csv', linje);
+    },
   };
 
   // The IDs on offer come later, so that the editor takes keys without waiting for them.

@@ -1,7 +1,8 @@
 // Two tabs on one world's browser saves: the first holds the save folder while it plays. A second
 // tab is told so, aloud too, and either plays without saving to the browser, which reads the first
 // tab's saves and never writes over them, or waits and starts by itself once the first tab closes.
-// A tab on another world, or in a browser without Web Locks, starts at once.
+// A tab on another world, or in a browser without Web Locks, starts at once. A save the game has
+// told of outlives the whole browser killed the moment after.
 //
 //   node web/test/faner.mjs <page folder (build-web/side)>
 //
@@ -10,6 +11,7 @@
 import {readFileSync, readdirSync} from 'node:fs';
 
 import {tilLink} from '../verden/verdenslink.mjs';
+import {draeb} from './forfatterprofil.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -106,7 +108,8 @@ async function tjekFortalt(side, hvem) {
 
 async function koer() {
   const {adresse} = await baenk.startServer(sideMappe);
-  const kontekst = (await baenk.startBrowser()).defaultBrowserContext();
+  const browser = await baenk.startBrowser();
+  const kontekst = browser.defaultBrowserContext();
 
   const foerste = await aabn(kontekst, adresse);
   await spilletSpoerger(foerste, 'the first tab\'s game did not ask for a name');
@@ -154,6 +157,17 @@ async function koer() {
   await spil(venter, 'hent', 'er hentet');
   await udenGemning.close();
   console.log('tab test: a second tab is told, keeps off the first tab\'s saves, and waits');
+
+  // A save the game has told of is in the browser the moment it asks for the next line: the whole
+  // browser killed then, its next start has the save as it was.
+  await spil(venter, 'g op', 'Rum:');
+  await spil(venter, 'gem', 'Spillet er gemt');
+  const foerNedbrud = await gemtIBrowseren(venter);
+  await draeb(browser);
+  const igen = await aabn((await baenk.startBrowser()).defaultBrowserContext(), adresse);
+  await spilletSpoerger(igen, 'the game did not start after the browser was killed');
+  fejlHvis(await gemtIBrowseren(igen) !== foerNedbrud, 'the save told of before the crash is not in the browser after it');
+  console.log('tab test: a save told of outlives a browser killed the moment after');
 }
 
 await baenk.koer(koer);

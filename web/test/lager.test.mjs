@@ -169,3 +169,51 @@ test('persistent storage is asked for where the browser has it', async () => {
   ];
   for (const c of cases) assert.equal(await bedOmVedvarendeLager(c.storage), c.ventet);
 });
+
+test('a start takes the newest of the stored world and its draft, and keeps the other as a version', async () => {
+  const gemt = { 'verden.csv': '1;Stuen;\n2;Loftet;' };
+  const aeldre = { 'verden.csv': '1;Stuen;' };
+  const nyere = { 'verden.csv': '1;Stuen;\n2;Loftet;\n3;Kaelderen;' };
+  const tilfaelde = [
+    { hvad: 'no draft', kladde: null, tager: gemt, gemmer: null },
+    { hvad: 'a draft the store has', kladde: { rev: 2, tid: 5, tekster: gemt }, tager: gemt, gemmer: null },
+    { hvad: 'an older draft left on disk by a crash', kladde: { rev: 1, tid: 5, tekster: aeldre }, tager: gemt, gemmer: aeldre },
+    { hvad: 'a draft of the time before revisions', kladde: { rev: -1, tid: null, tekster: nyere }, tager: gemt, gemmer: nyere },
+    { hvad: 'a newer draft whose write did not finish', kladde: { rev: 3, tid: 5, tekster: nyere }, tager: nyere, gemmer: gemt },
+  ];
+  for (const t of tilfaelde) {
+    const tid = ur();
+    const l = await lager(new IDBFactory(), tid);
+    const { id } = await l.opret({ tekster: { 'verden.csv': '' }, navn: 'A', grund: 'ny' });
+    await l.gem(id, aeldre, { rev: 1, basis: 0 });
+    await l.gem(id, gemt, { rev: 2, basis: 1 });
+    const foer = (await l.versioner(id)).length;
+    const { verden, version } = await l.tagNyeste(id, t.kladde);
+    assert.deepEqual([verden.tekster, (await l.hent(id)).tekster], [t.tager, t.tager], t.hvad);
+    assert.equal(verden.rev, Math.max(2, t.kladde?.rev ?? 0), t.hvad);
+    const versioner = await l.versioner(id);
+    if (t.gemmer) {
+      assert.ok(version, t.hvad);
+      assert.deepEqual(await l.hentVersion(id, version.nr), t.gemmer, t.hvad);
+    } else {
+      assert.equal(versioner.length, foer, `${t.hvad}: no version`);
+    }
+    // Taken again, nothing more is kept: what a version holds is not kept twice.
+    await l.tagNyeste(id, t.kladde);
+    assert.equal((await l.versioner(id)).length, versioner.length, `${t.hvad}, taken twice`);
+  }
+});
+
+test('a write typed on another revision than the stored one keeps the stored texts as a version', async () => {
+  const tid = ur();
+  const l = await lager(new IDBFactory(), tid);
+  const { id } = await l.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny' });
+  await l.gem(id, { 'verden.csv': '1;Stuen;\n2;Fra A;' }, { rev: 1, basis: 0 });
+  const { verden, version } = await l.gem(id, { 'verden.csv': '1;Stuen;\n3;Fra B;' }, { rev: 1, basis: 0 });
+  assert.deepEqual(verden.tekster, { 'verden.csv': '1;Stuen;\n3;Fra B;' });
+  assert.equal(verden.rev, 2, 'the write is newer than both');
+  assert.equal(version.grund, 'skrevet i en anden fane');
+  assert.deepEqual(await l.hentVersion(id, version.nr), { 'verden.csv': '1;Stuen;\n2;Fra A;' });
+  // Following the stored revision, a write keeps no such version.
+  assert.equal((await l.gem(id, { 'verden.csv': '1;Stuen;\n3;Fra B;\n4;Mere;' }, { rev: 3, basis: 2 })).version, null);
+});
