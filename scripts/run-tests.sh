@@ -266,6 +266,11 @@ stage_browser() {
   node web/test/offline.mjs build-web/side
   # Two tabs on one world's browser saves: the second is told, and waits or plays without saving.
   node web/test/faner.mjs build-web/side
+  # The authors' page after a browser crash and with two tabs on one world: nothing typed is lost.
+  node web/test/forfatter-nedbrud.mjs build-web/side
+  # Seeded random sequences of what authors do, browser kills among them, held against a model of
+  # what must be kept; a failure prints the seed that replays it.
+  node web/test/forfatter-model.mjs build-web/side 200
   # The README's benchmark of a first visit on slow networks, as the README gives it: it fails only
   # when the page does not load.
   (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 5)
