@@ -13,7 +13,12 @@ import builtins
 import runpy
 import sys
 
-from gi.repository import GLib
+import gi
+
+# Orca's modules are loaded here before its launcher asks for these versions.
+gi.require_version('Gdk', '3.0')
+gi.require_version('Gtk', '3.0')
+from gi.repository import GLib  # noqa: E402
 from orca import debug, event_manager, liveregions, orca_state
 
 FIL = sys.argv[1]
@@ -65,16 +70,21 @@ def koe(manager, *_):
     return f'levende kø {len(manager.msg_queue)}'
 
 
-_sidste_tilstand = None
+class Tilstand:
+    """Logs the mode of the script in charge when it is not the one last logged."""
+
+    def __init__(self):
+        self.sidst = None
+
+    def __call__(self):
+        nu = bool(getattr(orca_state.activeScript, '_inFocusMode', False))
+        if nu != self.sidst:
+            meld(f'fokustilstand {nu}')
+            self.sidst = nu
+        return True  # Called again by GLib's timer.
 
 
-def se_paa_tilstand():
-    global _sidste_tilstand
-    nu = bool(getattr(orca_state.activeScript, '_inFocusMode', False))
-    if nu != _sidste_tilstand:
-        meld(f'fokustilstand {nu}')
-        _sidste_tilstand = nu
-    return True
+se_paa_tilstand = Tilstand()
 
 
 efter(event_manager.EventManager, '_processObjectEvent', behandlet)
