@@ -6,6 +6,8 @@
 #     page did before has been heard;
 #   "RUVOVUD: levende kø <n>" whenever the messages of live regions waiting to be spoken change:
 #     at 0 Orca has spoken all it took from them;
+#   "RUVOVUD: levende siges <polite|assertive|rude|none>" as Orca takes a live region's message
+#     to speak it next, with how urgent the region is;
 #   "RUVOVUD: fokustilstand <True|False>" whenever the mode of the script in charge changes:
 #     in focus mode Orca passes the keys to the field, in browse mode it takes them as commands.
 # argv: debug file, then Orca's own arguments.
@@ -70,6 +72,19 @@ def koe(manager, *_):
     return f'levende kø {len(manager.msg_queue)}'
 
 
+HOEFLIGHED = {liveregions.LIVE_NONE: 'none', liveregions.LIVE_POLITE: 'polite',
+              liveregions.LIVE_ASSERTIVE: 'assertive', liveregions.LIVE_RUDE: 'rude'}
+
+
+def med_hoeflighed(dequeue):
+    def indpakket(koe):
+        besked = dequeue(koe)
+        meld(f'levende siges {HOEFLIGHED.get(besked[0], besked[0])}')
+        return besked
+
+    return indpakket
+
+
 class Tilstand:
     """Logs the mode of the script in charge when it is not the one last logged."""
 
@@ -90,6 +105,7 @@ se_paa_tilstand = Tilstand()
 efter(event_manager.EventManager, '_processObjectEvent', behandlet)
 efter(liveregions.LiveRegionManager, 'handleEvent', koe)
 efter(liveregions.LiveRegionManager, 'pumpMessages', koe)
+liveregions.PriorityQueue.dequeue = med_hoeflighed(liveregions.PriorityQueue.dequeue)
 GLib.timeout_add(TILSTAND_MS, se_paa_tilstand)
 builtins.open = aaben
 sys.argv = ['orca', f'--debug-file={FIL}'] + sys.argv[2:]

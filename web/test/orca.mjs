@@ -28,7 +28,7 @@ const KIG_MS = 50;
 const TASTEPAUSE_MS = 120;
 // Orca's echo of each key typed is said apart, with a blank before its settings.
 const TALE = /SPEECH OUTPUT: '(.*)'( ?)\{/u;
-const TILSTAND = /RUVOVUD: (behandlet|levende kø|fokustilstand) (.*)$/u;
+const TILSTAND = /RUVOVUD: (behandlet|levende kø|levende siges|fokustilstand) (.*)$/u;
 const MERKE = 'ruvovud-merke';
 
 export class Skrivebord {
@@ -206,13 +206,21 @@ export class Skrivebord {
   }
 
   // Waits until Orca has said `tekst` since utterance `antal`, then until it has heard all the
-  // document did; what it said since `antal`.
+  // document did; what it said since `antal`. A message from a live region must come from a polite
+  // one, which waits for the reader to pause, not cut into what is being read.
   async hoer(dokument, antal, tekst, hvad) {
     await this.ventPaa(() => this.ytringer().slice(antal).includes(tekst),
         () => `after ${hvad} Orca did not say "${tekst}"; Orca said:\n` +
         `${this.ytringer().slice(antal).join('\n')}`);
     await this.harHoertAlt(dokument, hvad);
-    return this.ytringer().slice(antal);
+    const {ytringer, levende} = this.log.laes();
+    const paatraengende = levende.find((l) => l.ytring >= antal && ytringer[l.ytring] === tekst &&
+        l.hoeflighed !== 'polite');
+    if (paatraengende) {
+      throw new Error(`after ${hvad} "${tekst}" came from a live region that is ` +
+          `${paatraengende.hoeflighed}, not polite`);
+    }
+    return ytringer.slice(antal);
   }
 
   // --- Keys, as a person types them, to the window that has the focus ---
@@ -244,7 +252,10 @@ class Orcalog {
     this.fil = fil;
     this.laest = 0;
     this.rest = '';
-    this.tilstand = {ytringer: [], behandlet: new Set(), levendeKoe: 0, fokustilstand: 'False'};
+    // `levende`: each live region's message Orca took to speak, how urgent its region is, and the
+    // utterance it is then.
+    this.tilstand = {ytringer: [], behandlet: new Set(), levendeKoe: 0, levende: [],
+      fokustilstand: 'False'};
   }
 
   laes() {
@@ -273,6 +284,9 @@ class Orcalog {
     const [, hvad, vaerdi] = tilstand;
     if (hvad === 'behandlet') this.tilstand.behandlet.add(vaerdi);
     else if (hvad === 'levende kø') this.tilstand.levendeKoe = Number(vaerdi);
+    else if (hvad === 'levende siges') {
+      this.tilstand.levende.push({hoeflighed: vaerdi, ytring: this.tilstand.ytringer.length});
+    }
     else this.tilstand.fokustilstand = vaerdi;
   }
 }
