@@ -27,6 +27,20 @@ const skrivebord = new Skrivebord(baenk);
 
 const taltOm = (sagt, tekst) => sagt.filter((y) => y.includes(tekst)).length;
 
+// What the map holds for a screen reader to read when the author goes there: its name and each
+// room's, and the texts drawn on it.
+const kortetsTekster = (side) => side.$$eval('#kort [aria-label], #kort text', (elementer) =>
+  elementer.map((e) => (e.getAttribute('aria-label') ?? e.textContent).replace(/\s+/gu, ' ').trim())
+      .filter((t) => t !== ''));
+
+// The map, drawn again as the world changes, is not read out meanwhile: nothing said from `sagt`
+// is any of its texts as they were `foer` or are now.
+async function kraevKortetTavst(side, foer, sagt, hvornaar) {
+  const kort = new Set([...foer, ...await kortetsTekster(side)]);
+  const fraKortet = sagt.filter((y) => kort.has(y) || y.startsWith('Kort over verdenen'));
+  if (fraKortet.length > 0) throw new Error(`the map was read out ${hvornaar}:\n${fraKortet.join('\n')}`);
+}
+
 // The game page that plays the world, in a frame of the authors' page or a page of its own.
 async function spillet(browser) {
   const frist = Date.now() + VENT_MS;
@@ -92,6 +106,7 @@ await baenk.koer(async () => {
   await skrivebord.harHoertAlt(side, 'the focus in the editor');
   await iFokustilstand('the author in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
+  const kortFoer = await kortetsTekster(side);
   const antal = skrivebord.ytringer().length;
   // The new world's verden.csv ends with a line break: its end is an empty line.
   skrivebord.tryk('ctrl+End');
@@ -107,8 +122,7 @@ await baenk.koer(async () => {
   });
   const efterLinjen = await skrivebord.hoer(side, antal, budskab, 'the line typed');
   // The map drawn again elsewhere on the page is not read out while the author types.
-  const fraKortet = efterLinjen.filter((y) => /^(Rum -?\d+:|Kort over verdenen)/u.test(y));
-  if (fraKortet.length > 0) throw new Error(`the map was read out while the author typed:\n${fraKortet.join('\n')}`);
+  await kraevKortetTavst(side, kortFoer, efterLinjen, 'while the author typed');
   // The page's words for the check: its count and its first message.
   if (!fejlen.includes('rum 7') || !budskab.includes(optaelling) || taltOm(efterLinjen, optaelling) !== 1 ||
       efterLinjen.filter((y) => y === budskab).length !== 1) {
@@ -139,6 +153,8 @@ await baenk.koer(async () => {
     }
   }
   console.log(`screen reader test of the authors' page: ${ture} turns of "Spil verdenen", each said once, in order`);
+
+  await kraevKortetTavst(side, kortFoer, skrivebord.ytringer().slice(fraStart), 'during the game');
 
   // The line that says the world is kept: at most once from the new world to the game's end.
   const gemt = await side.$eval('#gemt', (e) => e.textContent.replace(/\s+/gu, ' ').trim());
