@@ -1,27 +1,35 @@
 // A desktop a screen reader reads, for the pages' tests in Chromium: a display of its own (Xvfb),
 // a session bus and the accessibility bus, speech to a sound device that plays nothing, Orca
-// writing what it says to its debug log a line at a time, and Chromium with its accessibility on
-// (and without its offer to translate a Danish page, which Orca would read out).
-// Everything started is stopped by its PID when the test's bench tidies up.
+// writing what it says and the states it is in to its debug log a line at a time (orca-linje.py),
+// and Chromium with its accessibility on (and without its offer to translate a Danish page, which
+// Orca would read out). Display, ports and folders are taken free, so that several such desktops
+// run side by side; everything started is stopped by its PID when the test's bench tidies up.
+//
+// Orca takes any other process named "orca" of the same user for a second screen reader of one
+// desktop: it will not start beside one, and with --replace it kills them all, the user's own
+// screen reader among them. The test's Orca therefore runs in a PID namespace of its own, where it
+// sees (and could signal) no process but its own and its speech server's.
 //
 // Needs the Debian packages orca, xvfb, xdotool, speech-dispatcher(-espeak-ng), dbus-x11,
-// at-spi2-core, python3-pyatspi and chromium.
+// at-spi2-core, python3-pyatspi, util-linux (unshare) and chromium; as another user than root,
+// a kernel that lets users make namespaces.
 
 import {execFileSync, spawn} from 'node:child_process';
-import {copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {closeSync, copyFileSync, existsSync, mkdirSync, openSync, readFileSync, readSync,
+  writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
-const VENT_MS = 20000;
-// A person's pace: a key each 120 ms; Orca has said all when it has been quiet this long.
+const VENT_MS = 30000;
+const KIG_MS = 50;
+// A person's pace: a key each 120 ms.
 const TASTEPAUSE_MS = 120;
-const STILLE_MS = 1500;
 // Orca's echo of each key typed is said apart, with a blank before its settings.
 const TALE = /SPEECH OUTPUT: '(.*)'( ?)\{/u;
-
-export const vent = (ms) => new Promise((faerdig) => setTimeout(faerdig, ms));
+const TILSTAND = /RUVOVUD: (behandlet|levende kø|levende siges|fokustilstand) (.*)$/u;
+const MERKE = 'ruvovud-merke';
 
 export class Skrivebord {
   // `baenk`: the test's Proevebaenk, whose temporary folder and tidying the desktop shares.
@@ -31,45 +39,63 @@ export class Skrivebord {
     const hjem = path.join(this.midlertidig, 'hjem');
     this.hjem = hjem;
     this.miljoe = {...process.env, HOME: hjem, XDG_RUNTIME_DIR: path.join(this.midlertidig, 'koersel'),
-      XDG_CONFIG_HOME: path.join(hjem, '.config'), GTK_MODULES: 'gail:atk-bridge', NO_AT_BRIDGE: '0',
-      ACCESSIBILITY_ENABLED: '1', LANG: 'C.UTF-8'};
-    this.orcaLog = path.join(this.midlertidig, 'orca.log');
+      XDG_CONFIG_HOME: path.join(hjem, '.config'), XDG_DATA_HOME: path.join(hjem, '.local/share'),
+      GTK_MODULES: 'gail:atk-bridge', NO_AT_BRIDGE: '0', ACCESSIBILITY_ENABLED: '1',
+      LANG: 'C.UTF-8'};
+    this.log = new Orcalog(path.join(this.midlertidig, 'orca.log'));
+    this.merker = 0;
     // $RUVOVUD_ORCA_LOG keeps Orca's log there, to see what it heard and said.
     this.oprydning.push(() => {
-      if (process.env.RUVOVUD_ORCA_LOG && existsSync(this.orcaLog)) {
-        copyFileSync(this.orcaLog, process.env.RUVOVUD_ORCA_LOG);
+      if (process.env.RUVOVUD_ORCA_LOG && existsSync(this.log.fil)) {
+        copyFileSync(this.log.fil, process.env.RUVOVUD_ORCA_LOG);
       }
     });
   }
 
   // The whole desktop, Orca speaking; resolves to Chromium, connected.
   async start() {
-    this.forberedHjem();
-    await this.startSkaerm();
-    this.startBusser();
-    await this.startOrca();
+    await this.startSession();
+    await this.startOrca(this.iEgetPidrum());
     const browser = await this.startChromium();
     this.oprydning.push(() => browser.disconnect());
     return browser;
   }
 
+  // A desktop session of another user's kind, Orca started there as a desktop starts it, in no
+  // namespace: the screen reader the tests must leave alone. Resolves to Orca's PID.
+  async startNabo() {
+    await this.startSession();
+    return (await this.startOrca([PYTHON, ORCA_LINJE, this.log.fil])).pid;
+  }
+
+  async startSession() {
+    this.forberedHjem();
+    await this.startSkaerm();
+    this.startBusser();
+  }
+
   // Speech through espeak-ng to ALSA's device that plays nothing; speech-dispatcher would otherwise
-  // wait for a sound server that is not there, and Orca with it.
+  // wait for a sound server that is not there, and Orca with it. Orca does not read a page out from
+  // its top as it loads (its default): the author stops that with a key at a moment of Orca's
+  // choosing, and a field focused meanwhile stays in browse mode.
   forberedHjem() {
     mkdirSync(this.miljoe.XDG_RUNTIME_DIR, {recursive: true, mode: 0o700});
     mkdirSync(path.join(this.hjem, '.config/speech-dispatcher'), {recursive: true});
+    mkdirSync(path.join(this.miljoe.XDG_DATA_HOME, 'orca'), {recursive: true});
     writeFileSync(path.join(this.hjem, '.asoundrc'), 'pcm.!default { type null }\n');
     writeFileSync(path.join(this.hjem, '.config/speech-dispatcher/speechd.conf'), [
       'AudioOutputMethod "alsa"', 'AudioALSADevice "null"',
       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"', 'DefaultModule espeak-ng',
       `LogDir "${path.join(this.midlertidig, 'tale')}"`, ''].join('\n'));
+    writeFileSync(path.join(this.miljoe.XDG_DATA_HOME, 'orca/orca-customizations.py'),
+        'import orca.settings\norca.settings.sayAllOnLoad = False\n');
   }
 
   // Starts a program of the desktop, stopped by its PID when the test ends. The test waits for it
   // to be gone, so that Chromium writes no more into the folder that is removed after it.
-  startProgram(program, argumenter, valg = {}) {
+  startProgram(program, argumenter, valg = {}, stopper = stop) {
     const proces = spawn(program, argumenter, {env: this.miljoe, stdio: 'ignore', ...valg});
-    this.oprydning.push(() => stop(proces));
+    this.oprydning.push(() => stopper(proces));
     return proces;
   }
 
@@ -92,12 +118,26 @@ export class Skrivebord {
     this.startProgram('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately']);
   }
 
-  startOrca() {
-    // Orca's output module for speech-dispatcher has a list of punctuation of its own; read text
-    // is all that counts here.
-    this.startProgram('/usr/bin/python3', [path.join(MAPPE, 'orca-linje.py'), this.orcaLog,
-      '--replace']);
-    return this.ventPaa(() => this.ytringer().includes('Screen reader on.'), 'Orca did not start');
+  // Orca as the first process of a PID namespace with its own /proc; as another user than root,
+  // in a user namespace that keeps the user's own ID, which the session bus checks. When the
+  // namespace's first process ends, the kernel ends all the others in it.
+  iEgetPidrum() {
+    const bruger = process.getuid() === 0 ? [] : ['--map-current-user'];
+    return ['unshare', ...bruger, '--pid', '--fork', '--mount-proc', '--kill-child=SIGKILL',
+      PYTHON, ORCA_LINJE, this.log.fil];
+  }
+
+  async startOrca([program, ...argumenter]) {
+    let ud = '';
+    const orca = this.startProgram(program, argumenter, {stdio: ['ignore', 'pipe', 'pipe']},
+        program === 'unshare' ? stopPidrum : stop);
+    orca.stdout.on('data', (data) => ud += data);
+    orca.stderr.on('data', (data) => ud += data);
+    await this.ventPaa(() => {
+      if (orca.exitCode !== null) throw new Error(`Orca stopped at its start:\n${ud}`);
+      return this.ytringer().includes('Screen reader on.');
+    }, 'Orca did not start');
+    return orca;
   }
 
   async startChromium() {
@@ -120,42 +160,67 @@ export class Skrivebord {
     return puppeteer.connect({browserWSEndpoint: adresse, defaultViewport: null});
   }
 
-  // --- What Orca says ---
+  // --- What Orca says, and the states it is in ---
 
   // Everything Orca has said, in order, its echo of typed keys aside.
   ytringer() {
-    if (!existsSync(this.orcaLog)) return [];
-    return readFileSync(this.orcaLog, 'utf8').split('\n').flatMap((linje) => {
-      const fundet = linje.match(TALE);
-      return fundet && fundet[2] === '' ? [fundet[1].replace(/\s+/gu, ' ').trim()] : [];
-    });
+    return this.log.laes().ytringer;
   }
 
   // Whether Orca passes keys to the focused field (focus mode) rather than taking them as its own
-  // commands for reading the page (browse mode), as its log last said.
+  // commands for reading the page (browse mode).
   iFokustilstand() {
-    if (!existsSync(this.orcaLog)) return false;
-    const tilstande = readFileSync(this.orcaLog, 'utf8').match(/_inFocusMode: (True|False)/gu) ?? [];
-    return tilstande.at(-1) === '_inFocusMode: True';
+    return this.log.laes().fokustilstand === 'True';
   }
 
+  // `besked`: what failed, or a function that tells it when it has.
   async ventPaa(hvad, besked) {
     const frist = Date.now() + VENT_MS;
     while (!hvad()) {
-      if (Date.now() > frist) throw new Error(besked);
-      await vent(100);
+      if (Date.now() > frist) throw new Error(typeof besked === 'function' ? besked() : besked);
+      await vent(KIG_MS);
     }
   }
 
-  // Waits until Orca has said something since `antal` utterances and then been quiet a while.
-  async naarOrcaTier(antal, hvad) {
-    await this.ventPaa(() => this.ytringer().length > antal, `Orca said nothing after ${hvad}`);
-    for (let nu = this.ytringer().length; ;) {
-      await vent(STILLE_MS);
-      const senere = this.ytringer().length;
-      if (senere === nu) return;
-      nu = senere;
+  // Waits until Orca has heard all that the document `dokument` (a page or a frame) has done so
+  // far and spoken all it took from it: a name the test changes there now is handled after the
+  // document's earlier changes, and the live regions' messages are then all spoken.
+  async harHoertAlt(dokument, hvad) {
+    const navn = `${MERKE}-${++this.merker}`;
+    await dokument.evaluate((id, ny) => {
+      let merke = document.getElementById(id);
+      if (!merke) {
+        // Out of sight and out of the page's reading order, but in the accessibility tree.
+        merke = document.createElement('span');
+        merke.id = id;
+        merke.setAttribute('role', 'group');
+        merke.style.cssText = 'position:fixed;left:-10000px;width:1px;height:1px;overflow:hidden';
+        document.body.append(merke);
+      }
+      merke.setAttribute('aria-label', ny);
+    }, MERKE, navn);
+    await this.ventPaa(() => {
+      const log = this.log.laes();
+      return log.behandlet.has(navn) && log.levendeKoe === 0;
+    }, `Orca did not get through what the page did after ${hvad}`);
+  }
+
+  // Waits until Orca has said `tekst` since utterance `antal`, then until it has heard all the
+  // document did; what it said since `antal`. A message from a live region must come from a polite
+  // one, which waits for the reader to pause, not cut into what is being read.
+  async hoer(dokument, antal, tekst, hvad) {
+    await this.ventPaa(() => this.ytringer().slice(antal).includes(tekst),
+        () => `after ${hvad} Orca did not say "${tekst}"; Orca said:\n` +
+        `${this.ytringer().slice(antal).join('\n')}`);
+    await this.harHoertAlt(dokument, hvad);
+    const {ytringer, levende} = this.log.laes();
+    const paatraengende = levende.find((l) => l.ytring >= antal && ytringer[l.ytring] === tekst &&
+        l.hoeflighed !== 'polite');
+    if (paatraengende) {
+      throw new Error(`after ${hvad} "${tekst}" came from a live region that is ` +
+          `${paatraengende.hoeflighed}, not polite`);
     }
+    return ytringer.slice(antal);
   }
 
   // --- Keys, as a person types them, to the window that has the focus ---
@@ -176,10 +241,81 @@ export class Skrivebord {
   }
 }
 
-function stop(proces) {
+const PYTHON = '/usr/bin/python3';
+const ORCA_LINJE = path.join(MAPPE, 'orca-linje.py');
+
+export const vent = (ms) => new Promise((faerdig) => setTimeout(faerdig, ms));
+
+// Orca's debug log, read on from where it was last read: it grows by thousands of lines a turn.
+class Orcalog {
+  constructor(fil) {
+    this.fil = fil;
+    this.laest = 0;
+    this.rest = '';
+    // `levende`: each live region's message Orca took to speak, how urgent its region is, and the
+    // utterance it is then.
+    this.tilstand = {ytringer: [], behandlet: new Set(), levendeKoe: 0, levende: [],
+      fokustilstand: 'False'};
+  }
+
+  laes() {
+    if (!existsSync(this.fil)) return this.tilstand;
+    const fd = openSync(this.fil, 'r');
+    try {
+      const stykke = Buffer.alloc(1 << 20);
+      for (let n; (n = readSync(fd, stykke, 0, stykke.length, this.laest)) > 0;) {
+        this.laest += n;
+        this.rest += stykke.toString('utf8', 0, n);
+      }
+    } finally {
+      closeSync(fd);
+    }
+    const linjer = this.rest.split('\n');
+    this.rest = linjer.pop();
+    linjer.forEach((linje) => this.tag(linje));
+    return this.tilstand;
+  }
+
+  tag(linje) {
+    const tale = linje.match(TALE);
+    if (tale && tale[2] === '') this.tilstand.ytringer.push(tale[1].replace(/\s+/gu, ' ').trim());
+    const tilstand = linje.match(TILSTAND);
+    if (!tilstand) return;
+    const [, hvad, vaerdi] = tilstand;
+    if (hvad === 'behandlet') this.tilstand.behandlet.add(vaerdi);
+    else if (hvad === 'levende kø') this.tilstand.levendeKoe = Number(vaerdi);
+    else if (hvad === 'levende siges') {
+      this.tilstand.levende.push({hoeflighed: vaerdi, ytring: this.tilstand.ytringer.length});
+    }
+    else this.tilstand.fokustilstand = vaerdi;
+  }
+}
+
+// The PID of the process `pid` started, or none when it has started none or has ended.
+function barnAf(pid) {
+  try {
+    return Number(readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(' ')[0]) ||
+        null;
+  } catch {
+    return null;
+  }
+}
+
+function stop(proces, signal = (navn) => proces.kill(navn)) {
   if (proces.exitCode !== null || proces.signalCode !== null) return Promise.resolve();
   const borte = new Promise((faerdig) => proces.once('exit', faerdig));
-  proces.kill();
-  const frist = setTimeout(() => proces.kill('SIGKILL'), 5000);
+  signal('SIGTERM');
+  const frist = setTimeout(() => signal('SIGKILL'), 5000);
   return borte.finally(() => clearTimeout(frist));
+}
+
+// unshare waits for the namespace's first process and lets SIGTERM by; that process (Orca) ends
+// on it, and unshare with it once the namespace is empty. Without it, unshare ends as it is killed,
+// and takes the namespace with it.
+function stopPidrum(unshare) {
+  const orca = barnAf(unshare.pid);
+  return stop(unshare, (navn) => {
+    if (orca === null) unshare.kill('SIGKILL');
+    else if (unshare.exitCode === null) process.kill(orca, navn);
+  });
 }

@@ -21,8 +21,7 @@ export class Proevebaenk {
 
   // Serves `mappe` on a free port of 127.0.0.1; its address, and how to stop it early.
   async startServer(mappe) {
-    const server = spawn(path.join(WEB, 'node_modules/.bin/http-server'),
-        [mappe, '-a', '127.0.0.1', '-p', '0', '--brotli', '--gzip'],
+    const server = spawn(process.execPath, [path.join(WEB, 'test/statisk-server.mjs'), mappe],
         {stdio: ['ignore', 'pipe', 'ignore']});
     const stop = () => server.kill();
     this.oprydning.push(stop);

@@ -8,7 +8,7 @@
 //
 //   node web/test/skaermlaeser-forfatter.mjs <page folder (build-web/side)>
 
-import {Skrivebord, vent} from './orca.mjs';
+import {Skrivebord} from './orca.mjs';
 import {Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -26,6 +26,20 @@ const baenk = new Proevebaenk('skaermlaeser-forfatter');
 const skrivebord = new Skrivebord(baenk);
 
 const taltOm = (sagt, tekst) => sagt.filter((y) => y.includes(tekst)).length;
+
+// What the map holds for a screen reader to read when the author goes there: its name and each
+// room's, and the texts drawn on it.
+const kortetsTekster = (side) => side.$$eval('#kort [aria-label], #kort text', (elementer) =>
+  elementer.map((e) => (e.getAttribute('aria-label') ?? e.textContent).replace(/\s+/gu, ' ').trim())
+      .filter((t) => t !== ''));
+
+// The map, drawn again as the world changes, is not read out meanwhile: nothing said from `sagt`
+// is any of its texts as they were `foer` or are now.
+async function kraevKortetTavst(side, foer, sagt, hvornaar) {
+  const kort = new Set([...foer, ...await kortetsTekster(side)]);
+  const fraKortet = sagt.filter((y) => kort.has(y) || y.startsWith('Kort over verdenen'));
+  if (fraKortet.length > 0) throw new Error(`the map was read out ${hvornaar}:\n${fraKortet.join('\n')}`);
+}
 
 // The game page that plays the world, in a frame of the authors' page or a page of its own.
 async function spillet(browser) {
@@ -46,18 +60,24 @@ const spilTilstand = (ramme) => ramme.evaluate(() => ({
   besked: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
 }));
 
-// One turn: the game's message for it, and what Orca said after the keys.
-async function tur(ramme, handling, hvad) {
+// The author types only where Orca passes the keys to the field, not takes them as its commands.
+async function iFokustilstand(hvad) {
+  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(),
+      `Orca took the keys of ${hvad} as its own commands (browse mode)`);
+}
+
+// One turn: the game's message for it, and what Orca said after the keys, until it had said the
+// message and heard all the authors' page, whose live region says the game's messages again, did.
+async function tur(side, ramme, handling, hvad) {
   const foer = await spilTilstand(ramme);
   const antal = skrivebord.ytringer().length;
-  handling();
+  await handling();
   await ramme.waitForFunction((n) => {
     const {laesninger, slut} = window.ruvovudSide.tilstand;
     return laesninger > n || slut !== null;
   }, {timeout: VENT_MS}, foer.laesninger);
-  await skrivebord.naarOrcaTier(antal, `"${hvad}"`);
-  const sagt = skrivebord.ytringer().slice(antal);
   const {besked} = await spilTilstand(ramme);
+  const sagt = await skrivebord.hoer(side, antal, besked, `"${hvad}"`);
   if (sagt.filter((y) => y === besked).length !== 1 || sagt.some((y) => y !== besked && besked.includes(y) && y.length > 20)) {
     throw new Error(`after "${hvad}" the game's message "${besked}" was not said once; Orca said:\n${sagt.join('\n')}`);
   }
@@ -74,48 +94,35 @@ await baenk.koer(async () => {
   const foerTom = await side.evaluate(() => window.ruvovudForfatter.tjekket);
   await side.click('#ny-tom');
   await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n, {timeout: VENT_MS}, foerTom);
-  await skrivebord.naarOrcaTier(skrivebord.ytringer().length - 1, 'the new world');
+  await skrivebord.harHoertAlt(side, 'the new world');
   const fraStart = skrivebord.ytringer().length;
 
-  // Orca reads a page that has loaded from its top; a key stops it. Then into the editor (from the
-  // field before it, as the page may have put the focus there already), where Orca takes the keys
-  // for the field, and the line typed at the end of verden.csv.
-  skrivebord.tryk('ctrl');
-  await vent(1500);
+  // Into the editor (from the field before it, as the page may have put the focus there already),
+  // where Orca, hearing that the focus is in a field to type in, passes the keys to it; then the
+  // line typed at the end of verden.csv.
   await side.focus('#fil');
-  await vent(500);
+  await skrivebord.harHoertAlt(side, 'the focus in the file list');
   await side.focus('#editor .cm-content');
-  // Orca may stay in browse mode, taking the author's letters as its own commands; the author then
-  // asks for focus mode, as Orca's Insert+A does, and asks again when Orca, still busy with the
-  // page, let the key go by. The key switches back and forth, so it is pressed again only once the
-  // first has long had the time to be taken.
-  await vent(1500);
-  for (let gange = 0; !skrivebord.iFokustilstand(); gange++) {
-    if (gange === 2) throw new Error('Orca did not take the editor as a field to type in');
-    skrivebord.tryk('Insert+a');
-    await skrivebord.ventPaa(() => skrivebord.iFokustilstand(), '').catch(() => {});
-  }
-  await skrivebord.naarOrcaTier(fraStart, 'the focus in the editor');
+  await skrivebord.harHoertAlt(side, 'the focus in the editor');
+  await iFokustilstand('the author in the editor');
   const foerLinjen = await side.evaluate(() => window.ruvovudForfatter.tjekket);
+  const kortFoer = await kortetsTekster(side);
   const antal = skrivebord.ytringer().length;
   // The new world's verden.csv ends with a line break: its end is an empty line.
   skrivebord.tryk('ctrl+End');
-  await vent(1000);
   skrivebord.skriv(LINJE_MED_FEJL);
   await side.waitForFunction((n) => {
     const t = window.ruvovudForfatter;
     return t.tjekket > n && t.tjek.fejl > 0 && t.tjekketEfter === t.sidsteAendring;
   }, {timeout: VENT_MS}, foerLinjen);
-  await skrivebord.naarOrcaTier(antal, 'the line typed');
   const {optaelling, fejlen, budskab} = await side.evaluate(() => {
     const {tjek} = window.ruvovudForfatter;
     return {optaelling: tjek.optaelling, fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst,
       budskab: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim()};
   });
-  const efterLinjen = skrivebord.ytringer().slice(antal);
+  const efterLinjen = await skrivebord.hoer(side, antal, budskab, 'the line typed');
   // The map drawn again elsewhere on the page is not read out while the author types.
-  const fraKortet = efterLinjen.filter((y) => /^(Rum -?\d+:|Kort over verdenen)/u.test(y));
-  if (fraKortet.length > 0) throw new Error(`the map was read out while the author typed:\n${fraKortet.join('\n')}`);
+  await kraevKortetTavst(side, kortFoer, efterLinjen, 'while the author typed');
   // The page's words for the check: its count and its first message.
   if (!fejlen.includes('rum 7') || !budskab.includes(optaelling) || taltOm(efterLinjen, optaelling) !== 1 ||
       efterLinjen.filter((y) => y === budskab).length !== 1) {
@@ -127,25 +134,27 @@ await baenk.koer(async () => {
   const foerSpillet = skrivebord.ytringer().length;
   await side.click('#spil');
   const ramme = await spillet(browser);
-  await skrivebord.naarOrcaTier(foerSpillet, '"Spil verdenen"');
   const start = await spilTilstand(ramme);
-  const vedStart = skrivebord.ytringer().slice(foerSpillet);
+  const vedStart = await skrivebord.hoer(side, foerSpillet, start.besked, '"Spil verdenen"');
   if (vedStart.filter((y) => y === start.besked).length !== 1) {
     throw new Error(`the game's first question "${start.besked}" was not said once; Orca said:\n${vedStart.join('\n')}`);
   }
   let ture = 0;
   for (const linje of SPIL) {
-    await tur(ramme, () => {
+    await tur(side, ramme, async () => {
+      await iFokustilstand(`"${linje}"`);
       skrivebord.skriv(linje);
       skrivebord.tryk('Return');
     }, linje);
     ture += 1;
     while ((await spilTilstand(ramme)).venter === 'tast') {
-      await tur(ramme, () => skrivebord.tryk('space'), 'a key at the pause');
+      await tur(side, ramme, () => skrivebord.tryk('space'), 'a key at the pause');
       ture += 1;
     }
   }
   console.log(`screen reader test of the authors' page: ${ture} turns of "Spil verdenen", each said once, in order`);
+
+  await kraevKortetTavst(side, kortFoer, skrivebord.ytringer().slice(fraStart), 'during the game');
 
   // The line that says the world is kept: at most once from the new world to the game's end.
   const gemt = await side.$eval('#gemt', (e) => e.textContent.replace(/\s+/gu, ' ').trim());

@@ -37,18 +37,27 @@ const spilTilstand = (side) => side.evaluate(() => ({
   formaal: document.getElementById('indtastning').dataset.formaal,
 }));
 
-// One turn: what the player did, the page's message for it, and what Orca said after the keys.
+// One turn: what the player did, the page's message for it, and what Orca said after the keys,
+// until it had said the message and heard all the page did.
 async function tur(side, handling, hvad) {
   const foer = await spilTilstand(side);
   const antal = skrivebord.ytringer().length;
-  handling();
+  await handling();
   await side.waitForFunction((n) => {
     const {laesninger, slut} = window.ruvovudSide.tilstand;
     return laesninger > n || slut !== null;
   }, {timeout: VENT_MS}, foer.laesninger);
-  await skrivebord.naarOrcaTier(antal, `"${hvad}"`);
   const nu = await spilTilstand(side);
-  return {hvad, besked: nu.besked, formaal: nu.formaal, sagt: skrivebord.ytringer().slice(antal)};
+  const sagt = await skrivebord.hoer(side, antal, nu.besked, `"${hvad}"`);
+  return {hvad, besked: nu.besked, formaal: nu.formaal, sagt};
+}
+
+// The player types a line only where Orca passes the keys to the field.
+async function skrivLinje(linje) {
+  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(),
+      `Orca took the keys of "${linje}" as its own commands (browse mode)`);
+  skrivebord.skriv(linje);
+  skrivebord.tryk('Return');
 }
 
 // Plays the game from a page with nothing kept; every turn, with what Orca said before the first.
@@ -61,13 +70,11 @@ async function spilEnGang(browser, adresse) {
   const foer = skrivebord.ytringer().length;
   await side.goto(`${adresse}?seed=7&visning=laes`);
   await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
-  await skrivebord.naarOrcaTier(foer, 'the page opened');
-  const ture = [{hvad: 'the start', ...await spilTilstand(side), sagt: skrivebord.ytringer().slice(foer)}];
+  const start = await spilTilstand(side);
+  const ture = [{hvad: 'the start', ...start,
+    sagt: await skrivebord.hoer(side, foer, start.besked, 'the page opened')}];
   for (const linje of SPIL) {
-    ture.push(await tur(side, () => {
-      skrivebord.skriv(linje);
-      skrivebord.tryk('Return');
-    }, linje));
+    ture.push(await tur(side, () => skrivLinje(linje), linje));
     while ((await spilTilstand(side)).venter === 'tast') {
       ture.push(await tur(side, () => skrivebord.tryk('space'), 'a key at the pause'));
     }
