@@ -35,6 +35,8 @@ struct Kendt {
   std::filesystem::file_time_type tid;
   int erfaring = 0;
   std::string rum;  // the title of the room the character stands in
+  std::string spilId{};  // the game's identity; empty for a save of an earlier version
+  long long revision = 0;
 };
 
 // The newest first; saves of the same moment by name, so the order never depends on the folder.

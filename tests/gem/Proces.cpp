@@ -1,5 +1,6 @@
 #include "Proces.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -52,7 +53,7 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
                 const Miljoe& miljoe) {
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe(tilBarn) != 0 || pipe(fraBarn) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -93,12 +94,13 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
   return a;
 }
 
+// The pipes are closed on exec, so that a second game does not hold the first one's input open.
 Proces::Proces(const std::vector<std::string>& argv, const Miljoe& miljoe) {
   // A process that ended must not take the test with it when the test writes to it.
   signal(SIGPIPE, SIG_IGN);
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe(tilBarn) != 0 || pipe(fraBarn) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
@@ -124,6 +126,11 @@ void Proces::skriv(const std::string& tekst) {
     if (n <= 0) return;
     i += static_cast<std::size_t>(n);
   }
+}
+
+void Proces::lukInd() {
+  close(til_);
+  til_ = -1;
 }
 
 bool Proces::laesMere(int ventMs) {
