@@ -424,7 +424,11 @@ void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool lev
   sidstAutogemt_ = nu;
   if (!flyttet_.empty()) {
     // Said wherever the game is played: the game went where the player would not look for it.
-    f.begyndRaekke();
+    if (f.harTilskuer()) {
+      f.begyndRaekke();
+    } else {
+      f(fortaeller::Tekstart::prosa) << "\n";
+    }
     f(fortaeller::Tekstart::prosa) << flyttet_;
     flyttet_.clear();
   } else if (f.harTilskuer()) {

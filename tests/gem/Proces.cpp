@@ -145,7 +145,7 @@ bool Proces::laesMere(int ventMs) {
 
 bool Proces::laesTil(const std::function<bool(const std::string&)>& klar) {
   while (!klar(ud_)) {
-    if (!laesMere(30000)) return false;
+    if (!laesMere(3000)) return false;
   }
   return true;
 }

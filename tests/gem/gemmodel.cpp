@@ -258,10 +258,11 @@ class Sekvens {
     sp.proces->skriv(kommando + "\n");
     ++sp.prompter;
     std::string alt;
-    sp.proces->laesTil([&](const std::string& u) {
+    const bool svarede = sp.proces->laesTil([&](const std::string& u) {
       alt = u;
       return antalPrompter(u) >= sp.prompter;
     });
+    if (!svarede) return "no prompt after \"" + kommando + "\": " + alt.substr(alt.size() - std::min<std::size_t>(alt.size(), 600));
     const std::string svar = alt.substr(std::min(alt.size(), sp.ud.size()));
     sp.ud = alt;
     log_ += svar.substr(0, svar.find("\n>---")) + "\n";
