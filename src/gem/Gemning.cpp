@@ -68,8 +68,8 @@ std::string aarsag(const std::system_error& e) {
 // two games started with one seed are still two games, and the die is left as it was.
 std::string nyIdentitet() {
   std::random_device kilde;
-  std::string froe = std::to_string(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::string froe =
+      std::to_string(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   for (int i = 0; i < 8; ++i) froe += "-" + std::to_string(kilde());
   return sha256(froe).substr(0, 32);
 }
@@ -616,6 +616,5 @@ Laesning Gemmer::laesFil(const std::string& navn) const {
   if (!l.stand) l.fejl = kanIkke + rens(l.fejl) + ". Intet er aendret.";
   return l;
 }
-
 
 }  // namespace gem

@@ -17,8 +17,8 @@ inline constexpr int kFormat = 1;
 // Which game a save holds and where in its history: made when the character is created, and
 // counted on by one at every write, which names the save it follows.
 struct Identitet {
-  std::string spil;         // 32 hex digits; empty in a save of an earlier version
-  long long revision = 0;   // 0 in a save of an earlier version
+  std::string spil;           // 32 hex digits; empty in a save of an earlier version
+  long long revision = 0;     // 0 in a save of an earlier version
   std::string foelger = "-";  // the digest of the save this one follows, or "-"
 };
 

@@ -53,7 +53,8 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
                 const Miljoe& miljoe) {
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -100,7 +101,8 @@ Proces::Proces(const std::vector<std::string>& argv, const Miljoe& miljoe) {
   signal(SIGPIPE, SIG_IGN);
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {

@@ -71,11 +71,13 @@ TEST_F(IntetTabt, HentEfterGemSkriverIkkeOverDetBeholdte) {
 TEST_F(IntetTabt, EnKopiSkriverIkkeOverDetSpilDenBeholdt) {
   ASSERT_EQ(koer("Astrid\ng nord\nslut\n").status, 0);
   // --fortsaet is not asked in a pipe: the first window goes on with Astrid's game.
-  test::Proces holder([this] {
-    std::vector<std::string> a = spil();
-    a.push_back("--fortsaet");
-    return a;
-  }(), miljoe());
+  test::Proces holder(
+      [this] {
+        std::vector<std::string> a = spil();
+        a.push_back("--fortsaet");
+        return a;
+      }(),
+      miljoe());
   ASSERT_TRUE(holder.laesTil(venterPaa(1)));
   test::Proces anden(spil(), miljoe());
   anden.skriv("Astrid\ng ost\nhent autogem-Astrid\n");

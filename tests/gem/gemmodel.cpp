@@ -9,6 +9,8 @@
 // runs the sequences FROE, FROE+1, ... FROE+ANTAL-1 and names the first that fails with all it did.
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,8 +107,9 @@ class Model {
       const bool holdt = stande.contains(stand(indhold)) ||
                          std::any_of(iFiler.begin(), iFiler.end(),
                                      [&](std::size_t fil) { return foelger(fil, i); });
-      if (!holdt) return "state #" + std::to_string(i) + " (game " + std::to_string(liste_[i].spil) +
-                         ") is in no file, nor any later state of its game";
+      if (!holdt)
+        return "state #" + std::to_string(i) + " (game " + std::to_string(liste_[i].spil) +
+               ") is in no file, nor any later state of its game";
     }
     return std::nullopt;
   }
@@ -173,7 +176,7 @@ class Sekvens {
     }
     const int valg = tal(0, 99);
     if (valg < 10) {
-      static const std::vector<std::string> ud = {"slut", "eof",    "SIGHUP", "SIGTERM",
+      static const std::vector<std::string> ud = {"slut",   "eof",     "SIGHUP",        "SIGTERM",
                                                   "SIGINT", "SIGKILL", "SIGKILL midt i"};
       afslut(s, et(ud));
       return tjek();
@@ -183,8 +186,8 @@ class Sekvens {
       if (navn.starts_with("autogem")) autogemte.push_back(navn.substr(0, navn.size() - 4));
     }
     autogemte.push_back("autogem-Karl");
-    static const std::vector<std::string> ture = {"g nord", "g syd", "g ost", "g vest",
-                                                  "b sten", "b kniv", "g op", "g ned"};
+    static const std::vector<std::string> ture = {"g nord", "g syd",  "g ost", "g vest",
+                                                  "b sten", "b kniv", "g op",  "g ned"};
     static const std::vector<std::string> gem = {"gem", "gem a", "gem b"};
     static const std::vector<std::string> hent = {"hent", "hent a", "hent b", "hent autogem"};
     std::string kommando;
@@ -262,7 +265,9 @@ class Sekvens {
       alt = u;
       return antalPrompter(u) >= sp.prompter;
     });
-    if (!svarede) return "no prompt after \"" + kommando + "\": " + alt.substr(alt.size() - std::min<std::size_t>(alt.size(), 600));
+    if (!svarede)
+      return "no prompt after \"" + kommando +
+             "\": " + alt.substr(alt.size() - std::min<std::size_t>(alt.size(), 600));
     const std::string svar = alt.substr(std::min(alt.size(), sp.ud.size()));
     sp.ud = alt;
     log_ += svar.substr(0, svar.find("\n>---")) + "\n";
@@ -280,15 +285,18 @@ class Sekvens {
     const Mappe m = laesMappe(mappe_.sti());
     if (m.count(fil) == 0) return "\"" + fil + "\" was loaded but is no file";
     const std::size_t hentes = model_.tilsagn(m.at(fil), std::nullopt, ++spilNr_);
-    if (egen && model_[hentes].spil != sp.spil &&
-        svar.find("et andet spil") == std::string::npos) {
-      // "hent autogem" is the game's own newest state while one is kept.
+    if (egen && model_[hentes].spil != sp.spil) {
+      // "hent autogem" is the game's own newest state while one is kept, and says whose
+      // another game is.
       for (const auto& [navn, indhold] : m) {
         const auto i = model_.find(indhold);
         if (navn.starts_with("autogem") && i && model_[*i].spil == sp.spil) {
           return "\"hent autogem\" loaded " + fil + " of another game while " + navn +
                  " holds this game's own";
         }
+      }
+      if (svar.find("et andet spil") == std::string::npos) {
+        return "\"hent autogem\" loaded " + fil + " of another game without a word";
       }
     }
     sp.stand = hentes;
@@ -363,23 +371,45 @@ class Sekvens {
   std::string log_;
 };
 
+// Runs every `skridt`th sequence from `froe`; false at the first that fails, which it names.
+bool koerHver(const std::string& spil, const std::string& verden, unsigned froe, unsigned antal,
+              unsigned skridt) {
+  for (unsigned i = 0; i < antal; i += skridt) {
+    Sekvens sekvens(spil, verden, froe + i);
+    if (const std::optional<std::string> fejl = sekvens.koer()) {
+      std::cout << sekvens.log() << "\nseed " << froe + i << ": " << *fejl
+                << "\nreplay: ruvovud-gemmodel SPIL VERDEN " << froe + i << " 1\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "Brug: ruvovud-gemmodel SPIL VERDEN FROE ANTAL\n";
+  if (argc != 5 && argc != 6) {
+    std::cerr << "Brug: ruvovud-gemmodel SPIL VERDEN FROE ANTAL [SAMTIDIGE]\n";
     return 2;
   }
   const unsigned froe = static_cast<unsigned>(std::stoul(argv[3]));
   const unsigned antal = static_cast<unsigned>(std::stoul(argv[4]));
-  for (unsigned i = 0; i < antal; ++i) {
-    Sekvens sekvens(argv[1], argv[2], froe + i);
-    if (const std::optional<std::string> fejl = sekvens.koer()) {
-      std::cout << sekvens.log() << "\nseed " << froe + i << ": " << *fejl
-                << "\nreplay: ruvovud-gemmodel SPIL VERDEN " << froe + i << " 1\n";
-      return 1;
-    }
+  // The games mostly wait for one another: several sequences at once, each in a process of its own.
+  const unsigned samtidige = argc == 6 ? static_cast<unsigned>(std::stoul(argv[5])) : 1;
+  std::vector<pid_t> boern;
+  for (unsigned j = 0; j < samtidige && j < antal; ++j) {
+    std::cout.flush();
+    const pid_t pid = fork();
+    if (pid == 0) _exit(koerHver(argv[1], argv[2], froe + j, antal - j, samtidige) ? 0 : 1);
+    boern.push_back(pid);
   }
-  std::cout << antal << " sequences from seed " << froe << " kept every save\n";
-  return 0;
+  bool ok = true;
+  for (const pid_t pid : boern) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  if (ok) std::cout << antal << " sequences from seed " << froe << " kept every save\n";
+  return ok ? 0 : 1;
 }
