@@ -450,11 +450,11 @@ TEST(Gemmer, EnMappeDerIkkeKanSkrivesIGiverBesked) {
   const test::TempMappe mappe;
   const std::string fil = mappe.skriv("optaget", "ikke en mappe");
   const std::string foer = spil.stand();
-  const gem::Gemmer iEnFil(*spil.verden, kDat, std::filesystem::path(fil) / "gemmer");
+  gem::Gemmer iEnFil(*spil.verden, kDat, std::filesystem::path(fil) / "gemmer");
   const std::string svar = iEnFil.gem("", *spil.spiller, spil.levende);
   EXPECT_EQ(svar,
             "Spillet kunne ikke gemmes i spil.gem: en del af stien er en fil og ikke en mappe.");
-  const gem::Gemmer ingenMappe(*spil.verden, kDat, std::nullopt);
+  gem::Gemmer ingenMappe(*spil.verden, kDat, std::nullopt);
   EXPECT_NE(ingenMappe.gem("", *spil.spiller, spil.levende).find("RUVOVUD_GEMMER"),
             std::string::npos);
   EXPECT_EQ(spil.stand(), foer);
@@ -557,10 +557,13 @@ TEST(Gemmer, IntetSpilErstatterEtAndetsAutogem) {
   igen.autogem(ud, *s.spiller, s.levende);
   EXPECT_EQ(antalFiler(mappe), 4) << "the game went on in the autosave it came from";
 
-  // "hent autogem" brings back the newest of the character playing: the old shared one for Karl.
+  // "hent autogem" brings back the newest of the character playing: the old shared one for Karl,
+  // which is another game than this new one, and says so.
   gem::Gemmer forKarl(*s.verden, kDat, mappe);
   bool levende = true;
-  EXPECT_EQ(forKarl.hent("autogem", karl, levende), "Spillet \"autogem\" er hentet.");
+  EXPECT_EQ(forKarl.hent("autogem", karl, levende),
+            "Spillet \"autogem\" er hentet.\n\"autogem\" er et andet spil end dit: Karl p\xe5 "
+            "niveau 1, 5 EP, Landsbytorvet, for 3 timer siden.");
   EXPECT_EQ(forKarl.gem("autogem", karl, levende).find("Spillet er gemt"), std::string::npos);
   EXPECT_EQ(laesFil(s.fil("autogem.gem")), gammel);
 }

@@ -1,9 +1,11 @@
 #include "Gemning.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -62,6 +64,22 @@ std::string aarsag(const std::system_error& e) {
   return fejlaarsag(e.code());
 }
 
+// A game's identity comes from the system's randomness and the clock, never from the game's die:
+// two games started with one seed are still two games, and the die is left as it was.
+std::string nyIdentitet() {
+  std::random_device kilde;
+  std::string froe =
+      std::to_string(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  for (int i = 0; i < 8; ++i) froe += "-" + std::to_string(kilde());
+  return sha256(froe).substr(0, 32);
+}
+
+// The save `navn` with a number after it, cut so that it is still a save's name.
+std::string nummereret(const std::string& navn, int nummer) {
+  const std::string endelse = "-" + std::to_string(nummer);
+  return navn.substr(0, kMaxNavn - endelse.size()) + endelse;
+}
+
 }  // namespace
 
 std::string verdensDigest(const std::filesystem::path& verdensMappe) {
@@ -104,7 +122,9 @@ std::string navnetsFejl(const std::string& navn) {
 }
 
 Gemmer::Gemmer(Verden& verden, Verdensdigest digest, std::optional<std::filesystem::path> mappe)
-    : verden_(verden), digest_(std::move(digest.hex)), mappe_(std::move(mappe)) {}
+    : verden_(verden), digest_(std::move(digest.hex)), mappe_(std::move(mappe)) {
+  identitet_.spil = nyIdentitet();
+}
 
 Gemmer::Gemmer(Verden& verden, Verdensdigest digest)
     : Gemmer(verden, std::move(digest), platform::gemmeMappe()) {}
@@ -113,7 +133,7 @@ Gemmer::Gemmer(Verden& verden, const std::filesystem::path& verdensMappe,
                std::optional<std::filesystem::path> mappe)
     : Gemmer(verden, Verdensdigest{verdensDigest(verdensMappe)}, std::move(mappe)) {}
 
-std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) const {
+std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool levende) {
   const std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
   if (autogemte::erAutogem(n)) {
@@ -123,28 +143,88 @@ std::string Gemmer::gem(const std::string& navn, const Spiller& spiller, bool le
   if (!mappe_) {
     return "Spillet kan ikke gemmes: der er ingen mappe til gemte spil; saet RUVOVUD_GEMMER.";
   }
+  std::string gemtSom;
   try {
-    skriv(n, tekst(spiller, levende));
+    gemtSom = skrivHvorDetFoelger(n, tekst(spiller, levende));
   } catch (const std::system_error& e) {
     return "Spillet kunne ikke gemmes i " + n + kEndelse + ": " + aarsag(e) + ".";
   }
+  if (gemtSom != n) {
+    return "Spillet er gemt som \"" + gemtSom + "\", for \"" + n + "\" holder et andet spil.";
+  }
   return "Spillet er gemt som \"" + n + "\".";
+}
+
+std::string Gemmer::skrivHvorDetFoelger(const std::string& navn, const std::string& indhold) {
+  std::filesystem::create_directories(*mappe_);
+  // Held from the look to the write, so that no other game writes the name in between.
+  platform::Hold vagt;
+  std::string n = navn;
+  for (int nummer = 2;; n = nummereret(navn, nummer++)) {
+    if (!vagt.tag(fil(n))) continue;
+    const Plads p = plads(n);
+    if (p == Plads::foelger) {
+      platform::skrivAtomisk(fil(n), indhold);
+      break;
+    }
+    if (p == Plads::fri && platform::skrivAtomiskSomNy(fil(n), indhold)) break;
+  }
+  skrevet(indhold);
+  return n;
+}
+
+Gemmer::Plads Gemmer::plads(const std::string& navn) const {
+  std::error_code ec;
+  if (!std::filesystem::exists(fil(navn), ec) && !ec) return Plads::fri;
+  return linje_.contains(sha256(raaTekst(navn))) ? Plads::foelger : Plads::optaget;
+}
+
+void Gemmer::skrevet(const std::string& indhold) {
+  const std::string aftryk = sha256(indhold);
+  forrige_[aftryk] = identitet_.foelger;
+  identitet_.foelger = aftryk;
+  ++identitet_.revision;
+  linje_.insert(aftryk);
+}
+
+void Gemmer::overtag(const Laesning& l) {
+  const Identitet& id = l.stand->identitet;
+  identitet_.spil = id.spil.empty() ? nyIdentitet() : id.spil;
+  identitet_.revision = id.revision;
+  identitet_.foelger = l.aftryk;
+  forrige_[l.aftryk] = id.foelger;
+  // The game goes on from the save it came from and from every save that one follows, as far as
+  // this game has seen them: nothing newer that was played from them.
+  linje_.clear();
+  for (std::string t = l.aftryk; linje_.insert(t).second;) {
+    const auto foer = forrige_.find(t);
+    if (foer == forrige_.end() || foer->second == "-") break;
+    t = foer->second;
+  }
 }
 
 std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levende) {
   std::string n = navn.empty() ? kStandardNavn : navn;
   if (const std::string fejl = navnetsFejl(n); !fejl.empty()) return fejl;
   std::string beholdtFoer;
+  std::string hvis;
   if (n == autogemte::kFaellesNavn) {
     // The game being played is kept first, so that the newest autosave is never older than it:
     // "hent autogem" never goes back in time.
     const Beholdt beholdt = beholdFoerHent(spiller, levende, "");
     if (!beholdt.fejl.empty()) return beholdt.fejl;
     beholdtFoer = beholdt.besked;
-    const Autogemte a = kendteAutogem();
-    const autogemte::Kendt* nyeste = autogemte::nyesteFor(a.kendte, spiller.hentNavn());
-    if (nyeste == nullptr) return a.fejl.empty() ? "Der er intet automatisk gemt spil." : a.fejl;
-    n = nyeste->gemNavn;
+    std::string fejl;
+    const std::optional<autogemte::Kendt> valgt = egetAutogem(spiller.hentNavn(), fejl);
+    if (!valgt) return beholdtFoer + (fejl.empty() ? "Der er intet automatisk gemt spil." : fejl);
+    n = valgt->gemNavn;
+    if (valgt->spilId != identitet_.spil) {
+      hvis = "\n\"" + n + "\" er et andet spil end dit: " +
+             (valgt->spiller.empty() ? "(uden navn)" : valgt->spiller) + " p\xe5 niveau " +
+             std::to_string(valgt->niveau) + ", " + std::to_string(valgt->erfaring) + " EP, " +
+             valgt->rum + ", " +
+             autogemte::sidenDa(valgt->tid, std::filesystem::file_time_type::clock::now()) + ".";
+    }
   }
   const Laesning l = laesFil(n);
   if (!l.stand) return beholdtFoer + l.fejl;
@@ -156,16 +236,35 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   // whether an autosave already holds it is not known.
   begyndt_ = aftryk(spiller, levende);
   sidstAutogemt_.reset();
+  overtag(l);
   std::string andetSted;
-  if (const std::optional<std::string> autogem = autogemMedSammeSpil(n, spiller.hentNavn())) {
+  if (const std::optional<std::string> autogem =
+          autogemMedSammeSpil(n, spiller.hentNavn(), l.stand->identitet.spil)) {
     if (hold(*autogem)) {
       brugAutogem(*autogem, spiller.hentNavn());
     } else {
+      // The copy is kept in a new autosave, never in the one this game was kept in before.
+      autogem_.reset();
       andetSted = "\n\"" + *autogem +
                   "\" spilles lige nu et andet sted; her spilles en kopi, som gemmes for sig.";
     }
   }
-  return beholdt.besked + "Spillet \"" + n + "\" er hentet." + andetSted;
+  return beholdt.besked + "Spillet \"" + n + "\" er hentet." + hvis + andetSted;
+}
+
+std::optional<autogemte::Kendt> Gemmer::egetAutogem(const std::string& spillerNavn,
+                                                    std::string& fejl) const {
+  const Autogemte a = kendteAutogem();
+  fejl = a.fejl;
+  const autogemte::Kendt* valgt = nullptr;
+  for (const autogemte::Kendt& k : a.kendte) {
+    if (k.spilId == identitet_.spil && (valgt == nullptr || k.revision > valgt->revision)) {
+      valgt = &k;
+    }
+  }
+  if (valgt == nullptr) valgt = autogemte::nyesteFor(a.kendte, spillerNavn);
+  if (valgt == nullptr) return std::nullopt;
+  return *valgt;
 }
 
 Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
@@ -178,16 +277,24 @@ Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
     return {"", "Intet er hentet, for dit spil kunne ikke gemmes foerst: " + *fejl};
   }
-  sidstAutogemt_ = sha256(indhold);
+  // The line below names where it went.
+  flyttet_.clear();
+  sidstAutogemt_ = aftryk(spiller, levende);
   return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
 }
 
 std::optional<std::string> Gemmer::autogemMedSammeSpil(const std::string& navn,
-                                                       const std::string& spillerNavn) const {
+                                                       const std::string& spillerNavn,
+                                                       const std::string& spilId) {
   if (autogemte::erAutogem(navn)) return navn;
-  const std::string indhold = raaTekst(navn);
+  const std::string stand = udenIdentitet(raaTekst(navn));
   for (const autogemte::Kendt& k : kendteAutogem().kendte) {
-    if (k.spiller == spillerNavn && raaTekst(k.gemNavn) == indhold) return k.gemNavn;
+    if (k.spiller != spillerNavn || k.spilId != spilId) continue;
+    const std::string indhold = raaTekst(k.gemNavn);
+    if (udenIdentitet(indhold) != stand) continue;
+    // It holds the very state this game goes on from.
+    linje_.insert(sha256(indhold));
+    return k.gemNavn;
   }
   return std::nullopt;
 }
@@ -198,7 +305,7 @@ std::string Gemmer::raaTekst(const std::string& navn) const {
 }
 
 std::string Gemmer::aftryk(const Spiller& spiller, bool levende) const {
-  return sha256(tekst(spiller, levende));
+  return sha256(gem::skriv(verden_, spiller, levende, digest_));
 }
 
 bool Gemmer::aendretSidenGemt(const Spiller& spiller, bool levende) const {
@@ -237,6 +344,7 @@ forloeb::Forloeb<std::optional<std::string>> Gemmer::tilbydFortsaettelse(fortael
     co_return std::nullopt;
   }
   std::string navn = l.stand->spiller.navn;
+  overtag(l);
   fortsaettelse_ = std::move(l.stand);
   if (kopi) {
     autogem_.reset();
@@ -307,14 +415,23 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
 
 void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  const std::string indhold = tekst(spiller, levende);
-  if (sha256(indhold) == begyndt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
+  const std::string nu = aftryk(spiller, levende);
+  if (nu == begyndt_) return;
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     konsol::skrivFejl("ruvovud: " + *fejl);
     return;
   }
-  sidstAutogemt_ = sha256(indhold);
-  if (f.harTilskuer()) {
+  sidstAutogemt_ = nu;
+  if (!flyttet_.empty()) {
+    // Said wherever the game is played: the game went where the player would not look for it.
+    if (f.harTilskuer()) {
+      f.begyndRaekke();
+    } else {
+      f(fortaeller::Tekstart::prosa) << "\n";
+    }
+    f(fortaeller::Tekstart::prosa) << flyttet_;
+    flyttet_.clear();
+  } else if (f.harTilskuer()) {
     // Ctrl-C leaves the game's last row (the clock) without its line end.
     f.begyndRaekke();
     f(fortaeller::Tekstart::prosa) << "Dit spil er gemt og kan fortsaettes naeste gang.\n";
@@ -326,15 +443,16 @@ void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
 }
 
 void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
-  const std::string indhold = tekst(spiller, levende);
-  const std::string nu = sha256(indhold);
+  const std::string nu = aftryk(spiller, levende);
   if (nu == begyndt_ || nu == sidstAutogemt_) return;
-  if (const std::optional<std::string> fejl = skrivAutogem(spiller, indhold)) {
+  if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
   sidstAutogemt_ = nu;
+  if (!flyttet_.empty()) konsol::skrivFejl(flyttet_.substr(0, flyttet_.size() - 1));
+  flyttet_.clear();
 }
 
 std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
@@ -344,6 +462,7 @@ std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
   }
   try {
     skrivAutogemFil(spiller.hentNavn(), indhold);
+    skrevet(indhold);
   } catch (const std::system_error& e) {
     const std::string& navn = autogemNavn(spiller.hentNavn());
     return "spillet kunne ikke gemmes i " + rens(fil(navn).string()) + ": " + aarsag(e) + ".";
@@ -354,6 +473,13 @@ std::optional<std::string> Gemmer::skrivAutogem(const Spiller& spiller,
 void Gemmer::skrivAutogemFil(const std::string& spillerNavn, const std::string& indhold) {
   autogemNavn(spillerNavn);
   std::filesystem::create_directories(*mappe_);
+  // The autosave the game went on in holds what this game may not replace: a new one.
+  if (!autogemErNyt_ && plads(*autogem_) == Plads::optaget) {
+    const std::string optaget = *autogem_;
+    autogem_.reset();
+    flyttet_ = "Dit spil er gemt i \"" + autogemNavn(spillerNavn) + "\", for \"" + optaget +
+               "\" holder et andet spil.\n";
+  }
   // A name chosen as free is taken only while it still is: a game of the same character started
   // at the same moment may have taken it since, and its file stays as it wrote it.
   while (autogemErNyt_) {
@@ -409,7 +535,8 @@ Gemmer::Autogemte Gemmer::kendte(const std::function<bool(const std::string&)>& 
       const Spilstand& stand = *l.stand;
       a.kendte.push_back({*navn, stand.spiller.navn, stand.spiller.niveau, tid,
                           stand.spiller.erfaring,
-                          verden_.rum()[stand.verden.aktueltRum]->hentOversigt()});
+                          verden_.rum()[stand.verden.aktueltRum]->hentOversigt(),
+                          stand.identitet.spil, stand.identitet.revision});
     } else if (a.fejl.empty() || tid > fejlTid) {
       a.fejl = l.fejl;
       fejlTid = tid;
@@ -458,7 +585,8 @@ std::string Gemmer::navnUansetStoerrelse(const std::string& navn) const {
 }
 
 std::string Gemmer::tekst(const Spiller& spiller, bool levende) const {
-  return gem::skriv(verden_, spiller, levende, digest_);
+  const Identitet naeste{identitet_.spil, identitet_.revision + 1, identitet_.foelger};
+  return gem::skriv(verden_, spiller, levende, digest_, &naeste);
 }
 
 std::filesystem::path Gemmer::fil(const std::string& navn) const {
@@ -484,13 +612,9 @@ Laesning Gemmer::laesFil(const std::string& navn) const {
   if (!ind) return {std::nullopt, kanIkke + "filen kan ikke aabnes."};
   const std::string indhold{std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
   Laesning l = laes(indhold, verden_, digest_);
+  l.aftryk = sha256(indhold);
   if (!l.stand) l.fejl = kanIkke + rens(l.fejl) + ". Intet er aendret.";
   return l;
-}
-
-void Gemmer::skriv(const std::string& navn, const std::string& indhold) const {
-  std::filesystem::create_directories(*mappe_);
-  platform::skrivAtomisk(fil(navn), indhold);
 }
 
 }  // namespace gem

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,14 @@ class Gemmer {
   // the player is shown. A "hent" that fails changes nothing. A "hent" during a game that changed
   // since it was last kept keeps it in its autosave first, as every way out of a game does, and
   // says so in a line of its own before; when that autosave cannot be written, nothing is loaded.
-  // The autosaves' names are not for "gem"; "hent autogem" brings back the newest autosave of the
-  // character playing (of anyone when it has none), and the game then goes on in the autosave it
-  // came from.
-  std::string gem(const std::string& navn, const Spiller& spiller, bool levende) const;
+  // The autosaves' names are not for "gem"; "hent autogem" brings back this game's own newest
+  // autosave, else the newest of the character playing (of anyone when it has none), saying so
+  // when it is another game; the game then goes on in the autosave it came from while that
+  // holds nothing newer.
+  // A save is written only where it follows: over nothing, or over a state of this very game
+  // that the game went on from. Where a save holds another game, or a state this game has not
+  // seen, the game goes to a new file and the line says so.
+  std::string gem(const std::string& navn, const Spiller& spiller, bool levende);
   std::string hent(const std::string& navn, Spiller& spiller, bool& levende);
 
   // The saves of this world in the save folder, newest first, each with its name, character,
@@ -93,12 +99,32 @@ class Gemmer {
   void autogemStille(const Spiller& spiller, bool levende);
 
  private:
+  // The save text of the game's next revision.
   std::string tekst(const Spiller& spiller, bool levende) const;
+  // Where a save of this game may go.
+  enum class Plads {
+    fri,      // no file has the name
+    foelger,  // the file holds a state this game went on from
+    optaget,  // anything else: another game, a newer state, a file that cannot be read
+  };
+  Plads plads(const std::string& navn) const;
+  // `indhold` was written: it is the game's newest revision, and a state it goes on from.
+  void skrevet(const std::string& indhold);
+  // The game now goes on from the save `l` read: its identity, and the states it follows.
+  void overtag(const Laesning& l);
+  // Writes the save `navn` where it follows; returns the name it went to, a new one when `navn`
+  // holds what this game may not replace.
+  std::string skrivHvorDetFoelger(const std::string& navn, const std::string& indhold);
+  // The autosave of this game's own newest state, else the newest of `spillerNavn`, else the
+  // newest of all; nothing when there is none.
+  std::optional<autogemte::Kendt> egetAutogem(const std::string& spillerNavn,
+                                              std::string& fejl) const;
   // The autosave the game brought back from the save `navn` goes on in: that save when it is an
   // autosave, else an autosave of `spillerNavn` that holds the very same game, so that one game is
   // never kept, and offered, twice.
   std::optional<std::string> autogemMedSammeSpil(const std::string& navn,
-                                                 const std::string& spillerNavn) const;
+                                                 const std::string& spillerNavn,
+                                                 const std::string& spilId);
   // The bytes of the save `navn` as they are, or nothing when it cannot be read.
   std::string raaTekst(const std::string& navn) const;
   // True when the game changed since it began, was brought back, or was last kept.
@@ -115,7 +141,6 @@ class Gemmer {
   std::filesystem::path fil(const std::string& navn) const;
   // The save `navn` read and checked; the reason in `fejl` when it cannot be used.
   Laesning laesFil(const std::string& navn) const;
-  void skriv(const std::string& navn, const std::string& indhold) const;
   // Writes `indhold` as the autosave of `spiller`'s game; the reason, for standard error, when it
   // cannot be written.
   std::optional<std::string> skrivAutogem(const Spiller& spiller, const std::string& indhold);
@@ -156,6 +181,15 @@ class Gemmer {
   bool begyndtSpil_ = false;
   std::optional<std::string> sidstAutogemt_;
   bool autogemFejlVist_ = false;
+  // This game's identity, its newest revision and the digest of the save that holds it.
+  Identitet identitet_;
+  // The saves, by digest, that this game goes on from (it wrote them, or the one it was brought
+  // back from and those that one follows); only these are written over.
+  std::set<std::string> linje_;
+  // Which save each one this game has seen follows, so that a "hent" knows what it goes on from.
+  std::map<std::string, std::string> forrige_;
+  // The line, told on the way out, that says the autosave went to a new file.
+  std::string flyttet_;
   std::optional<std::string> autogem_;
   // The character `autogem_` was chosen for; a "hent" of another's game chooses anew.
   std::string autogemFor_;

@@ -372,6 +372,7 @@ class Laeser {
     // The head was checked with the frame.
     hovedetsVerden(linjer_);
     Spilstand s;
+    if (linjer_.naesteEr("spil")) s.identitet = identitet();
     const std::size_t antalRum = verden_.rum().stoerrelse();
     s.levende = tal(linjer_, "levende", linjer_.naeste("levende"), 0, 1) == 1;
     s.verden.spawnkontrol = static_cast<int>(
@@ -389,6 +390,23 @@ class Laeser {
   }
 
  private:
+  // Written since games had identities; a save without them is read as before.
+  Identitet identitet() {
+    Identitet id;
+    id.spil = std::string(linjer_.naeste("spil"));
+    if (id.spil.size() != 32 || !erHex(id.spil)) linjer_.fejl("spillets identitet kan ikke bruges");
+    id.revision = tal(linjer_, "revision", linjer_.naeste("revision"), 1, LLONG_MAX);
+    id.foelger = std::string(linjer_.naeste("foelger"));
+    if (id.foelger != kIngenTing && (id.foelger.size() != 64 || !erHex(id.foelger))) {
+      linjer_.fejl("'foelger' skal vaere et aftryk eller '-'");
+    }
+    return id;
+  }
+
+  static bool erHex(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return hexCiffer(c) >= 0; });
+  }
+
   Spiller::Gemt spiller() {
     Felter f(linjer_, linjer_.naeste("spiller"));
     Spiller::Gemt g;
@@ -513,12 +531,17 @@ void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& l
 }
 
 std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
-                  const std::string& digest) {
+                  const std::string& digest, const Identitet* identitet) {
   Skriver s(verden);
   s.linje("ruvovud", "gemt spil");
   s.linje("format", kFormat);
   s.linje("version", std::string(version::kNummer));
   s.linje("verden", digest);
+  if (identitet != nullptr) {
+    s.linje("spil", identitet->spil);
+    s.linje("revision", identitet->revision);
+    s.linje("foelger", identitet->foelger);
+  }
   s.linje("levende", levende ? 1 : 0);
   s.linje("verdensur", verden.hentSpawnkontrol());
   const Felt* aktuelt = verden.aktuelleFelt();
@@ -530,11 +553,26 @@ std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
   return s.afslut();
 }
 
+std::string udenIdentitet(std::string_view tekst) {
+  std::string ud;
+  ud.reserve(tekst.size());
+  while (!tekst.empty()) {
+    const std::size_t slut = std::min(tekst.find('\n'), tekst.size() - 1) + 1;
+    const std::string_view linje = tekst.substr(0, slut);
+    const bool udelades = linje.starts_with("spil ") || linje.starts_with("revision ") ||
+                          linje.starts_with("foelger ") || linje.starts_with(kKontrol) ||
+                          linje.starts_with("version ");
+    if (!udelades) ud += linje;
+    tekst.remove_prefix(slut);
+  }
+  return ud;
+}
+
 Laesning laes(std::string_view tekst, const Verden& verden, const std::string& digest) {
   try {
-    return {Laeser(tjekRamme(tekst, digest), verden).laes(), ""};
+    return {Laeser(tjekRamme(tekst, digest), verden).laes(), "", ""};
   } catch (const LaesFejl& f) {
-    return {std::nullopt, f.tekst};
+    return {std::nullopt, f.tekst, ""};
   }
 }
 

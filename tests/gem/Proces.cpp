@@ -1,5 +1,6 @@
 #include "Proces.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -52,7 +53,8 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
                 const Miljoe& miljoe) {
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe(tilBarn) != 0 || pipe(fraBarn) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -93,12 +95,14 @@ Afslutning koer(const std::vector<std::string>& argv, const std::string& ind,
   return a;
 }
 
+// The pipes are closed on exec, so that a second game does not hold the first one's input open.
 Proces::Proces(const std::vector<std::string>& argv, const Miljoe& miljoe) {
   // A process that ended must not take the test with it when the test writes to it.
   signal(SIGPIPE, SIG_IGN);
   int tilBarn[2];
   int fraBarn[2];
-  if (pipe(tilBarn) != 0 || pipe(fraBarn) != 0) throw std::runtime_error("pipe");
+  if (pipe2(tilBarn, O_CLOEXEC) != 0 || pipe2(fraBarn, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
@@ -126,6 +130,11 @@ void Proces::skriv(const std::string& tekst) {
   }
 }
 
+void Proces::lukInd() {
+  close(til_);
+  til_ = -1;
+}
+
 bool Proces::laesMere(int ventMs) {
   pollfd p{fra_, POLLIN, 0};
   if (poll(&p, 1, ventMs) <= 0) return false;
@@ -138,7 +147,7 @@ bool Proces::laesMere(int ventMs) {
 
 bool Proces::laesTil(const std::function<bool(const std::string&)>& klar) {
   while (!klar(ud_)) {
-    if (!laesMere(30000)) return false;
+    if (!laesMere(3000)) return false;
   }
   return true;
 }

@@ -42,6 +42,8 @@ class Proces {
 
   // Writes to the process's standard input, which stays open.
   void skriv(const std::string& tekst);
+  // Closes the process's standard input: the end of input, as Ctrl-D at a terminal.
+  void lukInd();
   // Reads what the process writes until `klar` holds for all of it so far; false when the
   // process ended or 30 seconds passed first.
   bool laesTil(const std::function<bool(const std::string&)>& klar);

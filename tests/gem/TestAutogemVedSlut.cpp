@@ -76,7 +76,9 @@ TEST(AutogemVedSlut, KunEtSpilDerErSketNogetIGemmes) {
   Spiller spiller(motor, "Ole", 1, 20, 1, 10, kDat + "/level.csv");
   gem::Gemmer gemmer(*verden, kDat, mappe.sti());
   bool levende = true;
-  EXPECT_EQ(gemmer.hent("autogem", spiller, levende), "Spillet \"autogem-Ole-2\" er hentet.");
+  EXPECT_TRUE(gemmer.hent("autogem", spiller, levende)
+                  .starts_with("Spillet \"autogem-Ole-2\" er hentet.\n\"autogem-Ole-2\" er et "
+                               "andet spil end dit: Ole"));
 }
 
 // Two games of one new character started at the same moment both find the same name free; the

@@ -102,8 +102,10 @@ TEST_P(Differentiel, EtGemtSpilFortsaetterSomDetUafbrudte) {
     const std::string fra = uafbrudt.substr(uafbrudt.rfind(kSeparator, l[k + 1].plads));
     for (const Maade& m : kMaader) {
       SCOPED_TRACE(std::string(m.navn) + ", cut before line " + std::to_string(k));
-      const test::Miljoe egetMiljoe = {miljoe[0],
-                                       {"RUVOVUD_GEMMER", (mappe.sti() / m.navn).string()}};
+      // A folder of its own for each cut: a new game's "gem" does not replace another game's.
+      const test::Miljoe egetMiljoe = {
+          miljoe[0],
+          {"RUVOVUD_GEMMER", (mappe.sti() / (std::string(m.navn) + std::to_string(k))).string()}};
       const std::string foerste = "Ole\n" + samlet(linjer, 0, k) + m.gem;
       if (m.signal != 0) {
         afbryd(spil, foerste, k, m.signal, egetMiljoe);
