@@ -256,10 +256,10 @@ stage_browser() {
   # refused, the world taken on to the authors' page; and the share box.
   node web/test/verdenslink.mjs build-web/side
   # What Orca says of a game of 16 turns in the reading view, played twice.
-  node web/test/skaermlaeser.mjs build-web/side
+  node web/test/nabo-orca.mjs node web/test/skaermlaeser.mjs build-web/side
   # What Orca says on the authors' page: the checker's message once as a line is typed, each turn
   # of "Spil verdenen" once, the save line at most once.
-  node web/test/skaermlaeser-forfatter.mjs build-web/side
+  node web/test/nabo-orca.mjs node web/test/skaermlaeser-forfatter.mjs build-web/side
   node web/test/browsertest.mjs build-tests/ruvovud build-web/side "$billeder/browser.png"
   # The page served compressed as the play script serves it: loading sign, install, offline play
   # after one visit, a new build taking over, and copy, paste and swiping in the terminal.
