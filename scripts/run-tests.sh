@@ -22,6 +22,7 @@ stage_table() {
   cat <<'STAGES'
 format         the C++ formatting and the narrator seam (scripts/check-format.sh)
 plain          the plain Debug build and every test in it (build-tests)
+saves-model    ten thousand seeded sequences of players against the real game and its saves (build-tests)
 browser        the page in WebAssembly, in headless Chromium and read by Orca, against the native game (build-web)
 sanitizers     every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitizers)
 sanitizers-o2  whole games, the soak and mutated worlds under both sanitizers at -O2, leaks checked
@@ -122,6 +123,9 @@ needs_format() {
 needs_plain() {
   need_tests_build
 }
+needs_saves_model() {
+  need_tests_build
+}
 needs_browser() {
   # The native game and tools the page is compared with, and the tmux the native game plays in.
   need_game_build
@@ -200,6 +204,14 @@ stage_format() {
 
 stage_plain() {
   build_and_test build-tests
+}
+
+# What players do, at random, against the real game in a real save folder, held against a model
+# of what must be kept; a failure prints the seed and the command that replays it.
+stage_saves_model() {
+  configure build-tests
+  cmake --build build-tests -j "$jobs" --target ruvovud ruvovud-gemmodel
+  build-tests/tests/gem/ruvovud-gemmodel build-tests/ruvovud tests/e2e/verden 1000 10000 24
 }
 
 # The game compiled to WebAssembly and played in headless Chromium, screen by screen against the

@@ -72,6 +72,28 @@ export class Skrivebord {
     this.forberedHjem();
     await this.startSkaerm();
     this.startBusser();
+    await this.ventPaa(() => this.harRegistret(), 'the accessibility bus did not start');
+  }
+
+  // Whether the accessibility bus is up and its registry answers, which Orca asks for the desktop
+  // at its start: an Orca started before that finds no desktop and ends. The question to the
+  // registry starts it, as the accessibility bus starts it for anyone; the launcher's own name is
+  // only asked about, since a question to it while no one owns it would start a second launcher.
+  harRegistret() {
+    const spoerg = (bus, ...besked) => execFileSync('dbus-send', [bus, '--print-reply=literal',
+      ...besked], {env: this.miljoe, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
+    try {
+      const ejet = spoerg('--session', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
+          'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus');
+      if (!ejet.endsWith('true')) return false;
+      const adresse = spoerg('--session', '--dest=org.a11y.Bus', '/org/a11y/bus',
+          'org.a11y.Bus.GetAddress');
+      spoerg(`--bus=${adresse}`, '--dest=org.a11y.atspi.Registry',
+          '/org/a11y/atspi/accessible/root', 'org.freedesktop.DBus.Peer.Ping');
+      return true;
+    } catch {
+      return false;
+    }
   }
 
   // Speech through espeak-ng to ALSA's device that plays nothing; speech-dispatcher would otherwise
@@ -228,6 +250,18 @@ export class Skrivebord {
   skriv(tekst) {
     if (tekst !== '') {
       execFileSync('xdotool', ['type', '--delay', String(TASTEPAUSE_MS), tekst], {env: this.miljoe});
+    }
+  }
+
+  // Key by key into the page's focused field, each key once the field holds the one before: keys
+  // sent while a loaded machine still handles the last can reach the field in another order.
+  async skrivIFelt(side, tekst) {
+    for (let i = 1; i <= tekst.length; i++) {
+      this.skriv(tekst[i - 1]);
+      await side.waitForFunction((v) => document.activeElement?.value === v,
+          {timeout: VENT_MS, polling: 50}, tekst.slice(0, i)).catch(() => {
+        throw new Error(`the field did not come to hold "${tekst.slice(0, i)}" as it was typed`);
+      });
     }
   }
 

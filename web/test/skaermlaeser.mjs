@@ -53,10 +53,10 @@ async function tur(side, handling, hvad) {
 }
 
 // The player types a line only where Orca passes the keys to the field.
-async function skrivLinje(linje) {
+async function skrivLinje(side, linje) {
   await skrivebord.ventPaa(() => skrivebord.iFokustilstand(),
       `Orca took the keys of "${linje}" as its own commands (browse mode)`);
-  skrivebord.skriv(linje);
+  await skrivebord.skrivIFelt(side, linje);
   skrivebord.tryk('Return');
 }
 
@@ -74,7 +74,7 @@ async function spilEnGang(browser, adresse) {
   const ture = [{hvad: 'the start', ...start,
     sagt: await skrivebord.hoer(side, foer, start.besked, 'the page opened')}];
   for (const linje of SPIL) {
-    ture.push(await tur(side, () => skrivLinje(linje), linje));
+    ture.push(await tur(side, () => skrivLinje(side, linje), linje));
     while ((await spilTilstand(side)).venter === 'tast') {
       ture.push(await tur(side, () => skrivebord.tryk('space'), 'a key at the pause'));
     }
