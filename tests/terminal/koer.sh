@@ -953,7 +953,7 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast Space
     vent_paa "Udgange"
     tast "g nord" Enter
-    vent_paa "Rum:"
+    vent_paa "klitter med marehalm"
     ! skaerm | grep -qF "spilles lige nu" || fejl "the first game was told of another"
     nyt_vindue to '"$SPIL"; "$SPIL"'
     maal=spil:to
@@ -981,6 +981,9 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tmx kill-window -t spil:0
     vent '! grep -q "^aktuelt-rum 1\$" "$gemt/autogem-Karl.gem"' "the first game kept on its hang-up"
     grep -q "erfaring=500 " "$gemt/autogem-Karl.gem" || fejl "the first game lost its own"
+    # It keeps its save before it ends, and only its end lets go of its hold: the lock the second
+    # game asks for is free.
+    vent 'flock -n "$gemt/.autogem-Karl.gem.spilles" true' "the first game to end and let go of Karl"
     tast 2 Enter
     vent_paa "Velkommen tilbage, Karl!"
     ! skaerm | grep -qF "(K) eller" || fejl "a closed window's hold still held"

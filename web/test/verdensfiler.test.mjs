@@ -27,6 +27,10 @@ test('a file is read as Latin-1 unless it is UTF-8, which is converted and told'
     { navn: 'plain ASCII', bytes: latin1('1;Stuen;\n'), tekst: '1;Stuen;\n', varUtf8: false },
     { navn: 'UTF-8', bytes: utf8('1;Højre hånd;\n'), tekst: '1;Højre hånd;\n', varUtf8: true },
     { navn: 'UTF-8 with a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...utf8('ø;\n')), tekst: 'ø;\n', varUtf8: true },
+    // As the game reads them: the mark is dropped whatever follows it, and only the first is a mark.
+    { navn: 'Latin-1 after a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\xe6;\n')), tekst: '1;æ;\n', varUtf8: false },
+    { navn: 'ASCII after a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\n')), tekst: '1;\n', varUtf8: true },
+    { navn: 'a second byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x61), tekst: '\ufeffa', varUtf8: true },
     // 0x80-0x9f are Latin-1 control characters, not windows-1252's letters.
     { navn: 'Latin-1 control bytes', bytes: Uint8Array.of(0x80, 0x9f, 0x41), tekst: '\x80\x9fA', varUtf8: false },
   ];

@@ -2,22 +2,20 @@
 // UTF-8 by a modern editor too, and says so; writing names every character Latin-1 has no byte for.
 
 const BOM = [0xef, 0xbb, 0xbf];
-const strengUtf8 = new TextDecoder('utf-8', { fatal: true });
+// The mark is taken off before decoding, so the decoder keeps any that follows as a character.
+const strengUtf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
 
 function harBom(bytes) {
   return BOM.every((b, i) => bytes[i] === b);
 }
 
-// Valid UTF-8 with at least one character past ASCII: Latin-1 text with a Danish letter is never
-// valid UTF-8 unless two letters happen to form a UTF-8 sequence, which Danish words do not.
-function erUtf8(bytes) {
-  if (harBom(bytes)) return true;
-  if (!bytes.some((b) => b >= 0x80)) return false;
+// The text of valid UTF-8, or null. Latin-1 text with a Danish letter is never valid UTF-8 unless
+// two letters happen to form a UTF-8 sequence, which Danish words do not.
+function somUtf8(bytes) {
   try {
-    strengUtf8.decode(bytes);
-    return true;
+    return strengUtf8.decode(bytes);
   } catch {
-    return false;
+    return null;
   }
 }
 
@@ -30,11 +28,16 @@ function fraLatin1(bytes) {
   return tekst;
 }
 
-// The file's text, and whether it came as UTF-8 (converted, so the author can be told once).
+// The file's text, and whether it came as UTF-8 (converted, so the author can be told once). It
+// reads as the game reads it: a byte-order mark is no part of the text, and Latin-1 after one is
+// an editor's slip, read as Latin-1 still; text that is all ASCII counts as UTF-8 only after one.
 export function laesFil(bytes) {
-  if (!erUtf8(bytes)) return { tekst: fraLatin1(bytes), varUtf8: false };
-  // The decoder drops a byte-order mark itself.
-  return { tekst: strengUtf8.decode(bytes), varUtf8: true };
+  const maerke = harBom(bytes);
+  const indhold = maerke ? bytes.subarray(BOM.length) : bytes;
+  if (!indhold.some((b) => b >= 0x80)) return { tekst: fraLatin1(indhold), varUtf8: maerke };
+  const utf8 = somUtf8(indhold);
+  if (utf8 === null) return { tekst: fraLatin1(indhold), varUtf8: false };
+  return { tekst: utf8, varUtf8: true };
 }
 
 // Every character past Latin-1, with its line (from 1) and column (from 0, in UTF-16 units, as
