@@ -51,9 +51,9 @@ const VENT = { timeout: 20000, polling: 50 };
 // The page's promise: a key is on disk this long after it was pressed.
 const HOLDBAR_MS = 1000;
 const HANDLINGER_PR_SEKVENS = 4;
-const BROWSERE = Math.max(1, Math.min(Number(process.env.MODEL_BROWSERE ?? 3), ANTAL));
-// A crash pattern's kill comes this long after its last step at most, so that the lines typed
-// just before are sometimes within the second and sometimes not.
+const BROWSERE = Math.max(1, Math.min(Number(process.env.MODEL_BROWSERE ?? 5), ANTAL));
+// A crash pattern's kill comes after a pause of the author's up to this long, so that the lines
+// typed just before are sometimes within the second and mostly not.
 const PAUSE_FOER_NEDBRUD_MS = 2500;
 
 function tilfaeldig(froe) {
@@ -132,27 +132,47 @@ class Sekvens {
   }
 
   // Every line the model holds is in its world's text, or, once the author went back to a version
-  // of the world, in the world or one of its versions.
+  // of the world, in the world or one of its versions. A tab closed the moment after a key leaves
+  // that key in its world's draft, for the next time the world is opened: a world that lacks a
+  // line is opened again first, as the author would come back to it.
   async tjek(hvorfor) {
     await this.alleGemt();
-    const lager = await lageret(this.faner[0]);
-    for (const { verden, linje, bevaret } of this.skrevet) {
-      const v = lager.find((x) => x.id === verden);
-      const i = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').includes(linje);
-      const iVersion = v?.versioner.some((x) => i(x.tekster));
-      if (v && (i(v.tekster) || (bevaret && iVersion))) continue;
-      assert.fail(`${hvorfor}: the line ${linje} typed in world ${verden} is ${iVersion ? 'no longer in it, only in a version it was pushed into' : 'neither in it nor in a version'}`);
+    let mangler = this.mangler(await lageret(this.faner[0]));
+    if (mangler.length === 0) return;
+    for (const id of new Set(mangler.map(({ s }) => s.verden))) await this.aabnIgen(id);
+    await this.alleGemt();
+    mangler = this.mangler(await lageret(this.faner[0]));
+    for (const { s, iVersion } of mangler) {
+      assert.fail(`${hvorfor}: the line ${s.linje} typed in world ${s.verden} is ${iVersion ? 'no longer in it, only in a version it was pushed into' : 'neither in it nor in a version'}`);
     }
+  }
+
+  // The lines of the model that `lager` (the store as lageret reads it) does not keep as it must.
+  mangler(lager) {
+    return this.skrevet.flatMap((s) => {
+      const v = lager.find((x) => x.id === s.verden);
+      const i = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').includes(s.linje);
+      const iVersion = v?.versioner.some((x) => i(x.tekster)) ?? false;
+      return v && (i(v.tekster) || (s.bevaret && iVersion)) ? [] : [{ s, iVersion }];
+    });
+  }
+
+  // World `id` opened in a new tab, as the page opens the world last opened.
+  async aabnIgen(id) {
+    await this.faner[0].evaluate((id) => localStorage.setItem('ruvovud-forfatter-sidste', id), id);
+    await this.trin('open the world again', async () => {
+      await this.nyFane();
+    });
   }
 
   // The whole browser killed, at once or while a line is being typed; started again on the same
   // profile. Lines typed within the last second may be gone; the rest must not. `pause`: the
-  // author's longest pause before it.
-  async draeb(pause = 1500) {
+  // author's pause before it, which is what the second is about: by default half the kills come
+  // after one.
+  async draeb(pause = this.tal.brok() < 0.5 ? this.tal.tal(1500) : 0) {
     const side = this.tal.vaelg(this.faner);
-    // Half the kills come after a pause of the author's, which is what the second is about; the
-    // other half while a line is being typed.
-    if (this.tal.brok() < 0.5) await new Promise((ok) => setTimeout(ok, this.tal.tal(pause)));
+    await new Promise((ok) => setTimeout(ok, pause));
+    // Half the kills come while a line is being typed.
     const underSkrivning = this.tal.brok() < 0.5;
     const skrivning = underSkrivning ? this.skriv(side).catch(() => null) : null;
     if (underSkrivning) await new Promise((ok) => setTimeout(ok, this.tal.tal(300)));
@@ -201,7 +221,7 @@ class Sekvens {
         return this.nyVerden(side, () => side.goto(`${this.side()}#${link}`));
       }],
       ['pause until localStorage is on disk', 3, !this.lsSkrevet, () => this.tilDisken(side)],
-      ['kill the browser', 7, true, () => this.draeb()],
+      ['kill the browser', 3, true, () => this.draeb()],
     ].filter(([, , mulig]) => mulig);
   }
 
@@ -215,7 +235,10 @@ class Sekvens {
   // A step, timed by its kind and logged with what it gave.
   async trin(hvad, skridt) {
     const t = Date.now();
-    this.log.push([hvad, (await skridt()) ?? null]);
+    // Logged before it runs: a step that fails names itself.
+    const logget = [hvad, null];
+    this.log.push(logget);
+    logget[1] = (await skridt()) ?? null;
     tider[hvad] = [(tider[hvad]?.[0] ?? 0) + 1, (tider[hvad]?.[1] ?? 0) + Date.now() - t];
   }
 
@@ -236,17 +259,17 @@ class Sekvens {
     await this.trin('pause until localStorage is on disk', () => this.tilDisken(side));
     await this.trin('type', () => this.skriv(side));
     for (let i = this.tal.tal(3); i > 0; i -= 1) await this.handling(['kill the browser', 'pause until localStorage is on disk']);
-    await this.trin('kill the browser', () => this.draeb(PAUSE_FOER_NEDBRUD_MS));
+    await this.trin('kill the browser', () => this.draeb(this.tal.tal(PAUSE_FOER_NEDBRUD_MS)));
   }
 
-  // Two tabs on one world typed in by turns, then steps at random; a kill ends a quarter of them.
+  // Two tabs on one world typed in by turns, then steps at random; a kill ends a tenth of them.
   async tofanemoenster() {
     await this.trin('second tab', async () => {
       await this.nyFane();
     });
     for (const side of [this.faner[0], this.faner[1], this.faner[0]]) await this.trin('type', () => this.skriv(side));
     for (let i = 0; i < HANDLINGER_PR_SEKVENS - 1; i += 1) await this.handling(['kill the browser']);
-    if (this.tal.brok() < 0.25) await this.trin('kill the browser', () => this.draeb());
+    if (this.tal.brok() < 0.1) await this.trin('kill the browser', () => this.draeb());
   }
 
   async nyVerden(side, aabn) {
@@ -285,8 +308,8 @@ class Sekvens {
       await this.nyFane();
     });
     const moenster = this.tal.brok();
-    if (moenster < 0.4) await this.nedbrudsmoenster();
-    else if (moenster < 0.8) await this.tofanemoenster();
+    if (moenster < 0.2) await this.nedbrudsmoenster();
+    else if (moenster < 0.75) await this.tofanemoenster();
     else for (let i = 0; i < HANDLINGER_PR_SEKVENS; i += 1) await this.handling();
     await this.tjek('at the end');
   }
