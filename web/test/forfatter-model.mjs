@@ -5,9 +5,17 @@
 // after each sequence, and after each kill, the store is held against a small model of what must
 // be kept:
 //   - after a kill, every line typed more than one second before it is in its world or a version;
-//   - otherwise every line typed in any tab is in its world or a version (no tab's text is lost to
-//     another's);
+//   - no tab's text is lost to another tab's: a line typed in any tab stays in its world's text,
+//     the only place the author sees it, until the author goes back to a version (which keeps it
+//     in one); a version that another tab's write, or a start, pushed it into does not count;
 //   - every version listed goes back to exactly its text.
+// (The second holds after a kill too, for the lines the first keeps: a start takes the newest of
+// the store and the draft, so nothing older than a second may leave the world for a version.)
+//
+// A loss needs a pattern, not just any steps, so most sequences begin with one: a crash (a line
+// typed, localStorage on disk, more typed, the browser killed a moment later, when the draft on
+// disk is older than the store), or two tabs on one world typed in by turns; the rest are steps
+// chosen at random. Kills come where they matter, not at every turn: a restart costs seconds.
 //
 // Each sequence runs on an origin of its own (a port of its own in front of the one server), so it
 // starts from nothing and replays alone: sequence i runs with seed <seed>+i, and a failing one is
@@ -15,7 +23,10 @@
 //
 //   node web/test/forfatter-model.mjs <page folder (build-web/side)> 1 <its seed>
 //
-// The seed of a run is printed; without one, a run takes $RUVOVUD_SEED or the clock.
+// The seed of a run is printed; without one, a run takes $RUVOVUD_SEED or the clock. The sequences
+// share out over a few browsers, each on a profile of its own, so that one waiting for
+// localStorage to reach the disk (the browser writes it some seconds after a change) or starting
+// again after a kill leaves the others running; $MODEL_BROWSERE sets how many.
 
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
@@ -40,6 +51,10 @@ const VENT = { timeout: 20000, polling: 50 };
 // The page's promise: a key is on disk this long after it was pressed.
 const HOLDBAR_MS = 1000;
 const HANDLINGER_PR_SEKVENS = 4;
+const BROWSERE = Math.max(1, Math.min(Number(process.env.MODEL_BROWSERE ?? 5), ANTAL));
+// A crash pattern's kill comes after a pause of the author's up to this long, so that the lines
+// typed just before are sometimes within the second and mostly not.
+const PAUSE_FOER_NEDBRUD_MS = 2500;
 
 function tilfaeldig(froe) {
   let a = froe >>> 0;
@@ -65,7 +80,8 @@ class Sekvens {
     Object.assign(this, { baenk, browser, adresse, froe, profil, zip });
     this.tal = tilfaeldig(froe);
     this.faner = [];
-    // Every line typed and seen in its tab: {verden, linje, tid}.
+    // Every line typed and seen in its tab: {verden, linje, tid, bevaret}, `bevaret` once the
+    // author has gone back to a version of its world, which keeps the line in a version.
     this.skrevet = [];
     this.log = [];
     this.naesteLinje = 0;
@@ -79,6 +95,8 @@ class Sekvens {
   async startBrowser() {
     this.browser = await this.baenk.startBrowser(this.profil);
     this.faner = [];
+    // A browser started anew writes the origin's localStorage soon after its first change again.
+    this.lsSkrevet = false;
     await this.nyFane();
   }
 
@@ -105,7 +123,7 @@ class Sekvens {
     await side.keyboard.sendCharacter(linje);
     const tid = Date.now();
     const { verdensId, tekster } = await forfatter(side);
-    if (verdensId === verden && tekster['verden.csv'].split('\n').includes(linje)) this.skrevet.push({ verden, linje, tid });
+    if (verdensId === verden && tekster['verden.csv'].split('\n').includes(linje)) this.skrevet.push({ verden, linje, tid, bevaret: false });
     return linje;
   }
 
@@ -113,24 +131,48 @@ class Sekvens {
     await Promise.all(this.faner.map((s) => s.evaluate(() => window.ruvovudForfatter.foerst())));
   }
 
-  // Every line the model holds is in its world or one of the world's versions.
+  // Every line the model holds is in its world's text, or, once the author went back to a version
+  // of the world, in the world or one of its versions. A tab closed the moment after a key leaves
+  // that key in its world's draft, for the next time the world is opened: a world that lacks a
+  // line is opened again first, as the author would come back to it.
   async tjek(hvorfor) {
     await this.alleGemt();
-    const lager = await lageret(this.faner[0]);
-    for (const { verden, linje } of this.skrevet) {
-      const v = lager.find((x) => x.id === verden);
-      const i = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').includes(linje);
-      assert.ok(v && (i(v.tekster) || v.versioner.some((x) => i(x.tekster))), `${hvorfor}: the line ${linje} typed in world ${verden} is neither in it nor in a version`);
+    let mangler = this.mangler(await lageret(this.faner[0]));
+    if (mangler.length === 0) return;
+    for (const id of new Set(mangler.map(({ s }) => s.verden))) await this.aabnIgen(id);
+    await this.alleGemt();
+    mangler = this.mangler(await lageret(this.faner[0]));
+    for (const { s, iVersion } of mangler) {
+      assert.fail(`${hvorfor}: the line ${s.linje} typed in world ${s.verden} is ${iVersion ? 'no longer in it, only in a version it was pushed into' : 'neither in it nor in a version'}`);
     }
   }
 
+  // The lines of the model that `lager` (the store as lageret reads it) does not keep as it must.
+  mangler(lager) {
+    return this.skrevet.flatMap((s) => {
+      const v = lager.find((x) => x.id === s.verden);
+      const i = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').includes(s.linje);
+      const iVersion = v?.versioner.some((x) => i(x.tekster)) ?? false;
+      return v && (i(v.tekster) || (s.bevaret && iVersion)) ? [] : [{ s, iVersion }];
+    });
+  }
+
+  // World `id` opened in a new tab, as the page opens the world last opened.
+  async aabnIgen(id) {
+    await this.faner[0].evaluate((id) => localStorage.setItem('ruvovud-forfatter-sidste', id), id);
+    await this.trin('open the world again', async () => {
+      await this.nyFane();
+    });
+  }
+
   // The whole browser killed, at once or while a line is being typed; started again on the same
-  // profile. Lines typed within the last second may be gone; the rest must not.
-  async draeb() {
+  // profile. Lines typed within the last second may be gone; the rest must not. `pause`: the
+  // author's pause before it, which is what the second is about: by default half the kills come
+  // after one.
+  async draeb(pause = this.tal.brok() < 0.5 ? this.tal.tal(1500) : 0) {
     const side = this.tal.vaelg(this.faner);
-    // Half the kills come after a pause of the author's, which is what the second is about; the
-    // other half while a line is being typed.
-    if (this.tal.brok() < 0.5) await new Promise((ok) => setTimeout(ok, this.tal.tal(1500)));
+    await new Promise((ok) => setTimeout(ok, pause));
+    // Half the kills come while a line is being typed.
     const underSkrivning = this.tal.brok() < 0.5;
     const skrivning = underSkrivning ? this.skriv(side).catch(() => null) : null;
     if (underSkrivning) await new Promise((ok) => setTimeout(ok, this.tal.tal(300)));
@@ -178,23 +220,56 @@ class Sekvens {
         const link = tilLink(somFiler({ 'verden.csv': `${LINK_TEKST}2;Link ${this.naesteLinje++};\n` }), { navn: `Link ${this.froe}` });
         return this.nyVerden(side, () => side.goto(`${this.side()}#${link}`));
       }],
-      // The author pauses until localStorage is on disk: once, as the browser writes it a minute
-      // apart after the first time.
-      ['pause until localStorage is on disk', 3, !this.lsSkrevet, () => {
-        this.lsSkrevet = true;
-        return localStorageSkrevet(side, path.join(this.baenk.midlertidig, this.profil));
-      }],
-      ['kill the browser', 7, true, () => this.draeb()],
+      ['pause until localStorage is on disk', 3, !this.lsSkrevet, () => this.tilDisken(side)],
+      ['kill the browser', 3, true, () => this.draeb()],
     ].filter(([, , mulig]) => mulig);
   }
 
-  // One step chosen at random from those open; its name and what it gave.
-  async handling() {
+  // The author pauses until localStorage is on disk: once, as the browser writes it a minute
+  // apart after the first time.
+  tilDisken(side) {
+    this.lsSkrevet = true;
+    return localStorageSkrevet(side, path.join(this.baenk.midlertidig, this.profil));
+  }
+
+  // A step, timed by its kind and logged with what it gave.
+  async trin(hvad, skridt) {
+    const t = Date.now();
+    // Logged before it runs: a step that fails names itself.
+    const logget = [hvad, null];
+    this.log.push(logget);
+    logget[1] = (await skridt()) ?? null;
+    tider[hvad] = [(tider[hvad]?.[0] ?? 0) + 1, (tider[hvad]?.[1] ?? 0) + Date.now() - t];
+  }
+
+  // One step chosen at random from those open but the kinds in `uden`.
+  async handling(uden = []) {
     const side = this.tal.vaelg(this.faner);
-    const muligheder = await this.muligheder(side);
+    const muligheder = (await this.muligheder(side)).filter(([hvad]) => !uden.includes(hvad));
     let r = this.tal.tal(muligheder.reduce((sum, [, vaegt]) => sum + vaegt, 0));
     const [hvad, , , skridt] = muligheder.find(([, vaegt]) => (r -= vaegt) < 0);
-    return [hvad, (await skridt()) ?? null];
+    await this.trin(hvad, skridt);
+  }
+
+  // A crash with a draft on disk older than the store: a line typed, localStorage on disk, a line
+  // more (the store has it, the disk's draft does not, for a minute), a few steps, and the kill.
+  async nedbrudsmoenster() {
+    const side = this.faner[0];
+    await this.trin('type', () => this.skriv(side));
+    await this.trin('pause until localStorage is on disk', () => this.tilDisken(side));
+    await this.trin('type', () => this.skriv(side));
+    for (let i = this.tal.tal(3); i > 0; i -= 1) await this.handling(['kill the browser', 'pause until localStorage is on disk']);
+    await this.trin('kill the browser', () => this.draeb(this.tal.tal(PAUSE_FOER_NEDBRUD_MS)));
+  }
+
+  // Two tabs on one world typed in by turns, then steps at random; a kill ends a tenth of them.
+  async tofanemoenster() {
+    await this.trin('second tab', async () => {
+      await this.nyFane();
+    });
+    for (const side of [this.faner[0], this.faner[1], this.faner[0]]) await this.trin('type', () => this.skriv(side));
+    for (let i = 0; i < HANDLINGER_PR_SEKVENS - 1; i += 1) await this.handling(['kill the browser']);
+    if (this.tal.brok() < 0.1) await this.trin('kill the browser', () => this.draeb());
   }
 
   async nyVerden(side, aabn) {
@@ -224,19 +299,18 @@ class Sekvens {
     await this.alleGemt();
     assert.deepEqual((await forfatter(side)).tekster, version.tekster, `version ${nr} shows exactly its text`);
     assert.deepEqual((await lageret(side)).find((v) => v.id === id).tekster, version.tekster, `version ${nr} is kept as exactly its text`);
+    for (const s of this.skrevet) if (s.verden === id) s.bevaret = true;
     return nr;
   }
 
   async koer() {
-    const t = Date.now();
-    await this.nyFane();
-    tider.start = [(tider.start?.[0] ?? 0) + 1, (tider.start?.[1] ?? 0) + Date.now() - t];
-    for (let i = 0; i < HANDLINGER_PR_SEKVENS; i += 1) {
-      const t = Date.now();
-      this.log.push(await this.handling());
-      const [hvad] = this.log.at(-1);
-      tider[hvad] = [(tider[hvad]?.[0] ?? 0) + 1, (tider[hvad]?.[1] ?? 0) + Date.now() - t];
-    }
+    await this.trin('start', async () => {
+      await this.nyFane();
+    });
+    const moenster = this.tal.brok();
+    if (moenster < 0.2) await this.nedbrudsmoenster();
+    else if (moenster < 0.75) await this.tofanemoenster();
+    else for (let i = 0; i < HANDLINGER_PR_SEKVENS; i += 1) await this.handling();
     await this.tjek('at the end');
   }
 }
@@ -249,25 +323,31 @@ await baenk.koer(async () => {
   writeFileSync(zip, zipSync({ 'dat/verden.csv': Buffer.from(ZIP_TEKST, 'latin1') }));
   const start = Date.now();
   let fejlede = 0;
-  // One browser for the sequences, started again after each kill.
-  let browser = await baenk.startBrowser('profil');
-  for (let i = 0; i < ANTAL; i += 1) {
-    const { server: proxy, adresse } = await taellendeProxy(server);
-    const sekvens = new Sekvens({ baenk, browser, adresse, froe: FROE + i, profil: 'profil', zip });
-    try {
-      await sekvens.koer();
-    } catch (fejl) {
-      fejlede += 1;
-      console.error(`forfatter-model: sequence with seed ${FROE + i} FAILED: ${process.env.MODEL_STAK ? fejl.stack : fejl.message}\n  steps: ${JSON.stringify(sekvens.log)}`);
-    } finally {
-      await sekvens.luk();
-      if (sekvens.browser.connected) browser = sekvens.browser;
-      else browser = await baenk.startBrowser('profil');
-      proxy.close();
-      proxy.closeAllConnections();
+  let koert = 0;
+  let naeste = 0;
+  // One browser per profile for the sequences it takes in turn, started again after each kill.
+  const bane = async (profil) => {
+    let browser = await baenk.startBrowser(profil);
+    for (let i = naeste++; i < ANTAL; i = naeste++) {
+      const { server: proxy, adresse } = await taellendeProxy(server);
+      const sekvens = new Sekvens({ baenk, browser, adresse, froe: FROE + i, profil, zip });
+      try {
+        await sekvens.koer();
+      } catch (fejl) {
+        fejlede += 1;
+        console.error(`forfatter-model: sequence ${i} with seed ${FROE + i} FAILED: ${process.env.MODEL_STAK ? fejl.stack : fejl.message}\n  steps: ${JSON.stringify(sekvens.log)}`);
+      } finally {
+        await sekvens.luk();
+        if (sekvens.browser.connected) browser = sekvens.browser;
+        else browser = await baenk.startBrowser(profil);
+        proxy.close();
+        proxy.closeAllConnections();
+      }
+      koert += 1;
+      if (koert % 25 === 0) console.log(`forfatter-model: ${koert} sequences run, ${fejlede} failed, ${Math.round((Date.now() - start) / 1000)} s`);
     }
-    if ((i + 1) % 25 === 0) console.log(`forfatter-model: ${i + 1} sequences run, ${fejlede} failed, ${Math.round((Date.now() - start) / 1000)} s`);
-  }
+  };
+  await Promise.all(Array.from({ length: BROWSERE }, (_, n) => bane(`profil-${n}`)));
   console.log(`forfatter-model: time by step (ms): ${JSON.stringify(tider)}`);
   console.log(`forfatter-model: ${ANTAL - fejlede} passed, ${fejlede} failed (${Math.round((Date.now() - start) / 1000)} s)`);
   if (fejlede) throw new Error(`${fejlede} of ${ANTAL} sequences lost text`);
