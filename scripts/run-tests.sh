@@ -282,7 +282,7 @@ stage_browser() {
   node web/test/forfatter-nedbrud.mjs build-web/side
   # Seeded random sequences of what authors do, browser kills among them, held against a model of
   # what must be kept; a failure prints the seed that replays it.
-  node web/test/forfatter-model.mjs build-web/side 200
+  node web/test/forfatter-model.mjs build-web/side 200 1000
   # The README's benchmark of a first visit on slow networks, as the README gives it: it fails only
   # when the page does not load.
   (cd web && node ../bench/side-netvaerk.mjs ../build-web/side 5)
