@@ -122,3 +122,36 @@ test('a world given as text reaches the game as Latin-1 bytes, a character beyon
   assert.equal(await done, 0);
   assert.deepEqual(globalThis.verdenGivet, [['/verden/dat/verden.csv', latin1('1;Æble ÿ?;\n')]]);
 });
+
+// A stand-in game that asks for one line; what the host does around that wait.
+async function enLinje(io) {
+  const spil = `data:text/javascript,${encodeURIComponent(
+    'export default ({vaert}) => {'
+    + '  globalThis.raekkerGivet = vaert.raekker();'
+    + '  vaert.gemIBrowseren = () => new Promise((saa) => setTimeout(() => {'
+    + '    globalThis.gemtIBrowseren = true; saa(); }, 10));'
+    + '  vaert.giv = () => vaert.slut(0);'
+    + '  vaert.laesLinje(">", 0);'
+    + '};',
+  )}`;
+  globalThis.gemtIBrowseren = false;
+  const { done } = start({ files: {}, saves: 'memory', module: spil, io });
+  assert.equal(await done, 0);
+}
+
+test('the game waits for a line only once its saves are in the browser', async () => {
+  let gemtFoerLinjen = null;
+  await enLinje({ line: () => {
+    gemtFoerLinjen = globalThis.gemtIBrowseren;
+    return 'stat';
+  } });
+  assert.equal(gemtFoerLinjen, true);
+});
+
+// A page that names no height (the authors' test play) is scrolled, never paged.
+test('a page that gives no row count is told none, so the game never pauses for it', async () => {
+  await enLinje({ line: () => 'stat' });
+  assert.equal(globalThis.raekkerGivet, 0);
+  await enLinje({ line: () => 'stat', rows: () => 12 });
+  assert.equal(globalThis.raekkerGivet, 12);
+});

@@ -75,6 +75,16 @@ test('an exported zip holds dat/ and opens to the same files', () => {
   assert.ok(navne.every((n) => n.startsWith('dat/')), navne.join());
 });
 
+// Zip programs may give each file a comment; the directory's entries are longer by it.
+test('a zip whose files carry comments opens to the same files', () => {
+  const [forste, ...andre] = Object.entries(skibetVerden);
+  const zip = zipSync({
+    [`dat/${forste[0]}`]: [forste[1], { comment: 'rummene' }],
+    ...Object.fromEntries(andre.map(([navn, bytes]) => [`dat/${navn}`, [bytes, { comment: 'x' }]])),
+  });
+  assert.deepEqual(fraZip(zip), skibetVerden);
+});
+
 test('a zip that is damaged, cut short or not a zip is refused in Danish', () => {
   const stored = zipSync({ 'dat/verden.csv': latin1('1;Stuen;Et rum;\n'), 'dat/npc.csv': latin1('1;Ole;\n') }, { level: 0 });
   const indholdRettet = stored.slice();
@@ -148,6 +158,8 @@ test('a share link carries the whole world, its name and its author, and opens t
   assert.deepEqual(fraLink(`#${link}`), ventet);
   assert.deepEqual(fraLink(link), ventet);
   assert.deepEqual(fraLink(tilLink({ 'verden.csv': latin1('1;Stuen;\n') })), { filer: { 'verden.csv': latin1('1;Stuen;\n') }, navn: '', forfatter: '' });
+  // Blanks typed around a name are no part of it.
+  assert.deepEqual(fraLink(tilLink(skibetVerden, { navn: '  Hulen under Møllen ', forfatter: ' Ea  ' })), ventet);
   // The content's name for the saves: the files decide it, not what the world is called.
   assert.equal(verdensAftryk(fraLink(link).filer), verdensAftryk(skibetVerden));
   assert.notEqual(verdensAftryk({ ...skibetVerden, 'npc.csv': latin1('') }), verdensAftryk(skibetVerden));
