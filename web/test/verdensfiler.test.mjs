@@ -168,8 +168,9 @@ test('a share link carries the whole world, its name and its author, and opens t
 test('a link from before the checksum opens, and one damaged in its zip is refused', () => {
   const gammelt = `verden=${Buffer.from(deflateSync(tilZip(skibetVerden, { niveau: 0 }), { level: 9 })).toString('base64url')}`;
   assert.deepEqual(fraLink(gammelt), { filer: skibetVerden, navn: '', forfatter: '' });
-  const zip = tilZip(skibetVerden, { niveau: 0 });
-  zip[zip.indexOf(0x3b)] ^= 1; // a byte of the first file, which its CRC-32 no longer matches
+  // A byte of the first file's stored text, which its CRC-32 then no longer matches.
+  const zip = tilZip(skibetVerden, { tid: new Date(2000, 0, 1), niveau: 0 });
+  zip[Buffer.from(zip).indexOf(Buffer.from(Object.values(skibetVerden)[0]))] ^= 1;
   const beskadiget = `verden=${Buffer.from(deflateSync(zip, { level: 9 })).toString('base64url')}`;
   assert.throws(() => fraLink(beskadiget), /beskadiget/);
   assert.throws(() => fraLink(gammelt.slice(0, -20)), /beskadiget/);
