@@ -247,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"GaaModEnVaeg", "gaa", "syd", "g syd"},
         Mening{"TagErBrugIkkeTal", "tag", "kofte", "b kofte"},
         Mening{"Tage", "tage", "kniv", "b kniv"}, Mening{"Kig", "kig", "<", "se"},
+        // Armour, weapons and shields as the game spells them, however they were typed.
+        Mening{"TagUdstyrMedStort", "tag", "Kofte", "b kofte"},
+        Mening{"BrugUdstyrMedTastefejl", "brug", "knif", "b kniv"},
         Mening{"KigPaaMonster", "kig", "Trold", "se trold"},
         Mening{"UndersoegSkrevetUd", "undersoeg", "tavle", "u Tavle"},
         Mening{"UndersoegMedOe", "unders\xf8g", "seddel", "u seddel"},
