@@ -180,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                     r.personIkkeFundet("tal", "med jens", v.aktuelleFelt()->npcer());
                   },
                   "Mente du: tal Jens?\n"},
+        Haendelse{"TalMedEnFejlstavetPerson",
+                  [](auto& r, auto& v) {
+                    r.personIkkeFundet("tal", "med jns", v.aktuelleFelt()->npcer());
+                  },
+                  "Mente du: tal Jens?\n"},
         Haendelse{"FejlstavetKommandoStaverNavnetSomSpillet",
                   [](auto& r, auto& v) { ukendt(r, v, "fnd", "bodil"); },
                   kUkendt + "Mente du: find Bodil?\n"},

@@ -535,6 +535,11 @@ const std::vector<Tilfaelde>& tilfaelde() {
        {"dat/level.csv:3: fejl: erfaringen 90 er ikke st\xf8rre end i r\xe6kken f\xf8r (100); "
         "niveauerne skal kr\xe6ve stigende erfaring"},
        1},
+      {"en niveautabel der st\xe5r stille",
+       {aendret("level.csv", "250;", "100;")},
+       {"dat/level.csv:3: fejl: erfaringen 100 er ikke st\xf8rre end i r\xe6kken f\xf8r (100); "
+        "niveauerne skal kr\xe6ve stigende erfaring"},
+       1},
       {"et niveau uden monstre at sende",
        {aendret("monster.csv", "0;1;6;1;2;0;", "0;5;6;1;2;0;")},
        {"dat/level.csv:3: advarsel: p\xe5 niveau 2 er der intet monster af niveau -1 til 1 at "
