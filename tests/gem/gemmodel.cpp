@@ -95,7 +95,8 @@ class Model {
   }
 
   // The first promise no file holds, its state or a later state of its game line; nothing when
-  // every one is kept.
+  // every one is kept. Two promises of one state (kept twice, under two names) are one: a game
+  // that went on from either went on from both.
   std::optional<std::string> tabt(const Mappe& mappe) const {
     std::vector<std::size_t> iFiler;
     std::set<std::string> stande;
@@ -103,10 +104,15 @@ class Model {
       if (const auto i = find(indhold)) iFiler.push_back(*i);
       stande.insert(stand(indhold));
     }
+    const auto videreFra = [&](const std::string& s) {
+      return std::any_of(kendte_.begin(), kendte_.end(), [&](const auto& kendt) {
+        return stand(kendt.first) == s &&
+               std::any_of(iFiler.begin(), iFiler.end(),
+                           [&](std::size_t fil) { return foelger(fil, kendt.second); });
+      });
+    };
     for (const auto& [indhold, i] : kendte_) {
-      const bool holdt = stande.contains(stand(indhold)) ||
-                         std::any_of(iFiler.begin(), iFiler.end(),
-                                     [&](std::size_t fil) { return foelger(fil, i); });
+      const bool holdt = stande.contains(stand(indhold)) || videreFra(stand(indhold));
       if (!holdt)
         return "state #" + std::to_string(i) + " (game " + std::to_string(liste_[i].spil) +
                ") is in no file, nor any later state of its game";
@@ -400,13 +406,21 @@ int main(int argc, char** argv) {
   for (unsigned j = 0; j < samtidige && j < antal; ++j) {
     std::cout.flush();
     const pid_t pid = fork();
-    if (pid == 0) _exit(koerHver(argv[1], argv[2], froe + j, antal - j, samtidige) ? 0 : 1);
+    if (pid == 0) {
+      const bool holdt = koerHver(argv[1], argv[2], froe + j, antal - j, samtidige);
+      // _exit leaves the streams unwritten: what failed must reach the reader first.
+      std::cout.flush();
+      _exit(holdt ? 0 : 1);
+    }
     boern.push_back(pid);
   }
   bool ok = true;
   for (const pid_t pid : boern) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
+    }
+    if (WIFSIGNALED(status)) {
+      std::cout << "a process of sequences ended by signal " << WTERMSIG(status) << "\n";
     }
     ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
