@@ -147,6 +147,11 @@ const std::vector<Fejltilfaelde>& tilfaelde() {
        "dat/verden.csv:4: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
        "s\xe5 den har 0 af de 10 felter; linjen springes over",
        4},
+      {"kommaer uden et efter det sidste felt",
+       {{"verden.csv", "4;t4;b4;0;0;3;0;0;0;0;", "4,t4,b4,0,0,3,0,0,0,0"}},
+       "dat/verden.csv:4: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
+       "s\xe5 den har 0 af de 10 felter; linjen springes over",
+       4},
       {"tabulatorer i stedet for semikoloner",
        {{"verden.csv", "4;t4;b4;0;0;3;0;0;0;0;", "4\tt4\tb4\t0\t0\t3\t0\t0\t0\t0\t"}},
        "dat/verden.csv:4: fejl: linjen er skilt med tabulator, men spillet skiller felterne med "
