@@ -155,6 +155,12 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "heltallenes omr\xe5"
         "de; spillet l\xe6ser 2147483647"},
        1},
+      {"det mindste heltal er inden for omraadet",
+       {aendret("ting-vaaben.csv", "1;0;b;", "1;-2147483648;b;")},
+       {"dat/ting-vaaben.csv:1: fejl: med bonussen -2147483648 kan et slag give -2147483647 i "
+        "skade; skade under 0 heler den, der rammes, ud over dens fulde liv"},
+       1},
+      {"et navn af blanktegn alene", {aendret("npc.csv", "Ole;", "  ;")}, {}, 0},
       {"en fil i UTF-8 er intet problem: kun oversigten n\xe6vner den",
        {aendret("ting.csv", "seddel;b;2;", "seddel;en b\xc3\xa6nk;2;\n2;kop;en k\xc3\xb8l kop;3;")},
        {},
