@@ -37,17 +37,25 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
     iagttager.observe(levende, { childList: true, subtree: true, characterData: true });
   }
 
-  // The game page puts the focus in its own field as it starts. A screen reader in a frame that is
-  // still loading hears nothing of it, and its keys would go to this page: once the game speaks
-  // for the first time, the field is given the focus again, so that it is announced as a field to
-  // type in. Nothing is done once the author has gone elsewhere.
+  // The game page puts the focus in its own field as it starts, while its frame still loads. A
+  // screen reader may take that focus before it knows the frame's document, and then reads the
+  // page instead of passing the keys to the field; focusing the field again is no change to it.
+  // So once the game speaks for the first time, the focus goes to the line that says which
+  // version plays, which the screen reader reads, and a frame later back to the field, a move into
+  // a document it knows. A key typed meanwhile goes on to the field. Nothing is done once the
+  // author has gone elsewhere.
   function fokusIgen(nyRamme) {
     const felt = nyRamme.contentDocument?.activeElement;
     if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body) return;
-    felt.blur();
-    felt.focus();
+    const version = $('spil-version');
+    const tilbage = () => {
+      version.removeEventListener('keydown', tilbage);
+      if (document.activeElement === version) felt.focus();
+    };
+    version.addEventListener('keydown', tilbage);
+    version.focus();
+    requestAnimationFrame(() => requestAnimationFrame(tilbage));
   }
-
   // Plays the game page at `adresse` (its fragment the world); `hvad` says which version.
   function spil(adresse, hvad) {
     iagttager?.disconnect();
