@@ -42,19 +42,37 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
   // page instead of passing the keys to the field; focusing the field again is no change to it.
   // So once the game speaks for the first time, the focus goes to the line that says which
   // version plays, which the screen reader reads, and a frame later back to the field, a move into
-  // a document it knows. A key typed meanwhile goes on to the field. Nothing is done once the
-  // author has gone elsewhere.
+  // a document it knows. A key typed meanwhile brings the focus back at once and is handed on to
+  // the field. Nothing is done once the author has gone elsewhere.
   function fokusIgen(nyRamme) {
     const felt = nyRamme.contentDocument?.activeElement;
     if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body) return;
     const version = $('spil-version');
     const tilbage = () => {
-      version.removeEventListener('keydown', tilbage);
+      version.removeEventListener('keydown', tastTilbage);
       if (document.activeElement === version) felt.focus();
     };
-    version.addEventListener('keydown', tilbage);
+    const tastTilbage = (haendelse) => {
+      tilbage();
+      giVidere(felt, haendelse);
+    };
+    version.addEventListener('keydown', tastTilbage);
     version.focus();
     requestAnimationFrame(() => requestAnimationFrame(tilbage));
+  }
+
+  // A key typed elsewhere, given to the game's field as if typed there: first to the game page's
+  // own handling of keys, then, unless that took it, what the key does in a field (a character
+  // written, one taken back, a line sent).
+  function giVidere(felt, haendelse) {
+    haendelse.preventDefault();
+    const { key, code, ctrlKey, altKey, metaKey, shiftKey } = haendelse;
+    const kopi = new KeyboardEvent('keydown', { key, code, ctrlKey, altKey, metaKey, shiftKey, bubbles: true, cancelable: true });
+    if (!felt.dispatchEvent(kopi)) return;
+    const dokument = felt.ownerDocument;
+    if (key.length === 1 && !ctrlKey && !altKey && !metaKey) dokument.execCommand('insertText', false, key);
+    else if (key === 'Backspace') dokument.execCommand('delete');
+    else if (key === 'Enter') felt.form?.requestSubmit();
   }
   // Plays the game page at `adresse` (its fragment the world); `hvad` says which version.
   function spil(adresse, hvad) {

@@ -16,14 +16,13 @@ import path from 'node:path';
 import { zipSync } from 'fflate';
 
 import { nySkrivebordsside, tast, tilFilensEnde } from './forfatterside.mjs';
-import { Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: forfatter-verdener.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 20000;
 const baenk = new Proevebaenk('forfatter-verdener');
 
 const tilstand = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster() }));
@@ -70,6 +69,9 @@ async function proevespil(side) {
     const ramme = document.getElementById('spilramme');
     return !ramme?.hasAttribute('data-brugt') && ramme?.contentWindow?.ruvovudSide?.tilstand.venter === 'linje';
   }, { timeout: VENT_MS });
+  // Once the game has spoken, the focus has been to the line naming the version and come back.
+  await side.waitForFunction(() => document.getElementById('spil-oplaesning').textContent !== '' &&
+      document.activeElement?.id !== 'spil-version', { timeout: VENT_MS });
   const ramme = await (await side.$('#spilramme')).contentFrame();
   await ramme.evaluate(() => {
     window.spilletsTekst = '';
@@ -240,6 +242,28 @@ await baenk.koer(async () => {
   const ramme = await (await side.$('#spilramme')).contentFrame();
   assert.equal(await ramme.$eval('#verdensnavn', (e) => e.textContent), `«Alfa, version ${version}»`);
   await side.waitForFunction(() => /Et lille køkken/.test(document.getElementById('spil-oplaesning').textContent), { timeout: VENT_MS });
+  // A key typed while the focus is on the line naming the version goes on to the game: the frames
+  // that bring the focus back are held until the name is typed (the waits poll on a timer meanwhile).
+  await side.evaluate(() => {
+    const raf = window.requestAnimationFrame;
+    const holdt = [];
+    window.requestAnimationFrame = (f) => holdt.push(f);
+    window.slipBillederne = () => {
+      window.requestAnimationFrame = raf;
+      holdt.forEach((f) => raf(f));
+    };
+    document.getElementById('spilramme').setAttribute('data-brugt', '');
+  });
+  await side.click('#spil');
+  await side.waitForFunction(() => document.activeElement?.id === 'spil-version' &&
+      !document.getElementById('spilramme').hasAttribute('data-brugt'), { timeout: VENT_MS, polling: 50 });
+  const tredje = await (await side.$('#spilramme')).contentFrame();
+  const foerNavnet = await tredje.evaluate(() => window.ruvovudSide.tilstand.laesninger);
+  await side.keyboard.type('Test\n');
+  await tredje.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n, { timeout: VENT_MS, polling: 50 }, foerNavnet);
+  assert.equal(await side.evaluate(() => document.activeElement?.id), 'spilramme', 'the first key took the focus back to the game');
+  assert.match(await tredje.$eval('#log', (e) => e.textContent), /Velkomme Test /, 'the name reached the game whole');
+  await side.evaluate(() => window.slipBillederne());
   // "På en side for sig": the same version, unchanged since, as a page of its own, as a link opens.
   await side.click('#spil-i-fane');
   await side.click('#spil');
