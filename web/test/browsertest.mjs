@@ -26,7 +26,7 @@ import {fileURLToPath} from 'node:url';
 import {KnownDevices} from 'puppeteer-core';
 
 import {FORMAAL} from '../side/laesevisning.js';
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
 if (!spilProgram || !sideMappe) {
@@ -34,7 +34,6 @@ if (!spilProgram || !sideMappe) {
   process.exit(2);
 }
 const FROE = '7';
-const VENT_MS = 10000;
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 // One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End}, {BSpace} and {C-d}
 // in a line are keys.

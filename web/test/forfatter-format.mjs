@@ -14,14 +14,13 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
 import { efterTjek, forfatter, nySkrivebordsside, tast, tilFilensEnde as tilFil } from './forfatterside.mjs';
-import { Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: forfatter-format.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 20000;
 const formater = JSON.parse(readFileSync(path.join(sideMappe, 'filformater.json'), 'utf8'));
 const baenk = new Proevebaenk('forfatter-format');
 

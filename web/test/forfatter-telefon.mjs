@@ -15,14 +15,13 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: forfatter-telefon.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 20000;
 const MINDSTE_MAAL = 44;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const AXE_REGLER = ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];

@@ -19,7 +19,7 @@ import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
 import { efterTjek, forfatter, tilFilensEnde } from './forfatterside.mjs';
-import { Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
 if (!bygning || !sideMappe) {
@@ -27,7 +27,6 @@ if (!bygning || !sideMappe) {
   process.exit(2);
 }
 const FROE = '7';
-const VENT_MS = 20000;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // Every rule of WCAG 2.2 up to AAA, and axe's own good practice.
 const AXE_REGLER = ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];

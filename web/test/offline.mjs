@@ -15,14 +15,13 @@ import {cpSync, readFileSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {Proevebaenk, taellendeProxy} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk, taellendeProxy} from './proevebaenk.mjs';
 
 const [byggetSide] = process.argv.slice(2);
 if (!byggetSide) {
   console.error('brug: offline.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 15000;
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 // Chrome's slow 4G, as its developer tools throttle it: 562.5 ms round trip, 1.47 Mbit/s down,
 // 675 kbit/s up.

@@ -20,9 +20,9 @@ import {closeSync, copyFileSync, existsSync, mkdirSync, openSync, readFileSync, 
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
+import {VENT_MS} from './proevebaenk.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
-const VENT_MS = 30000;
 const KIG_MS = 50;
 // A person's pace: a key each 120 ms.
 const TASTEPAUSE_MS = 120;

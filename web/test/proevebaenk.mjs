@@ -9,6 +9,10 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+// How long a test waits for a state before it fails: far beyond what a machine busy with other work
+// takes, so it is reached only when the state never comes. A test waits for states, never for time.
+export const VENT_MS = 120000;
+
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 
 export class Proevebaenk {

@@ -10,9 +10,9 @@ import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import {after, before, test} from 'node:test';
 import puppeteer from 'puppeteer-core';
+import {VENT_MS} from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
-const VENT_MS = 10000;
 let server;
 let browser;
 let adresse;

@@ -9,14 +9,13 @@
 //   node web/test/skaermlaeser-forfatter.mjs <page folder (build-web/side)>
 
 import {Skrivebord} from './orca.mjs';
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: skaermlaeser-forfatter.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 20000;
 // A room whose exit north leads to room 7, which the world does not have.
 const LINJE_MED_FEJL = '2;Loftet;Et lille loft.;7;0;0;0;0;1;0;';
 // The game: a name, then commands; a pause for a key is a turn too.

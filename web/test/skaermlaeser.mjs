@@ -13,14 +13,13 @@
 
 import {FORMAAL} from '../side/laesevisning.js';
 import {Skrivebord} from './orca.mjs';
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: skaermlaeser.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 20000;
 // The game: a name, then commands; the game's key pauses come between, and each is a turn too.
 const SPIL = ['Anna', 'h', 'u seddel', 'b kofte', 'stat', 'g ned', 'tal Bodil', 'u opslag',
   'g ost', 'se', 'u kniv', 'b kniv', 'g vest', 'se', 'stat'];

@@ -12,7 +12,7 @@ import {copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync} from 
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -20,7 +20,6 @@ if (!sideMappe) {
   process.exit(2);
 }
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
-const VENT_MS = 15000;
 
 const baenk = new Proevebaenk('vaert');
 // The host and the game's module beside it, as a bundle and the game lie in a page's folder.

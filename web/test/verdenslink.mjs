@@ -15,10 +15,9 @@ import path from 'node:path';
 
 import {tilZip} from '../verden/verdensfiler.mjs';
 import {fraLink, tilLink} from '../verden/verdenslink.mjs';
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
-const VENT_MS = 30000;
 const DAT = new URL('../../dat/', import.meta.url);
 const VERDEN = Object.fromEntries(readdirSync(DAT).map((navn) =>
   [navn, new Uint8Array(readFileSync(new URL(navn, DAT)))]));
