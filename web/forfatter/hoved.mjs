@@ -269,7 +269,7 @@ const faner = lavFaner({
     if (verden?.id !== id) return;
     await foerst();
     const nyeste = await nyesteAf(await lager.hent(id));
-    // Left for another world while reading this one.
+    // Gone while it was read: another world opened here, or a tab took this one.
     if (!faner.ejer(id)) return;
     await vis(nyeste, {}, true);
     beskeder.sig(hvorfor === 'fri' ? 'Den anden fane har lukket verdenen; du kan skrive i den her nu.' : 'Du skriver nu i verdenen her.');
