@@ -8,8 +8,10 @@
 //
 // Two tabs on one world: the second is told at once and follows the first, read only, showing its
 // text live; a key pressed there changes nothing; it takes over, and the first follows; the first
-// goes on in a copy of its own; a third tab follows, and writes once the writing tab closes. No line
-// typed in any tab is lost.
+// goes on in a copy of its own; a third tab follows, and writes once the writing tab closes. A tab
+// asked for the world back while it is still taking it (its lock come, the store not yet read)
+// takes it first and then hands it on: only the tab that asked last writes. No line typed in any
+// tab is lost.
 //
 //   node web/test/forfatter-nedbrud.mjs <page folder (build-web/side)>
 //
@@ -250,7 +252,7 @@ async function tilbageUnderOvertagelse(baenk, adresse) {
   await b.waitForFunction(() => window.hoert.includes('giv'), { timeout: VENT_MS, polling: 50 });
   await slip();
   await a.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
-  // B has shown the world it read when it took it.
+  // B is done with taking the world: whatever it shows, it has shown.
   await b.waitForFunction((n) => window.ruvovudForfatter.tjekket > n, { timeout: VENT_MS, polling: 50 }, tjekket);
 
   // A line typed in each tab, B first, and kept in the model when the tab shows it.
@@ -271,7 +273,10 @@ async function tilbageUnderOvertagelse(baenk, adresse) {
 const baenk = new Proevebaenk('forfatter-nedbrud');
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
-  const tilfaelde = [['a browser crash', nedbrud], ['a tab closed before its write', lukketFoerSkrivning], ['two tabs on one world', toFaner],
+  const tilfaelde = [
+    ['a browser crash', nedbrud],
+    ['a tab closed before its write', lukketFoerSkrivning],
+    ['two tabs on one world', toFaner],
     ['a world asked back while it is being taken', tilbageUnderOvertagelse],
   ];
   for (const [navn, koer] of tilfaelde) {
