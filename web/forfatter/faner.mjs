@@ -4,8 +4,9 @@
 // another world (the lock passes by itself, even from a crashed tab), or the author works on a
 // copy. The tabs speak over a BroadcastChannel; the lock alone says who writes.
 //
-// Taking over is a handing over: the writing tab stops taking keys, writes what it has, and only
-// then lets the asking tab steal the lock, so no keystroke of either is written over.
+// Taking over is a handing over: the writing tab finishes taking the world if it has only just
+// been given it (`afgiv` waits for that), stops taking keys, writes what it has, and only then lets
+// the asking tab steal the lock, so no keystroke of either is written over.
 
 const laasNavn = (id) => `ruvovud-forfatter-verden:${id}`;
 
@@ -14,8 +15,8 @@ const afbrudt = (fejl) => fejl?.name === 'AbortError';
 // `naarEjer(id, hvorfor)`: this tab now writes world `id` ('overtaget' when it asked, 'fri' when the
 // writing tab let go); `naarFoelger(id, hvorfor)`: it follows ('overtaget' when another tab took
 // the world over, 'givet' when this tab handed it over); `naarTekst({id, rev, tekster})`: the
-// writing tab saved; `afgiv()`: stop taking keys and write what is typed, before another tab takes
-// over; `naarFulgt()`: another tab has opened the world this tab writes.
+// writing tab saved; `afgiv(id)`: stop taking keys in world `id` and write what is typed, before
+// another tab takes over; `naarFulgt()`: another tab has opened the world this tab writes.
 export function lavFaner({
   locks = navigator.locks,
   kanal = new BroadcastChannel('ruvovud-forfatter'),
@@ -26,7 +27,8 @@ export function lavFaner({
   afgiv,
   naarFulgt,
 }) {
-  // The world open here: {id, ejer, slip() (lets its lock, or its place in the queue, go)}.
+  // The world open here: {id, ejer, slip() (lets its lock, or its place in the queue, go), gives
+  // (being handed over)}.
   let aaben = null;
 
   // Asks for world `id`'s lock (`valg` as Web Locks takes it); while held, this tab writes. Resolves
@@ -69,8 +71,9 @@ export function lavFaner({
   // Hands the world this tab writes to tab `til`: what is typed is written first, then the lock
   // goes and this tab follows.
   async function gaaFra(hold, til) {
+    hold.gives = true;
     try {
-      await afgiv();
+      await afgiv(hold.id);
     } finally {
       kanal.postMessage({ type: 'givet', id: hold.id, til });
       if (aaben === hold) {
@@ -85,7 +88,8 @@ export function lavFaner({
     if (!aaben || besked?.id !== aaben.id) return;
     if (besked.type === 'tekst' && !aaben.ejer) naarTekst(besked);
     if (besked.type === 'foelger' && aaben.ejer) naarFulgt();
-    if (besked.type === 'giv' && aaben.ejer) gaaFra(aaben, besked.fra);
+    // Asked by two tabs at once, it goes to the first.
+    if (besked.type === 'giv' && aaben.ejer && !aaben.gives) gaaFra(aaben, besked.fra);
     if (besked.type === 'givet' && besked.til === fane && !aaben.ejer) {
       aaben.slip();
       bed(besked.id, { steal: true }, () => naarEjer(besked.id, 'overtaget'));
@@ -110,6 +114,7 @@ export function lavFaner({
     del(verden) {
       if (aaben?.ejer && aaben.id === verden.id) kanal.postMessage({ type: 'tekst', id: verden.id, rev: verden.rev, tekster: verden.tekster });
     },
-    ejer: () => aaben?.ejer ?? false,
+    // Whether this tab writes world `id`.
+    ejer: (id) => Boolean(aaben?.ejer && aaben.id === id),
   };
 }

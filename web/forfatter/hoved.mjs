@@ -252,14 +252,29 @@ async function nyesteAf(v) {
   return nyeste;
 }
 
+// The worlds being shown (vis, and taking the world this tab was given): a hand-over waits for
+// them, so that a tab given the world reads the newest text and shows it before it gives the world
+// on, and neither takes keys nor writes once it has.
+const visninger = new Set();
+function underVisning(visning) {
+  const vist = visning();
+  const glem = () => visninger.delete(vist);
+  visninger.add(vist);
+  vist.then(glem, glem);
+  return vist;
+}
+
 const faner = lavFaner({
-  async naarEjer(id, hvorfor) {
+  naarEjer: (id, hvorfor) => underVisning(async () => {
     if (verden?.id !== id) return;
     await foerst();
-    await vis(await nyesteAf(await lager.hent(id)), {}, true);
+    const nyeste = await nyesteAf(await lager.hent(id));
+    // Gone while it was read: another world opened here, or a tab took this one.
+    if (!faner.ejer(id)) return;
+    await vis(nyeste, {}, true);
     beskeder.sig(hvorfor === 'fri' ? 'Den anden fane har lukket verdenen; du kan skrive i den her nu.' : 'Du skriver nu i verdenen her.');
     redigering.fokus();
-  },
+  }),
   naarFoelger(id, hvorfor) {
     if (verden?.id === id) visRolle(false, hvorfor);
   },
@@ -268,8 +283,10 @@ const faner = lavFaner({
     redigering.erstat(tekster);
     tjekSnart();
   },
-  async afgiv() {
-    redigering.skrivebeskyt(true);
+  async afgiv(id) {
+    await Promise.allSettled(visninger);
+    // A world this tab went on to meanwhile is its own to write.
+    if (verden?.id === id) redigering.skrivebeskyt(true);
     await foerst();
   },
   naarFulgt() {
@@ -285,7 +302,11 @@ $('kopi-her').addEventListener('click', () => proev(async () => {
 // Shows world `v` in the editor as the open one, its undo going on from `historik`: written here,
 // from the newest of the store and the draft, unless another tab writes it. `haves` when this tab
 // already holds the world's lock.
-async function vis(v, historik = {}, haves = false) {
+function vis(v, historik = {}, haves = false) {
+  return underVisning(() => visNu(v, historik, haves));
+}
+
+async function visNu(v, historik, haves) {
   deling.skjul();
   if (verden && verden.id !== v.id && tilstand.skriver) {
     await foerst();

@@ -83,10 +83,6 @@ class Sekvens {
     // Every line typed and seen in its tab: {verden, linje, tid, bevaret}, `bevaret` once the
     // author has gone back to a version of its world, which keeps the line in a version.
     this.skrevet = [];
-    // Worlds handed from one tab to another. Under load a line typed just after a hand-over can
-    // end in a version the page keeps and tells of rather than in the world's text (seed 1053 on
-    // a busy machine, about once in 75 sequences): there it counts as kept, until that is mended.
-    this.overdragne = new Set();
     this.log = [];
     this.naesteLinje = 0;
     this.lsSkrevet = false;
@@ -157,8 +153,7 @@ class Sekvens {
       const v = lager.find((x) => x.id === s.verden);
       const i = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').includes(s.linje);
       const iVersion = v?.versioner.some((x) => i(x.tekster)) ?? false;
-      const iEnVersionMaa = s.bevaret || this.overdragne.has(s.verden);
-      return v && (i(v.tekster) || (iEnVersionMaa && iVersion)) ? [] : [{ s, iVersion }];
+      return v && (i(v.tekster) || (s.bevaret && iVersion)) ? [] : [{ s, iVersion }];
     });
   }
 
@@ -211,7 +206,6 @@ class Sekvens {
         await side.bringToFront();
         await side.click('#overtag');
         await side.waitForFunction(() => window.ruvovudForfatter.skriver, VENT);
-        this.overdragne.add((await forfatter(side)).verdensId);
       }],
       ['work on a copy', 8, !skriver, async () => {
         const id = (await forfatter(side)).verdensId;

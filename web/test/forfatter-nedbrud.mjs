@@ -8,8 +8,10 @@
 //
 // Two tabs on one world: the second is told at once and follows the first, read only, showing its
 // text live; a key pressed there changes nothing; it takes over, and the first follows; the first
-// goes on in a copy of its own; a third tab follows, and writes once the writing tab closes. No line
-// typed in any tab is lost.
+// goes on in a copy of its own; a third tab follows, and writes once the writing tab closes. A tab
+// asked for the world back while it is still taking it (its lock come, the store not yet read)
+// takes it first and then hands it on: only the tab that asked last writes. No line typed in any
+// tab is lost.
 //
 //   node web/test/forfatter-nedbrud.mjs <page folder (build-web/side)>
 //
@@ -199,10 +201,84 @@ async function toFaner(baenk, adresse) {
   assert.equal(await c.$eval('#fanebesked', (e) => e.hidden), true);
 }
 
+// A page of the authors' page that counts the worlds' locks it is given (`laaseFaaet`) and hears
+// what the tabs say to each other (`hoert`, after the page itself has heard it), for the test to
+// wait on.
+async function lyttendeFane(browser, adresse) {
+  const side = await nySkrivebordsside(browser);
+  await side.evaluateOnNewDocument(() => {
+    const bed = LockManager.prototype.request;
+    window.laaseFaaet = 0;
+    LockManager.prototype.request = function (navn, ...resten) {
+      const naarFaaet = resten.pop();
+      return bed.call(this, navn, ...resten, (laas) => {
+        if (laas) window.laaseFaaet += 1;
+        return naarFaaet(laas);
+      });
+    };
+  });
+  await side.goto(`${adresse}forfatter.html`);
+  await klar(side);
+  await side.evaluate(() => {
+    window.hoert = [];
+    new BroadcastChannel('ruvovud-forfatter').onmessage = ({ data }) => window.hoert.push(data.type);
+  });
+  return side;
+}
+
+// A tab asks for the world back while the tab it went to is still reading the store to take it:
+// the taking ends before the handing over begins, so that the tab that asked last is the only one
+// that writes, and a line typed there stays in the world's text.
+async function tilbageUnderOvertagelse(baenk, adresse) {
+  const browser = await baenk.startBrowser('tilbage');
+  const a = await lyttendeFane(browser, adresse);
+  const { verdensId: id } = await forfatter(a);
+  const b = await lyttendeFane(browser, adresse);
+  await skrivSidst(a, '2;Fra A;');
+  await iLageret(a, id, '2;Fra A;');
+  await a.evaluate(() => window.ruvovudForfatter.foerst());
+
+  const slip = await holdLageret(browser, adresse);
+  const laaseFoer = await b.evaluate(() => window.laaseFaaet);
+  await b.bringToFront();
+  await b.click('#overtag');
+  await b.waitForFunction((n) => window.laaseFaaet > n, { timeout: VENT_MS, polling: 50 }, laaseFoer);
+  const { tjekket } = await forfatter(b);
+  await b.evaluate(() => {
+    window.hoert.length = 0;
+  });
+  await a.bringToFront();
+  await a.click('#overtag');
+  await b.waitForFunction(() => window.hoert.includes('giv'), { timeout: VENT_MS, polling: 50 });
+  await slip();
+  await a.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
+  // B is done with taking the world: whatever it shows, it has shown.
+  await b.waitForFunction((n) => window.ruvovudForfatter.tjekket > n, { timeout: VENT_MS, polling: 50 }, tjekket);
+
+  // A line typed in each tab, B first, and kept in the model when the tab shows it.
+  const vist = [];
+  for (const [side, linje] of [[b, '3;B efter at have givet;'], [a, '4;A, som bad sidst;']]) {
+    await skrivSidst(side, linje);
+    await side.evaluate(() => window.ruvovudForfatter.foerst());
+    if ((await verdenCsv(side)).split('\n').includes(linje)) vist.push(linje);
+  }
+  const [gemt] = (await lageret(a)).filter((v) => v.id === id);
+  for (const linje of vist) assert.ok(gemt.tekster['verden.csv'].split('\n').includes(linje), `${linje}, shown where it was typed, is in the world's text, not only in a version`);
+  assert.deepEqual(vist, ['4;A, som bad sidst;'], 'only the tab that asked last takes keys');
+  assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
+  await b.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].endsWith('4;A, som bad sidst;'), { timeout: VENT_MS, polling: 50 });
+  assert.equal(await b.$eval('#fanebesked', (e) => e.hidden), false, 'the tab that handed the world on is told it follows');
+}
+
 const baenk = new Proevebaenk('forfatter-nedbrud');
 await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
-  const tilfaelde = [['a browser crash', nedbrud], ['a tab closed before its write', lukketFoerSkrivning], ['two tabs on one world', toFaner]];
+  const tilfaelde = [
+    ['a browser crash', nedbrud],
+    ['a tab closed before its write', lukketFoerSkrivning],
+    ['two tabs on one world', toFaner],
+    ['a world asked back while it is being taken', tilbageUnderOvertagelse],
+  ];
   for (const [navn, koer] of tilfaelde) {
     try {
       await koer(baenk, adresse);
