@@ -12,14 +12,13 @@ import {readFileSync, readdirSync} from 'node:fs';
 
 import {tilLink} from '../verden/verdenslink.mjs';
 import {draeb} from './forfatterprofil.mjs';
-import {Proevebaenk} from './proevebaenk.mjs';
+import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
   console.error('brug: faner.mjs <sidemappe>');
   process.exit(2);
 }
-const VENT_MS = 15000;
 const baenk = new Proevebaenk('faner');
 
 function fejlHvis(betingelse, besked) {

@@ -22,7 +22,7 @@ import path from 'node:path';
 
 import { forfatter, nySkrivebordsside, tilFilensEnde } from './forfatterside.mjs';
 import { draeb, klar, lageret, localStorageSkrevet } from './forfatterprofil.mjs';
-import { Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -30,7 +30,6 @@ if (!sideMappe) {
   process.exit(2);
 }
 // A tab in the background draws no frames: the waits look at the page's state every 50 ms instead.
-const VENT_MS = 20000;
 
 // A background tab draws nothing, so a click there would wait for ever: the tab comes to the front.
 async function skrivSidst(side, linje) {
