@@ -155,7 +155,9 @@ TEST(Spil, EtForloebVenterKunGennemSitSpilsFortaeller) {
     std::optional<std::string> svar;
     EXPECT_THROW(spil.start(venterPaaEtSvar(anden, svar)), std::logic_error);
     EXPECT_EQ(spil.venterPaa(), std::nullopt);
-    if (andet) EXPECT_EQ(andet->venterPaa(), std::nullopt);
+    if (andet) {
+      EXPECT_EQ(andet->venterPaa(), std::nullopt);
+    }
   }
 }
 
