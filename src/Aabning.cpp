@@ -27,8 +27,9 @@ forloeb::Forloeb<std::string> nytNavn(fortaeller::Fortaeller& f, const raad::Raa
 
 }  // namespace
 
-forloeb::Forloeb<> spil(Spil& spil, fortaeller::Fortaeller& f, bool fortsaet,
-                        std::filesystem::path datMappe, Filtekst levelTabel) {
+forloeb::Forloeb<> spil(Spil& spil, bool fortsaet, std::filesystem::path datMappe,
+                        Filtekst levelTabel) {
+  fortaeller::Fortaeller& f = spil.fortaeller();
   std::optional<std::string> navn;
   if (spil.gemmer() != nullptr) navn = co_await spil.gemmer()->tilbydFortsaettelse(f, fortsaet);
   const raad::Raadgiver raad(f);

@@ -29,48 +29,38 @@ namespace forloeb {
 
 template <typename T>
 class Forloeb;
+class Ventested;
 
 namespace detalje {
 
-// What every stretch's promise shares: who awaits it, whether it runs within the await, and what
-// went wrong in it.
+// What every stretch's promise shares: the stretch awaiting it, and what went wrong in it.
 class LoefteBase {
  public:
   kor::suspend_always initial_suspend() noexcept { return {}; }
-  // At its end a stretch that ran within its await hands back to the await, which goes on; one
-  // that waited for the player and ended later goes on with the stretch that awaited it, called
-  // rather than handed on as its successor: WebAssembly makes no tail calls where a page runs.
-  // Nothing of the ended stretch is touched after, as the stretch that goes on lets go of it.
-  struct Videre {
-    bool await_ready() noexcept { return false; }
-    template <typename P>
-    void await_suspend(kor::coroutine_handle<P> h) noexcept {
-      kor::coroutine_handle<> efter = h.promise().efter_;
-      if (!h.promise().iAfventning_ && efter) efter.resume();
-    }
-    void await_resume() noexcept {}
-  };
-  Videre final_suspend() noexcept { return {}; }
+  // An ended stretch only stops: the one awaiting it goes on from the await that ran it (koerFor)
+  // or, after a wait, from the loop in Ventested::fortsaet. Neither resumes from within the end, a
+  // shape compilers have been known to get wrong.
+  kor::suspend_always final_suspend() noexcept { return {}; }
   void unhandled_exception() { fejl_ = std::current_exception(); }
   void kastFejl() const {
     if (fejl_) std::rethrow_exception(fejl_);
   }
 
-  // Runs the stretch `h` of this promise for `efter`, which awaits it, until it ends or waits;
-  // true when it waits. Run here rather than handed on as the await's successor, which would
-  // stack a call for every stretch that ends at once where the compiler makes no tail call of it:
-  // a script of many lines would run out of stack.
-  bool koerFor(kor::coroutine_handle<> h, kor::coroutine_handle<> efter) {
+  // Runs the stretch `h` of this promise for `efter`, whose promise is `efterLoefte`, until it
+  // ends or waits; true when it waits. Run here rather than handed on as the await's successor,
+  // which would stack a call for every stretch that ends at once where the compiler makes no tail
+  // call of it: a script of many lines would run out of stack.
+  bool koerFor(kor::coroutine_handle<> h, kor::coroutine_handle<> efter, LoefteBase& efterLoefte) {
     efter_ = efter;
-    iAfventning_ = true;
+    efterLoefte_ = &efterLoefte;
     h.resume();
-    iAfventning_ = false;
     return !h.done();
   }
 
  private:
+  friend class forloeb::Ventested;
   kor::coroutine_handle<> efter_;
-  bool iAfventning_ = false;
+  LoefteBase* efterLoefte_ = nullptr;
   std::exception_ptr fejl_;
 };
 
@@ -127,11 +117,45 @@ class [[nodiscard]] Forloeb {
 
   // Awaited, the stretch runs in place of the one awaiting it, which goes on when it ends.
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(kor::coroutine_handle<> venter) { return h_.promise().koerFor(h_, venter); }
+  // Awaited only by another stretch, whose promise it goes on with after a wait.
+  template <typename P>
+  bool await_suspend(kor::coroutine_handle<P> venter) {
+    return h_.promise().koerFor(h_, venter, venter.promise());
+  }
   T await_resume() { return h_.promise().tag(); }
 
  private:
   Haandtag h_;
+};
+
+// Where a stretch waits for something from outside the game, such as the player's line: what
+// gives it goes on from here.
+class Ventested {
+ public:
+  Ventested() = default;
+  template <typename P>
+  explicit Ventested(kor::coroutine_handle<P> h) : h_(h), loefte_(&h.promise()) {}
+
+  explicit operator bool() const { return static_cast<bool>(h_); }
+
+  // Goes on with the waiting stretch until the game waits again or is over. Each stretch that
+  // ends hands on to the one awaiting it here, in turn: a loop, so nothing stacks up however many
+  // end at once, and no stretch is resumed from within another's end.
+  void fortsaet() {
+    kor::coroutine_handle<> h = std::exchange(h_, {});
+    detalje::LoefteBase* loefte = std::exchange(loefte_, nullptr);
+    while (h) {
+      h.resume();
+      if (!h.done()) return;
+      // Read before the stretch awaiting it goes on, which lets go of the ended one.
+      h = loefte->efter_;
+      loefte = loefte->efterLoefte_;
+    }
+  }
+
+ private:
+  kor::coroutine_handle<> h_;
+  detalje::LoefteBase* loefte_ = nullptr;
 };
 
 template <typename T>

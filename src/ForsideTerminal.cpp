@@ -17,12 +17,15 @@ const Verden* volatile efterladtVerden = nullptr;
 
 }  // namespace
 
-int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller>, std::unique_ptr<Spil> spil) {
+int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller> f, std::unique_ptr<Spil> spil) {
   while (const std::optional<konsol::Linjeart> art = spil->venterPaa()) {
     spil->giv(fortaeller::Terminal::linjeFraSpilleren(*art));
   }
   konsol::afslut();
   efterladtVerden = spil->efterladVerden();
+  // The game lets go of its narrator as it goes, so it goes first.
+  spil.reset();
+  f.reset();
   return 0;
 }
 

@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
   // Read before the digest is taken, which covers it.
   Filtekst levelTabel = kilde.hent(gem::kLevelFil);
   spil->gemMed(gem::Verdensdigest{aftryk.hex()});
-  spil->start(aabning::spil(*spil, fortaeller, kommando.valg.fortsaet, fund.datMappe,
-                            std::move(levelTabel)));
+  spil->start(aabning::spil(*spil, kommando.valg.fortsaet, fund.datMappe, std::move(levelTabel)));
   return forside::spilTilEnde(std::move(egenFortaeller), std::move(spil));
 }

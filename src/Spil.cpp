@@ -1,17 +1,21 @@
 #include "Spil.h"
 
+#include <stdexcept>
+
 #include "Prompt.h"
 #include "Spiller.h"
 
 Spil::Spil(fortaeller::Fortaeller& f, const Datakilde& kilde, std::uint64_t froe,
            const Datafilnavne& navne)
-    : f_(&f), terninger_(froe), verden_(std::make_unique<Verden>(f, terninger_, kilde, navne)) {}
+    : indgang_(f),
+      terninger_(froe),
+      verden_(std::make_unique<Verden>(f, terninger_, kilde, navne)) {}
 
 Spil::~Spil() = default;
 
 void Spil::begynd(const std::string& navn, const Filtekst& levelTabel) {
   spiller_ = std::make_unique<Spiller>(terninger_, navn, 1, 20, 1, 10, levelTabel);
-  prompt_ = std::make_unique<Prompt>(*f_, verden_.get(), spiller_.get(), gemmer_.get());
+  prompt_ = std::make_unique<Prompt>(fortaeller(), verden_.get(), spiller_.get(), gemmer_.get());
   prompt_->begynd();
 }
 
@@ -20,7 +24,7 @@ forloeb::Forloeb<bool> Spil::tur() {
 }
 
 forloeb::Forloeb<> Spil::spilTilEnde() {
-  // Not awaited in the loop's condition, which GCC's coroutines do not resume into soundly.
+  // Not awaited in the loop's condition, which g++ 12 builds wrongly (the source check refuses it).
   bool videre = true;
   while (videre) videre = co_await tur();
 }
@@ -28,14 +32,20 @@ forloeb::Forloeb<> Spil::spilTilEnde() {
 void Spil::start(forloeb::Forloeb<> forloeb) {
   forloeb_ = std::move(forloeb);
   forloeb_->start();
-  kastFejl();
+  efterKoersel();
 }
 
 void Spil::giv(std::optional<std::string> linje) {
-  f_->indgang().giv(std::move(linje));
-  kastFejl();
+  indgang_.giv(std::move(linje));
+  efterKoersel();
 }
 
-void Spil::kastFejl() {
-  if (forloeb_ && forloeb_->faerdig()) forloeb_->resultat();
+void Spil::efterKoersel() {
+  if (!forloeb_) return;
+  if (forloeb_->faerdig()) {
+    forloeb_->resultat();
+  } else if (!indgang_.venterPaa()) {
+    forloeb_.reset();
+    throw std::logic_error("the game's course waits for a line its game was not asked for");
+  }
 }

@@ -18,18 +18,20 @@ class Spiller;
 
 // One game: its dice, its world, its player and what keeps it, told through one narrator. It is
 // what a front-end, a tool or a test holds; two games in one process share nothing, not even a
-// roll of the dice. A front-end plays it in steps: it starts the game's course, gives it each line
-// it waits for, and is back as soon as the game waits for the next or is over.
+// roll of the dice or a narrator. A front-end plays it in steps: it starts the game's course,
+// gives it each line it waits for, and is back as soon as the game waits for the next or is over.
+// The game holds where it waits, so what it says it waits for is what its course waits for.
 class Spil {
  public:
   // Loads the world from `kilde`, its monsters rolling dice seeded with `froe`; the loading is
-  // told to `f`, as everything after it.
+  // told to `f`, as everything after it. `f` outlives the game and tells no other game meanwhile.
   Spil(fortaeller::Fortaeller& f, const Datakilde& kilde, std::uint64_t froe,
        const Datafilnavne& navne = {});
   Spil(const Spil&) = delete;
   Spil& operator=(const Spil&) = delete;
   ~Spil();
 
+  fortaeller::Fortaeller& fortaeller() { return indgang_.fortaeller(); }
   Terningmotor& terninger() { return terninger_; }
   Verden& verden() { return *verden_; }
   // Nothing before begynd.
@@ -43,10 +45,6 @@ class Spil {
   }
   gem::Gemmer* gemmer() { return gemmer_.get(); }
 
-  // Tells the game from its next begynd on to `f` instead, which outlives the game: a world can
-  // load quietly for a game told elsewhere.
-  void fortaelTil(fortaeller::Fortaeller& f) { f_ = &f; }
-
   // Makes the player `navn` with the level table `levelTabel` and shows where the game begins.
   void begynd(const std::string& navn, const Filtekst& levelTabel);
   // One turn: the room, one command read and carried out. False once the game is over.
@@ -54,10 +52,12 @@ class Spil {
   // Turns until the game is over.
   forloeb::Forloeb<> spilTilEnde();
 
-  // Runs `forloeb`, the game's course, until it waits for a line or is over.
+  // Runs `forloeb`, the game's course, until it waits for a line or is over; a course started
+  // before is let go of. A course that stops for anything but a line read through this game's
+  // narrator is let go of too, and refused with std::logic_error.
   void start(forloeb::Forloeb<> forloeb);
   // The kind of line the started course waits for; nothing once it is over.
-  std::optional<konsol::Linjeart> venterPaa() { return f_->indgang().venterPaa(); }
+  std::optional<konsol::Linjeart> venterPaa() const { return indgang_.venterPaa(); }
   // Gives the waiting course its line (nothing: the input has ended) and runs it until it waits
   // again or is over. What went wrong in the course is thrown here.
   void giv(std::optional<std::string> linje);
@@ -66,10 +66,11 @@ class Spil {
   const Verden* efterladVerden() { return verden_.release(); }
 
  private:
-  // Throws what went wrong in the course, once it is over.
-  void kastFejl();
+  // Throws what went wrong in the course once it is over, or refuses it as start says.
+  void efterKoersel();
 
-  fortaeller::Fortaeller* f_;
+  // First, so gone last: every waiter of the game's course lets go of it as the course goes.
+  fortaeller::Fortaeller::Indgang indgang_;
   Terningmotor terninger_;
   std::unique_ptr<Verden> verden_;
   std::unique_ptr<gem::Gemmer> gemmer_;

@@ -83,12 +83,12 @@ TEST(Spil, IStegSpillesSpilletSomFraEtManuskript) {
     const auto level = Datakilde::fraMappe(kDat).hent("level.csv");
     test::FangUd manuskript(t.ind);
     Spil fraManuskript(manuskript, Datakilde::fraMappe(kDat), 42);
-    fraManuskript.start(aabning::spil(fraManuskript, manuskript, false, kDat, level));
+    fraManuskript.start(aabning::spil(fraManuskript, false, kDat, level));
     EXPECT_EQ(fraManuskript.venterPaa(), std::nullopt);
 
     Ventende ud;
     Spil spil(ud, Datakilde::fraMappe(kDat), 42);
-    spil.start(aabning::spil(spil, ud, false, kDat, level));
+    spil.start(aabning::spil(spil, false, kDat, level));
     std::istringstream linjer(t.ind);
     std::vector<konsol::Linjeart> ventet;
     while (const std::optional<konsol::Linjeart> art = spil.venterPaa()) {
@@ -116,6 +116,67 @@ TEST(Spil, EnFejlEfterEnVentningNaarFrontenden) {
   ASSERT_EQ(spil.venterPaa(), konsol::Linjeart::svar);
   EXPECT_THROW(spil.giv("Ja"), std::runtime_error);
   EXPECT_EQ(spil.venterPaa(), std::nullopt);
+}
+
+// A course that waits for one answer through `f` and keeps it in `svar`.
+forloeb::Forloeb<> venterPaaEtSvar(fortaeller::Fortaeller& f, std::optional<std::string>& svar) {
+  svar = co_await f.laesLinje(konsol::Linjeart::svar);
+}
+
+forloeb::Forloeb<> slutterStraks() {
+  co_return;
+}
+
+// A course the game lets go of takes its wait with it: a line given after is refused and reaches
+// nothing of the course that is gone.
+TEST(Spil, EtSluppetForloebVenterIkkeLaengere) {
+  Ventende ud;
+  Spil spil(ud, Datakilde::fraMappe(kDat), 42);
+  std::optional<std::string> svar;
+  spil.start(venterPaaEtSvar(ud, svar));
+  ASSERT_EQ(spil.venterPaa(), konsol::Linjeart::svar);
+  spil.start(slutterStraks());
+  EXPECT_EQ(spil.venterPaa(), std::nullopt);
+  EXPECT_THROW(spil.giv("Ja"), std::logic_error);
+  EXPECT_EQ(svar, std::nullopt);
+}
+
+// A game waits only through the narrator it was built with: a course that would wait through
+// another is refused as it starts, and no game then waits for its line, neither this one nor the
+// game that other narrator tells.
+TEST(Spil, EtForloebVenterKunGennemSitSpilsFortaeller) {
+  for (const bool andenHarEtSpil : {false, true}) {
+    SCOPED_TRACE(andenHarEtSpil ? "the narrator of another game" : "a narrator of no game");
+    Ventende egen;
+    Ventende anden;
+    Spil spil(egen, Datakilde::fraMappe(kDat), 42);
+    std::optional<Spil> andet;
+    if (andenHarEtSpil) andet.emplace(anden, Datakilde::fraMappe(kDat), 42);
+    std::optional<std::string> svar;
+    EXPECT_THROW(spil.start(venterPaaEtSvar(anden, svar)), std::logic_error);
+    EXPECT_EQ(spil.venterPaa(), std::nullopt);
+    if (andet) {
+      EXPECT_EQ(andet->venterPaa(), std::nullopt);
+    }
+  }
+}
+
+// One narrator tells one game at a time; once that game is gone it may tell the next.
+TEST(Spil, EnFortaellerFortaellerEtSpilAdGangen) {
+  Ventende ud;
+  {
+    Spil foerste(ud, Datakilde::fraMappe(kDat), 42);
+    EXPECT_THROW(Spil(ud, Datakilde::fraMappe(kDat), 42), std::logic_error);
+    std::optional<std::string> svar;
+    foerste.start(venterPaaEtSvar(ud, svar));
+  }
+  Spil naeste(ud, Datakilde::fraMappe(kDat), 42);
+  std::optional<std::string> svar;
+  naeste.start(venterPaaEtSvar(ud, svar));
+  ASSERT_EQ(naeste.venterPaa(), konsol::Linjeart::svar);
+  naeste.giv("Ja");
+  EXPECT_EQ(svar, "Ja");
+  EXPECT_EQ(naeste.venterPaa(), std::nullopt);
 }
 
 // The checker builds the world once more, and its monsters roll their hit points as they load.

@@ -131,9 +131,10 @@ struct Maaling {
 // Standard input for the game: the drawn lines, one at a time, then the end of input.
 class Tilfaeldigt : public std::streambuf {
  public:
-  Tilfaeldigt(std::vector<std::string> navne, long antal, unsigned froe)
-      : navne_(std::move(navne)), antal_(antal), tilfaeldig_(froe) {}
+  Tilfaeldigt(long antal, unsigned froe) : antal_(antal), tilfaeldig_(froe) {}
 
+  // The names drawn from, known once the world is loaded; given before the first line is read.
+  void brugNavne(std::vector<std::string> navne) { navne_ = std::move(navne); }
   long givet() const { return givet_; }
   const std::vector<Maaling>& maalinger() const { return maalinger_; }
 
@@ -249,17 +250,18 @@ int main(int argc, char** argv) {
   const std::string mappe = argv[1];
   konsol::antagIngenTerminal();
 
-  fortaeller::Stille stille;
-  Spil spil(stille, Datakilde::fraMappe(mappe), static_cast<unsigned>(*froe));
+  Tilfaeldigt ind(*antal, static_cast<unsigned>(*froe));
+  std::istream linjer(&ind);
+  Afloeb afloeb(&linjer);
+  Spil spil(afloeb, Datakilde::fraMappe(mappe), static_cast<unsigned>(*froe));
   const Verden& verden = spil.verden();
   if (verden.startFelt() == nullptr) {
     std::cerr << argv[0] << ": the world in " << mappe << " cannot be loaded\n";
     return 1;
   }
-  Tilfaeldigt ind(navneAf(verden, mappe), *antal, static_cast<unsigned>(*froe));
-  std::istream linjer(&ind);
-  Afloeb afloeb(&linjer);
-  spil.fortaelTil(afloeb);
+  ind.brugNavne(navneAf(verden, mappe));
+  // What the games write, not the loading.
+  const std::uint64_t indlaest = afloeb.bytes();
 
   const Gemmemappe gemmemappe;
   spil.gemMed(mappe, gemmemappe.sti());
@@ -271,7 +273,7 @@ int main(int argc, char** argv) {
     forloeb::straks(spil.spilTilEnde());
   }
 
-  std::cout << ind.givet() << " linjer, " << spillede << " spil, " << afloeb.bytes()
+  std::cout << ind.givet() << " linjer, " << spillede << " spil, " << afloeb.bytes() - indlaest
             << " bytes skrevet, top " << topHukommelseKiB() << " KiB\n";
   if (!heapenErFlad(ind.maalinger())) {
     std::cerr << argv[0] << ": the heap grew from " << ind.maalinger().front().heapKiB << " KiB to "

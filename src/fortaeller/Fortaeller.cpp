@@ -50,25 +50,48 @@ Fortaeller::Linjeventer Fortaeller::spoerg(std::string_view spoergsmaal, Linjear
   return laesLinje(art);
 }
 
+Fortaeller::Indgang::Indgang(Fortaeller& f) : f_(f) {
+  if (f.indgang_ != nullptr) throw std::logic_error("a narrator tells one game at a time");
+  f.indgang_ = this;
+}
+
+Fortaeller::Indgang::~Indgang() {
+  f_.indgang_ = nullptr;
+}
+
+void Fortaeller::Indgang::vent(Linjeart art, forloeb::Ventested sted) {
+  if (sted_) throw std::logic_error("the game waits for a line already");
+  art_ = art;
+  sted_ = std::move(sted);
+}
+
+void Fortaeller::Indgang::giv(std::optional<std::string> linje) {
+  if (!sted_) throw std::logic_error("a line given to a game that waits for none");
+  linje_ = std::move(linje);
+  std::exchange(sted_, {}).fortsaet();
+}
+
+Fortaeller::Linjeventer::~Linjeventer() {
+  if (venterVed_ != nullptr) venterVed_->sted_ = {};
+}
+
 bool Fortaeller::Linjeventer::await_ready() {
   straks_ = f_.harLinjerne();
   if (straks_) linje_ = f_.naesteLinje(art_);
   return straks_;
 }
 
-void Fortaeller::Linjeventer::await_suspend(forloeb::kor::coroutine_handle<> venter) {
-  f_.indgang_.art_ = art_;
-  f_.indgang_.venter_ = venter;
+// A narrator of no game has nowhere to wait: its stretch stays still, and whoever started it finds
+// it waiting for nothing it was asked for.
+void Fortaeller::Linjeventer::vent(forloeb::Ventested sted) {
+  if (f_.indgang_ == nullptr) return;
+  f_.indgang_->vent(art_, std::move(sted));
+  venterVed_ = f_.indgang_;
 }
 
 std::optional<std::string> Fortaeller::Linjeventer::await_resume() {
-  return straks_ ? std::move(linje_) : std::exchange(f_.indgang_.linje_, std::nullopt);
-}
-
-void Fortaeller::Indgang::giv(std::optional<std::string> linje) {
-  if (!venter_) throw std::logic_error("a line given to a game that waits for none");
-  linje_ = std::move(linje);
-  std::exchange(venter_, {}).resume();
+  if (straks_) return std::move(linje_);
+  return std::exchange(std::exchange(venterVed_, nullptr)->linje_, std::nullopt);
 }
 
 }  // namespace fortaeller

@@ -61,17 +61,25 @@ class Fortaeller {
   class Linjeventer;
   // The player's next line of the kind `art`, without its line end; nothing at the end of input.
   // Awaited (`co_await f.laesLinje(art)`): a narrator with the lines at hand gives it at once,
-  // another has the game wait at its indgang() until its front-end gives it.
+  // another has the game it tells wait at the game's Indgang until its front-end gives it.
   Linjeventer laesLinje(Linjeart art);
   // Asks `spoergsmaal` and reads the answer, awaited as laesLinje.
   Linjeventer spoerg(std::string_view spoergsmaal, Linjeart art);
 
-  // Where the game waits for the player's line while it waits for its front-end.
+  // Where a game waits for the player's line while it waits for its front-end: the game's own,
+  // made with the narrator that tells it, which tells no other game while it lasts.
   class Indgang {
    public:
+    explicit Indgang(Fortaeller& f);
+    Indgang(const Indgang&) = delete;
+    Indgang& operator=(const Indgang&) = delete;
+    // After the course that waited here is gone, whose waiter lets go of it as it goes.
+    ~Indgang();
+
+    Fortaeller& fortaeller() const { return f_; }
     // The kind of line the game waits for; nothing while it runs or once it is over.
     std::optional<Linjeart> venterPaa() const {
-      return venter_ ? std::optional<Linjeart>(art_) : std::nullopt;
+      return sted_ ? std::optional<Linjeart>(art_) : std::nullopt;
     }
     // Gives the waiting game its line (nothing: the input has ended) and runs it until it waits
     // again or is over.
@@ -79,24 +87,37 @@ class Fortaeller {
 
    private:
     friend class Linjeventer;
+    void vent(Linjeart art, forloeb::Ventested sted);
+
+    Fortaeller& f_;
     Linjeart art_ = Linjeart::svar;
-    forloeb::kor::coroutine_handle<> venter_;
+    forloeb::Ventested sted_;
     std::optional<std::string> linje_;
   };
-  Indgang& indgang() { return indgang_; }
 
   class Linjeventer {
    public:
     Linjeventer(Fortaeller& f, Linjeart art) : f_(f), art_(art) {}
+    // Moved only before it is awaited, while it waits nowhere.
+    Linjeventer(Linjeventer&&) = default;
+    // Destroyed while it waits, with the course it waits in, it lets go of its game's Indgang,
+    // so a line given after reaches nothing of the course that is gone.
+    ~Linjeventer();
     bool await_ready();
-    void await_suspend(forloeb::kor::coroutine_handle<> venter);
+    template <typename P>
+    void await_suspend(forloeb::kor::coroutine_handle<P> venter) {
+      vent(forloeb::Ventested(venter));
+    }
     std::optional<std::string> await_resume();
 
    private:
+    void vent(forloeb::Ventested sted);
+
     Fortaeller& f_;
     Linjeart art_;
     bool straks_ = false;
     std::optional<std::string> linje_;
+    Indgang* venterVed_ = nullptr;
   };
 
   // Collects one piece with << and tells it when the statement ends:
@@ -128,7 +149,8 @@ class Fortaeller {
   virtual std::optional<std::string> naesteLinje(Linjeart) { return std::nullopt; }
 
  private:
-  Indgang indgang_;
+  // The Indgang of the game this narrator tells; none while it tells no game.
+  Indgang* indgang_ = nullptr;
 };
 
 }  // namespace fortaeller
