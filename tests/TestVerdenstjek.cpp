@@ -99,6 +99,13 @@ const std::vector<Tilfaelde>& tilfaelde() {
         "(\"ID;art;AC;rustning;liv;bonus;THAC0;angre...\"), "
         "men spillet l\xe6ser den som data; slet den"},
        1},
+      // Only the first line is where a spreadsheet writes its column names; a line of words further
+      // down is a row that lacks its fields.
+      {"en linje med ord under den f\xf8rste",
+       {tilfoejet("ting.csv", "Ting i gangen\n")},
+       {"dat/ting.csv:2: fejl: linjen har 0 af de 4 felter, der hver skal sluttes af ';'; linjen "
+        "springes over"},
+       1},
       {"komma i stedet for semikolon",
        {{"ting.csv", "1,seddel,b,2,\n"}},
        {"dat/ting.csv:1: fejl: linjen er skilt med komma, men spillet skiller felterne med ';', "
