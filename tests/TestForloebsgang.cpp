@@ -16,13 +16,16 @@ namespace {
 struct Linje {
   bool venter = false;
   int tal = 0;
-  forloeb::kor::coroutine_handle<> spoerger;
+  forloeb::Ventested spoerger;
 };
 
 struct Laes {
   Linje& linje;
   bool await_ready() const noexcept { return !linje.venter; }
-  void await_suspend(forloeb::kor::coroutine_handle<> h) noexcept { linje.spoerger = h; }
+  template <typename P>
+  void await_suspend(forloeb::kor::coroutine_handle<P> h) noexcept {
+    linje.spoerger = forloeb::Ventested(h);
+  }
   int await_resume() const noexcept { return linje.tal; }
 };
 
@@ -67,7 +70,7 @@ TEST(Forloeb, DenAfventendeFaarResultatEllerFejlOgGaarVidereEnGang) {
     if (t.venter) {
       ASSERT_FALSE(forloebet.faerdig());
       ASSERT_TRUE(foerste.spoerger);
-      foerste.spoerger.resume();
+      foerste.spoerger.fortsaet();
     }
     if (!t.resultat) {
       ASSERT_TRUE(forloebet.faerdig());
@@ -78,7 +81,7 @@ TEST(Forloeb, DenAfventendeFaarResultatEllerFejlOgGaarVidereEnGang) {
     ASSERT_FALSE(forloebet.faerdig());
     EXPECT_EQ(gaaetVidere, 1);
     ASSERT_TRUE(naeste.spoerger);
-    naeste.spoerger.resume();
+    naeste.spoerger.fortsaet();
     ASSERT_TRUE(forloebet.faerdig());
     EXPECT_EQ(forloebet.resultat(), *t.resultat);
     EXPECT_EQ(gaaetVidere, 1);
