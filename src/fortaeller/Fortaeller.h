@@ -14,8 +14,6 @@
 // aloud without guessing; the terminal writes the very bytes the game always wrote.
 namespace fortaeller {
 
-using konsol::Linjeart;
-
 // What a piece of text is. Line ends stay in the text, where the game has always put them.
 enum class Tekstart {
   prosa,           // what happens: combat, speech, answers to commands
