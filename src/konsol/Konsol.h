@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "KunForsider.h"
 #include "fortaeller/Linjeart.h"
 
 // The console layer: everything the game needs from the terminal, in one place. When standard
