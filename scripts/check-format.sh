@@ -15,10 +15,12 @@ echo "check-format: $(echo "$files" | wc -l) files formatted as $(clang-format -
 
 # The rules and the loader tell and ask through their narrator (src/fortaeller/), never a stream or
 # the terminal themselves: only the console layer, main and the front-ends that play its game, the
-# save's failures on standard error and the tools' own output may touch the standard streams.
+# scripted narrators' errors on standard error and the tools' own output may touch the standard
+# streams. The build keeps the console from the rules; this keeps the streams from them too.
 seam=$(grep -rln -e '#include <iostream>' -e '#include "Konsol.h"' -e 'std::cout' -e 'std::cin' src |
   grep -v -e '^src/konsol/' -e '^src/fortaeller/Terminal.cpp$' -e '^src/Ruvovud.cpp$' \
-    -e '^src/Forside[A-Za-z]*.cpp$' -e '^src/gem/Gemning.cpp$' -e '^src/tjek/Udskrift.cpp$' \
+    -e '^src/Forside[A-Za-z]*.cpp$' -e '^src/fortaeller/Manuskript.cpp$' \
+    -e '^src/tjek/Udskrift.cpp$' \
     -e '^src/tjek/UdskriftSide.cpp$' ||
     true)
 if [ -n "$seam" ]; then

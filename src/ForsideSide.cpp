@@ -14,8 +14,8 @@
 // first line, and the page's host (web/spil/forbindelse.js) gives it each line the player types.
 // The game runs until it waits again and returns at once, so the page never waits inside it.
 
-// The game waits for a line of kind `art` (a `konsol::Linjeart` as a number) after the prompt, the
-// Latin-1 text of `laengde` bytes before the cursor.
+// The game waits for a line of kind `art` (a `fortaeller::Linjeart` as a number) after the prompt,
+// the Latin-1 text of `laengde` bytes before the cursor.
 EM_JS(void, sidenVenterPaaLinje, (const char* prompt, int laengde, int art),
       { Module.vaert.venterPaaLinje(prompt, laengde, art); });
 
@@ -33,7 +33,7 @@ std::string tastet;
 
 // Tells the page what the game waits for, or ends the program once the game is over.
 void spoergEllerSlut() {
-  if (const std::optional<konsol::Linjeart> art = igang->spil->venterPaa()) {
+  if (const std::optional<fortaeller::Linjeart> art = igang->spil->venterPaa()) {
     const std::string prompt = konsol::foranLinjen();
     sidenVenterPaaLinje(prompt.data(), static_cast<int>(prompt.size()), static_cast<int>(*art));
     return;

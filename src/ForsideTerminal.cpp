@@ -18,7 +18,7 @@ const Verden* volatile efterladtVerden = nullptr;
 }  // namespace
 
 int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller> f, std::unique_ptr<Spil> spil) {
-  while (const std::optional<konsol::Linjeart> art = spil->venterPaa()) {
+  while (const std::optional<fortaeller::Linjeart> art = spil->venterPaa()) {
     spil->giv(fortaeller::Terminal::linjeFraSpilleren(*art));
   }
   konsol::afslut();

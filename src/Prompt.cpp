@@ -76,7 +76,7 @@ forloeb::Forloeb<bool> Prompt::tur() {
   if (!LEVENDE) genfoedsel();
   f_(Tekstart::separator) << "\n" << kSeparator;
   visRummetsIndhold();
-  if (gemmer_ != nullptr) gemmer_->turBegynder(*sP_, LEVENDE);
+  if (gemmer_ != nullptr) gemmer_->turBegynder(f_, *sP_, LEVENDE);
   co_await indLaes(ord_);
   f_.ryd();
   const bool videre = co_await fortolk(ord_, v_);

@@ -57,7 +57,7 @@ class Spil {
   // narrator is let go of too, and refused with std::logic_error.
   void start(forloeb::Forloeb<> forloeb);
   // The kind of line the started course waits for; nothing once it is over.
-  std::optional<konsol::Linjeart> venterPaa() const { return indgang_.venterPaa(); }
+  std::optional<fortaeller::Linjeart> venterPaa() const { return indgang_.venterPaa(); }
   // Gives the waiting course its line (nothing: the input has ended) and runs it until it waits
   // again or is over. What went wrong in the course is thrown here.
   void giv(std::optional<std::string> linje);

@@ -47,7 +47,7 @@ std::string vis(const fs::path& sti) {
 // Our words in the source are Latin-1, as the game's are; the messages are UTF-8, like the paths in
 // them.
 std::string ord(std::string_view latin1) {
-  return konsol::tegnsaet::latin1TilUtf8(latin1);
+  return tegnsaet::latin1TilUtf8(latin1);
 }
 
 const std::string kRaad =

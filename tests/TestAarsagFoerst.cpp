@@ -70,7 +70,7 @@ Filer medFejl(const std::vector<Aendring>& aendringer) {
 }
 
 std::string latin1(const std::string& utf8) {
-  return konsol::tegnsaet::utf8TilLatin1(utf8);
+  return tegnsaet::utf8TilLatin1(utf8);
 }
 
 struct Fejltilfaelde {

@@ -105,7 +105,7 @@ TEST(Filkodning, EnVerdenIUtf8ErSomSinLatin1Tvilling) {
     const std::string navn = fil.path().filename().string();
     navne.push_back(navn);
     tvilling.skriv("dat/" + navn, (maerke ? "\xef\xbb\xbf" : "") +
-                                      konsol::tegnsaet::latin1TilUtf8(laesHeleFilen(fil.path())));
+                                      tegnsaet::latin1TilUtf8(laesHeleFilen(fil.path())));
     maerke = !maerke;
   }
   const Datakilde latin1 = Datakilde::fraMappe(dat);

@@ -469,15 +469,15 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
       s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
   test::FangUd ud;
   s.gemmer.begynd(*s.spiller, s.levende);
-  s.gemmer.autogemStille(*s.spiller, s.levende);
+  s.gemmer.autogemStille(ud, *s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
   {
     test::FangUd tur("g op\nzfreadgx\n");
     forloeb::straks(Prompt(tur, s.verden.get(), s.spiller.get()).spil());
   }
-  s.gemmer.turBegynder(*s.spiller, s.levende);
+  s.gemmer.turBegynder(ud, *s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
-  s.gemmer.autogemStille(*s.spiller, s.levende);
+  s.gemmer.autogemStille(ud, *s.spiller, s.levende);
   EXPECT_EQ(ud.tag(), "");
   const std::string gemt = s.stand();
   s.spiller->tildelErf(ud, 7);
@@ -486,11 +486,11 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
             "Spillet \"autogem-Ole \xc6g\" er hentet.");
   EXPECT_EQ(s.stand(), gemt);
   std::filesystem::remove(autogem);
-  s.gemmer.autogemStille(*s.spiller, s.levende);
+  s.gemmer.autogemStille(ud, *s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "nothing changed since it was last kept";
   s.spiller->tildelErf(ud, 7);
   ud.tag();
-  s.gemmer.autogemStille(*s.spiller, s.levende);
+  s.gemmer.autogemStille(ud, *s.spiller, s.levende);
   EXPECT_TRUE(std::filesystem::exists(autogem));
   EXPECT_EQ(ud.tag(), "");
 
@@ -501,12 +501,47 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
     const test::FangStroem fejl;
     for (int tur = 0; tur < 3; ++tur) {
       s.spiller->tildelErf(ud, 1);
-      iEnFil.autogemStille(*s.spiller, s.levende);
+      iEnFil.autogemStille(ud, *s.spiller, s.levende);
     }
     skrevet = fejl.tekst();
   }
   EXPECT_EQ(skrevet.rfind("ruvovud: spillet kunne ikke gemmes i ", 0), 0u) << skrevet;
   EXPECT_EQ(std::count(skrevet.begin(), skrevet.end(), '\n'), 1) << skrevet;
+}
+
+// A page's narrator: its tab can be closed unheard, and it shows the failures apart from the
+// game's words.
+class LukbarSide : public test::FangUd {
+ public:
+  bool kanLukkesUdenVarsel() const override { return true; }
+  void meldFejl(std::string_view linje) override { fejl.emplace_back(linje); }
+  std::vector<std::string> fejl;
+};
+
+// The rules ask the narrator whether the game can end unheard and tell it what failed: the turn
+// keeps the autosave for a narrator that can close so, and a failure reaches that narrator once.
+TEST(Gemmer, FortaellerenAfgoerAutogemVedTurenOgFaarFejlen) {
+  MedGemmer s;
+  const std::filesystem::path autogem =
+      s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"));
+  LukbarSide side;
+  s.gemmer.begynd(*s.spiller, s.levende);
+  s.spiller->tildelErf(side, 7);
+  s.gemmer.turBegynder(side, *s.spiller, s.levende);
+  EXPECT_TRUE(std::filesystem::exists(autogem));
+
+  const std::string fil = s.mappe.skriv("optaget", "ikke en mappe");
+  gem::Gemmer iEnFil(*s.verden, kDat, std::filesystem::path(fil) / "gemmer");
+  const test::FangStroem fejl;
+  for (int tur = 0; tur < 3; ++tur) {
+    s.spiller->tildelErf(side, 1);
+    iEnFil.turBegynder(side, *s.spiller, s.levende);
+  }
+  ASSERT_EQ(side.fejl.size(), 1u);
+  EXPECT_EQ(side.fejl.front().rfind("ruvovud: spillet kunne ikke gemmes i ", 0), 0u)
+      << side.fejl.front();
+  EXPECT_EQ(fejl.tekst(), "") << "told by the narrator alone";
+  EXPECT_EQ(side.tekst().find("kunne ikke gemmes"), std::string::npos);
 }
 
 // A new character's game never replaces another's: each character has an autosave of its own, a
@@ -769,7 +804,7 @@ TEST(Gemmer, HentUdenAendringGemmerIntetOgEnFejlHenterIntet) {
   s.gemmer.begynd(*s.spiller, s.levende);
   EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.");
   s.spiller->tildelErf(ud, 5);
-  s.gemmer.autogemStille(*s.spiller, s.levende);
+  s.gemmer.autogemStille(ud, *s.spiller, s.levende);
   EXPECT_EQ(s.gemmer.hent("ole", *s.spiller, s.levende), "Spillet \"ole\" er hentet.")
       << "kept already";
 
@@ -1003,7 +1038,8 @@ TEST(Gemmer, HverRegelDerAendrerSpilletAleneGiverEtAutogem) {
       r.aendr(spil, ud);
     }
     ASSERT_TRUE(spil.stand() != foer) << r.regel << " must change the game for the case to count";
-    spil.gemmer.autogemStille(*spil.spiller, spil.levende);
+    test::FangUd ud;
+    spil.gemmer.autogemStille(ud, *spil.spiller, spil.levende);
     EXPECT_TRUE(
         std::filesystem::exists(spil.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))))
         << r.regel;

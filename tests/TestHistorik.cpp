@@ -95,8 +95,8 @@ TEST(Historik, FilDerIkkeKanLaesesEllerSkrivesSpringesOver) {
 }
 
 TEST(Tegnsaet, Latin1OgUtf8FraOgTil) {
-  using konsol::tegnsaet::latin1TilUtf8;
-  using konsol::tegnsaet::utf8TilLatin1;
+  using tegnsaet::latin1TilUtf8;
+  using tegnsaet::utf8TilLatin1;
   EXPECT_EQ(latin1TilUtf8("a\xe6\xf8\xe5\xff"), "a\xc3\xa6\xc3\xb8\xc3\xa5\xc3\xbf");
   EXPECT_EQ(utf8TilLatin1("a\xc3\xa6\xc3\xb8\xc3\xa5\xc3\xbf"), "a\xe6\xf8\xe5\xff");
   // Outside Latin-1, broken, cut short or overlong: '?' each, and the next character survives.

@@ -90,16 +90,16 @@ TEST(Spil, IStegSpillesSpilletSomFraEtManuskript) {
     Spil spil(ud, Datakilde::fraMappe(kDat), 42);
     spil.start(aabning::spil(spil, false, kDat, level));
     std::istringstream linjer(t.ind);
-    std::vector<konsol::Linjeart> ventet;
-    while (const std::optional<konsol::Linjeart> art = spil.venterPaa()) {
+    std::vector<fortaeller::Linjeart> ventet;
+    while (const std::optional<fortaeller::Linjeart> art = spil.venterPaa()) {
       ventet.push_back(*art);
       std::string linje;
       spil.giv(std::getline(linjer, linje) ? std::optional(linje) : std::nullopt);
     }
     EXPECT_EQ(ud.tekst(), manuskript.tekst());
     ASSERT_GT(ventet.size(), 2U);
-    EXPECT_EQ(ventet.front(), konsol::Linjeart::navn);
-    EXPECT_EQ(std::count(ventet.begin(), ventet.end(), konsol::Linjeart::kommando),
+    EXPECT_EQ(ventet.front(), fortaeller::Linjeart::navn);
+    EXPECT_EQ(std::count(ventet.begin(), ventet.end(), fortaeller::Linjeart::kommando),
               static_cast<long>(ventet.size()) - 1);
     EXPECT_THROW(spil.giv("h"), std::logic_error) << "a line to a game that is over";
   }
@@ -110,17 +110,17 @@ TEST(Spil, EnFejlEfterEnVentningNaarFrontenden) {
   Ventende ud;
   Spil spil(ud, Datakilde::fraMappe(kDat), 42);
   spil.start([](fortaeller::Fortaeller& f) -> forloeb::Forloeb<> {
-    const std::optional<std::string> linje = co_await f.laesLinje(konsol::Linjeart::svar);
+    const std::optional<std::string> linje = co_await f.laesLinje(fortaeller::Linjeart::svar);
     throw std::runtime_error("efter " + linje.value_or(""));
   }(ud));
-  ASSERT_EQ(spil.venterPaa(), konsol::Linjeart::svar);
+  ASSERT_EQ(spil.venterPaa(), fortaeller::Linjeart::svar);
   EXPECT_THROW(spil.giv("Ja"), std::runtime_error);
   EXPECT_EQ(spil.venterPaa(), std::nullopt);
 }
 
 // A course that waits for one answer through `f` and keeps it in `svar`.
 forloeb::Forloeb<> venterPaaEtSvar(fortaeller::Fortaeller& f, std::optional<std::string>& svar) {
-  svar = co_await f.laesLinje(konsol::Linjeart::svar);
+  svar = co_await f.laesLinje(fortaeller::Linjeart::svar);
 }
 
 forloeb::Forloeb<> slutterStraks() {
@@ -134,7 +134,7 @@ TEST(Spil, EtSluppetForloebVenterIkkeLaengere) {
   Spil spil(ud, Datakilde::fraMappe(kDat), 42);
   std::optional<std::string> svar;
   spil.start(venterPaaEtSvar(ud, svar));
-  ASSERT_EQ(spil.venterPaa(), konsol::Linjeart::svar);
+  ASSERT_EQ(spil.venterPaa(), fortaeller::Linjeart::svar);
   spil.start(slutterStraks());
   EXPECT_EQ(spil.venterPaa(), std::nullopt);
   EXPECT_THROW(spil.giv("Ja"), std::logic_error);
@@ -173,7 +173,7 @@ TEST(Spil, EnFortaellerFortaellerEtSpilAdGangen) {
   Spil naeste(ud, Datakilde::fraMappe(kDat), 42);
   std::optional<std::string> svar;
   naeste.start(venterPaaEtSvar(ud, svar));
-  ASSERT_EQ(naeste.venterPaa(), konsol::Linjeart::svar);
+  ASSERT_EQ(naeste.venterPaa(), fortaeller::Linjeart::svar);
   naeste.giv("Ja");
   EXPECT_EQ(svar, "Ja");
   EXPECT_EQ(naeste.venterPaa(), std::nullopt);

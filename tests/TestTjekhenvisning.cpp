@@ -29,7 +29,7 @@ Henvist henvis(const std::filesystem::path& datMappe) {
   const test::FangStroem fejl;
   tjek::henvisTilTjek(verdensmappe::Fund{datMappe, ""});
   // In Latin-1, as the cases are written; standard error here is no terminal, so it is UTF-8.
-  return {ud.tekst(), konsol::tegnsaet::utf8TilLatin1(fejl.tekst())};
+  return {ud.tekst(), tegnsaet::utf8TilLatin1(fejl.tekst())};
 }
 
 const std::string kFoersteFejl =

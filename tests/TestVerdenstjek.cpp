@@ -563,7 +563,7 @@ const std::vector<Tilfaelde>& tilfaelde() {
 }
 
 std::string latin1(const std::string& utf8) {
-  return konsol::tegnsaet::utf8TilLatin1(utf8);
+  return tegnsaet::utf8TilLatin1(utf8);
 }
 
 // Texts in Latin-1, as the cases are written; that they are UTF-8 is held apart, once.

@@ -67,8 +67,7 @@ std::string tegn(const std::string& dot, const std::string& format, std::string&
   const std::unique_ptr<GVC_t, LukKontekst> gvc(gvContext());
   if (!gvc) return "Graphviz-biblioteket kunne ikke startes";
   const std::unique_ptr<Agraph_t, LukGraf> graf(agmemread(dot.c_str()));
-  if (!graf)
-    return medBesked(konsol::tegnsaet::latin1TilUtf8("Graphviz kunne ikke l\xe6se kortet"));
+  if (!graf) return medBesked(tegnsaet::latin1TilUtf8("Graphviz kunne ikke l\xe6se kortet"));
   const Layout layout(gvc.get(), graf.get());
   if (!layout.ok()) return medBesked("Graphviz kunne ikke lave et layout af kortet");
   char* data = nullptr;

@@ -45,7 +45,7 @@ constexpr std::size_t kLinjebredde = 26;
 // A text for a quoted DOT string, from the data file's Latin-1.
 std::string citat(std::string_view tekst) {
   std::string ud = "\"";
-  for (const char c : konsol::tegnsaet::latin1TilUtf8(tekst)) {
+  for (const char c : tegnsaet::latin1TilUtf8(tekst)) {
     if (c == '"' || c == '\\') ud += '\\';
     ud += c;
   }
@@ -331,12 +331,12 @@ void skrivForklaring(std::ostringstream& ud, const std::vector<Celle>& plads) {
      << "<TR><TD BGCOLOR=\"#f6e27a\">    </TD><TD ALIGN=\"LEFT\">himlen</TD></TR>"
      << "<TR><TD BGCOLOR=\"#cdeccd\">    </TD><TD ALIGN=\"LEFT\">sikkert rum</TD></TR>"
      << "<TR><TD BGCOLOR=\"#e4e4e4\" STYLE=\"dashed\" BORDER=\"1\">    </TD>"
-     << konsol::tegnsaet::latin1TilUtf8(
+     << tegnsaet::latin1TilUtf8(
             "<TD ALIGN=\"LEFT\">kan ikke n\xe5s fra start eller himmel</TD></TR>")
      << "<TR><TD>- - &gt;</TD><TD ALIGN=\"LEFT\">udgang kun den ene vej</TD></TR>"
      << "<TR><TD><FONT COLOR=\"#c0392b\">&#8212;&gt;</FONT></TD>"
      << "<TD ALIGN=\"LEFT\">udgang til et rum, der ikke findes</TD></TR>"
-     << konsol::tegnsaet::latin1TilUtf8(
+     << tegnsaet::latin1TilUtf8(
             "<TR><TD COLSPAN=\"2\" ALIGN=\"LEFT\">Nord er op, \xf8st til "
             "h\xf8jre; op og ned p\xe5 skr\xe5.<BR ALIGN=\"LEFT\"/>Ordet ved "
             "et rum er det, man skriver der.</TD></TR>")

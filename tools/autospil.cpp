@@ -540,9 +540,9 @@ std::string somTekst(const Mislykket& m) {
   const std::string person = somSkrevet(m.opgave->person);
   const bool s =
       !person.empty() && (person.back() == 's' || person.back() == 'x' || person.back() == 'z');
-  return konsol::tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" +
-                                         m.opgave->monster + " i rum " +
-                                         std::to_string(m.opgave->monsterRum) + "): " + m.grund) +
+  return tegnsaet::latin1TilUtf8(person + (s ? "'" : "s") + " opgave (" + m.opgave->monster +
+                                 " i rum " + std::to_string(m.opgave->monsterRum) +
+                                 "): " + m.grund) +
          "\n";
 }
 

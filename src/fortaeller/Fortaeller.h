@@ -14,8 +14,6 @@
 // aloud without guessing; the terminal writes the very bytes the game always wrote.
 namespace fortaeller {
 
-using konsol::Linjeart;
-
 // What a piece of text is. Line ends stay in the text, where the game has always put them.
 enum class Tekstart {
   prosa,           // what happens: combat, speech, answers to commands
@@ -57,6 +55,12 @@ class Fortaeller {
   // Whether a player watches, at a terminal or on a page, rather than a script reading the output:
   // only a watching player is given hints beside the game's own words.
   virtual bool harTilskuer() const = 0;
+  // A line of trouble beside the game, such as an autosave that could not be written: shown where
+  // the front-end shows its errors, never among the game's own words.
+  virtual void meldFejl(std::string_view linje) = 0;
+  // Whether the player can end the game with nothing reaching it (a browser's tab closed), so that
+  // the rules keep the game saved as they go and not only on the way out.
+  virtual bool kanLukkesUdenVarsel() const = 0;
 
   class Linjeventer;
   // The player's next line of the kind `art`, without its line end; nothing at the end of input.

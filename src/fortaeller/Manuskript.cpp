@@ -1,5 +1,6 @@
 #include "Manuskript.h"
 
+#include <iostream>
 #include <utility>
 
 namespace fortaeller {
@@ -10,6 +11,12 @@ std::optional<std::string> Manuskript::naesteLinje(Linjeart) {
   // A script written on Windows reads the same.
   if (!linje.empty() && linje.back() == '\r') linje.pop_back();
   return linje;
+}
+
+void Manuskript::meldFejl(std::string_view linje) {
+  // What the game wrote so far comes first, as it does at a terminal.
+  std::cout.flush();
+  std::cerr << linje << std::endl;
 }
 
 void Optager::fortael(Tekstart art, std::string_view tekst) {

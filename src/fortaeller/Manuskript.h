@@ -16,6 +16,10 @@ class Manuskript : public Fortaeller {
   explicit Manuskript(std::istream* ind = nullptr, bool tilskuer = false)
       : ind_(ind), tilskuer_(tilskuer) {}
   bool harTilskuer() const override { return tilskuer_; }
+  // On standard error, as a console that is no terminal writes it.
+  void meldFejl(std::string_view linje) override;
+  // A script ends only where it ends, and every way out is heard.
+  bool kanLukkesUdenVarsel() const override { return false; }
   // The script's next line; nothing at its end.
   std::optional<std::string> naesteLinje(Linjeart art) override;
   void ryd() override {}

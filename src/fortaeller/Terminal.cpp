@@ -58,6 +58,14 @@ bool Terminal::harTilskuer() const {
   return konsol::erTerminal();
 }
 
+void Terminal::meldFejl(std::string_view linje) {
+  konsol::skrivFejl(std::string(linje));
+}
+
+bool Terminal::kanLukkesUdenVarsel() const {
+  return konsol::kanLukkesUdenVarsel();
+}
+
 std::optional<std::string> Terminal::linjeFraSpilleren(Linjeart art) {
   std::string linje;
   if (!konsol::laesLinje(linje, art)) return std::nullopt;

@@ -16,6 +16,8 @@ class Terminal : public Fortaeller {
   void holdSammen(int raekker) override;
   void pause() override;
   bool harTilskuer() const override;
+  void meldFejl(std::string_view linje) override;
+  bool kanLukkesUdenVarsel() const override;
   // The player's next line of the kind `art` at the terminal or from the pipe, for the front-end
   // to give the game.
   static std::optional<std::string> linjeFraSpilleren(Linjeart art);

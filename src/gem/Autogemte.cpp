@@ -71,9 +71,9 @@ std::optional<std::string> gemNavn(const std::filesystem::path& fil) {
   const std::u8string u8 = fil.filename().u8string();
   const std::string utf8(u8.begin(), u8.end());
   if (!utf8.ends_with(kEndelse) || utf8.size() == kEndelse.size()) return std::nullopt;
-  const std::string navn = konsol::tegnsaet::utf8TilLatin1(utf8.substr(0, utf8.size() - 4));
+  const std::string navn = tegnsaet::utf8TilLatin1(utf8.substr(0, utf8.size() - 4));
   // A character outside Latin-1 came back as '?', which no save name holds.
-  if (konsol::tegnsaet::latin1TilUtf8(navn) != utf8.substr(0, utf8.size() - 4)) return std::nullopt;
+  if (tegnsaet::latin1TilUtf8(navn) != utf8.substr(0, utf8.size() - 4)) return std::nullopt;
   return navn;
 }
 

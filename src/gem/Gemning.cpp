@@ -12,7 +12,6 @@
 #include "Datakilde.h"
 #include "Fejlaarsag.h"
 #include "GemPlatform.h"
-#include "Konsol.h"
 #include "Sha256.h"
 #include "Spiller.h"
 #include "Verden.h"
@@ -418,7 +417,7 @@ void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool lev
   const std::string nu = aftryk(spiller, levende);
   if (nu == begyndt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
-    konsol::skrivFejl("ruvovud: " + *fejl);
+    f.meldFejl("ruvovud: " + *fejl);
     return;
   }
   sidstAutogemt_ = nu;
@@ -438,20 +437,20 @@ void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool lev
   }
 }
 
-void Gemmer::turBegynder(const Spiller& spiller, bool levende) {
-  if (konsol::kanLukkesUdenVarsel()) autogemStille(spiller, levende);
+void Gemmer::turBegynder(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
+  if (f.kanLukkesUdenVarsel()) autogemStille(f, spiller, levende);
 }
 
-void Gemmer::autogemStille(const Spiller& spiller, bool levende) {
+void Gemmer::autogemStille(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   const std::string nu = aftryk(spiller, levende);
   if (nu == begyndt_ || nu == sidstAutogemt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
-    if (!autogemFejlVist_) konsol::skrivFejl("ruvovud: " + *fejl);
+    if (!autogemFejlVist_) f.meldFejl("ruvovud: " + *fejl);
     autogemFejlVist_ = true;
     return;
   }
   sidstAutogemt_ = nu;
-  if (!flyttet_.empty()) konsol::skrivFejl(flyttet_.substr(0, flyttet_.size() - 1));
+  if (!flyttet_.empty()) f.meldFejl(flyttet_.substr(0, flyttet_.size() - 1));
   flyttet_.clear();
 }
 

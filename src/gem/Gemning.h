@@ -87,16 +87,17 @@ class Gemmer {
   // Called on the way out: keeps the game in the autosave, unless nothing has changed since it
   // began: it has when the save it would write differs from the game it began as, and an
   // unchanged game is not written. Tells `f` nothing when no player watches; a failure goes to
-  // standard error. The autosave is the one the game went on from, else a new one for the
+  // its errors. The autosave is the one the game went on from, else a new one for the
   // character: never another game's.
   void autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende);
   // Called as each turn's command line is about to be read, when the game stands whole. Where
   // the player can end the game without a word it hears of (a browser's tab), the autosave is
   // kept up to date here, after every command that changed the game, and not only on the way out.
-  void turBegynder(const Spiller& spiller, bool levende);
+  void turBegynder(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende);
   // Keeps the game in the autosave without a word, unless nothing has changed since it began or
-  // since it was last kept. A failure goes to standard error the first time only, not every turn.
-  void autogemStille(const Spiller& spiller, bool levende);
+  // since it was last kept. A failure goes to the errors of `f` the first time only, not every
+  // turn.
+  void autogemStille(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende);
 
  private:
   // The save text of the game's next revision.
@@ -141,8 +142,8 @@ class Gemmer {
   std::filesystem::path fil(const std::string& navn) const;
   // The save `navn` read and checked; the reason in `fejl` when it cannot be used.
   Laesning laesFil(const std::string& navn) const;
-  // Writes `indhold` as the autosave of `spiller`'s game; the reason, for standard error, when it
-  // cannot be written.
+  // Writes `indhold` as the autosave of `spiller`'s game; the reason, for the narrator to tell as
+  // an error, when it cannot be written.
   std::optional<std::string> skrivAutogem(const Spiller& spiller, const std::string& indhold);
   // Writes `indhold` to this game's autosave for the character `spillerNavn`.
   void skrivAutogemFil(const std::string& spillerNavn, const std::string& indhold);

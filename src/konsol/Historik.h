@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "KunForsider.h"
+
 namespace konsol {
 
 // The commands the player typed, kept between games in a file of their own: one command a line,

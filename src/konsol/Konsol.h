@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "Linjeart.h"
+#include "KunForsider.h"
+#include "fortaeller/Linjeart.h"
 
 // The console layer: everything the game needs from the terminal, in one place. When standard
 // input or output is not a terminal (a script, a pipe, a test), the layer stays out of the way:
 // it clears nothing, pauses for nothing, lays nothing out and converts no bytes.
 namespace konsol {
+
+// The console reads the lines the narrator asks for, of the kinds the narrator names.
+using fortaeller::Linjeart;
 
 // Detects the terminals and catches the signals that end the game. On a terminal, what the game
 // writes is laid out for the window as on the 80-column console it was written for, and on a

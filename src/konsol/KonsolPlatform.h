@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "KunForsider.h"
+
 // What each operating system supplies to the console layer; one source file per system.
 namespace konsol::platform {
 

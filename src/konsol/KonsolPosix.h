@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KunForsider.h"
+
 // What the POSIX console offers beyond the common platform calls, for the line editor.
 namespace konsol::posix {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Konsol.h"
+#include "KunForsider.h"
 
 // Line editing and a history of earlier commands for a player at a terminal, where the system
 // offers them; elsewhere lines are read plainly.

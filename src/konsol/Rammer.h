@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "KunForsider.h"
+
 namespace konsol {
 
 // A box drawn with '*' for the 80-column console, fitted to a narrower window so that it stays a

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "KunForsider.h"
+
 namespace konsol {
 
 // Splits what the game writes to a window into screenfuls, so that nothing scrolls away unread:

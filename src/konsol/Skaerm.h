@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "KunForsider.h"
+
 namespace konsol {
 
 // Lays the game's text out for a window of any width the way the 80-column console it was written

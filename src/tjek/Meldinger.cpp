@@ -23,7 +23,7 @@ Optaelling optael(const Resultat& resultat) {
 }
 
 std::string somTekst(const Optaelling& o) {
-  return konsol::tegnsaet::latin1TilUtf8(
+  return tegnsaet::latin1TilUtf8(
       talTekst(o.fejl) + " fejl og " + antal(o.advarsler, "advarsel", "advarsler") +
       (o.foelgefejl > 0 ? " (og " + talTekst(o.foelgefejl) + " f\xf8lgefejl)" : ""));
 }
@@ -55,10 +55,9 @@ std::vector<std::string> somLinjer(const Resultat& resultat, const std::string& 
     if (alle) {
       for (const Fund& foelge : f.foelger) linjer.push_back(somLinje(foelge, datMappe));
     } else if (!f.foelger.empty()) {
-      linjer.push_back(sted(f, datMappe) + "... og " +
-                       talTekst(static_cast<long long>(f.foelger.size())) +
-                       konsol::tegnsaet::latin1TilUtf8(" f\xf8lgefejl: ") + f.foelgeArt +
-                       " (--alle viser hver)");
+      linjer.push_back(
+          sted(f, datMappe) + "... og " + talTekst(static_cast<long long>(f.foelger.size())) +
+          tegnsaet::latin1TilUtf8(" f\xf8lgefejl: ") + f.foelgeArt + " (--alle viser hver)");
     }
   }
   return linjer;
@@ -71,7 +70,7 @@ std::vector<std::string> henvisning(const Resultat& resultat, const std::string&
   const Alvor foerst = o.fejl > 0 ? Alvor::fejl : Alvor::advarsel;
   const auto fund = std::find_if(resultat.fund.begin(), resultat.fund.end(),
                                  [&](const Fund& f) { return f.alvor == foerst; });
-  return {"verdenen har " + somTekst(o) + konsol::tegnsaet::latin1TilUtf8("; f\xf8rst: ") +
+  return {"verdenen har " + somTekst(o) + tegnsaet::latin1TilUtf8("; f\xf8rst: ") +
               somLinje(*fund, datMappe),
           "se dem alle med: " + tjekKommando};
 }

@@ -43,8 +43,8 @@ void Samler::fejl(const std::string& fil, int linje, const std::string& tekst,
 }
 
 std::size_t Samler::tilfoej(Fund fund) {
-  fund.tekst = konsol::tegnsaet::latin1TilUtf8(fund.tekst);
-  fund.foelgeArt = konsol::tegnsaet::latin1TilUtf8(fund.foelgeArt);
+  fund.tekst = tegnsaet::latin1TilUtf8(fund.tekst);
+  fund.foelgeArt = tegnsaet::latin1TilUtf8(fund.foelgeArt);
   return tilfoejUtf8(std::move(fund));
 }
 
@@ -81,8 +81,7 @@ std::vector<Fund> Samler::iFilorden() {
       f.foelger.push_back(std::move(foelge));
     }
     if (f.foelgeArt.empty()) {
-      f.foelgeArt =
-          konsol::tegnsaet::latin1TilUtf8("meldinger, der g\xe5r, n\xe5r dette er rettet");
+      f.foelgeArt = tegnsaet::latin1TilUtf8("meldinger, der g\xe5r, n\xe5r dette er rettet");
     }
     aarsager.push_back(std::move(f));
   }

@@ -42,8 +42,8 @@ std::string tegnproblem(std::string_view l, bool somLatin1) {
       std::string bytes;
       for (std::size_t k = 0; k < n; ++k)
         bytes += (k ? " " : "") + hex(static_cast<unsigned char>(l[i + k]));
-      return "\"" + konsol::tegnsaet::utf8TilLatin1(l.substr(i, n)) + "\" er skrevet i UTF-8 (" +
-             bytes + "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
+      return "\"" + tegnsaet::utf8TilLatin1(l.substr(i, n)) + "\" er skrevet i UTF-8 (" + bytes +
+             "), men resten af filen er Latin-1; gem hele filen i den ene af dem";
     }
     if (b >= 0x80 && b < 0xA0) return "byten " + hex(b) + " er intet tegn i Latin-1";
   }
@@ -132,7 +132,7 @@ void Utf8Filer::taelMed(const filkodning::Afkodet& a) {
 
 std::optional<std::string> Utf8Filer::oversigtslinje() const {
   if (filer == 0) return std::nullopt;
-  return konsol::tegnsaet::latin1TilUtf8(
+  return tegnsaet::latin1TilUtf8(
       "tegns\xe6t: UTF-8 i " + antal(filer, "fil", "filer") +
       (maerker > 0 ? " (" + talTekst(maerker) + " med byteordensm\xe6rke)" : "") +
       ", som spillet oms\xe6tter til sit Latin-1");
@@ -168,7 +168,7 @@ void tjekTegn(const std::string& fil, const filkodning::Afkodet& a, Samler& s) {
           "filen som Latin-1, og de andre linjers \xe6, \xf8 og \xe5 bliver forkerte; gem linjen i "
           "UTF-8";
     } else {
-      p = tegnproblem(konsol::tegnsaet::utf8TilLatin1(udenCr(linje)), false);
+      p = tegnproblem(tegnsaet::utf8TilLatin1(udenCr(linje)), false);
     }
     if (!p.empty()) s.tilfoej(fil, nummer, Alvor::fejl, p);
   }

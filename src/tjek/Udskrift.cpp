@@ -16,7 +16,7 @@ bool latin1Terminal(bool terminal) {
 
 void skriv(std::ostream& stroem, bool terminal, std::string_view utf8) {
   if (latin1Terminal(terminal)) {
-    stroem << konsol::tegnsaet::utf8TilLatin1(utf8);
+    stroem << tegnsaet::utf8TilLatin1(utf8);
   } else {
     stroem << utf8;
   }

@@ -15,7 +15,7 @@ namespace udskrift {
 
 // Our words from the source, in UTF-8.
 inline std::string ord(std::string_view latin1) {
-  return konsol::tegnsaet::latin1TilUtf8(latin1);
+  return tegnsaet::latin1TilUtf8(latin1);
 }
 
 // Writes UTF-8 text to standard output or standard error in the encoding it is read in there.

@@ -92,7 +92,7 @@ std::vector<std::string> oversigt(const Verden* verden, const std::vector<int>& 
   }
   linjer.push_back(niveauer(erfaringer));
   // Composed in the game's Latin-1, like the names in them; given out in UTF-8.
-  for (std::string& linje : linjer) linje = konsol::tegnsaet::latin1TilUtf8(linje);
+  for (std::string& linje : linjer) linje = tegnsaet::latin1TilUtf8(linje);
   return linjer;
 }
 

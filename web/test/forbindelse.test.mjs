@@ -2,7 +2,7 @@
 // with its kind's name and each line it waits for with the line's kind by number
 // (../spil/forbindelse.js), in Latin-1 both ways, and the host hands the game its world's files as
 // Latin-1 bytes (../spil/vaert.js). The names and numbers are the game's own (src/fortaeller/,
-// src/konsol/Linjeart.h), read here from its sources, so that a kind renamed or moved on one side
+// Linjeart.h among them), read here from its sources, so that a kind renamed or moved on one side
 // alone is found without a browser.
 //
 //   node --test web/test/
@@ -25,7 +25,7 @@ function enumeratorer(header, navn) {
   return [...krop.matchAll(/^\s*(\w+),/gm)].map((m) => m[1]);
 }
 
-const LINJEARTER = enumeratorer('src/konsol/Linjeart.h', 'Linjeart');
+const LINJEARTER = enumeratorer('src/fortaeller/Linjeart.h', 'Linjeart');
 const TEKSTARTER = enumeratorer('src/fortaeller/Fortaeller.h', 'Tekstart');
 // Each kind's name as navn() gives it to the page.
 const ARTSNAVNE = new Map(

@@ -1,6 +1,6 @@
 #include "Tegnsaet.h"
 
-namespace konsol::tegnsaet {
+namespace tegnsaet {
 
 std::string latin1TilUtf8(std::string_view latin1) {
   std::string utf8;
@@ -33,4 +33,4 @@ std::string utf8TilLatin1(std::string_view utf8) {
   return latin1;
 }
 
-}  // namespace konsol::tegnsaet
+}  // namespace tegnsaet

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The game speaks Latin-1, one character a byte; terminals and files of our own speak UTF-8.
-namespace konsol::tegnsaet {
+namespace tegnsaet {
 
 std::string latin1TilUtf8(std::string_view latin1);
 
@@ -40,4 +40,4 @@ inline char somLatin1(unsigned kode) {
   return kode <= 0xFF ? static_cast<char>(kode) : '?';
 }
 
-}  // namespace konsol::tegnsaet
+}  // namespace tegnsaet

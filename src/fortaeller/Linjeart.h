@@ -1,6 +1,6 @@
 #pragma once
 
-namespace konsol {
+namespace fortaeller {
 
 // What a line read is. A command goes into the history the player can call back with the arrow
 // keys, also in later games; the answers do not. The kind is handed on to the line editor, so a
@@ -12,4 +12,4 @@ enum class Linjeart {
   jaNej,     // a yes-or-no question: the rest question, going on with a kept game
 };
 
-}  // namespace konsol
+}  // namespace fortaeller
