@@ -57,7 +57,7 @@ Module.preRun.push(() => {
   });
 });
 
-// The game waits for a line of the kind `art` (the numbers of `konsol::Linjeart`, LINJEART
+// The game waits for a line of the kind `art` (the numbers of `fortaeller::Linjeart`, LINJEART
 // below), after the prompt, the Latin-1 text before the cursor, at `prompt`.
 const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
 Module.vaert.venterPaaLinje = (prompt, promptLaengde, art) =>
