@@ -14,14 +14,11 @@ clang-format --dry-run --Werror $files
 echo "check-format: $(echo "$files" | wc -l) files formatted as $(clang-format --version | head -n 1)"
 
 # The rules and the loader tell and ask through their narrator (src/fortaeller/), never a stream or
-# the terminal themselves: only the console layer, main and the front-ends that play its game, the
-# scripted narrators' errors on standard error and the tools' own output may touch the standard
-# streams. The build keeps the console from the rules; this keeps the streams from them too.
+# the terminal themselves: only the console layer, the front-ends (src/forsider/), the scripted
+# narrators' errors on standard error and the tools' own output may touch the standard streams.
+# The build keeps the console from the rules; this keeps the streams from them too.
 seam=$(grep -rln -e '#include <iostream>' -e '#include "Konsol.h"' -e 'std::cout' -e 'std::cin' src |
-  grep -v -e '^src/konsol/' -e '^src/fortaeller/Terminal.cpp$' -e '^src/Ruvovud.cpp$' \
-    -e '^src/Forside[A-Za-z]*.cpp$' -e '^src/fortaeller/Manuskript.cpp$' \
-    -e '^src/tjek/Udskrift.cpp$' \
-    -e '^src/tjek/UdskriftSide.cpp$' ||
+  grep -v -e '^src/konsol/' -e '^src/forsider/' -e '^src/fortaeller/Manuskript.cpp$' ||
     true)
 if [ -n "$seam" ]; then
   echo "check-format: these files reach past the narrator to the standard streams or the console:" >&2

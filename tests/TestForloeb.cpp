@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Forloeb.h"
+#include "fortaeller/Forloeb.h"
 
 namespace {
 

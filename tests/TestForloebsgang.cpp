@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Forloeb.h"
+#include "fortaeller/Forloeb.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Kommandolinje.h"
+#include "forsider/Kommandolinje.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tjek/Ombrydning.h"
+#include "forsider/terminal/Ombrydning.h"
 
 namespace {
 

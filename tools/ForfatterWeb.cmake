@@ -4,7 +4,7 @@
 # (side/filformater.json), so the editor names the fields from the checker's own table.
 
 set(FORFATTER_MAPPE ${CMAKE_BINARY_DIR}/side)
-add_executable(ruvovud-vaerktoej forfatterweb.cpp)
+add_executable(ruvovud-vaerktoej ${PROJECT_SOURCE_DIR}/src/forsider/side/forfatterweb.cpp)
 target_link_libraries(ruvovud-vaerktoej PRIVATE ruvovud_forfatter ruvovud_tjek)
 set_target_properties(ruvovud-vaerktoej PROPERTIES
   OUTPUT_NAME ruvovud-vaerktoej

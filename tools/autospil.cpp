@@ -40,10 +40,10 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "forsider/Udskrift.h"
 #include "fortaeller/Manuskript.h"
 #include "gem/Fejlaarsag.h"
 #include "tjek/Udgangsstatus.h"
-#include "tjek/Udskrift.h"
 
 namespace {
 

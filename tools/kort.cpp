@@ -18,8 +18,8 @@
 #include "Verdenskort.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "forsider/Udskrift.h"
 #include "tjek/Udgangsstatus.h"
-#include "tjek/Udskrift.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "forsider/Udskrift.h"
 #include "tjek/Udgangsstatus.h"
-#include "tjek/Udskrift.h"
 #include "tjek/Verdenstjek.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Autogemte.h"
-#include "Forloeb.h"
 #include "Hold.h"
 #include "Spilstand.h"
+#include "fortaeller/Forloeb.h"
 #include "fortaeller/Fortaeller.h"
 
 class Spiller;

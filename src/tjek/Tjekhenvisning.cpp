@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Udskrift.h"
 #include "Verdenstjek.h"
+#include "forsider/Udskrift.h"
 
 namespace tjek {
 

@@ -1,3 +1,3 @@
-// Linked with every unit of the rules and nothing else: a rule that calls into the console, or into
-// any front-end, leaves a symbol no unit defines, and this program does not link.
+// Linked with every unit of one layer and of the layers below it, and nothing else: a unit that
+// calls into a layer above leaves a symbol no unit defines, and this program does not link.
 int main() {}

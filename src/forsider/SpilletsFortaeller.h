@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Fortaeller.h"
+#include "fortaeller/Fortaeller.h"
 
 namespace fortaeller {
 

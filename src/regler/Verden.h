@@ -6,7 +6,6 @@
 
 #include "Datakilde.h"
 #include "Felt.h"
-#include "Forloeb.h"
 #include "Katalog.h"
 #include "Npc.h"
 #include "Rapport.h"
@@ -16,6 +15,7 @@
 #include "Ting.h"
 #include "Vaaben.h"
 #include "Vaesen.h"
+#include "fortaeller/Forloeb.h"
 
 namespace fortaeller {
 class Fortaeller;

@@ -1,5 +1,5 @@
-#include "SpilletsFortaeller.h"
 #include "Terminal.h"
+#include "forsider/SpilletsFortaeller.h"
 
 namespace fortaeller {
 

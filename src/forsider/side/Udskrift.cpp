@@ -1,6 +1,6 @@
-#include <iostream>
+#include "forsider/Udskrift.h"
 
-#include "Udskrift.h"
+#include <iostream>
 
 // The page's terminal takes UTF-8 and lays out its own rows, and the page's game is handed a
 // world it always finds: our few words there go out as they are, without the terminal's encoding

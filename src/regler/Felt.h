@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Forloeb.h"
 #include "Npc.h"
 #include "Vaesen.h"
+#include "fortaeller/Forloeb.h"
 
 class Ting;
 namespace fortaeller {

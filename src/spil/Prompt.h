@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Forloeb.h"
+#include "fortaeller/Forloeb.h"
 #include "fortaeller/Fortaeller.h"
 #include "raad/Raadgiver.h"
 

@@ -1,9 +1,9 @@
 #include <optional>
 #include <utility>
 
-#include "Forside.h"
 #include "Konsol.h"
-#include "fortaeller/Terminal.h"
+#include "Terminal.h"
+#include "forsider/Forside.h"
 
 namespace forside {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "SpilletsFortaeller.h"
+#include "forsider/SpilletsFortaeller.h"
 
 // The page's half is web/spil/forbindelse.js: `art` is a kind's name, the text Latin-1.
 EM_JS(void, sidensStykke, (const char* art, int artLaengde, const char* tekst, int laengde),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fortaeller.h"
-#include "Indlaesningsraekke.h"
+#include "fortaeller/Fortaeller.h"
+#include "fortaeller/Indlaesningsraekke.h"
 
 namespace fortaeller {
 

@@ -15,11 +15,11 @@
 #include "Verden.h"
 #include "Verdensmappe.h"
 #include "Version.h"
-#include "fortaeller/SpilletsFortaeller.h"
+#include "forsider/SpilletsFortaeller.h"
+#include "forsider/Udskrift.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
 #include "tjek/Tjekhenvisning.h"
-#include "tjek/Udskrift.h"
 
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Datakilde.h"
-#include "Forloeb.h"
+#include "fortaeller/Forloeb.h"
 
 class Spil;
 

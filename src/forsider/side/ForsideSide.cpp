@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "Forside.h"
 #include "Konsol.h"
+#include "forsider/Forside.h"
 
 // The page plays the game long after main has returned: main leaves the game here, waiting for its
 // first line, and the page's host (web/spil/forbindelse.js) gives it each line the player types.

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Indlaesningsraekke.h"
 #include "Terminal.h"
+#include "fortaeller/Indlaesningsraekke.h"
 
 namespace fortaeller {
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "Datakilde.h"
-#include "Forloeb.h"
 #include "Terning.h"
 #include "Verden.h"
+#include "fortaeller/Forloeb.h"
 #include "fortaeller/Fortaeller.h"
 #include "gem/Gemning.h"
 

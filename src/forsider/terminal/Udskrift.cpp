@@ -1,4 +1,4 @@
-#include "Udskrift.h"
+#include "forsider/Udskrift.h"
 
 #include <iostream>
 
