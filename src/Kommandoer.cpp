@@ -35,9 +35,10 @@ const std::vector<Kommando>& kommandoer() {
        .verber = {"angrib", "draeb", "slaa"},
        .tager = Tager::monster,
        .handling = &Prompt::angrib,
-       .hjaelpeboks = {"* a            angribes den foerste fjende i rummet.\t                      *",
-                       "* a <fjenden>  angribes fjenden.                                     "
-                       "         *"},
+       .hjaelpeboks =
+           {"* a            angribes den foerste fjende i rummet.\t                      *",
+            "* a <fjenden>  angribes fjenden.                                     "
+            "         *"},
        .hjaelpelinje = "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
        .hjaelpeplads = 3},
       {.ord = "b",
@@ -140,7 +141,9 @@ bool staves(const Kommando& k, std::string_view ord) {
 
 }  // namespace
 
-Tabel tabel() { return kommandoer(); }
+Tabel tabel() {
+  return kommandoer();
+}
 
 const Kommando* find(std::string_view ord, bool medGemmer, Tabel t) {
   const auto k = std::ranges::find_if(

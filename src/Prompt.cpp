@@ -238,8 +238,7 @@ forloeb::Forloeb<bool> Prompt::stat(std::string) {
 }
 
 forloeb::Forloeb<bool> Prompt::gem(std::string navn) {
-  f_.fortael(Tekstart::prosa,
-             gemmer_->gem(navn == kIntetArgument ? "" : navn, *sP_, LEVENDE));
+  f_.fortael(Tekstart::prosa, gemmer_->gem(navn == kIntetArgument ? "" : navn, *sP_, LEVENDE));
   co_return true;
 }
 
@@ -374,13 +373,15 @@ forloeb::Forloeb<bool> Prompt::tal(std::string navn) {
   f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
   felt->tal(f_, navn, sP_);
-  if (!felt->findesNpc(navn)) raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::tal), navn, felt->npcer());
+  if (!felt->findesNpc(navn))
+    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::tal), navn, felt->npcer());
   tik();
   co_return true;
 }
 
 forloeb::Forloeb<bool> Prompt::find(std::string navn) {
-  if (!v_->find(f_, navn)) raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::find), navn, v_->npcer());
+  if (!v_->find(f_, navn))
+    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::find), navn, v_->npcer());
   co_return true;
 }
 

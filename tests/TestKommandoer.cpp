@@ -52,7 +52,8 @@ TEST(Kommandotabel, HverStavemaadeFinderSinKommandoOgKunDen) {
       EXPECT_EQ(kommandoer::find(ord, true), &k) << ord;
       EXPECT_EQ(kommandoer::find(ord, false), k.kraeverGemmer ? nullptr : &k) << ord;
       for (const std::string& naesten : naestenOrd(ord)) {
-        if (!erEtOrdITabellen(naesten)) EXPECT_EQ(kommandoer::find(naesten, true), nullptr) << naesten;
+        if (!erEtOrdITabellen(naesten))
+          EXPECT_EQ(kommandoer::find(naesten, true), nullptr) << naesten;
       }
     }
   }
@@ -79,7 +80,8 @@ std::string spillet(const std::string& linjer) {
   Terningmotor motor(7);
   const test::TempMappe mappe;
   test::ByggetVerden v = test::bygVerden(motor, lilleVerden());
-  Spiller spiller(motor, "Bo", 2, 20, 1, 10, mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
+  Spiller spiller(motor, "Bo", 2, 20, 1, 10,
+                  mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
   gem::Gemmer gemmer(*v.verden, gem::Verdensdigest{std::string(64, 'a')}, mappe.sti() / "gem");
   test::FangUd ud(linjer + "\nstat\n", true);
   forloeb::straks(Prompt(ud, v.verden.get(), &spiller, &gemmer).spil());
@@ -94,7 +96,8 @@ TEST(Kommandotabel, HvertOrdKoererSinKommando) {
   for (const Kommando& k : kommandoer::tabel()) {
     const std::string med = spillet(std::string(k.ord) + " Sten");
     EXPECT_NE(med, ukendt) << k.ord;
-    for (const std::string& anden : stavemaader(k)) EXPECT_EQ(spillet(anden + " Sten"), med) << anden;
+    for (const std::string& anden : stavemaader(k))
+      EXPECT_EQ(spillet(anden + " Sten"), med) << anden;
   }
 }
 

@@ -324,7 +324,8 @@ TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
     ASSERT_NE(k, nullptr) << ord;
     EXPECT_EQ(k->handling, &Prompt::alleKommandoer) << ord;
   }
-  for (const char* ord : {"hjalp", " ", "HELP"}) EXPECT_EQ(kommandoer::find(ord, true), nullptr) << ord;
+  for (const char* ord : {"hjalp", " ", "HELP"})
+    EXPECT_EQ(kommandoer::find(ord, true), nullptr) << ord;
   EXPECT_NE(kommandoer::find("h", false)->handling, &Prompt::alleKommandoer);
 }
 

@@ -21,8 +21,8 @@
 #include <malloc.h>
 #endif
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>

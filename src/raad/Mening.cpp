@@ -103,7 +103,9 @@ const std::vector<std::string>* navneAfArten(Tager tager, const Navne& navne) {
   return objekterFor(tager, navne);
 }
 
-bool tagerTing(Tager tager) { return tager == Tager::ting || tager == Tager::udstyr; }
+bool tagerTing(Tager tager) {
+  return tager == Tager::ting || tager == Tager::udstyr;
+}
 
 std::optional<std::string> tingFor(Tager tager, const std::string& navn, const Navne& navne) {
   if (!tagerTing(tager)) return std::nullopt;
@@ -141,7 +143,8 @@ std::optional<std::string> medObjekt(const std::string& kommando, std::string ar
 // A line that is only a name: the command that fits what it names, an exit before a person
 // before a monster before an item.
 std::optional<std::string> kommandoForNavn(const std::string& linje, const Navne& navne, Tabel t) {
-  for (const Tager art : {Tager::udgang, Tager::person, Tager::monster, Tager::ting, Tager::udstyr}) {
+  for (const Tager art :
+       {Tager::udgang, Tager::person, Tager::monster, Tager::ting, Tager::udstyr}) {
     const auto k = std::ranges::find_if(
         t, [art](const Kommando& k) { return k.forNavnAlene && k.tager == art; });
     if (k == t.end()) continue;

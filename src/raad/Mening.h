@@ -24,8 +24,7 @@ struct Navne {
 // `argument` ("<" when nothing followed), as the line to suggest, or none; the commands are
 // those of `t`.
 std::optional<std::string> ment(const std::string& ord, const std::string& argument,
-                                const Navne& navne,
-                                kommandoer::Tabel t = kommandoer::tabel());
+                                const Navne& navne, kommandoer::Tabel t = kommandoer::tabel());
 
 // For the unknown command word `ord` of something the game has no command for (eating, drinking,
 // giving), the line that says so and what the game has instead; none for any other word.

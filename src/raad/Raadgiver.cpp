@@ -24,7 +24,8 @@ constexpr int kFuldHvile = 8 * kMinutterPrTime;
 const char* const kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.";
 
 const char* const kAlleKommandoerTop = "Alle kommandoer (<> skriver du selv, [] kan udelades):";
-const char* const kAlleKommandoerBund = "Skriv navne med store og sm\xe5 bogstaver, som rummet viser.";
+const char* const kAlleKommandoerBund =
+    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser.";
 
 template <typename T>
 std::vector<std::string> navnePaa(const std::vector<T>& ting, std::string (*navn)(const T&)) {
