@@ -52,8 +52,8 @@ TEST(Kommandotabel, HverStavemaadeFinderSinKommandoOgKunDen) {
       EXPECT_EQ(kommandoer::find(ord, true), &k) << ord;
       EXPECT_EQ(kommandoer::find(ord, false), k.kraeverGemmer ? nullptr : &k) << ord;
       for (const std::string& naesten : naestenOrd(ord)) {
-        if (!erEtOrdITabellen(naesten))
-          EXPECT_EQ(kommandoer::find(naesten, true), nullptr) << naesten;
+        if (erEtOrdITabellen(naesten)) continue;
+        EXPECT_EQ(kommandoer::find(naesten, true), nullptr) << naesten;
       }
     }
   }
