@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Hjaelp.h"
+#include "Kommandoer.h"
+#include "Prompt.h"
 #include "Ting.h"
 #include "Verdensbygger.h"
 #include "raad/Forslag.h"
@@ -318,9 +320,13 @@ TEST(Raadgiver, EtLilleJaVedHvilForklaresEnGang) {
 
 TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
   for (const char* ord : {"hjaelp", "hj\xe6lp", "Hj\xe6lp", "help", "?"}) {
-    EXPECT_TRUE(raad::erHjaelpeord(ord)) << ord;
+    const kommandoer::Kommando* k = kommandoer::find(ord, false);
+    ASSERT_NE(k, nullptr) << ord;
+    EXPECT_EQ(k->handling, &Prompt::alleKommandoer) << ord;
   }
-  for (const char* ord : {"h", "hjalp", " ", "HELP"}) EXPECT_FALSE(raad::erHjaelpeord(ord)) << ord;
+  for (const char* ord : {"hjalp", " ", "HELP"})
+    EXPECT_EQ(kommandoer::find(ord, true), nullptr) << ord;
+  EXPECT_NE(kommandoer::find("h", false)->handling, &Prompt::alleKommandoer);
 }
 
 TEST(AlleKommandoer, NaevnerHverKommandoOgFylderHoejstEnSkaermUdenRummet) {

@@ -21,6 +21,7 @@
 #include <malloc.h>
 #endif
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -33,7 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "Kommandoer.h"
 #include "Konsol.h"
+#include "Prompt.h"
 #include "Spil.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
@@ -82,12 +85,26 @@ long levendeHeapKiB() {
 #endif
 }
 
-// What the player might type: the words the game knows, the answers to its question, and words
-// it does not know. The quit word is drawn apart, rarely, so that games grow long, and so are
-// saving and restoring, which write and read whole files.
-const std::vector<std::string> kKommandoord = {
-    "u", "h",    "kl?", "find", "zfreadgx", "vbsjjfnyt", "hvil", "tal", "a",  "stat", "se",
-    "b", "slaa", "g",   "Ja",   "Nej",      "SLUT",      "G",    "x",   "hj", "kl",   "slutt"};
+// What the player might type: every command word of the game but those drawn apart, each also as
+// the line reader must not take it (in capitals, cut short, one letter too long), and the answers
+// to the game's question. The quit word is drawn apart, rarely, so that games grow long, and so
+// are saving and restoring, which write and read whole files.
+std::vector<std::string> kommandoord() {
+  std::vector<std::string> ord = {"Ja", "Nej", "x"};
+  for (const kommandoer::Kommando& k : kommandoer::tabel()) {
+    const std::string o(k.ord);
+    std::string store = o;
+    for (char& c : store) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ord.insert(ord.end(), {store, o.substr(0, o.size() - 1), o + o.back()});
+    if (!k.kraeverGemmer && k.handling != &Prompt::slut) ord.push_back(o);
+  }
+  return ord;
+}
+const std::vector<std::string> kKommandoord = kommandoord();
+const std::string kSlut = kommandoer::ordFor(&Prompt::slut);
+const std::string kGem = kommandoer::ordFor(&Prompt::gem);
+const std::string kHent = kommandoer::ordFor(&Prompt::hent);
+const std::string kG = kommandoer::ordFor(&Prompt::flyt);
 
 // The second field of every line of the plain item file: the items' names.
 void tilfoejTingensNavne(const std::string& mappe, std::vector<std::string>& navne) {
@@ -181,9 +198,9 @@ class Tilfaeldigt : public std::streambuf {
   }
 
   std::string naesteLinje() {
-    if (tal(0, 4999) == 0) return "slut";
-    if (tal(0, 499) == 0) return std::string(tal(0, 1) == 0 ? "gem" : "hent") + " " + et(navne_);
-    if (tal(0, 999) == 0) return tal(0, 1) == 0 ? "gem" : "hent";
+    if (tal(0, 4999) == 0) return kSlut;
+    if (tal(0, 499) == 0) return (tal(0, 1) == 0 ? kGem : kHent) + " " + et(navne_);
+    if (tal(0, 999) == 0) return tal(0, 1) == 0 ? kGem : kHent;
     const int slag = tal(0, 99);
     if (slag < 3) return "";
     if (slag < 5) return std::string(static_cast<std::size_t>(tal(1, 120)), ' ');
@@ -192,7 +209,7 @@ class Tilfaeldigt : public std::streambuf {
     if (slag < 12) return " " + et(kKommandoord);
     if (slag < 14) return et(kKommandoord) + "  " + et(navne_) + "#" + et(navne_);
     if (slag < 16) return mangeOrd(tal(9, 14));
-    if (slag < 30) return std::string("g ") + Felt::kRetningsOrd[tal(0, Felt::kRetninger - 1)];
+    if (slag < 30) return kG + " " + Felt::kRetningsOrd[tal(0, Felt::kRetninger - 1)];
     if (slag < 45) return et(kKommandoord);
     return et(kKommandoord) + " " + et(navne_);
   }

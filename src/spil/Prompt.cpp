@@ -5,6 +5,7 @@
 
 #include "Besked.h"
 #include "Felt.h"
+#include "Kommandoer.h"
 #include "Spiller.h"
 #include "Terning.h"
 #include "Ting.h"
@@ -21,27 +22,6 @@ const char* const kSeparator =
 // An empty word slot, and the argument of a command that was given none.
 const std::string kTomtOrd = " ";
 const std::string kIntetArgument = "<";
-
-const char* const kHjaelp[] = {
-    "*********************************** hjaelp ************************************",
-    "* u <Ting>     undersoeger en ting.                                           *",
-    "*                                                                             *",
-    "* a            angribes den foerste fjende i rummet.\t                      *",
-    "* a <fjenden>  angribes fjenden.                                              *",
-    "*                                                                             *",
-    "* b <Ting>     brug en ting.                                                  *",
-    "*                                                                             *",
-    "* g <udgang>   man bruger g <udgang> for at gaa til et felt.                  *",
-    "*                                                                             *",
-    "* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden i mens *",
-    "*                                                                             *",
-    "* se           ser paa det foerste fjenden i rummet.                          *",
-    "* se <fjenden> ser paa en fjende                                              *",
-    "*                                                                             *",
-    "* stat         udskriver spiller data, saa som liv og mod.                    *",
-    "*                                                                             *",
-    "* tal          efterfulgt af den du vil tale med                              *",
-    "*******************************************************************************"};
 
 // One equipment line of the information screen; an empty slot reads "Ingen ting".
 void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
@@ -139,7 +119,7 @@ forloeb::Forloeb<> Prompt::indLaes(Ord& ord) {
   const bool laest = co_await laesKomando();
   if (!laest) {
     // The end of input ends the game as the quit command does.
-    ord[0] = std::string("slut");
+    ord[0] = kommandoer::ordFor(&Prompt::slut);
     ord[1] = kIntetArgument;
     co_return;
   }
@@ -204,51 +184,10 @@ void Prompt::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
 forloeb::Forloeb<bool> Prompt::fortolk(Ord& ord, Verden*) {
   const std::string& c = ord[0];
   const std::string& arg = ord[1];
+  const kommandoer::Kommando* kommando = kommandoer::find(c, gemmer_ != nullptr);
   try {
-    if (c == "slut") {
-      slut();
-      co_return false;
-    } else if (c == "u") {
-      undersoeg(arg);
-    } else if (c == "h") {
-      udshjaelp();
-      raad_.hjaelpVist();
-    } else if (c == "kl?") {
-      sP_->udsTik(f_);
-    } else if (c == "find") {
-      find(arg);
-    } else if (c == "zfreadgx") {
-      sP_->tildelErf(f_, 500);
-    } else if (c == "vbsjjfnyt") {
-      sP_->plusmaxLiv(10);
-      sP_->plusLiv(10);
-    } else if (c == "hvil") {
-      co_await hvil(sP_);
-    } else if (c == "tal") {
-      tal(arg);
-    } else if (c == "a") {
-      angrib(arg);
-    } else if (c == "stat") {
-      udskrivStats(sP_);
-    } else if (c == "se") {
-      se(arg);
-    } else if (c == "b") {
-      brug(arg);
-    } else if (c == "slaa") {
-      terningTest();
-    } else if (c == "g") {
-      flyt(arg);
-    } else if (c == "gem" && gemmer_ != nullptr) {
-      f_.fortael(Tekstart::prosa, gemmer_->gem(arg == kIntetArgument ? "" : arg, *sP_, LEVENDE));
-    } else if (c == "hent" && gemmer_ != nullptr) {
-      hent(arg == kIntetArgument ? "" : arg);
-    } else if (c == "gemte" && gemmer_ != nullptr) {
-      f_.fortael(Tekstart::liste, gemmer_->oversigt());
-    } else if (raad::erHjaelpeord(c)) {
-      raad_.alleKommandoer();
-    } else if (c != kTomtOrd) {
-      raad_.ukendtOrd(c, arg, *v_->aktuelleFelt(), v_->npcer());
-    }
+    if (kommando != nullptr) co_return co_await (this->*kommando->handling)(arg);
+    if (c != kTomtOrd) raad_.ukendtOrd(c, arg, *v_->aktuelleFelt(), v_->npcer());
   } catch (const Besked& b) {
     f_.fortael(Tekstart::prosa, b.tekst);
     // Only the item lookups of "b" and "u" fail with a message of their own.
@@ -257,28 +196,73 @@ forloeb::Forloeb<bool> Prompt::fortolk(Ord& ord, Verden*) {
   co_return true;
 }
 
-void Prompt::hent(const std::string& navn) {
-  // A player who watches need not remember how a save's name was spelt; a script gets exactly
-  // what it names.
-  const std::string gemt = f_.harTilskuer() ? gemmer_->navnUansetStoerrelse(navn) : navn;
-  f_.fortael(Tekstart::prosa, gemmer_->hent(gemt, *sP_, LEVENDE));
-  raad_.stedVist(*v_->aktuelleFelt());
-}
+// --- The commands ---
 
-void Prompt::slut() const {
+forloeb::Forloeb<bool> Prompt::slut(std::string) {
   f_(Tekstart::prosa) << "Tak for denne gang haaber du vil spille igen!\n\n";
   sP_->slutUdsTik(f_);
   f_.fortael(Tekstart::prosa, "\n");
   sP_->udsTik(f_);
   f_.pause();
+  co_return false;
 }
 
-void Prompt::udshjaelp() const {
-  auto boks = f_(Tekstart::boks);
-  for (const char* linje : kHjaelp) boks << linje << "\n";
+forloeb::Forloeb<bool> Prompt::hjaelp(std::string) {
+  {
+    auto boks = f_(Tekstart::boks);
+    for (const std::string& linje : kommandoer::hjaelpeboks()) boks << linje << "\n";
+  }
+  raad_.hjaelpVist();
+  co_return true;
 }
 
-void Prompt::terningTest() const {
+forloeb::Forloeb<bool> Prompt::klokken(std::string) {
+  sP_->udsTik(f_);
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::erfaringsgave(std::string) {
+  sP_->tildelErf(f_, 500);
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::livsgave(std::string) {
+  sP_->plusmaxLiv(10);
+  sP_->plusLiv(10);
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::stat(std::string) {
+  udskrivStats(sP_);
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::gem(std::string navn) {
+  f_.fortael(Tekstart::prosa, gemmer_->gem(navn == kIntetArgument ? "" : navn, *sP_, LEVENDE));
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::hent(std::string navn) {
+  if (navn == kIntetArgument) navn.clear();
+  // A player who watches need not remember how a save's name was spelt; a script gets exactly
+  // what it names.
+  const std::string gemt = f_.harTilskuer() ? gemmer_->navnUansetStoerrelse(navn) : navn;
+  f_.fortael(Tekstart::prosa, gemmer_->hent(gemt, *sP_, LEVENDE));
+  raad_.stedVist(*v_->aktuelleFelt());
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::gemte(std::string) {
+  f_.fortael(Tekstart::liste, gemmer_->oversigt());
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::alleKommandoer(std::string) {
+  raad_.alleKommandoer();
+  co_return true;
+}
+
+forloeb::Forloeb<bool> Prompt::terningTest(std::string) {
   std::array<int, 21> ar{};
   for (int i = 0; i < 2000; ++i) {
     const Terning te(v_->terninger());
@@ -288,16 +272,15 @@ void Prompt::terningTest() const {
   for (int nt = 0; nt <= 20; ++nt) {
     liste << nt << " : " << ar[nt] << " | % " << ar[nt] / 2000.0 * 100.0 << "\n";
   }
+  co_return true;
 }
-
-// --- The commands ---
 
 void Prompt::intetHer() const {
   // A command that finds nothing of its kind in the room shows the room instead.
   v_->aktuelleFelt()->udsBeskrivelse(f_);
 }
 
-void Prompt::flyt(std::string retning) {
+forloeb::Forloeb<bool> Prompt::flyt(std::string retning) {
   Felt* foer = v_->aktuelleFelt();
   tik();
   v_->flyt(f_, retning);
@@ -312,35 +295,37 @@ void Prompt::flyt(std::string retning) {
     LEVENDE = false;
     f_.pause();
   }
+  co_return true;
 }
 
-void Prompt::se(std::string art) {
+forloeb::Forloeb<bool> Prompt::se(std::string art) {
   if (art == " ") {
     v_->aktuelleFelt()->udsBeskrivelse(f_);
   } else {
     Vaesen* v = v_->aktuelleFelt()->findVaesen(art);
     if (v == nullptr) {
       intetHer();
-      return;
+      co_return true;
     }
     udskrivStats(v);
   }
+  co_return true;
 }
 
-void Prompt::brug(std::string navn) {
+forloeb::Forloeb<bool> Prompt::brug(std::string navn) {
   tik();
   Felt* felt = v_->aktuelleFelt();
   const Ting* fundet = felt->findTing(navn);
   if (fundet == nullptr) {
     intetHer();
-    return;
+    co_return true;
   }
   const int type = fundet->hentType();
   Ting* lagtFra = nullptr;
   switch (type) {
     case Ting::kAlmindelig:
       sP_->brugTing(f_, felt->findTing(navn));
-      return;
+      co_return true;
     case Ting::kVaaben:
       if (sP_->vaaben_) lagtFra = sP_->hentHoejre();
       break;
@@ -351,54 +336,61 @@ void Prompt::brug(std::string navn) {
       if (sP_->skjold_) lagtFra = sP_->hentVenstre();
       break;
     default:
-      return;
+      co_return true;
   }
   if (lagtFra != nullptr) felt->indsaetTing(lagtFra);
   Ting* taget = felt->findTing(navn);
   sP_->brugTing(f_, taget);
   felt->fjernTing(felt->findTing(navn));
   raad_.tingTagetOp(*taget, lagtFra);
+  co_return true;
 }
 
-void Prompt::angrib(std::string art) {
+forloeb::Forloeb<bool> Prompt::angrib(std::string art) {
   Felt* felt = v_->aktuelleFelt();
   Vaesen* maal = felt->findVaesen(art);
   if (maal == nullptr) {
     intetHer();
-    return;
+    co_return true;
   }
   if (!sP_->angrib(f_, maal)) felt->draebMon(f_, felt->findVaesen(art));
   tik();
+  co_return true;
 }
 
-void Prompt::undersoeg(std::string navn) {
+forloeb::Forloeb<bool> Prompt::undersoeg(std::string navn) {
   tik();
   const Ting* ting = v_->aktuelleFelt()->findTing(navn);
   if (ting == nullptr) {
     intetHer();
-    return;
+    co_return true;
   }
   f_.fortael(Tekstart::prosa, ting->hentBeskrivelse());
+  co_return true;
 }
 
-void Prompt::tal(std::string navn) {
+forloeb::Forloeb<bool> Prompt::tal(std::string navn) {
   f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
   felt->tal(f_, navn, sP_);
-  if (!felt->findesNpc(navn)) raad_.personIkkeFundet("tal", navn, felt->npcer());
+  if (!felt->findesNpc(navn))
+    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::tal), navn, felt->npcer());
   tik();
+  co_return true;
 }
 
-void Prompt::find(std::string navn) {
-  if (!v_->find(f_, navn)) raad_.personIkkeFundet("find", navn, v_->npcer());
+forloeb::Forloeb<bool> Prompt::find(std::string navn) {
+  if (!v_->find(f_, navn))
+    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::find), navn, v_->npcer());
+  co_return true;
 }
 
-forloeb::Forloeb<> Prompt::hvil(Vaesen* v) {
+forloeb::Forloeb<bool> Prompt::hvil(std::string) {
   const int foer = sP_->hentTik();
   if (v_->aktuelleFelt()->erDerVaesner()) {
     f_(Tekstart::prosa) << "Du kan ikke hvile naa der er monstre i naerheden!\n";
   } else {
-    const bool monsterKom = co_await v_->hvil(f_, v);
+    const bool monsterKom = co_await v_->hvil(f_, sP_);
     const int minutter = sP_->hentTik() - foer;
     const std::optional<std::string>& svar = v_->aktuelleFelt()->hvileSvar();
     if (svar && minutter == 0) raad_.hvileAfslaaet(*svar);
@@ -407,6 +399,7 @@ forloeb::Forloeb<> Prompt::hvil(Vaesen* v) {
     if (LEVENDE) raad_.hvilSlut(minutter, monsterKom, sP_->hentLiv(), sP_->hentMaxLiv());
   }
   for (int t = foer; t < sP_->hentTik(); ++t) v_->tik(sP_->hentNiveau());
+  co_return true;
 }
 
 void Prompt::udskrivStats(Vaesen* v) const {

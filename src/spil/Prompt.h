@@ -36,6 +36,28 @@ class Prompt {
   // is over, its autosave kept. Waits for the command line.
   forloeb::Forloeb<bool> tur();
 
+  // The commands, as the table of commands (Kommandoer.h) carries them out: each with the rest of
+  // its line, "<" when there is none; false ends the game.
+  forloeb::Forloeb<bool> slut(std::string);
+  forloeb::Forloeb<bool> undersoeg(std::string navn);
+  forloeb::Forloeb<bool> hjaelp(std::string);
+  forloeb::Forloeb<bool> klokken(std::string);
+  forloeb::Forloeb<bool> find(std::string navn);
+  forloeb::Forloeb<bool> erfaringsgave(std::string);
+  forloeb::Forloeb<bool> livsgave(std::string);
+  forloeb::Forloeb<bool> hvil(std::string);
+  forloeb::Forloeb<bool> tal(std::string navn);
+  forloeb::Forloeb<bool> angrib(std::string art);
+  forloeb::Forloeb<bool> stat(std::string);
+  forloeb::Forloeb<bool> se(std::string art);
+  forloeb::Forloeb<bool> brug(std::string navn);
+  forloeb::Forloeb<bool> terningTest(std::string);
+  forloeb::Forloeb<bool> flyt(std::string retning);
+  forloeb::Forloeb<bool> gem(std::string navn);
+  forloeb::Forloeb<bool> hent(std::string navn);
+  forloeb::Forloeb<bool> gemte(std::string);
+  forloeb::Forloeb<bool> alleKommandoer(std::string);
+
  private:
   void genfoedsel();
   void visRummetsIndhold() const;
@@ -54,21 +76,8 @@ class Prompt {
   // Appends `tegn` to `ord`, or makes it the whole word while `ord` still holds `tomt`.
   static void tilfoej(std::string& ord, const std::string& tomt, char tegn);
   forloeb::Forloeb<bool> fortolk(Ord& ord, Verden* v);
-  void udshjaelp() const;
-  void terningTest() const;
-  void slut() const;
 
-  // The commands.
   void intetHer() const;
-  void flyt(std::string retning);
-  void se(std::string art);
-  void brug(std::string navn);
-  void angrib(std::string art);
-  void undersoeg(std::string navn);
-  void tal(std::string navn);
-  void find(std::string navn);
-  forloeb::Forloeb<> hvil(Vaesen* v);
-  void hent(const std::string& navn);
   void udskrivStats(Vaesen* v) const;
 
   fortaeller::Fortaeller& f_;

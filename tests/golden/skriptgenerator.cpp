@@ -1,7 +1,7 @@
 // Writes one seeded random command script for a world to standard output: the player's name,
 // then commands of every kind the game knows, with the names of the world's own items, persons
-// and monsters. It reads the data files itself and links none of the game, so a change to the
-// game cannot change the scripts that test it.
+// and monsters. It reads the data files itself; of the game it reads only the command words, so
+// that a change to how the game plays cannot change the scripts that test it.
 //
 //   ruvovud-skriptgenerator <dat folder> <seed> <lines>
 
@@ -13,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Kommandoer.h"
+#include "Prompt.h"
 
 namespace {
 
@@ -41,6 +44,20 @@ std::vector<std::string> samlet(std::vector<std::vector<std::string>> lister) {
   return alle;
 }
 
+// The word of each command, as the game's table of commands spells it.
+struct Ord {
+  std::string g = kommandoer::ordFor(&Prompt::flyt);
+  std::string a = kommandoer::ordFor(&Prompt::angrib);
+  std::string b = kommandoer::ordFor(&Prompt::brug);
+  std::string u = kommandoer::ordFor(&Prompt::undersoeg);
+  std::string tal = kommandoer::ordFor(&Prompt::tal);
+  std::string hvil = kommandoer::ordFor(&Prompt::hvil);
+  std::string find = kommandoer::ordFor(&Prompt::find);
+  std::string erfaring = kommandoer::ordFor(&Prompt::erfaringsgave);
+  std::string liv = kommandoer::ordFor(&Prompt::livsgave);
+  std::string slut = kommandoer::ordFor(&Prompt::slut);
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,9 +78,24 @@ int main(int argc, char** argv) {
   const auto personer = samlet({felter(dat + "/npc.csv", 0)});
   const auto monstre = samlet({felter(dat + "/monster.csv", 1)});
   const std::vector<std::string> retninger = {"nord", "ost", "syd", "vest", "op", "ned", "x"};
-  const std::vector<std::string> andet = {"se",   "stat", "kl?",   "h",       "hjaelp",
-                                          "slaa", "",     "gem a", "hent a",  "hent b",
-                                          "tal",  "u",    "b",     "xyzzy q", "g"};
+  const Ord k;
+  const std::string gem = kommandoer::ordFor(&Prompt::gem);
+  const std::string hent = kommandoer::ordFor(&Prompt::hent);
+  const std::vector<std::string> andet = {kommandoer::ordFor(&Prompt::se),
+                                          kommandoer::ordFor(&Prompt::stat),
+                                          kommandoer::ordFor(&Prompt::klokken),
+                                          kommandoer::ordFor(&Prompt::hjaelp),
+                                          kommandoer::ordFor(&Prompt::alleKommandoer),
+                                          kommandoer::ordFor(&Prompt::terningTest),
+                                          "",
+                                          gem + " a",
+                                          hent + " a",
+                                          hent + " b",
+                                          k.tal,
+                                          k.u,
+                                          k.b,
+                                          "xyzzy q",
+                                          k.g};
 
   std::mt19937 r(froe);
   auto en = [&r](const std::vector<std::string>& liste) {
@@ -73,28 +105,28 @@ int main(int argc, char** argv) {
   for (int i = 0; i < antal; ++i) {
     const int valg = std::uniform_int_distribution<int>(0, 99)(r);
     if (valg < 30) {
-      std::cout << "g " << en(retninger) << "\n";
+      std::cout << k.g << " " << en(retninger) << "\n";
     } else if (valg < 48) {
-      std::cout << (valg % 2 == 0 ? std::string("a") : "a " + en(monstre)) << "\n";
+      std::cout << (valg % 2 == 0 ? k.a : k.a + " " + en(monstre)) << "\n";
     } else if (valg < 58) {
-      std::cout << "b " << en(ting) << "\n";
+      std::cout << k.b << " " << en(ting) << "\n";
     } else if (valg < 62) {
-      std::cout << "u " << en(ting) << "\n";
+      std::cout << k.u << " " << en(ting) << "\n";
     } else if (valg < 69) {
-      std::cout << "tal " << en(personer) << "\n";
+      std::cout << k.tal << " " << en(personer) << "\n";
     } else if (valg < 75) {
-      std::cout << "hvil\n" << (valg % 3 == 0 ? "Ja" : valg % 3 == 1 ? "Nej" : "ja") << "\n";
+      std::cout << k.hvil << "\n" << (valg % 3 == 0 ? "Ja" : valg % 3 == 1 ? "Nej" : "ja") << "\n";
     } else if (valg < 79) {
-      std::cout << "find " << en(personer) << "\n";
+      std::cout << k.find << " " << en(personer) << "\n";
     } else if (valg < 83) {
-      std::cout << "zfreadgx\n";
+      std::cout << k.erfaring << "\n";
     } else if (valg < 85) {
-      std::cout << "vbsjjfnyt\n";
+      std::cout << k.liv << "\n";
     } else {
       std::cout << en(andet) << "\n";
     }
   }
   // Half the scripts quit, the others end with their input.
-  if (froe % 2 == 0) std::cout << "slut\n";
+  if (froe % 2 == 0) std::cout << k.slut << "\n";
   return 0;
 }

@@ -21,29 +21,11 @@ namespace {
 constexpr int kMinutterPrTime = 60;
 constexpr int kFuldHvile = 8 * kMinutterPrTime;
 
-const char* const kHjaelpeord[] = {"hjaelp", "hj\xe6lp", "Hjaelp", "Hj\xe6lp", "help", "?"};
-
 const char* const kUkendt = "Ukendt ord; skriv hjaelp for at se alle kommandoer.";
 
-// No row is wider than 60 columns, so the help reads the same in a narrow window.
-const char* const kAlleKommandoer[] = {
-    "Alle kommandoer (<> skriver du selv, [] kan udelades):",
-    "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
-    "se [monster]   se p\xe5 et monster (alene: rummets f\xf8rste)",
-    "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
-    // \345 is the same byte as \xe5, in octal, which ends after three digits: a hex escape would
-    // take the b after it for one more digit.
-    "b <ting>       brug en ting; tag v\345ben, rustning, skjold",
-    "u <ting>       unders\xf8g en ting",
-    "tal <person>   tal med en person i rummet, fx tal Jens",
-    "find <person>  f\xe5 vejen til en person, fx find Jens",
-    "hvil           hvil otte timer, n\xe5r ingen monstre er her",
-    "stat           dit liv, dit mod, din erfaring og dit udstyr",
-    "kl?            dato og klokkesl\xe6t",
-    "gem [navn]     gem spillet    hent [navn]  hent et gemt spil",
-    "h              den gamle hj\xe6lp           slut  afslut",
-    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser.",
-};
+const char* const kAlleKommandoerTop = "Alle kommandoer (<> skriver du selv, [] kan udelades):";
+const char* const kAlleKommandoerBund =
+    "Skriv navne med store og sm\xe5 bogstaver, som rummet viser.";
 
 template <typename T>
 std::vector<std::string> navnePaa(const std::vector<T>& ting, std::string (*navn)(const T&)) {
@@ -106,17 +88,8 @@ void Raadgiver::skrivForslag(const std::string& forslag) const {
 }
 
 void Raadgiver::skrivBrug(const std::string& kommando) const {
-  const std::string start = kommando + " ";
-  for (const char* linje : kAlleKommandoer) {
-    if (std::string_view(linje).starts_with(start)) {
-      f_(Tekstart::liste) << linje << "\n";
-      return;
-    }
-  }
-}
-
-bool erHjaelpeord(const std::string& ord) {
-  return std::find(std::begin(kHjaelpeord), std::end(kHjaelpeord), ord) != std::end(kHjaelpeord);
+  const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
+  if (k != nullptr && !k->hjaelpelinje.empty()) f_(Tekstart::liste) << k->hjaelpelinje << "\n";
 }
 
 void Raadgiver::introduktionSlut() const {
@@ -142,7 +115,7 @@ void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, c
   if (!tilskuer_) return;
   f_.begyndRaekke();
   f_(Tekstart::prosa) << kUkendt << "\n";
-  if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner))) {
+  if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner), tabel_)) {
     skrivForslag(*forslag);
   } else if (const auto linje = ingenSaadanKommando(ord)) {
     f_(Tekstart::prosa) << *linje << "\n";
@@ -152,7 +125,9 @@ void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, c
 void Raadgiver::personIkkeFundet(const std::string& kommando, const std::string& navn,
                                  const std::vector<std::unique_ptr<Npc>>& personer) const {
   // "tal med Jens" names Jens.
-  const bool med = kommando == "tal" && navn.starts_with("med ");
+  const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
+  const bool med =
+      k != nullptr && k->tager == kommandoer::Tager::person && navn.starts_with("med ");
   foreslaa(kommando, med ? navn.substr(4) : navn, personnavne(personer));
 }
 
@@ -164,7 +139,8 @@ void Raadgiver::tingIkkeFundet(const std::string& kommando, const std::string& n
 void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) const {
   const std::optional<int> d = retningFor(retning);
   if (!d || felt.harUdgang(*d)) {
-    foreslaa("g", retning, udgangsord(felt));
+    const kommandoer::Kommando* g = kommandoer::somTager(kommandoer::Tager::udgang, tabel_);
+    if (g != nullptr) foreslaa(std::string(g->ord), retning, udgangsord(felt));
     return;
   }
   // A move into a wall shows the room again, as a move does: without a word it reads as one.
@@ -198,7 +174,9 @@ void Raadgiver::hjaelpVist() const {
 void Raadgiver::alleKommandoer() const {
   if (!tilskuer_) return;
   auto liste = f_(Tekstart::liste);
-  for (const char* linje : kAlleKommandoer) liste << linje << "\n";
+  liste << kAlleKommandoerTop << "\n";
+  for (const std::string_view linje : kommandoer::hjaelpelinjer(tabel_)) liste << linje << "\n";
+  liste << kAlleKommandoerBund << "\n";
 }
 
 void Raadgiver::tingTagetOp(const Ting& ting, const Ting* lagtFra) const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Kommandoer.h"
+
 // What a player meant by a line the game did not take: the command for a bare name, the game's
 // command for a Danish verb, a misspelt command with its object spelt as the game spells it.
 namespace raad {
@@ -19,9 +21,10 @@ struct Navne {
 };
 
 // The command the player most likely meant by the unknown command word `ord` followed by
-// `argument` ("<" when nothing followed), as the line to suggest, or none.
+// `argument` ("<" when nothing followed), as the line to suggest, or none; the commands are
+// those of `t`.
 std::optional<std::string> ment(const std::string& ord, const std::string& argument,
-                                const Navne& navne);
+                                const Navne& navne, kommandoer::Tabel t = kommandoer::tabel());
 
 // For the unknown command word `ord` of something the game has no command for (eating, drinking,
 // giving), the line that says so and what the game has instead; none for any other word.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Kommandoer.h"
 #include "fortaeller/Fortaeller.h"
 
 class Felt;
@@ -12,16 +13,14 @@ class Ting;
 
 namespace raad {
 
-// The words that show every command, besides "h" and its short box: they did nothing before.
-bool erHjaelpeord(const std::string& ord);
-
 // Speaks to a player who watches: a word on what a command did where the game says nothing, a
 // suggestion where a word was not understood, the help of every command. The rules tell it what
 // happened; it tells `f` only when a player watches, at the terminal or in the browser, so a script
-// or a pipe reads exactly the game's own words.
+// or a pipe reads exactly the game's own words. It speaks of the commands of `t`.
 class Raadgiver {
  public:
-  explicit Raadgiver(fortaeller::Fortaeller& f) : f_(f), tilskuer_(f.harTilskuer()) {}
+  explicit Raadgiver(fortaeller::Fortaeller& f, kommandoer::Tabel t = kommandoer::tabel())
+      : f_(f), tabel_(t), tilskuer_(f.harTilskuer()) {}
 
   // The introduction has been told; the game begins after the pause.
   void introduktionSlut() const;
@@ -65,6 +64,7 @@ class Raadgiver {
   // The row of the help that shows how `kommando` is used.
   void skrivBrug(const std::string& kommando) const;
   fortaeller::Fortaeller& f_;
+  kommandoer::Tabel tabel_;
   bool tilskuer_;
   bool jaForklaret_ = false;
 };

@@ -1,0 +1,205 @@
+#include "Kommandoer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Prompt.h"
+
+namespace kommandoer {
+
+namespace {
+
+// The rows of the old help box are 79 columns wide; its commands are set apart by an empty row.
+const char* const kBoksTop =
+    "*********************************** hjaelp ************************************";
+const char* const kBoksTom =
+    "*                                                                             *";
+const char* const kBoksBund =
+    "*******************************************************************************";
+
+// The help screen of every command keeps each row within 60 columns, so it reads the same in a
+// narrow window. \345 is the same byte as \xe5, in octal, which ends after three digits: a hex
+// escape would take the b after it for one more digit.
+const std::vector<Kommando>& kommandoer() {
+  static const std::vector<Kommando> k = {
+      {.ord = "u",
+       .verber = {"undersoeg"},
+       .tager = Tager::ting,
+       .handling = &Prompt::undersoeg,
+       .hjaelpeboks = {"* u <Ting>     undersoeger en ting.                                  "
+                       "         *"},
+       .hjaelpelinje = "u <ting>       unders\xf8g en ting",
+       .hjaelpeplads = 5,
+       .forNavnAlene = true},
+      {.ord = "a",
+       .verber = {"angrib", "draeb", "slaa"},
+       .tager = Tager::monster,
+       .handling = &Prompt::angrib,
+       .hjaelpeboks =
+           {"* a            angribes den foerste fjende i rummet.\t                      *",
+            "* a <fjenden>  angribes fjenden.                                     "
+            "         *"},
+       .hjaelpelinje = "a [monster]    angrib et monster (alene: rummets f\xf8rste)",
+       .hjaelpeplads = 3},
+      {.ord = "b",
+       .verber = {"tag", "tage", "brug"},
+       .tager = Tager::udstyr,
+       .handling = &Prompt::brug,
+       .hjaelpeboks = {"* b <Ting>     brug en ting.                                         "
+                       "         *"},
+       .hjaelpelinje = "b <ting>       brug en ting; tag v\345ben, rustning, skjold",
+       .hjaelpeplads = 4,
+       .forNavnAlene = true},
+      {.ord = "g",
+       .verber = {"gaa"},
+       .tager = Tager::udgang,
+       .handling = &Prompt::flyt,
+       .hjaelpeboks = {"* g <udgang>   man bruger g <udgang> for at gaa til et felt.         "
+                       "         *"},
+       .hjaelpelinje = "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
+       .hjaelpeplads = 1,
+       .forNavnAlene = true},
+      {.ord = "h",
+       .tager = Tager::intet,
+       .handling = &Prompt::hjaelp,
+       .hjaelpelinje = "h              den gamle hj\xe6lp           slut  afslut",
+       .hjaelpeplads = 12},
+      {.ord = "hvil",
+       .verber = {"sov", "hvile"},
+       .tager = Tager::intet,
+       .handling = &Prompt::hvil,
+       .hjaelpeboks = {"* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden "
+                       "i mens *"},
+       .hjaelpelinje = "hvil           hvil otte timer, n\xe5r ingen monstre er her",
+       .hjaelpeplads = 8},
+      {.ord = "se",
+       .verber = {"kig", "undersoeg"},
+       .tager = Tager::monster,
+       .handling = &Prompt::se,
+       .hjaelpeboks = {"* se           ser paa det foerste fjenden i rummet.                 "
+                       "         *",
+                       "* se <fjenden> ser paa en fjende                                     "
+                       "         *"},
+       .hjaelpelinje = "se [monster]   se p\xe5 et monster (alene: rummets f\xf8rste)",
+       .hjaelpeplads = 2,
+       .forNavnAlene = true},
+      {.ord = "stat",
+       .verber = {"i", "inv", "inventar"},
+       .tager = Tager::intet,
+       .handling = &Prompt::stat,
+       .hjaelpeboks = {"* stat         udskriver spiller data, saa som liv og mod.           "
+                       "         *"},
+       .hjaelpelinje = "stat           dit liv, dit mod, din erfaring og dit udstyr",
+       .hjaelpeplads = 9},
+      {.ord = "tal",
+       .verber = {"snak"},
+       .tager = Tager::person,
+       .handling = &Prompt::tal,
+       .hjaelpeboks = {"* tal          efterfulgt af den du vil tale med                     "
+                       "         *"},
+       .hjaelpelinje = "tal <person>   tal med en person i rummet, fx tal Jens",
+       .hjaelpeplads = 6,
+       .forNavnAlene = true},
+      {.ord = "find",
+       .tager = Tager::personOveralt,
+       .handling = &Prompt::find,
+       .hjaelpelinje = "find <person>  f\xe5 vejen til en person, fx find Jens",
+       .hjaelpeplads = 7},
+      {.ord = "slut", .tager = Tager::intet, .handling = &Prompt::slut},
+      {.ord = "gem",
+       .tager = Tager::gemtSpil,
+       .handling = &Prompt::gem,
+       .hjaelpelinje = "gem [navn]     gem spillet    hent [navn]  hent et gemt spil",
+       .hjaelpeplads = 11,
+       .kraeverGemmer = true},
+      {.ord = "hent", .tager = Tager::gemtSpil, .handling = &Prompt::hent, .kraeverGemmer = true},
+      {.ord = "kl?",
+       .verber = {"kl", "klokken"},
+       .tager = Tager::intet,
+       .handling = &Prompt::klokken,
+       .hjaelpelinje = "kl?            dato og klokkesl\xe6t",
+       .hjaelpeplads = 10},
+      // They did nothing before; now they show every command.
+      {.ord = "hjaelp",
+       .andreStavemaader = {"hj\xe6lp", "Hjaelp", "Hj\xe6lp", "help", "?"},
+       .tager = Tager::intet,
+       .handling = &Prompt::alleKommandoer},
+      {.ord = "gemte", .tager = Tager::intet, .handling = &Prompt::gemte, .kraeverGemmer = true},
+      {.ord = "zfreadgx",
+       .tager = Tager::intet,
+       .handling = &Prompt::erfaringsgave,
+       .hemmelig = true},
+      {.ord = "vbsjjfnyt", .tager = Tager::intet, .handling = &Prompt::livsgave, .hemmelig = true},
+      {.ord = "slaa", .tager = Tager::intet, .handling = &Prompt::terningTest, .hemmelig = true},
+  };
+  return k;
+}
+
+bool staves(const Kommando& k, std::string_view ord) {
+  return k.ord == ord || std::ranges::find(k.andreStavemaader, ord) != k.andreStavemaader.end();
+}
+
+}  // namespace
+
+Tabel tabel() {
+  return kommandoer();
+}
+
+const Kommando* find(std::string_view ord, bool medGemmer, Tabel t) {
+  const auto k = std::ranges::find_if(
+      t, [&](const Kommando& k) { return staves(k, ord) && (medGemmer || !k.kraeverGemmer); });
+  return k == t.end() ? nullptr : &*k;
+}
+
+const Kommando* somTager(Tager tager, Tabel t) {
+  const auto k = std::ranges::find(t, tager, &Kommando::tager);
+  return k == t.end() ? nullptr : &*k;
+}
+
+std::string ordFor(Handling h, Tabel t) {
+  const auto k = std::ranges::find(t, h, &Kommando::handling);
+  if (k == t.end()) throw std::logic_error("a handler that no command names");
+  return std::string(k->ord);
+}
+
+std::vector<std::string> hjaelpeboks(Tabel t) {
+  std::vector<std::string> boks = {kBoksTop};
+  for (const Kommando& k : t) {
+    if (k.hjaelpeboks.empty()) continue;
+    if (boks.size() > 1) boks.emplace_back(kBoksTom);
+    boks.insert(boks.end(), k.hjaelpeboks.begin(), k.hjaelpeboks.end());
+  }
+  boks.emplace_back(kBoksBund);
+  return boks;
+}
+
+std::vector<std::string_view> hjaelpelinjer(Tabel t) {
+  std::vector<const Kommando*> med;
+  for (const Kommando& k : t) {
+    if (!k.hjaelpelinje.empty()) med.push_back(&k);
+  }
+  std::ranges::stable_sort(med, {}, &Kommando::hjaelpeplads);
+  std::vector<std::string_view> linjer;
+  for (const Kommando* k : med) linjer.push_back(k->hjaelpelinje);
+  return linjer;
+}
+
+std::string_view hvadDerSkalTil(Tager tager) {
+  switch (tager) {
+    case Tager::udgang:
+      return "<udgang>";
+    case Tager::ting:
+    case Tager::udstyr:
+      return "<ting>";
+    case Tager::person:
+    case Tager::personOveralt:
+      return "<person>";
+    case Tager::intet:
+    case Tager::monster:
+    case Tager::gemtSpil:
+      break;
+  }
+  return "";
+}
+
+}  // namespace kommandoer

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fortaeller/Forloeb.h"
+
+class Prompt;
+
+// The commands the player types: each word once, with what the game does with it and how the
+// help and the suggestions speak of it. The game loop carries a command out through its row; the
+// help screens, the suggestions for a word not understood, and the tools that write lines for the
+// game read the same rows.
+namespace kommandoer {
+
+// What a command is followed by on its line.
+enum class Tager {
+  intet,          // nothing; whatever follows is not read
+  udgang,         // an exit of the room
+  ting,           // an item of the room, to look at
+  udstyr,         // an item of the room, to use or take up
+  monster,        // a monster of the room; alone, the room's first
+  person,         // a person in the room
+  personOveralt,  // a person anywhere in the world
+  gemtSpil,       // a save's name; alone, the standard save
+};
+
+// Carries the command out with the rest of its line ("<" when there is none); false ends the game.
+using Handling = forloeb::Forloeb<bool> (Prompt::*)(std::string argument);
+
+struct Kommando {
+  std::string_view ord{};
+  // Other words that are taken for this one, exactly as written.
+  std::vector<std::string_view> andreStavemaader{};
+  // Words players reach for that mean this command; never taken, only suggested. A word that
+  // means several commands means most the one where it is listed first.
+  std::vector<std::string_view> verber{};
+  Tager tager = Tager::intet;
+  Handling handling = nullptr;
+  // Its rows in the old help box of "h", which sets the commands apart with an empty row.
+  std::vector<std::string_view> hjaelpeboks{};
+  // Its row on the screen of every command, and the row's place there; a command without a row is
+  // told of in another's, or not at all.
+  std::string_view hjaelpelinje{};
+  int hjaelpeplads = 0;
+  // A bare name of what it takes means this command ("nord" means "g nord").
+  bool forNavnAlene = false;
+  // Known only to those who know it: never shown, never suggested.
+  bool hemmelig = false;
+  // Only a game that keeps saves has it; elsewhere the word is not a command.
+  bool kraeverGemmer = false;
+};
+
+using Tabel = std::span<const Kommando>;
+
+// The game's commands, in the order a misspelt word is matched against them.
+Tabel tabel();
+
+// The command `ord` names, exactly as typed (case, every letter); none for any other word, and
+// none for a command that keeps saves in a game that keeps none.
+const Kommando* find(std::string_view ord, bool medGemmer, Tabel t = tabel());
+
+// The first command that takes `tager`, or none.
+const Kommando* somTager(Tager tager, Tabel t = tabel());
+
+// The word of the command that `h` carries out.
+std::string ordFor(Handling h, Tabel t = tabel());
+
+// The old help box of "h", framed, one string per row.
+std::vector<std::string> hjaelpeboks(Tabel t = tabel());
+
+// The rows of every command, in their places on the help screen.
+std::vector<std::string_view> hjaelpelinjer(Tabel t = tabel());
+
+// How the help writes what the command must be followed by ("<udgang>"); empty when nothing
+// must follow.
+std::string_view hvadDerSkalTil(Tager tager);
+
+}  // namespace kommandoer
