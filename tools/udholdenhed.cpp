@@ -33,7 +33,6 @@
 #include <string>
 #include <vector>
 
-#include "Konsol.h"
 #include "Spil.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
@@ -248,7 +247,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string mappe = argv[1];
-  konsol::antagIngenTerminal();
 
   Tilfaeldigt ind(*antal, static_cast<unsigned>(*froe));
   std::istream linjer(&ind);
