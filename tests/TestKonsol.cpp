@@ -112,7 +112,7 @@ struct Spiller {
 };
 
 TEST(Konsol, HverKonsolHarSineEgneForudTastedeTegn) {
-  Spiller a("nord\n", {"s"}, false);
+  Spiller a("nord\nvest\n", {"s"}, false);
   Spiller b("yd\n", {"s"}, false);
   a.konsol.pause();
   b.konsol.pause();
@@ -121,7 +121,24 @@ TEST(Konsol, HverKonsolHarSineEgneForudTastedeTegn) {
   EXPECT_EQ(linje, "snord");
   ASSERT_TRUE(b.konsol.laesLinje(linje));
   EXPECT_EQ(linje, "syd");
+  // Typed ahead once, it begins one line only.
+  ASSERT_TRUE(a.konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "vest");
   EXPECT_EQ(a.ud.str(), std::string(konsol::kTrykEnTast) + "\n");
+}
+
+// Only the console at the process's terminal edits lines there; one over streams reads its own,
+// even when it takes them for a terminal.
+TEST(Konsol, EnKonsolOverStroemmeLaeserSineEgneLinjer) {
+  std::istringstream ind("nord\n");
+  std::ostringstream ud;
+  std::deque<std::string> tryk;
+  konsol::Konsol konsol(ind, ud, {true, true}, taster(tryk));
+  ASSERT_TRUE(konsol.erTerminal());
+  std::string linje;
+  ASSERT_TRUE(konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "nord");
+  EXPECT_FALSE(konsol.laesLinje(linje));
 }
 
 // The key is read in the console's own encoding; a control key or Enter only ends the pause.
