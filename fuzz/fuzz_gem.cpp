@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Datakilde.h"
-#include "Konsol.h"
 #include "Spil.h"
 #include "Spiller.h"
 #include "fortaeller/Manuskript.h"
@@ -22,7 +21,6 @@ namespace {
 Spil& spil() {
   static fortaeller::Stille stille;
   static const std::unique_ptr<Spil> s = [] {
-    konsol::antagIngenTerminal();
     auto ny = std::make_unique<Spil>(
         stille,
         Datakilde::fraTekster({

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Datakilde.h"
-#include "Konsol.h"
 #include "Spil.h"
 #include "fortaeller/Manuskript.h"
 
@@ -42,11 +41,6 @@ const Datakilde& verdensfiler() {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  konsol::antagIngenTerminal();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream ind(std::string(reinterpret_cast<const char*>(data), size));

@@ -1,124 +1,263 @@
-// The console layer. With no terminal (the test program says so at start) it clears nothing,
-// pauses for nothing and converts no bytes; reading a line drops a trailing carriage return and
-// reports the end of input.
+// The console layer. With no terminal it clears nothing, pauses for nothing and converts no bytes;
+// reading a line drops a trailing carriage return and reports the end of input. Each console keeps
+// its own state, and one at the process's terminal gives the terminal back as it found it however
+// it goes.
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <deque>
+#include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "Hjaelp.h"
 #include "Konsol.h"
+
+#ifndef _WIN32
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#endif
 
 namespace {
 
-TEST(Konsol, RydSkriverIntetUdenTerminal) {
-  test::FangStroem ud(std::cout);
-  konsol::ryd();
-  konsol::ryd();
-  EXPECT_EQ(ud.tekst(), "");
-}
+// A console over strings, as a script or a pipe has it.
+struct Skript {
+  explicit Skript(const std::string& tekst) : ind(tekst) {}
+  std::istringstream ind;
+  std::ostringstream ud;
+  konsol::Konsol konsol{ind, ud};
+};
 
-TEST(Konsol, PauseSkriverIntetOgLaeserIntetUdenTerminal) {
-  test::GivInd ind("x\nanden linje\n");
-  test::FangStroem ud(std::cout);
-  konsol::pause();
-  konsol::pause();
-  EXPECT_EQ(ud.tekst(), "");
+TEST(Konsol, RydOgPauseSkriverIntetOgLaeserIntetUdenTerminal) {
+  Skript s("x\nanden linje\n");
+  s.konsol.ryd();
+  s.konsol.pause();
+  s.konsol.ryd();
+  s.konsol.pause();
+  EXPECT_EQ(s.ud.str(), "");
   std::string linje;
-  ASSERT_TRUE(konsol::laesLinje(linje));
+  ASSERT_TRUE(s.konsol.laesLinje(linje));
   EXPECT_EQ(linje, "x");
-  ASSERT_TRUE(konsol::laesLinje(linje));
+  ASSERT_TRUE(s.konsol.laesLinje(linje));
   EXPECT_EQ(linje, "anden linje");
 }
 
-TEST(Konsol, LaesLinjeGiverLinjenUdenLinjeskift) {
-  test::GivInd ind("gaa nord\nse\n");
+// Each script's lines as the console reads them, until it reports the end of input.
+TEST(Konsol, LaesLinjeGiverLinjerneUdenLinjeslut) {
+  const std::string kBytes = "  tal med  S\xf8ren \xe6\xf8\xe5\xc6\xd8\xc5 \t";
+  const struct {
+    std::string ind;
+    std::vector<std::string> linjer;
+  } tilfaelde[] = {
+      {"gaa nord\nse\n", {"gaa nord", "se"}},
+      // Only one carriage return, and only at the end.
+      {"gaa nord\r\n\r\na\r\r\na\rb\r\n", {"gaa nord", "", "a\r", "a\rb"}},
+      {"foerste\nsidste", {"foerste", "sidste"}},
+      {"slut\r", {"slut"}},
+      {"", {}},
+      {"\n\n", {"", ""}},
+      {kBytes + "\n", {kBytes}},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.ind);
+    Skript s(t.ind);
+    std::string linje = "uroert";
+    for (const std::string& forventet : t.linjer) {
+      ASSERT_TRUE(s.konsol.laesLinje(linje));
+      EXPECT_EQ(linje, forventet);
+    }
+    EXPECT_FALSE(s.konsol.laesLinje(linje));
+    EXPECT_FALSE(s.konsol.laesLinje(linje));
+  }
+}
+
+TEST(Konsol, UdenTerminalRoeresStroemmeneIkke) {
+  std::istringstream ind;
+  std::ostringstream tekst;
+  std::ostream& ud = tekst;
+  std::streambuf* const foer = ud.rdbuf();
+  konsol::Konsol konsol(ind, ud);
+  EXPECT_EQ(ud.rdbuf(), foer);
+  konsol.ud() << "\xe6\xf8\xe5";
+  EXPECT_EQ(tekst.str(), "\xe6\xf8\xe5");
+}
+
+// Keys a test presses at a console's pauses, each alone, as a player does.
+konsol::Tastatur taster(std::deque<std::string>& tryk) {
+  return konsol::Tastatur{[&tryk](std::string_view) {
+                            std::string tast = tryk.front();
+                            tryk.pop_front();
+                            return tast;
+                          },
+                          [] { return true; }};
+}
+
+// A console whose player types at a terminal: the key that ends a pause begins the next line.
+struct Spiller {
+  Spiller(const std::string& linjer, std::deque<std::string> tryk, bool utf8)
+      : ind(linjer),
+        tryk(std::move(tryk)),
+        konsol(ind, ud, {true, false}, taster(this->tryk), utf8) {}
+  std::istringstream ind;
+  std::ostringstream ud;
+  std::deque<std::string> tryk;
+  konsol::Konsol konsol;
+};
+
+TEST(Konsol, HverKonsolHarSineEgneForudTastedeTegn) {
+  Spiller a("nord\nvest\n", {"s"}, false);
+  Spiller b("yd\n", {"s"}, false);
+  a.konsol.pause();
+  b.konsol.pause();
   std::string linje;
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "gaa nord");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "se");
-  EXPECT_FALSE(konsol::laesLinje(linje));
+  ASSERT_TRUE(a.konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "snord");
+  ASSERT_TRUE(b.konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "syd");
+  // Typed ahead once, it begins one line only.
+  ASSERT_TRUE(a.konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "vest");
+  EXPECT_EQ(a.ud.str(), std::string(konsol::kTrykEnTast) + "\n");
 }
 
-TEST(Konsol, LaesLinjeFjernerEtAfsluttendeCarriageReturn) {
-  test::GivInd ind("gaa nord\r\n\r\na\r\r\na\rb\r\n");
+// Only the console at the process's terminal edits lines there; one over streams reads its own,
+// even when it takes them for a terminal.
+TEST(Konsol, EnKonsolOverStroemmeLaeserSineEgneLinjer) {
+  std::istringstream ind("nord\n");
+  std::ostringstream ud;
+  std::deque<std::string> tryk;
+  konsol::Konsol konsol(ind, ud, {true, true}, taster(tryk));
+  ASSERT_TRUE(konsol.erTerminal());
   std::string linje;
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "gaa nord");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "");
-  // Only one carriage return, and only at the end.
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "a\r");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "a\rb");
-  EXPECT_FALSE(konsol::laesLinje(linje));
+  ASSERT_TRUE(konsol.laesLinje(linje));
+  EXPECT_EQ(linje, "nord");
+  EXPECT_FALSE(konsol.laesLinje(linje));
 }
 
-TEST(Konsol, LaesLinjeLaeserSidsteLinjeUdenLinjeskift) {
-  test::GivInd ind("foerste\nsidste");
-  std::string linje;
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "foerste");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "sidste");
-  EXPECT_FALSE(konsol::laesLinje(linje));
-
-  test::GivInd cr("slut\r");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "slut");
-  EXPECT_FALSE(konsol::laesLinje(linje));
+// The key is read in the console's own encoding; a control key or Enter only ends the pause.
+TEST(Konsol, TastenVedPausenLaesesIKonsollensTegnsaet) {
+  const struct {
+    std::string tast;
+    bool utf8;
+    std::string linje;
+  } tilfaelde[] = {
+      {"\xc3\xa6", true, "\xe6nd"}, {"\xc3\xa6", false, "\xc3\xa6nd"},
+      {"\xe6", false, "\xe6nd"},    {"\n", true, "nd"},
+      {" ", false, "nd"},           {"\x1b[A", true, "nd"},
+      {"\x7f", false, "nd"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.tast);
+    Spiller s("nd\n", {t.tast}, t.utf8);
+    EXPECT_EQ(s.konsol.utf8(), t.utf8);
+    s.konsol.pause();
+    std::string linje;
+    ASSERT_TRUE(s.konsol.laesLinje(linje));
+    EXPECT_EQ(linje, t.linje);
+  }
 }
 
-TEST(Konsol, LaesLinjeGiverFalskVedTomInddata) {
-  test::GivInd ind("");
-  std::string linje = "uroert";
-  EXPECT_FALSE(konsol::laesLinje(linje));
-  EXPECT_FALSE(konsol::laesLinje(linje));
+// At a window the console lays the output out in the stream's place and gives the stream back,
+// with all that was written, when it goes.
+TEST(Konsol, KonsollenGiverUdstroemmenTilbageNaarDenGaar) {
+  std::istringstream ind;
+  std::ostringstream tekst;
+  std::ostream& ud = tekst;
+  std::streambuf* const foer = ud.rdbuf();
+  {
+    konsol::Konsol konsol(ind, ud, {false, true}, {}, true);
+    EXPECT_NE(ud.rdbuf(), foer);
+    ud << "h\xf8jre";
+    EXPECT_FALSE(konsol.raekkeErTom());
+    ud << "\nvenstre";
+  }
+  EXPECT_EQ(ud.rdbuf(), foer);
+  EXPECT_EQ(tekst.str(), "h\xc3\xb8jre\nvenstre");
 }
 
-TEST(Konsol, TommeLinjerErLinjer) {
-  test::GivInd ind("\n\n");
-  std::string linje = "x";
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "");
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, "");
-  EXPECT_FALSE(konsol::laesLinje(linje));
+#ifndef _WIN32
+
+// How a console at the process's terminal goes.
+enum class Udgang { nedlagt, undtagelse, fejl };
+
+// The part of the terminal's modes a key pause and the line editor change.
+tcflag_t modi(int fd) {
+  termios t{};
+  if (tcgetattr(fd, &t) != 0) return 0;
+  return t.c_lflag & (ICANON | ECHO);
 }
 
-TEST(Konsol, LaesLinjeBevarerBlanktegnOgBytes) {
-  const std::string tekst = "  tal med  S\xf8ren \xe6\xf8\xe5\xc6\xd8\xc5 \t";
-  test::GivInd ind(tekst + "\n");
-  std::string linje;
-  ASSERT_TRUE(konsol::laesLinje(linje));
-  EXPECT_EQ(linje, tekst);
+// In a child whose standard streams are the terminal: a console made there, the terminal put in a
+// key pause's modes, and the console gone as `udgang` says. Exits 0 only when a console that was
+// taken down gave back the streams, the signal handler and the handler of std::terminate.
+[[noreturn]] void spilVedTerminalen(Udgang udgang) {
+  struct sigaction foerSignal {};
+  sigaction(SIGINT, nullptr, &foerSignal);
+  const std::terminate_handler foerAfslutning = std::get_terminate();
+  std::streambuf* const foerUd = std::cout.rdbuf();
+  {
+    konsol::Konsol konsol;
+    if (std::cout.rdbuf() == foerUd) _exit(10);
+    termios raa{};
+    tcgetattr(STDIN_FILENO, &raa);
+    raa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &raa);
+    if (udgang == Udgang::undtagelse) std::terminate();
+    if (udgang == Udgang::fejl) {
+      const rlimit ingenKerne{0, 0};
+      setrlimit(RLIMIT_CORE, &ingenKerne);
+      std::raise(SIGSEGV);
+    }
+  }
+  struct sigaction efterSignal {};
+  sigaction(SIGINT, nullptr, &efterSignal);
+  if (efterSignal.sa_handler != foerSignal.sa_handler) _exit(11);
+  if (std::get_terminate() != foerAfslutning) _exit(12);
+  if (std::cout.rdbuf() != foerUd) _exit(13);
+  _exit(0);
 }
 
-TEST(Konsol, ForberedRoererIkkeStroemmeneUdenTerminal) {
-  std::streambuf* const ud = std::cout.rdbuf();
-  std::streambuf* const ind = std::cin.rdbuf();
-  konsol::forbered();
-  // The game's signal handling must not outlive this test: Ctrl-C stops the test program.
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
-#ifdef SIGHUP
-  std::signal(SIGHUP, SIG_DFL);
+TEST(Konsol, KonsollenGiverTerminalenTilbageHvordanDenEndGaar) {
+  for (const Udgang udgang : {Udgang::nedlagt, Udgang::undtagelse, Udgang::fejl}) {
+    SCOPED_TRACE(static_cast<int>(udgang));
+    int styring = -1;
+    int terminal = -1;
+    ASSERT_EQ(openpty(&styring, &terminal, nullptr, nullptr, nullptr), 0);
+    const tcflag_t foer = modi(terminal);
+    ASSERT_EQ(foer, ICANON | ECHO);
+    std::cout.flush();
+    const pid_t barn = fork();
+    ASSERT_NE(barn, -1);
+    if (barn == 0) {
+      close(styring);
+      for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(terminal, fd);
+      close(terminal);
+      spilVedTerminalen(udgang);
+    }
+    close(terminal);
+    // What the child writes (a report of its fault) is read until it is gone, so it never waits.
+    char buffer[256];
+    while (read(styring, buffer, sizeof buffer) > 0) {
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(barn, &status, 0), barn);
+    EXPECT_EQ(modi(styring), foer);
+    if (udgang == Udgang::nedlagt) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    close(styring);
+  }
+}
+
 #endif
-  EXPECT_EQ(std::cout.rdbuf(), ud);
-  EXPECT_EQ(std::cin.rdbuf(), ind);
-  test::FangStroem fang(std::cout);
-  std::cout << "\xe6\xf8\xe5";
-  EXPECT_EQ(fang.tekst(), "\xe6\xf8\xe5");
-}
-
-TEST(Konsol, AntagIngenTerminalKanKaldesIgen) {
-  konsol::antagIngenTerminal();
-  test::FangStroem ud(std::cout);
-  konsol::ryd();
-  konsol::pause();
-  EXPECT_EQ(ud.tekst(), "");
-}
 
 }  // namespace

@@ -35,7 +35,6 @@
 #include <vector>
 
 #include "Kommandoer.h"
-#include "Konsol.h"
 #include "Prompt.h"
 #include "Spil.h"
 #include "Verden.h"
@@ -265,7 +264,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string mappe = argv[1];
-  konsol::antagIngenTerminal();
 
   Tilfaeldigt ind(*antal, static_cast<unsigned>(*froe));
   std::istream linjer(&ind);

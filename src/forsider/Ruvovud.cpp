@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
   }
 
   // Ready before the first message, so that a window that closes with the game waits for a key.
-  konsol::forbered();
+  auto egenKonsol = std::make_unique<konsol::Konsol>();
   const verdensmappe::Fund fund = verdensmappe::findSomSpillet(kommando.valg.verdensMappe, argv[0]);
   if (!fund.fejl.empty()) {
     udskrift::fejlIRaekker("ruvovud: ", fund.fejl, "\n");
-    konsol::afslut();
+    egenKonsol->afslut();
     return 1;
   }
 
@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
   gem::Verdensaftryk aftryk;
   kilde.lyt(
       [&aftryk](const std::string& fil, std::string_view tekst) { aftryk.tilfoej(fil, tekst); });
-  std::unique_ptr<fortaeller::Fortaeller> egenFortaeller = fortaeller::spilletsFortaeller();
+  std::unique_ptr<fortaeller::Fortaeller> egenFortaeller =
+      fortaeller::spilletsFortaeller(*egenKonsol);
   fortaeller::Fortaeller& fortaeller = *egenFortaeller;
   auto spil = std::make_unique<Spil>(fortaeller, kilde, Terningmotor::froeFraMiljoe());
-  if (konsol::erTerminal()) {
+  if (egenKonsol->erTerminal()) {
     // The game's words so far come before the checker's on standard error, and end their row:
     // standard error is tied to the game's output, so writing there sends the game's words first.
     fortaeller.begyndRaekke();
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / "verden.csv").string(),
                            " skal have mindst to rum (spillet begynder i det andet), saa der er "
                            "intet at spille.\n");
-    konsol::afslut();
+    egenKonsol->afslut();
     return 1;
   }
   fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
@@ -74,5 +75,5 @@ int main(int argc, char** argv) {
   Filtekst levelTabel = kilde.hent(gem::kLevelFil);
   spil->gemMed(gem::Verdensdigest{aftryk.hex()});
   spil->start(aabning::spil(*spil, kommando.valg.fortsaet, fund.datMappe, std::move(levelTabel)));
-  return forside::spilTilEnde(std::move(egenFortaeller), std::move(spil));
+  return forside::spilTilEnde(std::move(egenKonsol), std::move(egenFortaeller), std::move(spil));
 }

@@ -1,9 +1,11 @@
 #include "Konsol.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string_view>
@@ -19,29 +21,6 @@
 namespace konsol {
 
 namespace {
-
-struct Terminaler {
-  bool ind = platform::indErTerminal();
-  bool ud = platform::udErTerminal();
-};
-
-Terminaler& terminaler() {
-  static Terminaler t;
-  return t;
-}
-
-// What the player typed at a pause that begins the next line, in Latin-1.
-std::string forudTastet;
-bool terminalUtf8 = false;
-
-// The key that ended a pause begins the next line when it is a character; Enter, the space bar
-// and the control keys only end the pause.
-void beholdTast(const std::string& tast) {
-  if (tast.empty()) return;
-  const auto foerste = static_cast<unsigned char>(tast.front());
-  if (foerste <= ' ' || foerste == 0x7f) return;
-  forudTastet += terminalUtf8 ? tegnsaet::utf8TilLatin1(tast) : tast;
-}
 
 // The text the window shows, as it was written (Latin-1, not yet laid out), so that it can be
 // laid out anew when the window changes its size. Only the newest is kept, from a row's start.
@@ -75,18 +54,20 @@ std::string_view sidsteRaekker(std::string_view raekker, int antal) {
   return raekker.substr(start);
 }
 
+}  // namespace
+
 // Holds what the game writes until it is flushed, then lays it out for the window and writes it
 // to the terminal, converted to UTF-8 where the terminal wants that.
-class Skaermudskrift : public std::streambuf {
+class Konsol::Skaermudskrift : public std::streambuf {
  public:
-  Skaermudskrift(std::streambuf* terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {}
+  Skaermudskrift(Konsol& konsol, std::streambuf* terminal) : konsol_(konsol), terminal_(terminal) {}
 
   Skaerm& skaerm() { return skaerm_; }
   // All that is shown has been read.
   void laest() { sidedeler_.laest(); }
   // Pages now when fewer than `antal` rows are left on this screenful and they fit on the next.
   void holdSammen(int antal) {
-    if (sidedeler_.venterFoer(antal, sidehoejde()) && ventPaaMere()) laest();
+    if (sidedeler_.venterFoer(antal, konsol_.sidehoejde()) && ventPaaMere()) laest();
   }
   // The row the cursor stands on, as the terminal shows it.
   std::string aktuelRaekke() const { return tilTerminal(skaerm_.aktuelRaekke()); }
@@ -134,7 +115,7 @@ class Skaermudskrift : public std::streambuf {
       vist_.tilfoej(venter_);
       const std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
       venter_.clear();
-      const std::vector<std::string_view> stykker = sidedeler_.del(raekker, sidehoejde());
+      const std::vector<std::string_view> stykker = sidedeler_.del(raekker, konsol_.sidehoejde());
       for (std::size_t i = 0; i < stykker.size(); ++i) {
         if (i > 0 && !ventPaaMere()) return -1;
         if (!skriv(stykker[i])) return -1;
@@ -144,13 +125,8 @@ class Skaermudskrift : public std::streambuf {
   }
 
  private:
-  // The height to page at: a player at the keyboard reads one screenful at a time. 0, never,
-  // without one, or once a signal has asked the game to end.
-  static int sidehoejde() {
-    return terminaler().ind && platform::modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
-  }
   std::string tilTerminal(std::string_view tekst) const {
-    return utf8_ ? tegnsaet::latin1TilUtf8(tekst) : std::string(tekst);
+    return konsol_.utf8() ? tegnsaet::latin1TilUtf8(tekst) : std::string(tekst);
   }
   bool skriv(std::string_view tekst) {
     const std::string ud = tilTerminal(tekst);
@@ -161,8 +137,8 @@ class Skaermudskrift : public std::streambuf {
   bool ventPaaMere() {
     if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
     // A key pressed alone only turns the page; one of keys typed ahead begins the next line.
-    const std::string tast = platform::ventPaaTast(tilTerminal(kMere));
-    if (platform::flereTasterVenter()) beholdTast(tast);
+    const std::string tast = konsol_.tastatur_.ventPaaTast(tilTerminal(kMere));
+    if (konsol_.tastatur_.flereVenter()) konsol_.beholdTast(tast);
     std::ostream terminal(terminal_);
     platform::sletRaekke(terminal);
     return terminal.good();
@@ -170,8 +146,8 @@ class Skaermudskrift : public std::streambuf {
 
   static constexpr const char* kMere = "-- mere (tryk p\xe5 en tast) --";
 
+  Konsol& konsol_;
   std::streambuf* terminal_;
-  bool utf8_;
   Skaerm skaerm_;
   Sidedeler sidedeler_;
   std::string venter_;
@@ -179,7 +155,7 @@ class Skaermudskrift : public std::streambuf {
 };
 
 // Reads UTF-8 typing as Latin-1 bytes; a character outside Latin-1 becomes '?'.
-class Utf8TilLatin1 : public std::streambuf {
+class Konsol::Utf8TilLatin1 : public std::streambuf {
  public:
   explicit Utf8TilLatin1(std::streambuf* kilde) : kilde_(kilde) {}
 
@@ -207,172 +183,231 @@ class Utf8TilLatin1 : public std::streambuf {
   char tegn_ = 0;
 };
 
-// Set while the game writes to a terminal; lives until the process ends, as std::cout does.
-Skaermudskrift* udskrift = nullptr;
+// What a console holds of the process while it plays at the process's terminal: the terminal's
+// modes and signals (through the platform) and the handler of a fault that no one catches.
+class Konsol::Prosessterminal {
+ public:
+  explicit Prosessterminal(bool utf8) : terminal_(utf8) {
+    platform::installerSignaler();
+    tidligereAfslutning_ = std::set_terminate(genopretOgAfbryd);
+    forrige_ = levende_.exchange(this);
+  }
+  ~Prosessterminal() {
+    levende_.store(forrige_);
+    std::set_terminate(tidligereAfslutning_);
+  }
+  Prosessterminal(const Prosessterminal&) = delete;
+  Prosessterminal& operator=(const Prosessterminal&) = delete;
 
-std::terminate_handler tidligereAfslutning = nullptr;
+ private:
+  // std::terminate calls a handler that is handed nothing, so the handler finds the handler it
+  // replaced only through the process: the newest living console at the process's terminal, set
+  // and cleared here alone. The platform finds the terminal's modes the same way.
+  static inline std::atomic<Prosessterminal*> levende_{nullptr};
 
-[[noreturn]] void genopretOgAfbryd() {
-  platform::genopretTerminal();
-  if (tidligereAfslutning != nullptr) tidligereAfslutning();
-  std::abort();
+  [[noreturn]] static void genopretOgAfbryd() {
+    platform::genopretTerminal();
+    const Prosessterminal* levende = levende_.load();
+    if (levende != nullptr && levende->tidligereAfslutning_ != nullptr) {
+      levende->tidligereAfslutning_();
+    }
+    std::abort();
+  }
+
+  platform::Terminalvagt terminal_;
+  std::terminate_handler tidligereAfslutning_ = nullptr;
+  Prosessterminal* forrige_ = nullptr;
+};
+
+Tastatur Tastatur::platformens() {
+  return Tastatur{platform::ventPaaTast, platform::flereTasterVenter};
 }
 
-bool redigererLinjer() {
-  return terminaler().ind && terminaler().ud && udskrift != nullptr && redigering::findes();
+Konsol::Konsol(std::istream& ind, std::ostream& ud, Terminaler terminaler, Tastatur tastatur,
+               bool utf8)
+    : ind_(ind), ud_(ud), terminaler_(terminaler), tastatur_(std::move(tastatur)), utf8_(utf8) {
+  if (terminaler_.ud) {
+    udskrift_ = std::make_unique<Skaermudskrift>(*this, ud_.rdbuf());
+    udFoer_ = ud_.rdbuf(udskrift_.get());
+  }
+}
+
+Konsol::Konsol()
+    : Konsol(std::cin, std::cout,
+             Terminaler{platform::indErTerminal(), platform::udErTerminal(),
+                        platform::fejlErTerminal()}) {
+  // The one place the terminal's encoding is decided; everything that converts asks this console.
+  utf8_ = (terminaler_.ud || terminaler_.ind) && platform::terminalBrugerUtf8();
+  prosessens_ = std::make_unique<Prosessterminal>(utf8_);
+  if (terminaler_.ind && utf8_ && !redigererLinjer()) {
+    indUtf8_ = std::make_unique<Utf8TilLatin1>(ind_.rdbuf());
+    indFoer_ = ind_.rdbuf(indUtf8_.get());
+  }
+}
+
+Konsol::~Konsol() {
+  redigering_.reset();
+  if (indUtf8_ != nullptr) ind_.rdbuf(indFoer_);
+  if (udskrift_ != nullptr) {
+    ud_.flush();
+    ud_.rdbuf(udFoer_);
+  }
+}
+
+int Konsol::sidehoejde() const {
+  // A player at the keyboard reads one screenful at a time; without one, or once a signal has
+  // asked the game to end, nothing is paged.
+  return terminaler_.ind && modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
+}
+
+// The key that ended a pause begins the next line when it is a character; Enter, the space bar
+// and the control keys only end the pause.
+void Konsol::beholdTast(const std::string& tast) {
+  if (tast.empty()) return;
+  const auto foerste = static_cast<unsigned char>(tast.front());
+  if (foerste <= ' ' || foerste == 0x7f) return;
+  forudTastet_ += utf8_ ? tegnsaet::utf8TilLatin1(tast) : tast;
+}
+
+bool Konsol::redigererLinjer() const {
+  return terminaler_.ind && terminaler_.ud && udskrift_ != nullptr && prosessens_ != nullptr &&
+         redigering::findes();
 }
 
 // What was typed at a pause is shown after the prompt, as if typed there, and begins the line.
-bool laesUredigeret(std::string& linje) {
-  const std::string forud = std::exchange(forudTastet, {});
+bool Konsol::laesUredigeret(std::string& linje) {
+  const std::string forud = std::exchange(forudTastet_, {});
   // Shown where the player reads, never written into a file the output goes to.
-  if (!forud.empty() && terminaler().ud) std::cout << forud << std::flush;
-  if (std::getline(std::cin, linje)) {
-    if (terminaler().ind && udskrift != nullptr) udskrift->skrevetAfSpilleren(linje);
+  if (!forud.empty() && terminaler_.ud) ud_ << forud << std::flush;
+  if (std::getline(ind_, linje)) {
+    if (terminaler_.ind && udskrift_ != nullptr) udskrift_->skrevetAfSpilleren(linje);
     linje.insert(0, forud);
     return true;
   }
   // At a terminal Ctrl-D ends one read, not the input for good; std::cin reads through stdin,
   // which remembers the end too.
-  if (terminaler().ind) {
-    std::cin.clear();
-    std::clearerr(stdin);
+  if (terminaler_.ind) {
+    ind_.clear();
+    if (prosessens_ != nullptr) std::clearerr(stdin);
   }
   return false;
 }
 
 // Takes in the player's line, read by the layer or, `redigeret`, by a line editor that showed it.
-void modtagLinje(std::string& linje, bool redigeret) {
-  if (redigeret) udskrift->skrevetAfSpilleren(linje);
+void Konsol::modtagLinje(std::string& linje, bool redigeret) {
+  if (redigeret) udskrift_->skrevetAfSpilleren(linje);
   // The player's line end moved the cursor to the start of a new row.
-  if (terminaler().ind && udskrift != nullptr) {
-    udskrift->skaerm().nyRaekke();
-    udskrift->laest();
+  if (terminaler_.ind && udskrift_ != nullptr) {
+    udskrift_->skaerm().nyRaekke();
+    udskrift_->laest();
   }
   if (!linje.empty() && linje.back() == '\r') linje.pop_back();
 }
 
-}  // namespace
-
-void forbered() {
-  platform::installerSignaler();
-  tidligereAfslutning = std::set_terminate(genopretOgAfbryd);
-  const bool utf8 = (terminaler().ud || terminaler().ind) && platform::terminalBrugerUtf8();
-  terminalUtf8 = utf8;
-  if (terminaler().ud) {
-    udskrift = new Skaermudskrift(std::cout.rdbuf(), utf8);
-    std::cout.rdbuf(udskrift);
-  }
-  if (terminaler().ind && utf8 && !redigererLinjer()) {
-    static Utf8TilLatin1 ind(std::cin.rdbuf());
-    std::cin.rdbuf(&ind);
-  }
-}
-
-void ryd() {
-  if (!terminaler().ud) return;
-  std::cout.flush();
-  if (udskrift == nullptr) {
-    platform::rydSkaerm(std::cout);
+void Konsol::ryd() {
+  if (!terminaler_.ud) return;
+  ud_.flush();
+  if (udskrift_ == nullptr) {
+    platform::rydSkaerm(ud_);
     return;
   }
-  udskrift->skaerm().nyRaekke();
-  udskrift->laest();
-  udskrift->ryddet();
-  std::ostream terminal(udskrift->terminal());
+  udskrift_->skaerm().nyRaekke();
+  udskrift_->laest();
+  udskrift_->ryddet();
+  std::ostream terminal(udskrift_->terminal());
   platform::rydSkaerm(terminal);
 }
 
-std::optional<std::string> tegnSkaermenIgen() {
-  if (udskrift == nullptr || !terminaler().ud) return std::nullopt;
-  udskrift->tegnIgen();
-  return udskrift->skaerm().aktuelRaekke();
+std::optional<std::string> Konsol::tegnSkaermenIgen() {
+  if (udskrift_ == nullptr || !terminaler_.ud) return std::nullopt;
+  udskrift_->tegnIgen();
+  return udskrift_->skaerm().aktuelRaekke();
 }
 
-void holdSammen(int raekker) {
-  if (udskrift == nullptr) return;
-  std::cout.flush();
-  udskrift->holdSammen(raekker);
+void Konsol::holdSammen(int raekker) {
+  if (udskrift_ == nullptr) return;
+  ud_.flush();
+  udskrift_->holdSammen(raekker);
 }
 
-void pause() {
-  if (!terminaler().ind || modtagetSignal() != 0) return;
+void Konsol::pause() {
+  if (!terminaler_.ind || modtagetSignal() != 0) return;
   // Text that ran up to the request would read as one word with it.
   begyndRaekke();
-  std::cout << kTrykEnTast << std::flush;
-  beholdTast(platform::ventPaaTast(udskrift != nullptr ? udskrift->aktuelRaekke() : ""));
-  if (udskrift != nullptr) udskrift->laest();
-  std::cout << std::endl;
+  ud_ << kTrykEnTast << std::flush;
+  beholdTast(tastatur_.ventPaaTast(udskrift_ != nullptr ? udskrift_->aktuelRaekke() : ""));
+  if (udskrift_ != nullptr) udskrift_->laest();
+  ud_ << std::endl;
 }
 
-void begyndRaekke() {
-  if (udskrift == nullptr) return;
-  std::cout.flush();
-  if (!udskrift->skaerm().aktuelRaekke().empty()) std::cout << std::endl;
+void Konsol::begyndRaekke() {
+  if (udskrift_ == nullptr) return;
+  ud_.flush();
+  if (!udskrift_->skaerm().aktuelRaekke().empty()) ud_ << std::endl;
 }
 
-bool raekkeErTom() {
-  if (udskrift == nullptr) return true;
-  std::cout.flush();
-  return udskrift->skaerm().aktuelRaekke().empty();
+bool Konsol::raekkeErTom() {
+  if (udskrift_ == nullptr) return true;
+  ud_.flush();
+  return udskrift_->skaerm().aktuelRaekke().empty();
 }
 
-bool laesLinje(std::string& linje, Linjeart art) {
+bool Konsol::laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
-  std::cout.flush();
+  ud_.flush();
   const bool redigeret = redigererLinjer();
-  const bool laest = redigeret ? redigering::laes(udskrift->skaerm().aktuelRaekke(), art,
-                                                  std::exchange(forudTastet, {}), linje)
+  if (redigeret && redigering_ == nullptr) {
+    redigering_ =
+        std::make_unique<redigering::Redigering>(utf8_, [this]() { return tegnSkaermenIgen(); });
+  }
+  const bool laest = redigeret ? redigering_->laes(udskrift_->skaerm().aktuelRaekke(), art,
+                                                   std::exchange(forudTastet_, {}), linje)
                                : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
   modtagLinje(linje, redigeret);
   return true;
 }
 
-std::string foranLinjen() {
-  std::cout.flush();
-  return udskrift != nullptr ? udskrift->skaerm().aktuelRaekke() : std::string();
+std::string Konsol::foranLinjen() {
+  ud_.flush();
+  return udskrift_ != nullptr ? udskrift_->skaerm().aktuelRaekke() : std::string();
 }
 
-void linjeTastet(std::string& linje) {
-  modtagLinje(linje, udskrift != nullptr);
+void Konsol::linjeTastet(std::string& linje) {
+  modtagLinje(linje, udskrift_ != nullptr);
 }
 
-void skrivFejl(const std::string& linje) {
-  std::cout.flush();
-  if (udskrift == nullptr || !platform::fejlErTerminal()) {
+void Konsol::skrivFejl(const std::string& linje) {
+  ud_.flush();
+  if (udskrift_ == nullptr || !terminaler_.fejl) {
     std::cerr << linje << std::endl;
     return;
   }
   // A message that began mid-row would break where the row's text left off.
-  const std::string ny = udskrift->skaerm().aktuelRaekke().empty() ? "" : "\n";
-  std::cerr << udskrift->opstil(ny + linje + "\n") << std::flush;
+  const std::string ny = udskrift_->skaerm().aktuelRaekke().empty() ? "" : "\n";
+  std::cerr << udskrift_->opstil(ny + linje + "\n") << std::flush;
 }
 
-bool erTerminal() {
-  return terminaler().ind && terminaler().ud;
+bool Konsol::erTerminal() const {
+  return terminaler_.ind && terminaler_.ud;
 }
 
-void antagIngenTerminal() {
-  terminaler() = Terminaler{false, false};
-}
-
-int modtagetSignal() {
+int Konsol::modtagetSignal() const {
   return platform::modtagetSignal();
 }
 
-bool kanLukkesUdenVarsel() {
+bool Konsol::kanLukkesUdenVarsel() const {
   return platform::kanLukkesUdenVarsel();
 }
 
-void afslut() {
-  std::cout.flush();
-  platform::genopretTerminal();
+void Konsol::afslut() {
+  ud_.flush();
+  if (prosessens_ != nullptr) platform::genopretTerminal();
   const int signal = modtagetSignal();
   if (signal != 0) platform::afslutMedSignal(signal);
   if (erTerminal() && platform::vinduetLukkesMedSpillet()) {
-    std::cout << "\nTryk p\xe5 en vilk\xe5rlig tast for at lukke vinduet . . . " << std::flush;
-    platform::ventPaaTast("");
+    ud_ << "\nTryk p\xe5 en vilk\xe5rlig tast for at lukke vinduet . . . " << std::flush;
+    tastatur_.ventPaaTast("");
   }
 }
 

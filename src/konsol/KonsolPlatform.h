@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,11 +35,28 @@ int vinduesBredde();
 // The window's height in rows; 0 when unknown.
 int vinduesHoejde();
 
-// Catches the signals that end the game and remembers the terminal's modes. A caught signal only
-// makes every read report the end of input; `modtagetSignal` tells which came.
+// The process's terminal while a console holds it: where there are terminal modes and signals, the
+// modes the console found it in, the signal handlers it replaced and the size of the window, all
+// given back or forgotten when it goes. The newest one lives; the one it replaced lives again when
+// it goes. `utf8` is the console's answer to terminalBrugerUtf8, which a key pause needs.
+class Terminalvagt {
+ public:
+  explicit Terminalvagt(bool utf8);
+  ~Terminalvagt();
+  Terminalvagt(const Terminalvagt&) = delete;
+  Terminalvagt& operator=(const Terminalvagt&) = delete;
+  struct Minde;
+
+ private:
+  std::unique_ptr<Minde> minde_;
+};
+
+// Catches the signals that end the game and remembers the terminal's modes in the living
+// Terminalvagt. A caught signal only makes every read report the end of input; `modtagetSignal`
+// tells which came.
 void installerSignaler();
 int modtagetSignal();
-// Gives the terminal back its modes as they were when the game started.
+// Gives the terminal back its modes as they were when the living Terminalvagt was made.
 void genopretTerminal();
 // Ends the process as the signal would have, had the game not caught it.
 [[noreturn]] void afslutMedSignal(int signal);

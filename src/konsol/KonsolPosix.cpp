@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "KonsolPlatform.h"
@@ -26,16 +28,43 @@ namespace {
 constexpr std::array kAfslutSignaler = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array kFejlSignaler = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// What the handlers record. Signals come to the process, not to a console, and a handler may
+// only set a flag of this type, so these three are the process's.
 volatile std::sig_atomic_t modtaget = 0;
 volatile std::sig_atomic_t vinduetSkiftet = 1;
 // The game went on after a stop; a key pause writes its request again.
 volatile std::sig_atomic_t fortsat = 0;
 
-termios startTilstand{};
-bool harStartTilstand = false;
+}  // namespace
 
-// What a fatal fault's handler hands the signal back to, so a sanitizer still reports it.
-std::array<struct sigaction, kFejlSignaler.size()> tidligereFejlHaandtering{};
+struct Terminalvagt::Minde {
+  struct Erstattet {
+    int signal;
+    struct sigaction tidligere;
+  };
+
+  bool utf8 = false;
+  termios startTilstand{};
+  bool harStartTilstand = false;
+  // The handlers this console put in place of others, which go back when it goes; a fatal
+  // fault's handler hands its signal back too, so a sanitizer still reports it. Counted only once
+  // written, as a handler may look while they are put in place.
+  std::array<Erstattet, kAfslutSignaler.size() + kFejlSignaler.size() + 2> erstattet{};
+  std::atomic<std::size_t> antalErstattet{0};
+  // The window's size, asked anew only after it changed.
+  winsize vindue{};
+  bool kenderVinduet = false;
+  Minde* forrige = nullptr;
+};
+
+namespace {
+
+// The console that holds the terminal: a fatal fault's handler and a stop's find the modes to give
+// back only here, since a handler is handed nothing but its signal. Set and cleared by
+// Terminalvagt alone.
+std::atomic<Terminalvagt::Minde*> levende{nullptr};
+static_assert(std::atomic<Terminalvagt::Minde*>::is_always_lock_free,
+              "read in signal handlers, the living console must be lock-free");
 
 extern "C" void noterAfslutSignal(int signal) {
   modtaget = signal;
@@ -47,9 +76,12 @@ extern "C" void noterVinduesskift(int) {
 
 extern "C" void genopretVedFejl(int signal) {
   // tcsetattr and sigaction may be called in a signal handler.
-  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSANOW, &startTilstand);
-  for (std::size_t i = 0; i < kFejlSignaler.size(); ++i) {
-    if (kFejlSignaler[i] == signal) sigaction(signal, &tidligereFejlHaandtering[i], nullptr);
+  if (const Terminalvagt::Minde* minde = levende.load(); minde != nullptr) {
+    if (minde->harStartTilstand) tcsetattr(STDIN_FILENO, TCSANOW, &minde->startTilstand);
+    for (std::size_t i = 0; i < minde->antalErstattet.load(); ++i) {
+      const Terminalvagt::Minde::Erstattet& e = minde->erstattet[i];
+      if (e.signal == signal) sigaction(signal, &e.tidligere, nullptr);
+    }
   }
   // A fault happens again when the handler returns; an abort is raised once more.
   raise(signal);
@@ -71,7 +103,10 @@ extern "C" void stopOgFortsaet(int) {
   const int gemtFejl = errno;
   termios egne{};
   const bool harEgne = tcgetattr(STDIN_FILENO, &egne) == 0;
-  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSADRAIN, &startTilstand);
+  const Terminalvagt::Minde* minde = levende.load();
+  if (minde != nullptr && minde->harStartTilstand) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &minde->startTilstand);
+  }
   haandter(SIGTSTP, SIG_DFL, 0, nullptr);
   sigset_t stop;
   sigemptyset(&stop);
@@ -86,11 +121,19 @@ extern "C" void stopOgFortsaet(int) {
   errno = gemtFejl;
 }
 
+// Puts `haandtering` in the place of the signal's handler, which goes back when the console goes.
+void erstat(Terminalvagt::Minde& minde, int signal, void (*haandtering)(int), int flag) {
+  const std::size_t i = minde.antalErstattet.load();
+  minde.erstattet[i].signal = signal;
+  haandter(signal, haandtering, flag, &minde.erstattet[i].tidligere);
+  minde.antalErstattet.store(i + 1);
+}
+
 // A signal the game was started to ignore (nohup, a background job) stays ignored.
-void fangAfslutSignal(int signal) {
+bool ignoreres(int signal) {
   struct sigaction nu {};
   sigaction(signal, nullptr, &nu);
-  if (nu.sa_handler != SIG_IGN) haandter(signal, noterAfslutSignal, 0, nullptr);
+  return nu.sa_handler == SIG_IGN;
 }
 
 sigset_t ventendeSignaler() {
@@ -163,8 +206,9 @@ std::string restenAfTasten(unsigned char foerste) {
     }
     return tast;
   }
-  static const bool utf8 = terminalBrugerUtf8();
-  if (!utf8 || foerste < 0xc0) return tast;
+  // Without a console holding the terminal, nothing says the terminal sends UTF-8.
+  const Terminalvagt::Minde* minde = levende.load();
+  if (minde == nullptr || !minde->utf8 || foerste < 0xc0) return tast;
   const int flere = foerste >= 0xf0 ? 3 : foerste >= 0xe0 ? 2 : 1;
   for (int i = 0; i < flere && naesteByte(byte); ++i) tast += static_cast<char>(byte);
   return tast;
@@ -210,14 +254,22 @@ bool flereTasterVenter() {
 
 namespace {
 
-// The window's size, asked anew only after it changed.
-const winsize& vinduet() {
-  static winsize stoerrelse{};
-  if (vinduetSkiftet != 0) {
-    vinduetSkiftet = 0;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) != 0) stoerrelse = winsize{};
-  }
+winsize spoergOmVinduet() {
+  winsize stoerrelse{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &stoerrelse) != 0) return winsize{};
   return stoerrelse;
+}
+
+// The window's size: the living console's, which hears of every change; else asked each time.
+winsize vinduet() {
+  Terminalvagt::Minde* minde = levende.load();
+  if (minde == nullptr) return spoergOmVinduet();
+  if (vinduetSkiftet != 0 || !minde->kenderVinduet) {
+    vinduetSkiftet = 0;
+    minde->vindue = spoergOmVinduet();
+    minde->kenderVinduet = true;
+  }
+  return minde->vindue;
 }
 
 }  // namespace
@@ -230,19 +282,33 @@ int vinduesHoejde() {
   return vinduet().ws_row;
 }
 
-void installerSignaler() {
-  // Without SA_RESTART a read that a signal breaks returns, so the game sees the end of input.
-  for (const int signal : kAfslutSignaler) fangAfslutSignal(signal);
-  if (udErTerminal()) haandter(SIGWINCH, noterVinduesskift, SA_RESTART, nullptr);
-  if (!indErTerminal() || tcgetattr(STDIN_FILENO, &startTilstand) != 0) return;
-  harStartTilstand = true;
-  // A game started where stopping is not offered (its SIGTSTP ignored) is not made stoppable.
-  struct sigaction stop {};
-  sigaction(SIGTSTP, nullptr, &stop);
-  if (stop.sa_handler != SIG_IGN) haandter(SIGTSTP, stopOgFortsaet, SA_RESTART, nullptr);
-  for (std::size_t i = 0; i < kFejlSignaler.size(); ++i) {
-    haandter(kFejlSignaler[i], genopretVedFejl, SA_RESETHAND, &tidligereFejlHaandtering[i]);
+Terminalvagt::Terminalvagt(bool utf8) : minde_(std::make_unique<Minde>()) {
+  minde_->utf8 = utf8;
+  minde_->forrige = levende.exchange(minde_.get());
+}
+
+Terminalvagt::~Terminalvagt() {
+  genopretTerminal();
+  for (std::size_t i = minde_->antalErstattet.load(); i > 0; --i) {
+    const Minde::Erstattet& e = minde_->erstattet[i - 1];
+    sigaction(e.signal, &e.tidligere, nullptr);
   }
+  levende.store(minde_->forrige);
+}
+
+void installerSignaler() {
+  Terminalvagt::Minde* minde = levende.load();
+  if (minde == nullptr) return;
+  // Without SA_RESTART a read that a signal breaks returns, so the game sees the end of input.
+  for (const int signal : kAfslutSignaler) {
+    if (!ignoreres(signal)) erstat(*minde, signal, noterAfslutSignal, 0);
+  }
+  if (udErTerminal()) erstat(*minde, SIGWINCH, noterVinduesskift, SA_RESTART);
+  if (!indErTerminal() || tcgetattr(STDIN_FILENO, &minde->startTilstand) != 0) return;
+  minde->harStartTilstand = true;
+  // A game started where stopping is not offered (its SIGTSTP ignored) is not made stoppable.
+  if (!ignoreres(SIGTSTP)) erstat(*minde, SIGTSTP, stopOgFortsaet, SA_RESTART);
+  for (const int signal : kFejlSignaler) erstat(*minde, signal, genopretVedFejl, SA_RESETHAND);
 }
 
 int modtagetSignal() {
@@ -250,7 +316,10 @@ int modtagetSignal() {
 }
 
 void genopretTerminal() {
-  if (harStartTilstand) tcsetattr(STDIN_FILENO, TCSANOW, &startTilstand);
+  const Terminalvagt::Minde* minde = levende.load();
+  if (minde != nullptr && minde->harStartTilstand) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &minde->startTilstand);
+  }
 }
 
 void afslutMedSignal(int signal) {

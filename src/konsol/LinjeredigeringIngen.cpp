@@ -7,7 +7,13 @@ bool findes() {
   return false;
 }
 
-bool laes(const std::string&, Linjeart, const std::string&, std::string&) {
+struct Redigering::Editor {};
+
+Redigering::Redigering(bool, std::function<std::optional<std::string>()>) {}
+
+Redigering::~Redigering() = default;
+
+bool Redigering::laes(const std::string&, Linjeart, const std::string&, std::string&) {
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Historik.h"
 #include "KonsolPlatform.h"
@@ -44,11 +45,19 @@ std::wstring bred(const std::string& latin1) {
 
 enum class Byte { laest, slut, afbrudt };
 
-struct Editor {
+}  // namespace
+
+struct Redigering::Editor {
+  Editor(bool utf8, std::function<std::optional<std::string>()> tegnSkaermenIgen);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
   EditLine* el = nullptr;
   HistoryW* historik = nullptr;
   Historik fil{Historik::standardSti(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
-  bool utf8 = platform::terminalBrugerUtf8();
+  bool utf8;
+  std::function<std::optional<std::string>()> tegnSkaermenIgen;
   std::wstring prompt;
   // A byte that ended a broken UTF-8 sequence belongs to the next character.
   std::optional<unsigned char> gemtByte;
@@ -59,7 +68,16 @@ struct Editor {
   std::size_t haardeBrud = 0;
 };
 
-Editor& editor();
+namespace {
+
+using Editor = Redigering::Editor;
+
+// The editor that `el` belongs to, for the editor's calls back.
+Editor& editor(EditLine* el) {
+  void* editor = nullptr;
+  el_get(el, EL_CLIENTDATA, &editor);
+  return *static_cast<Editor*>(editor);
+}
 
 // The rows between the line's first row and the cursor's at `kolonne` of the line, in a window
 // `bredde` wide that rewraps its rows: the rows the line was drawn anew with each take as many
@@ -83,7 +101,7 @@ void tegnLinjenFra(EditLine* el, std::size_t op) {
   if (op > 0) flyt += "\x1b[" + std::to_string(op) + "A";
   std::fputs((flyt + "\x1b[J").c_str(), stdout);
   el_set(el, EL_REFRESH);
-  Editor& e = editor();
+  Editor& e = editor(el);
   int bredde = 0;
   el_get(el, EL_GETTC, "co", &bredde);
   const LineInfoW* linje = el_wline(el);
@@ -99,14 +117,15 @@ void tegnLinjenFra(EditLine* el, std::size_t op) {
 // a resize, the rows the line now takes are drawn anew from its first, so no copy of the prompt
 // is left above it.
 void tegnLinjenIgen(EditLine* el) {
+  Editor& e = editor(el);
   if (posix::fortsatEfterStop()) {
     tegnLinjenFra(el, 0);
     return;
   }
   // Rows the terminal rewrapped are laid out anew, as words and boxes at the new width; what the
   // terminal made of them is drawn over, so the rows the line took matter no more.
-  if (const std::optional<std::string> prompt = tegnSkaermenIgen()) {
-    editor().prompt = bred(*prompt);
+  if (const std::optional<std::string> prompt = e.tegnSkaermenIgen()) {
+    e.prompt = bred(*prompt);
     tegnLinjenFra(el, 0);
     return;
   }
@@ -115,14 +134,13 @@ void tegnLinjenIgen(EditLine* el) {
   el_get(el, EL_GETTC, "co", &bredde);
   const LineInfoW* linje = el_wline(el);
   const std::size_t kolonne =
-      editor().prompt.size() + static_cast<std::size_t>(linje->cursor - linje->buffer);
-  tegnLinjenFra(el, bredde > 0
-                        ? raekkerOverMarkoeren(editor(), kolonne, static_cast<std::size_t>(bredde))
-                        : 0);
+      e.prompt.size() + static_cast<std::size_t>(linje->cursor - linje->buffer);
+  tegnLinjenFra(
+      el, bredde > 0 ? raekkerOverMarkoeren(e, kolonne, static_cast<std::size_t>(bredde)) : 0);
 }
 
 Byte laesByte(EditLine* el, unsigned char& byte) {
-  Editor& e = editor();
+  Editor& e = editor(el);
   if (e.gemtByte) {
     byte = *e.gemtByte;
     e.gemtByte.reset();
@@ -148,7 +166,7 @@ int laesTegn(EditLine* el, wchar_t* tegn) {
   unsigned char foerste = 0;
   const Byte svar = laesByte(el, foerste);
   if (svar != Byte::laest) return svar == Byte::slut ? 0 : -1;
-  if (!editor().utf8) {
+  if (!editor(el).utf8) {
     *tegn = foerste;
     return 1;
   }
@@ -160,7 +178,7 @@ int laesTegn(EditLine* el, wchar_t* tegn) {
       return std::nullopt;
     }
     if (!tegnsaet::erFortsaettelse(byte)) {
-      editor().gemtByte = byte;
+      editor(el).gemtByte = byte;
       return std::nullopt;
     }
     return byte;
@@ -170,8 +188,8 @@ int laesTegn(EditLine* el, wchar_t* tegn) {
   return 1;
 }
 
-wchar_t* visPrompt(EditLine*) {
-  return editor().prompt.data();
+wchar_t* visPrompt(EditLine* el) {
+  return editor(el).prompt.data();
 }
 
 void tilfoejTilEditorensHistorik(HistoryW* historik, const std::string& linje) {
@@ -207,30 +225,6 @@ void bindTaster(EditLine* el) {
   }
 }
 
-Editor* lavEditor() {
-  const MiljoetsTegntype tegntype;
-  auto* e = new Editor;
-  e->el = el_init("ruvovud", stdin, stdout, stderr);
-  e->historik = history_winit();
-  HistEventW haendelse;
-  history_w(e->historik, &haendelse, H_SETSIZE, static_cast<int>(Historik::kMaksLinjer));
-  history_w(e->historik, &haendelse, H_SETUNIQUE, 1);
-  for (const std::string& linje : e->fil.linjer()) tilfoejTilEditorensHistorik(e->historik, linje);
-  el_wset(e->el, EL_HIST, history_w, e->historik);
-  el_wset(e->el, EL_PROMPT, visPrompt);
-  el_wset(e->el, EL_GETCFN, laesTegn);
-  bindTaster(e->el);
-  // The player's own key bindings (~/.editrc) come last.
-  el_source(e->el, nullptr);
-  return e;
-}
-
-// Made at the first line read and kept while the game runs.
-Editor& editor() {
-  static Editor* const e = lavEditor();
-  return *e;
-}
-
 std::string somLatin1(const wchar_t* tekst, int antal) {
   std::string linje;
   for (int i = 0; i < antal && tekst[i] != L'\n'; ++i) {
@@ -241,12 +235,41 @@ std::string somLatin1(const wchar_t* tekst, int antal) {
 
 }  // namespace
 
+Redigering::Editor::Editor(bool utf8, std::function<std::optional<std::string>()> tegnSkaermenIgen)
+    : utf8(utf8), tegnSkaermenIgen(std::move(tegnSkaermenIgen)) {
+  const MiljoetsTegntype tegntype;
+  el = el_init("ruvovud", stdin, stdout, stderr);
+  el_set(el, EL_CLIENTDATA, this);
+  historik = history_winit();
+  HistEventW haendelse;
+  history_w(historik, &haendelse, H_SETSIZE, static_cast<int>(Historik::kMaksLinjer));
+  history_w(historik, &haendelse, H_SETUNIQUE, 1);
+  for (const std::string& linje : fil.linjer()) tilfoejTilEditorensHistorik(historik, linje);
+  el_wset(el, EL_HIST, history_w, historik);
+  el_wset(el, EL_PROMPT, visPrompt);
+  el_wset(el, EL_GETCFN, laesTegn);
+  bindTaster(el);
+  // The player's own key bindings (~/.editrc) come last.
+  el_source(el, nullptr);
+}
+
+Redigering::Editor::~Editor() {
+  el_end(el);
+  history_wend(historik);
+}
+
 bool findes() {
   return true;
 }
 
-bool laes(const std::string& prompt, Linjeart art, const std::string& forud, std::string& linje) {
-  Editor& e = editor();
+Redigering::Redigering(bool utf8, std::function<std::optional<std::string>()> tegnSkaermenIgen)
+    : editor_(std::make_unique<Editor>(utf8, std::move(tegnSkaermenIgen))) {}
+
+Redigering::~Redigering() = default;
+
+bool Redigering::laes(const std::string& prompt, Linjeart art, const std::string& forud,
+                      std::string& linje) {
+  Editor& e = *editor_;
   e.prompt = bred(prompt);
   e.tegnetBredde = 0;
   e.haardeBrud = 0;

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <string>
 
-#include "Konsol.h"
 #include "Spiller.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     std::cerr << "brug: " << argv[0] << " <mappe med dat/> <gemmemappe>\n";
     return 2;
   }
-  konsol::antagIngenTerminal();
   fortaeller::Stille stille;
   const std::string dat = std::string(argv[1]) + "/dat";
   Terningmotor terninger;

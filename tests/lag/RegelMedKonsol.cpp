@@ -3,5 +3,6 @@
 #include "konsol/Konsol.h"
 
 int main() {
-  konsol::pause();
+  konsol::Konsol konsol;
+  konsol.pause();
 }

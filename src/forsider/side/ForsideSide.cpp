@@ -22,6 +22,7 @@ EM_JS(void, sidenVenterPaaLinje, (const char* prompt, int laengde, int art),
 namespace {
 
 struct Igang {
+  std::unique_ptr<konsol::Konsol> konsol;
   std::unique_ptr<fortaeller::Fortaeller> fortaeller;
   std::unique_ptr<Spil> spil;
 };
@@ -34,11 +35,11 @@ std::string tastet;
 // Tells the page what the game waits for, or ends the program once the game is over.
 void spoergEllerSlut() {
   if (const std::optional<fortaeller::Linjeart> art = igang->spil->venterPaa()) {
-    const std::string prompt = konsol::foranLinjen();
+    const std::string prompt = igang->konsol->foranLinjen();
     sidenVenterPaaLinje(prompt.data(), static_cast<int>(prompt.size()), static_cast<int>(*art));
     return;
   }
-  konsol::afslut();
+  igang->konsol->afslut();
   emscripten_force_exit(0);
 }
 
@@ -57,13 +58,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ruvovud_linjeplads(int laengde) {
 extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
   std::optional<std::string> linje;
   if (harLinje) {
-    konsol::linjeTastet(tastet);
+    igang->konsol->linjeTastet(tastet);
     linje = std::exchange(tastet, {});
   }
   try {
     igang->spil->giv(std::move(linje));
   } catch (const std::exception& fejl) {
-    konsol::skrivFejl(std::string("ruvovud: ") + fejl.what());
+    igang->konsol->skrivFejl(std::string("ruvovud: ") + fejl.what());
     std::abort();
   }
   spoergEllerSlut();
@@ -71,8 +72,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
 
 namespace forside {
 
-int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller> f, std::unique_ptr<Spil> spil) {
-  igang = new Igang{std::move(f), std::move(spil)};
+int spilTilEnde(std::unique_ptr<konsol::Konsol> konsol, std::unique_ptr<fortaeller::Fortaeller> f,
+                std::unique_ptr<Spil> spil) {
+  igang = new Igang{std::move(konsol), std::move(f), std::move(spil)};
   spoergEllerSlut();
   emscripten_exit_with_live_runtime();
   return 0;

@@ -51,8 +51,8 @@ void Side::pause() {
   Terminal::pause();
 }
 
-std::unique_ptr<Fortaeller> spilletsFortaeller() {
-  return std::make_unique<Side>();
+std::unique_ptr<Fortaeller> spilletsFortaeller(konsol::Konsol& konsol) {
+  return std::make_unique<Side>(konsol);
 }
 
 }  // namespace fortaeller

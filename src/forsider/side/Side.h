@@ -14,6 +14,7 @@ namespace fortaeller {
 // ("ryd") and a new row ("raekke"); the request for a key at a pause ("pause") is a row of its own.
 class Side final : public Terminal {
  public:
+  using Terminal::Terminal;
   void fortael(Tekstart art, std::string_view tekst) override;
   void ryd() override;
   void begyndRaekke() override;

@@ -17,11 +17,12 @@ const Verden* volatile efterladtVerden = nullptr;
 
 }  // namespace
 
-int spilTilEnde(std::unique_ptr<fortaeller::Fortaeller> f, std::unique_ptr<Spil> spil) {
+int spilTilEnde(std::unique_ptr<konsol::Konsol> konsol, std::unique_ptr<fortaeller::Fortaeller> f,
+                std::unique_ptr<Spil> spil) {
   while (const std::optional<fortaeller::Linjeart> art = spil->venterPaa()) {
-    spil->giv(fortaeller::Terminal::linjeFraSpilleren(*art));
+    spil->giv(fortaeller::Terminal::linjeFraSpilleren(*konsol, *art));
   }
-  konsol::afslut();
+  konsol->afslut();
   efterladtVerden = spil->efterladVerden();
   // The game lets go of its narrator as it goes, so it goes first.
   spil.reset();

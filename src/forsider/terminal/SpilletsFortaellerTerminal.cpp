@@ -3,8 +3,8 @@
 
 namespace fortaeller {
 
-std::unique_ptr<Fortaeller> spilletsFortaeller() {
-  return std::make_unique<Terminal>();
+std::unique_ptr<Fortaeller> spilletsFortaeller(konsol::Konsol& konsol) {
+  return std::make_unique<Terminal>(konsol);
 }
 
 }  // namespace fortaeller
