@@ -4,7 +4,7 @@
 // types into the same line editor as the terminal, so the history, the Latin-1 rules and the
 // room on the line are the terminal's. A screen reader hears each turn once, as one message.
 
-import {Fortalt, SPALTER, boksRaekke, kunDetNye, nytSiden, somTale} from './fortalt.js';
+import {Fortalt, SPALTER, kunDetNye, nytSiden, somTale} from './fortalt.js';
 
 // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
 const MEST_SKAERME = 500;
@@ -83,9 +83,10 @@ export function lavLaesevisning(side) {
     return ud;
   }
 
-  // A box's row: its frame, its title, or a row between its sides or without them.
-  function boks(t) {
-    const {ramme: kant, venstre, titel, indhold, hoejre} = boksRaekke(t);
+  // A box's row, in the parts the game gave: its frame, its title, or a row between its sides or
+  // without them.
+  function boks({tekst, dele: del}) {
+    const {ramme: kant, venstre = '', titel, indhold = tekst, hoejre = ''} = del ?? {};
     if (kant) return {klasse: 'boksKant', dele: [ramme(kant)]};
     if (titel) {
       return {klasse: 'boksTitel',
@@ -98,7 +99,7 @@ export function lavLaesevisning(side) {
   // How a line of each kind is shown: its look (a class of side.css) and its parts.
   function udseende(linje) {
     if (linje.art === 'separator') return {klasse: 'skille', dele: [ramme(linje.tekst)]};
-    if (linje.art === 'boks') return boks(linje.tekst);
+    if (linje.art === 'boks') return boks(linje);
     if (SPALTER.has(linje.art)) return {klasse: 'spalter', dele: somPar(linje.tekst)};
     return {klasse: 'prosa', dele: [linje.tekst]};
   }

@@ -51,15 +51,11 @@ export function lavSamspil() {
   let visning = null;
   const kolonner = () => (visning === 'konsol' && terminal ? terminal.cols : KOLONNER);
 
-  let udBytes = [];
-  const afkoder = new TextDecoder('utf-8');
-  function skriv(byte) {
-    udBytes.push(byte);
-  }
+  let ud = '';
   // Hands the game's output to the views and resolves once a terminal shown has taken it in.
   function toemUd() {
-    const tekst = afkoder.decode(new Uint8Array(udBytes), {stream: true});
-    udBytes = [];
+    const tekst = ud;
+    ud = '';
     fortael('udskrift', tekst);
     return tilSkaerm(tekst);
   }
@@ -68,7 +64,7 @@ export function lavSamspil() {
   // A word from the page itself, not from the game, set apart in colour.
   async function meddel(tekst) {
     fortael('stykke', {kind: 'besked', text: tekst});
-    udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
+    ud += `\r\n\x1b[33m${tekst}\x1b[0m\r\n`;
     await toemUd();
     fortaelVist();
   }
@@ -181,8 +177,8 @@ export function lavSamspil() {
 
   // What the host asks of the page (../spil/vaert.js).
   const io = {
-    text: (bytes) => {
-      for (const byte of bytes) udBytes.push(byte);
+    text: (tekst) => {
+      ud += tekst;
     },
     piece: (stykke) => fortael('stykke', stykke),
     line: ({prompt, kind}) => laesLinje(prompt, kind),
@@ -194,7 +190,7 @@ export function lavSamspil() {
   };
 
   return {
-    io, tilstand, skriv, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
+    io, tilstand, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
     kolonner,
     raekker: () => raekker,
     tilslutTerminal,
