@@ -130,8 +130,9 @@ class Udbakke {
   std::optional<Stykke> stykke_;
 };
 
+// Never destroyed, as the standard streams it lies beneath are flushed to the very end.
 Udbakke& udbakken() {
-  static Udbakke u;
+  static Udbakke& u = *new Udbakke;
   return u;
 }
 
@@ -168,12 +169,10 @@ class Udgang : public std::streambuf {
 
 // From before main the page's game writes nowhere else: the console, which wraps standard output
 // as it prepares, finds the outbox beneath it. However the program ends (main returns, the game
-// is over), what is left goes to the page.
+// is over), what is left goes to the page. Like the outbox, never destroyed.
 const bool omstillet = [] {
-  static Udgang ud(false);
-  static Udgang fejl(true);
-  std::cout.rdbuf(&ud);
-  std::cerr.rdbuf(&fejl);
+  std::cout.rdbuf(new Udgang(false));
+  std::cerr.rdbuf(new Udgang(true));
   std::atexit(send);
   return true;
 }();
