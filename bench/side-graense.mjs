@@ -25,9 +25,13 @@ const LINJER = readFileSync(new URL('../web/test/spil.txt', import.meta.url), 'u
 function taelGraensen() {
   const graense = {ud: {}, ind: {}};
   window.graense = graense;
-  const tael = (hvor, navn, f) => (...args) => {
-    hvor[navn] = (hvor[navn] ?? 0) + 1;
-    return f(...args);
+  // Named by the start of its JavaScript too, as the build shortens the names of imports.
+  const tael = (hvor, navn, f) => {
+    const kendt = `${navn} ${String(f).replace(/^function \w*/u, '').slice(0, 60)}`;
+    return (...args) => {
+      hvor[kendt] = (hvor[kendt] ?? 0) + 1;
+      return f(...args);
+    };
   };
   const indpak = (imports) => Object.fromEntries(Object.entries(imports).map(([modul, felter]) =>
     [modul, Object.fromEntries(Object.entries(felter).map(([navn, f]) =>
@@ -47,8 +51,8 @@ function taelGraensen() {
 }
 
 const sum = (taelling) => Object.values(taelling).reduce((a, b) => a + b, 0);
-const storste = (taelling) => Object.entries(taelling).sort((a, b) => b[1] - a[1]).slice(0, 4)
-    .map(([navn, antal]) => `${navn} ${antal}`).join(', ');
+const storste = (taelling) => Object.entries(taelling).sort((a, b) => b[1] - a[1]).slice(0, 6)
+    .map(([navn, antal]) => `\n  ${antal} × ${navn}`).join('');
 
 const baenk = new Proevebaenk('graense');
 await baenk.koer(async () => {

@@ -9,7 +9,6 @@
 // outbox (Udbakke.h), in order with the pauses, which the host keeps; the game never waits. There
 // are no signals and no terminal modes to give back.
 
-
 namespace konsol::platform {
 
 bool indErTerminal() {

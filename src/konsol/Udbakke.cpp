@@ -60,8 +60,10 @@ std::string boksraekker(std::string_view tekst) {
     const Boksraekke r = iDele(tekst.substr(start, slut - start));
     if (ud.size() > 1) ud += ',';
     ud += '{';
-    for (const auto& [navn, del] : {std::pair{"ramme", r.ramme}, {"venstre", r.venstre},
-                                    {"titel", r.titel}, {"indhold", r.indhold},
+    for (const auto& [navn, del] : {std::pair{"ramme", r.ramme},
+                                    {"venstre", r.venstre},
+                                    {"titel", r.titel},
+                                    {"indhold", r.indhold},
                                     {"hoejre", r.hoejre}}) {
       if (!del.empty()) felt(ud, navn, del);
     }
@@ -144,7 +146,8 @@ class Udgang : public std::streambuf {
 
  protected:
   int_type overflow(int_type tegn) override {
-    if (!traits_type::eq_int_type(tegn, traits_type::eof())) venter_ += traits_type::to_char_type(tegn);
+    if (!traits_type::eq_int_type(tegn, traits_type::eof()))
+      venter_ += traits_type::to_char_type(tegn);
     return traits_type::not_eof(tegn);
   }
   std::streamsize xsputn(const char* tekst, std::streamsize antal) override {

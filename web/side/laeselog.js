@@ -46,7 +46,7 @@ function somPar(tekst) {
 // A box's row, in the parts the game gave: its frame, its title, or a row between its sides or
 // without them.
 function boks({tekst, dele: del}) {
-  const {ramme: kant, venstre = '', titel, indhold = tekst, hoejre = ''} = del ?? {};
+  const {ramme: kant, venstre = '', titel, indhold = '', hoejre = ''} = del ?? {indhold: tekst};
   if (kant) return {klasse: 'boksKant', dele: [ramme(kant)]};
   if (titel) {
     return {klasse: 'boksTitel',

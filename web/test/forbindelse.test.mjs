@@ -12,7 +12,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
-import { SPALTER } from '../side/fortalt.js';
+import { Fortalt, SPALTER } from '../side/fortalt.js';
 import { FORMAAL } from '../side/laesevisning.js';
 import { Linje } from '../side/linje.js';
 import { start } from '../spil/vaert.js';
@@ -173,4 +173,36 @@ test('a page that gives no row count is told none, so the game never pauses for 
   assert.equal(globalThis.raekkerGivet, 0);
   await enLinje({ line: () => 'stat', rows: () => 12 });
   assert.equal(globalThis.raekkerGivet, 12);
+});
+
+// The page narrator's own layout, which the reading view follows: every kind it tells by a name of
+// its own begins a line of its own at least.
+test('each kind of layout the page narrator tells is one the reading view lays out', () => {
+  const layout = [...kilde('src/fortaeller/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g)]
+    .map((m) => m[1]);
+  assert.deepEqual([...new Set(layout)].sort(), ['raekke', 'ryd']);
+  for (const art of layout) {
+    const tekst = new Fortalt();
+    for (const stykke of [{ kind: 'prosa', text: 'a' }, { kind: art, text: '' }, { kind: 'prosa', text: 'b' }]) {
+      tekst.stykke(stykke);
+    }
+    assert.deepEqual(tekst.skaerme.flat().map((l) => l.tekst).filter((t) => t), ['a', 'b'], art);
+  }
+});
+
+// What the host makes of the game's records: the terminal's text, whole, with the console's own
+// bytes where it gave them, and the pieces with a box's rows in their parts.
+test('a box reaches the terminal whole and the reading view in its parts; a piece laid out otherwise is shown as laid out', async () => {
+  const rows = [{ ramme: '***' }, { venstre: '* ', indhold: 'a', hoejre: ' *' }, {}];
+  const poster = [{ art: 'boks', raekker: rows }, { art: 'prosa', tekst: 'b c', skaerm: 'b\nc' }];
+  const spil = `data:text/javascript,${encodeURIComponent(
+    `export default ({vaert}) => { vaert.gemIBrowseren = async () => {}; vaert.udgave(${JSON.stringify(poster)}); vaert.slut(0); };`,
+  )}`;
+  let tekst = '';
+  const stykker = [];
+  const io = { text: (t) => { tekst += t; }, piece: (p) => stykker.push(p) };
+  const { done } = start({ files: {}, saves: 'memory', module: spil, io });
+  assert.equal(await done, 0);
+  assert.equal(tekst, '***\n* a *\n\nb\nc');
+  assert.deepEqual(stykker, [{ kind: 'boks', text: '***\n* a *\n\n', rows }, { kind: 'prosa', text: 'b c' }]);
 });
