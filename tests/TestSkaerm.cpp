@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Rammer.h"
 #include "Skaerm.h"
 
 namespace {
@@ -183,3 +184,40 @@ TEST(Skaerm, FoelgerEtVindueDerSkifterBredde) {
 }
 
 }  // namespace
+
+// A box's row in its parts, as the page is given it: the parts put together are the row, and the
+// frame is never part of the text.
+struct Boksdele {
+  const char* raekke;
+  const char* ramme;
+  const char* venstre;
+  const char* titel;
+  const char* indhold;
+  const char* hoejre;
+};
+
+class BoksraekkeIDele : public testing::TestWithParam<Boksdele> {};
+
+TEST_P(BoksraekkeIDele, DelerRaekkenHvorRammenGaar) {
+  const Boksdele& t = GetParam();
+  const konsol::Boksraekke dele = konsol::iDele(t.raekke);
+  EXPECT_EQ(dele.ramme, t.ramme);
+  EXPECT_EQ(dele.venstre, t.venstre);
+  EXPECT_EQ(dele.titel, t.titel);
+  EXPECT_EQ(dele.indhold, t.indhold);
+  EXPECT_EQ(dele.hoejre, t.hoejre);
+  EXPECT_EQ(std::string(dele.ramme) + std::string(dele.venstre) + std::string(dele.titel) +
+                std::string(dele.indhold) + std::string(dele.hoejre),
+            t.raekke);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, BoksraekkeIDele,
+    testing::Values(Boksdele{"*****", "*****", "", "", "", ""},
+                    Boksdele{"***** hjaelp *****", "", "*****", " hjaelp ", "", "*****"},
+                    Boksdele{"* u <Ting>   undersoeger en ting.  *", "", "* ", "",
+                             "u <Ting>   undersoeger en ting.", "  *"},
+                    Boksdele{"*                *", "", "* ", "", "", "               *"},
+                    Boksdele{"* tal*", "", "* ", "", "tal", "*"},
+                    Boksdele{"Navn    : Anna", "", "", "", "Navn    : Anna", ""},
+                    Boksdele{"", "", "", "", "", ""}));

@@ -41,6 +41,20 @@ std::string_view navn(Tekstart art) {
   return "prosa";
 }
 
+std::string_view navn(Linjeart art) {
+  switch (art) {
+    case Linjeart::svar:
+      return "svar";
+    case Linjeart::kommando:
+      return "kommando";
+    case Linjeart::navn:
+      return "navn";
+    case Linjeart::jaNej:
+      return "jaNej";
+  }
+  return "svar";
+}
+
 Fortaeller::Linjeventer Fortaeller::laesLinje(Linjeart art) {
   return Linjeventer(*this, art);
 }

@@ -35,6 +35,8 @@ enum class Tekstart {
 
 // The name of a kind, as the page and the recordings know it.
 std::string_view navn(Tekstart art);
+// The name of a kind of line, as the page knows it.
+std::string_view navn(Linjeart art);
 
 class Fortaeller {
  public:

@@ -3,16 +3,11 @@
 #include <cstdlib>
 
 #include "KonsolPlatform.h"
+#include "Udbakke.h"
 
-// In the browser the game runs under its host (web/spil/vaert.js): output reaches it through
-// standard output, in order with the pauses, which the host keeps; the game never waits. There
+// In the browser the game runs under its host (web/spil/vaert.js): output reaches it through the
+// outbox (Udbakke.h), in order with the pauses, which the host keeps; the game never waits. There
 // are no signals and no terminal modes to give back.
-
-// What the game writes after this is held back until the player has pressed a key.
-EM_JS(void, sidenVenterPaaTast, (), { Module.vaert.ventPaaTast(); });
-EM_JS(int, sidensKolonner, (), { return Module.vaert.kolonner(); });
-// The rows to page at, 0 for never: the page knows whether its view scrolls by itself.
-EM_JS(int, sidensRaekker, (), { return Module.vaert.raekker(); });
 
 namespace konsol::platform {
 
@@ -29,8 +24,10 @@ bool fejlErTerminal() {
   return true;
 }
 
+// The page takes the console's bytes as Latin-1, as it takes the game's pieces, so that a piece's
+// bytes are its text and cross once.
 bool terminalBrugerUtf8() {
-  return true;
+  return false;
 }
 
 void rydSkaerm(std::ostream& ud) {
@@ -41,9 +38,10 @@ void sletRaekke(std::ostream& ud) {
   ud << "\r\x1b[K" << std::flush;
 }
 
-// The page keeps what is typed at a pause itself.
+// The page keeps what is typed at a pause itself, and holds back what the game writes after this
+// until the player has pressed a key.
 std::string ventPaaTast(std::string_view) {
-  sidenVenterPaaTast();
+  udbakke::ventPaaTast();
   return {};
 }
 
@@ -52,11 +50,12 @@ bool flereTasterVenter() {
 }
 
 int vinduesBredde() {
-  return sidensKolonner();
+  return udbakke::kolonner();
 }
 
+// The rows to page at, 0 for never: the page knows whether its view scrolls by itself.
 int vinduesHoejde() {
-  return sidensRaekker();
+  return udbakke::raekker();
 }
 
 void installerSignaler() {}

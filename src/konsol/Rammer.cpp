@@ -65,6 +65,25 @@ std::string rammetRaekke(std::string_view tekst, std::size_t bredde) {
 
 }  // namespace
 
+Boksraekke iDele(std::string_view raekke) {
+  if (!raekke.empty() && raekke.find_first_not_of('*') == std::string_view::npos) {
+    return {.ramme = raekke};
+  }
+  if (const std::string_view t = titel(raekke); !t.empty()) {
+    const std::size_t foer = raekke.find_first_not_of('*');
+    return {
+        .venstre = raekke.substr(0, foer), .titel = t, .hoejre = raekke.substr(foer + t.size())};
+  }
+  if (raekke.size() < 3 || !raekke.starts_with("* ") || !raekke.ends_with('*')) {
+    return {.indhold = raekke};
+  }
+  const std::string_view inde = raekke.substr(2, raekke.size() - 3);
+  const std::size_t slut = inde.find_last_not_of(' ') + 1;
+  return {.venstre = raekke.substr(0, 2),
+          .indhold = inde.substr(0, slut),
+          .hoejre = raekke.substr(2 + slut)};
+}
+
 std::string iRamme(std::string_view raekke, int bredde) {
   const auto b = static_cast<std::size_t>(bredde);
   if (bredde < kSmalleste || raekke.size() <= b) return std::string(raekke) + "\n";

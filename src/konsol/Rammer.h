@@ -15,4 +15,13 @@ namespace konsol {
 // narrow for a frame, comes back as it is.
 std::string iRamme(std::string_view raekke, int bredde);
 
+// A box's row in its parts, which put together again are the row: a frame alone (stars only), a
+// border with its title between its stars, or text between two drawn sides ("* " and " *", its
+// blanks before the closing frame with it) or without them (the information box's pairs). The
+// parts a row lacks are empty.
+struct Boksraekke {
+  std::string_view ramme, venstre, titel, indhold, hoejre;
+};
+Boksraekke iDele(std::string_view raekke);
+
 }  // namespace konsol

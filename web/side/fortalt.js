@@ -4,7 +4,8 @@
 // next) of lines, each line of the kind of the piece that began it, with the player's answer at
 // its end. No page here, so that node can test it too (web/test/fortalt.test.mjs).
 
-const nyLinje = (art) => ({art, tekst: '', ekko: null});
+// A line of a box has its row's parts beside its text (`dele`).
+const nyLinje = (art) => ({art, tekst: '', ekko: null, dele: null});
 
 export class Fortalt {
   constructor() {
@@ -18,10 +19,10 @@ export class Fortalt {
     return this.skaerm.at(-1);
   }
 
-  // One piece, `{kind, text}`. Besides the game's kinds: "ryd" clears the screen, "raekke" begins
-  // a line unless the line is empty. The request for a key at a pause and a "besked" (the page's
-  // own word) are lines of their own.
-  stykke({kind, text}) {
+  // One piece, `{kind, text}`, a box's with its `rows` in their parts. Besides the game's kinds:
+  // "ryd" clears the screen, "raekke" begins a line unless the line is empty. The request for a
+  // key at a pause and a "besked" (the page's own word) are lines of their own.
+  stykke({kind, text, rows}) {
     if (kind === 'ryd') this.nySkaerm();
     else if (kind === 'raekke') this.nyRaekke();
     else if (kind === 'pause' || kind === 'besked') {
@@ -29,20 +30,21 @@ export class Fortalt {
       this.tilfoej(kind, text);
       this.nyRaekke();
     } else {
-      this.tilfoej(kind, text);
+      this.tilfoej(kind, text, rows);
     }
   }
 
-  // The game's line ends begin new lines; text on an empty line gives it its kind. The separator
-  // is as wide as the game's screen, where what follows it wraps to the next row: here it is a
-  // line of its own.
-  tilfoej(art, tekst) {
+  // The game's line ends begin new lines; text on an empty line gives it its kind, and a box's row
+  // its parts, `dele[i]` for the text's line `i`. The separator is as wide as the game's screen,
+  // where what follows it wraps to the next row: here it is a line of its own.
+  tilfoej(art, tekst, dele = null) {
     if (this.linje.art === 'separator' && art !== 'separator') this.nyRaekke();
     tekst.split('\n').forEach((del, i) => {
       if (i > 0) this.skaerm.push(nyLinje(art));
       if (del === '') return;
       if (this.linje.tekst === '') this.linje.art = art;
       this.linje.tekst += del;
+      if (dele) this.linje.dele = dele[i];
     });
   }
 
@@ -65,17 +67,6 @@ export class Fortalt {
 // The rows that list what a room holds and the player's lists: pairs of a name and what it is.
 export const SPALTER = new Set(['udgange', 'personer', 'monstre', 'ting', 'liste']);
 
-// The rows of a box: its frame (stars alone), its title between stars, a row between two drawn
-// sides, or a row of pairs without sides (the information box). {ramme, titel, venstre, indhold,
-// hoejre}, the drawn parts empty where there are none.
-export function boksRaekke(tekst) {
-  if (/^\*+$/u.test(tekst)) return {ramme: tekst};
-  const titel = tekst.match(/^(\*{2,})( .* )(\*{2,})$/u);
-  if (titel) return {venstre: titel[1], titel: titel[2], hoejre: titel[3]};
-  const [, venstre = '', indhold = tekst, hoejre = ''] = tekst.match(/^(\* )(.*?)( *\*)$/u) ?? [];
-  return {venstre, indhold, hoejre};
-}
-
 // Pairs as words: the bars between the items of a list a comma, and the gaps of the layout one
 // blank; "Udgange  : | ned | syd" is read "Udgange: ned, syd".
 function somOrd(tekst) {
@@ -85,17 +76,15 @@ function somOrd(tekst) {
 
 // How a line of each kind is read: what is drawn (the separator, a box's frame) and the loader's
 // progress, which the page shows as its loading sign, say nothing.
+// A box's row is read by its parts: its title, or its text without the frame.
 const LAES = {
   separator: () => '',
   indlaesning: () => '',
-  boks: (t) => {
-    const {titel, indhold} = boksRaekke(t);
-    return titel?.trim() ?? somOrd(indhold ?? '');
-  },
+  boks: (t, dele) => (dele ? dele.titel?.trim() ?? somOrd(dele.indhold ?? '') : somOrd(t)),
 };
 export function somTale(linje) {
   const laes = LAES[linje.art] ?? (SPALTER.has(linje.art) ? somOrd : (t) => t.trim());
-  return laes(linje.tekst);
+  return laes(linje.tekst, linje.dele);
 }
 
 // The short reading: the lines that tell the state (the room's exits, persons, monsters and

@@ -14,24 +14,12 @@ const TAST = /\x1b\[[0-9;]*[~A-Za-z]|\x1bO[A-Za-z]|[\s\S]/gu;
 // What a terminal shown late is given of the text before it: about its scrollback's worth.
 const MEST_UDSKRIFT = 400000;
 
-export function lavSamspil() {
-  // What the test (and a curious reader of the console) can see of the page's state.
-  // `terminal` is true once a terminal shows the text so far.
-  const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null,
-    terminal: false};
-
-  // The views hear what the game does: `stykke` with each piece of its text and its kind,
-  // `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
-  // for the player, `svar` when the player answered (with the line, or null when the player ended
-  // the input), `tast` for every key the player gives, `slut` when the game is over.
-  const iagttagere = [];
-  function fortael(hvad, ...data) {
-    for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
-  }
-
+// The text a terminal shows, written to the terminal once one is shown and kept until then, with
+// the rows of its newest screen so far.
+function lavSkaerm() {
+  let terminal = null;
   // Everything a terminal is given, kept for a terminal shown later, and the rows of its newest
   // screen so far.
-  let terminal = null;
   let udskrift = [];
   let udskriftLaengde = 0;
   let raekker = 1;
@@ -48,18 +36,46 @@ export function lavSamspil() {
     gem(tekst);
     return terminal ? new Promise((faerdig) => terminal.write(tekst, faerdig)) : Promise.resolve();
   }
-  let visning = null;
-  const kolonner = () => (visning === 'konsol' && terminal ? terminal.cols : KOLONNER);
-
-  let udBytes = [];
-  const afkoder = new TextDecoder('utf-8');
-  function skriv(byte) {
-    udBytes.push(byte);
+  // A terminal now shown is given the text so far, and what follows.
+  function tilslut(nyTerminal) {
+    terminal = nyTerminal;
+    terminal.write(udskrift.join(''));
   }
+
+  return {
+    gem, tilSkaerm, tilslut,
+    raekker: () => raekker,
+    get terminal() {
+      return terminal;
+    },
+  };
+}
+
+export function lavSamspil() {
+  // What the test (and a curious reader of the console) can see of the page's state.
+  // `terminal` is true once a terminal shows the text so far.
+  const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null,
+    terminal: false};
+
+  // The views hear what the game does: `stykke` with each piece of its text and its kind,
+  // `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
+  // for the player, `svar` when the player answered (with the line, or null when the player ended
+  // the input), `tast` for every key the player gives, `slut` when the game is over.
+  const iagttagere = [];
+  function fortael(hvad, ...data) {
+    for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
+  }
+
+  const vist = lavSkaerm();
+  const {tilSkaerm, gem} = vist;
+  let visning = null;
+  const kolonner = () => (visning === 'konsol' && vist.terminal ? vist.terminal.cols : KOLONNER);
+
+  let ud = '';
   // Hands the game's output to the views and resolves once a terminal shown has taken it in.
   function toemUd() {
-    const tekst = afkoder.decode(new Uint8Array(udBytes), {stream: true});
-    udBytes = [];
+    const tekst = ud;
+    ud = '';
     fortael('udskrift', tekst);
     return tilSkaerm(tekst);
   }
@@ -68,7 +84,7 @@ export function lavSamspil() {
   // A word from the page itself, not from the game, set apart in colour.
   async function meddel(tekst) {
     fortael('stykke', {kind: 'besked', text: tekst});
-    udBytes.push(...new TextEncoder().encode(`\r\n\x1b[33m${tekst}\x1b[0m\r\n`));
+    ud += `\r\n\x1b[33m${tekst}\x1b[0m\r\n`;
     await toemUd();
     fortaelVist();
   }
@@ -118,8 +134,8 @@ export function lavSamspil() {
   // The line being edited is drawn on the terminal, if one is shown; what is kept for a terminal
   // shown later is the line as it was ended.
   let linjen = null;
-  const skaerm = {skriv: (tekst) => terminal?.write(tekst),
-    markering: () => terminal?.getSelection() ?? ''};
+  const skaerm = {skriv: (tekst) => vist.terminal?.write(tekst),
+    markering: () => vist.terminal?.getSelection() ?? ''};
   const gemLinje = (tekst) => gem(`${tekst}\r\n`);
 
   // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
@@ -164,16 +180,15 @@ export function lavSamspil() {
 
   // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
   // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
-  const sidehoejde = () => (visning === 'konsol' && terminal ? terminal.rows : 0);
+  const sidehoejde = () => (visning === 'konsol' && vist.terminal ? vist.terminal.rows : 0);
 
   // A terminal now shown takes the text so far and the keys from here on; resolves once it shows
   // the text.
   function tilslutTerminal(nyTerminal) {
-    terminal = nyTerminal;
-    terminal.onData(tastTekst);
-    terminal.write(udskrift.join(''));
+    nyTerminal.onData(tastTekst);
+    vist.tilslut(nyTerminal);
     linjen?.vis();
-    return new Promise((faerdig) => terminal.write('', () => {
+    return new Promise((faerdig) => nyTerminal.write('', () => {
       tilstand.terminal = true;
       faerdig();
     }));
@@ -181,8 +196,8 @@ export function lavSamspil() {
 
   // What the host asks of the page (../spil/vaert.js).
   const io = {
-    text: (bytes) => {
-      for (const byte of bytes) udBytes.push(byte);
+    text: (tekst) => {
+      ud += tekst;
     },
     piece: (stykke) => fortael('stykke', stykke),
     line: ({prompt, kind}) => laesLinje(prompt, kind),
@@ -194,13 +209,13 @@ export function lavSamspil() {
   };
 
   return {
-    io, tilstand, skriv, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
+    io, tilstand, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
     kolonner,
-    raekker: () => raekker,
+    raekker: vist.raekker,
     tilslutTerminal,
     iagttag: (iagttager) => iagttagere.push(iagttager),
     get terminal() {
-      return terminal;
+      return vist.terminal;
     },
     set visning(valgt) {
       visning = valgt;

@@ -1,11 +1,9 @@
 // Ties the game's module to its host (vaert.js), which hands it its settings as `Module.vaert`:
-// standard output and errors go to the host, the world's files and the seed are in place before
-// main runs, and the save folder lives in the browser's IndexedDB, so that saves survive a
+// what the game tells goes to the host in one go each time it waits, the world's files and the
+// seed are in place before main runs, and the save folder lives in the browser's IndexedDB, so that saves survive a
 // reload, or in memory only, as the host asks: empty, or ('laes') as the browser holds them.
 
 Module.stdin = () => null;
-Module.stdout = (byte) => Module.vaert.skriv(byte & 0xff);
-Module.stderr = (byte) => Module.vaert.skrivFejl(byte & 0xff);
 
 // The game's Latin-1 text of `laengde` bytes at `adresse`, a piece at a time, as a spread of a
 // long text would overflow the stack.
@@ -17,9 +15,10 @@ function latin1(adresse, laengde) {
   return tekst;
 }
 
-// A piece of the game's text and its kind's name (src/fortaeller/Side.cpp).
-Module.vaert.stykkeInd = (art, artLaengde, tekst, laengde) =>
-  Module.vaert.fortael(latin1(art, artLaengde), latin1(tekst, laengde));
+// All the game told since it last waited, and what it waits for: a JSON array in Latin-1 of
+// `laengde` bytes at `adresse` (src/konsol/Udbakke.h).
+Module.vaert.udgaveInd = (adresse, laengde) =>
+  Module.vaert.udgave(JSON.parse(latin1(adresse, laengde)));
 
 // Each file is [path, bytes]. (Emscripten's minifier here takes no destructuring in a loop.)
 function skrivFiler(filer) {
@@ -57,19 +56,14 @@ Module.preRun.push(() => {
   });
 });
 
-// The game waits for a line of the kind `art` (the numbers of `fortaeller::Linjeart`, LINJEART
-// below), after the prompt, the Latin-1 text before the cursor, at `prompt`.
-const LINJEART = ['svar', 'kommando', 'navn', 'jaNej'];
-Module.vaert.venterPaaLinje = (prompt, promptLaengde, art) =>
-  Module.vaert.laesLinje(latin1(prompt, promptLaengde), LINJEART[art]);
-
-// Gives the game the player's line (null: the input has ended), as Latin-1, and runs it until it
-// waits again or is over. Its end comes out of it as Emscripten's ExitStatus, once `onExit` has
-// told the host.
+// Gives the game the player's line (null: the input has ended), as Latin-1, with the window's
+// size, and runs it until it waits again or is over. Its end comes out of it as Emscripten's
+// ExitStatus, once `onExit` has told the host.
 Module.vaert.giv = (linje) => {
+  const {kolonner, raekker} = Module.vaert;
   try {
     if (linje === null) {
-      _ruvovud_giv(false);
+      _ruvovud_giv(false, kolonner(), raekker());
       return;
     }
     const tegn = [...linje];
@@ -78,7 +72,7 @@ Module.vaert.giv = (linje) => {
       const kode = t.codePointAt(0);
       HEAPU8[plads + i] = kode <= 0xff ? kode : 0x3f;
     });
-    _ruvovud_giv(true);
+    _ruvovud_giv(true, kolonner(), raekker());
   } catch (udgang) {
     if (!(udgang instanceof ExitStatus)) throw udgang;
   }

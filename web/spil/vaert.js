@@ -1,7 +1,8 @@
 // The game's host: starts the game compiled to WebAssembly (ruvovud.js, built by Emscripten as an
-// ES module) on a world, and hands its output (as a terminal's bytes, and as pieces of text with
-// their kinds), its questions, its pauses and its end to whoever shows it, through `io`. It knows nothing of pages, so the player's page (../side/) and the
-// world authors' page both play through it. Its calls are described in web/README-modules.md.
+// ES module) on a world, and hands its output (as a terminal's text, and as pieces of text with
+// their kinds), its questions, its pauses and its end to whoever shows it, through `io`. It knows
+// nothing of pages, so the player's page (../side/) and the world authors' page both play through
+// it. Its calls are described in web/README-modules.md.
 
 // Beside the bundle that holds this module, as the build lays the page out.
 const SPILLETS_MODUL = new URL('./ruvovud.js', import.meta.url);
@@ -56,6 +57,21 @@ async function gemmestedFor(saves, mappe, io, done) {
   return valgt;
 }
 
+// A box's row put together again from its parts, as the terminal shows it.
+const boksraekke = ({ramme, venstre = '', titel, indhold = '', hoejre = ''}) =>
+  ramme ?? `${venstre}${titel ?? indhold}${hoejre}`;
+
+// A record's text: a piece's as it is, a box's rows put together.
+function tekstAf({tekst = '', raekker}) {
+  return raekker ? raekker.map((r) => `${boksraekke(r)}\n`).join('') : tekst;
+}
+
+// A record of a piece as the page hears it: its kind, its text, and a box's rows in their parts.
+function somStykke(post) {
+  const stykke = {kind: post.art, text: tekstAf(post)};
+  return post.raekker ? {...stykke, rows: post.raekker} : stykke;
+}
+
 // Starts one game and returns {done}, a promise of its exit status (null when it stopped with an
 // error, which `io.message` has told). See web/README-modules.md for `files`, `saves`, `savesKey`, `seed`,
 // `module` and the calls `io` answers.
@@ -100,22 +116,14 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     await skridt();
   });
 
-  // The game writes a byte at a time; the bytes go on together whenever it tells a piece, waits
-  // or ends. What it writes to standard error, outside any piece, is a piece of its own.
-  let ud = [];
-  let fejl = [];
-  const afkoder = new TextDecoder();
+  // What the terminal shows goes on together whenever a piece, a wait or the end follows it.
+  let ud = '';
   function toemUd() {
-    if (ud.length > 0) {
-      const tekst = new Uint8Array(ud);
+    if (ud !== '') {
+      const tekst = ud;
       raekkefoelge.push(() => io.text(tekst));
     }
-    ud = [];
-    if (fejl.length > 0) {
-      const stykke = {kind: 'fejl', text: afkoder.decode(new Uint8Array(fejl))};
-      raekkefoelge.push(() => io.piece?.(stykke));
-    }
-    fejl = [];
+    ud = '';
   }
   let stoppet = false;
   function stop(besked) {
@@ -133,17 +141,10 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     filer,
     gemmer: saves,
     gemmemappe: savesKey === null ? GEMMER : `${GEMMER}-${savesKey}`,
-    skriv: (byte) => ud.push(byte),
-    skrivFejl: (byte) => {
-      ud.push(byte);
-      fejl.push(byte);
-    },
-    fortael: (kind, text) => saaHer(() => io.piece?.({kind, text})),
+    udgave: (poster) => poster.forEach(tagImod),
     // A word from the host about the browser, said when it happens.
     meddel: (tekst) => io.message?.(tekst),
     fejl: stop,
-    laesLinje: (prompt, kind) => gemtOgSaa(async () => vaert.giv(await io.line({prompt, kind}))),
-    ventPaaTast: () => gemtOgSaa(() => io.key()),
     kolonner: () => io.columns?.() ?? 80,
     raekker: () => io.rows?.() ?? 0,
     slut: (status) => gemtOgSaa(() => {
@@ -151,6 +152,21 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
       faerdig(status);
     }),
   };
+  // One record of what the game told (src/konsol/Udbakke.h): the terminal's text, then the
+  // piece, or the wait, it is.
+  function tagImod(post) {
+    // The terminal shows a piece's text, unless the console laid it out otherwise.
+    ud += post.skaerm ?? tekstAf(post);
+    if (post.vent === 'tast') {
+      gemtOgSaa(() => io.key());
+    } else if (post.vent === 'linje') {
+      const {prompt, art: kind} = post;
+      gemtOgSaa(async () => vaert.giv(await io.line({prompt, kind})));
+    } else if (post.art) {
+      const stykke = somStykke(post);
+      saaHer(() => io.piece?.(stykke));
+    }
+  }
   gemmestedFor(saves, vaert.gemmemappe, io, done)
       .then((gemmer) => {
         vaert.gemmer = gemmer;

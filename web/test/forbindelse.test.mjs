@@ -1,9 +1,9 @@
-// The page's half of what the game tells and asks: the game's module hands the host each piece
-// with its kind's name and each line it waits for with the line's kind by number
-// (../spil/forbindelse.js), in Latin-1 both ways, and the host hands the game its world's files as
-// Latin-1 bytes (../spil/vaert.js). The names and numbers are the game's own (src/fortaeller/,
-// Linjeart.h among them), read here from its sources, so that a kind renamed or moved on one side
-// alone is found without a browser.
+// The page's half of what the game tells and asks: the game's module hands the host all it told
+// since it last waited, each piece with its kind's name and the line it waits for with the line's
+// kind's name, in one JSON array of Latin-1 (../spil/forbindelse.js, src/konsol/Udbakke.h); the
+// player's line goes back in Latin-1, and the host hands the game its world's files as Latin-1
+// bytes (../spil/vaert.js). The names are the game's own (src/fortaeller/), read here from its
+// sources, so that a kind renamed or added on one side alone is found without a browser.
 //
 //   node --test web/test/
 
@@ -12,7 +12,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
-import { SPALTER } from '../side/fortalt.js';
+import { Fortalt, SPALTER } from '../side/fortalt.js';
 import { FORMAAL } from '../side/laesevisning.js';
 import { Linje } from '../side/linje.js';
 import { start } from '../spil/vaert.js';
@@ -28,10 +28,13 @@ function enumeratorer(header, navn) {
 const LINJEARTER = enumeratorer('src/fortaeller/Linjeart.h', 'Linjeart');
 const TEKSTARTER = enumeratorer('src/fortaeller/Fortaeller.h', 'Tekstart');
 // Each kind's name as navn() gives it to the page.
-const ARTSNAVNE = new Map(
-  [...kilde('src/fortaeller/Fortaeller.cpp').matchAll(/case Tekstart::(\w+):\s*return "(\w+)";/g)]
+const navne = (enumeration) => new Map(
+  [...kilde('src/fortaeller/Fortaeller.cpp')
+    .matchAll(new RegExp(`case ${enumeration}::(\\w+):\\s*return "(\\w+)";`, 'g'))]
     .map((m) => [m[1], m[2]]),
 );
+const ARTSNAVNE = navne('Tekstart');
+const LINJENAVNE = navne('Linjeart');
 
 // The game's module around forbindelse.js, with a memory of its own and a host that notes what it
 // is handed; `givet` holds the bytes of each line the game is given.
@@ -42,8 +45,9 @@ function spilletsModul() {
   const PLADS = 0x8000;
   const Module = {
     vaert: {
-      fortael: (art, tekst) => hoert.push({ art, tekst }),
-      laesLinje: (prompt, art) => hoert.push({ prompt, art }),
+      udgave: (poster) => hoert.push(...poster),
+      kolonner: () => 80,
+      raekker: () => 0,
     },
   };
   vm.runInNewContext(kilde('web/spil/forbindelse.js'), {
@@ -54,8 +58,9 @@ function spilletsModul() {
       givet.push(laengde);
       return PLADS;
     },
-    _ruvovud_giv: (harLinje) => {
+    _ruvovud_giv: (harLinje, kolonner, raekker) => {
       if (harLinje) givet.push([...HEAPU8.subarray(PLADS, PLADS + givet.pop())]);
+      givet.push({ kolonner, raekker });
     },
   });
   // Puts `bytes` in the module's memory: its address and length.
@@ -70,14 +75,11 @@ function spilletsModul() {
 
 const latin1 = (tekst) => Uint8Array.from(tekst, (t) => t.charCodeAt(0));
 
-test('every line the game waits for reaches the page by its own kind', () => {
-  assert.deepEqual([...LINJEARTER].sort(), ['jaNej', 'kommando', 'navn', 'svar']);
-  const { vaert, hoert, iHukommelsen } = spilletsModul();
-  const prompt = iHukommelsen(latin1('Hvad hedder du? '));
-  LINJEARTER.forEach((_, nummer) => vaert.venterPaaLinje(...prompt, nummer));
-  assert.deepEqual(hoert, LINJEARTER.map((art) => ({ prompt: 'Hvad hedder du? ', art })));
+test('every line the game waits for has a name the page knows', () => {
+  assert.deepEqual([...LINJENAVNE.keys()], LINJEARTER, 'navn() names every kind of line, in order');
+  assert.deepEqual([...LINJENAVNE.values()].sort(), ['jaNej', 'kommando', 'navn', 'svar']);
   // The reading view tells the player what each field is for.
-  for (const art of LINJEARTER) assert.ok(FORMAAL[art], art);
+  for (const art of LINJENAVNE.values()) assert.ok(FORMAAL[art], art);
 });
 
 test('every kind of piece has a name of its own, and the page lays out only kinds the game has', () => {
@@ -87,21 +89,38 @@ test('every kind of piece has a name of its own, and the page lays out only kind
   for (const art of SPALTER) assert.ok(navne.includes(art), art);
 });
 
-test('a piece and its kind reach the page as the Latin-1 the game tells, ÿ and all', () => {
+// What the game told, as src/konsol/Udbakke.cpp writes it: JSON whose strings hold Latin-1 bytes
+// as they are and escape the control characters, a quote and a backslash.
+const somUdbakken = (poster) => latin1(JSON.stringify(poster));
+
+test('what the game told reaches the page in one go, as the Latin-1 the game tells, ÿ and all', () => {
   const { vaert, hoert, iHukommelsen } = spilletsModul();
-  const alle = Uint8Array.from({ length: 256 }, (_, i) => i);
-  for (const art of ARTSNAVNE.values()) {
-    vaert.stykkeInd(...iHukommelsen(latin1(art)), ...iHukommelsen(alle));
-  }
-  const tekst = String.fromCharCode(...alle);
-  assert.deepEqual(hoert, [...ARTSNAVNE.values()].map((art) => ({ art, tekst })));
+  const tekst = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => i));
+  const poster = [
+    ...[...ARTSNAVNE.values()].map((art) => ({ art, tekst })),
+    { art: 'boks', raekker: [{ ramme: '***' }, { venstre: '* ', indhold: 'Åse', hoejre: ' *' }] },
+    { skaerm: '\x1b[2J\x1b[H' },
+    { vent: 'linje', art: 'kommando', prompt: '10/10>' },
+  ];
+  vaert.udgaveInd(...iHukommelsen(somUdbakken(poster)));
+  // Parsed in the module's own realm, whose objects are not this one's.
+  assert.deepEqual(structuredClone(hoert), poster);
   assert.equal(hoert[0].tekst.at(-1), 'ÿ');
+});
+
+test('the game is given the window\'s size with each line, and with the end of input', () => {
+  const { vaert, givet } = spilletsModul();
+  vaert.kolonner = () => 41;
+  vaert.raekker = () => 12;
+  vaert.giv('x');
+  vaert.giv(null);
+  assert.deepEqual(givet, [[0x78], { kolonner: 41, raekker: 12 }, { kolonner: 41, raekker: 12 }]);
 });
 
 test('a line reaches the game as Latin-1, a character beyond it as one \'?\'', () => {
   const { vaert, givet } = spilletsModul();
   vaert.giv('Åse ÿ€😀');
-  assert.deepEqual(givet, [[0xc5, 0x73, 0x65, 0x20, 0xff, 0x3f, 0x3f]]);
+  assert.deepEqual(givet[0], [0xc5, 0x73, 0x65, 0x20, 0xff, 0x3f, 0x3f]);
 });
 
 test('the line field takes every Latin-1 letter up to ÿ, and nothing past it', () => {
@@ -131,7 +150,7 @@ async function enLinje(io) {
     + '  vaert.gemIBrowseren = () => new Promise((saa) => setTimeout(() => {'
     + '    globalThis.gemtIBrowseren = true; saa(); }, 10));'
     + '  vaert.giv = () => vaert.slut(0);'
-    + '  vaert.laesLinje(">", 0);'
+    + '  vaert.udgave([{vent: "linje", art: "kommando", prompt: ">"}]);'
     + '};',
   )}`;
   globalThis.gemtIBrowseren = false;
@@ -154,4 +173,36 @@ test('a page that gives no row count is told none, so the game never pauses for 
   assert.equal(globalThis.raekkerGivet, 0);
   await enLinje({ line: () => 'stat', rows: () => 12 });
   assert.equal(globalThis.raekkerGivet, 12);
+});
+
+// The page narrator's own layout, which the reading view follows: every kind it tells by a name of
+// its own begins a line of its own at least.
+test('each kind of layout the page narrator tells is one the reading view lays out', () => {
+  const layout = [...kilde('src/fortaeller/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g)]
+    .map((m) => m[1]);
+  assert.deepEqual([...new Set(layout)].sort(), ['raekke', 'ryd']);
+  for (const art of layout) {
+    const tekst = new Fortalt();
+    for (const stykke of [{ kind: 'prosa', text: 'a' }, { kind: art, text: '' }, { kind: 'prosa', text: 'b' }]) {
+      tekst.stykke(stykke);
+    }
+    assert.deepEqual(tekst.skaerme.flat().map((l) => l.tekst).filter((t) => t), ['a', 'b'], art);
+  }
+});
+
+// What the host makes of the game's records: the terminal's text, whole, with the console's own
+// bytes where it gave them, and the pieces with a box's rows in their parts.
+test('a box reaches the terminal whole and the reading view in its parts; a piece laid out otherwise is shown as laid out', async () => {
+  const rows = [{ ramme: '***' }, { venstre: '* ', indhold: 'a', hoejre: ' *' }, {}];
+  const poster = [{ art: 'boks', raekker: rows }, { art: 'prosa', tekst: 'b c', skaerm: 'b\nc' }];
+  const spil = `data:text/javascript,${encodeURIComponent(
+    `export default ({vaert}) => { vaert.gemIBrowseren = async () => {}; vaert.udgave(${JSON.stringify(poster)}); vaert.slut(0); };`,
+  )}`;
+  let tekst = '';
+  const stykker = [];
+  const io = { text: (t) => { tekst += t; }, piece: (p) => stykker.push(p) };
+  const { done } = start({ files: {}, saves: 'memory', module: spil, io });
+  assert.equal(await done, 0);
+  assert.equal(tekst, '***\n* a *\n\nb\nc');
+  assert.deepEqual(stykker, [{ kind: 'boks', text: '***\n* a *\n\n', rows }, { kind: 'prosa', text: 'b c' }]);
 });

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {Fortalt, boksRaekke, kunDetNye, nytSiden, somTale} from '../side/fortalt.js';
+import {Fortalt, kunDetNye, nytSiden, somTale} from '../side/fortalt.js';
 
 const SKILLE = `>${'-'.repeat(78)}<`;
 
@@ -62,23 +62,24 @@ test('pieces become screens of lines of their kinds', async (t) => {
   }
 });
 
-test('a box\'s rows: frame, title, a row between its sides, a row without', () => {
-  assert.deepEqual(
-      ['*****', '***** hjaelp *****', '* u <Ting>   undersoeger en ting.  *', 'Navn    : Anna']
-          .map(boksRaekke),
-      [{ramme: '*****'}, {venstre: '*****', titel: ' hjaelp ', hoejre: '*****'},
-        {venstre: '* ', indhold: 'u <Ting>   undersoeger en ting.', hoejre: '  *'},
-        {venstre: '', indhold: 'Navn    : Anna', hoejre: ''}]);
+test('a box\'s rows keep the parts the game gave them, line by line', () => {
+  const rows = [{ramme: '*****'}, {venstre: '* ', indhold: 'a', hoejre: ' *'}, {}];
+  const tekst = new Fortalt();
+  tekst.stykke({kind: 'boks', text: '*****\n* a *\n\n', rows});
+  assert.deepEqual(tekst.skaerm.map(({tekst: t, dele}) => [t, dele]),
+      [['*****', rows[0]], ['* a *', rows[1]], ['', null], ['', null]]);
 });
 
 test('each kind is read as its words, drawn lines and the loader as nothing', async (t) => {
   const tilfaelde = [
     ['separator', SKILLE, ''],
     ['indlaesning', 'Indlæser verden ....', ''],
-    ['boks', '***********', ''],
-    ['boks', '******** info ********', 'info'],
-    ['boks', '* a <fjenden>  angribes fjenden.   *', 'a <fjenden> angribes fjenden.'],
-    ['boks', 'Liv        : 10/10', 'Liv: 10/10'],
+    ['boks', '***********', '', {ramme: '***********'}],
+    ['boks', '******** info ********', 'info',
+      {venstre: '********', titel: ' info ', hoejre: '********'}],
+    ['boks', '* a <fjenden>  angribes fjenden.   *', 'a <fjenden> angribes fjenden.',
+      {venstre: '* ', indhold: 'a <fjenden>  angribes fjenden.', hoejre: '   *'}],
+    ['boks', 'Liv        : 10/10', 'Liv: 10/10', {indhold: 'Liv        : 10/10'}],
     ['udgange', 'Udgange  : | ned | syd', 'Udgange: ned, syd'],
     ['personer', 'Personer : | (x2) Bodil', 'Personer: (x2) Bodil'],
     ['liste', 'gem [navn]     gem spillet', 'gem [navn] gem spillet'],
@@ -86,8 +87,8 @@ test('each kind is read as its words, drawn lines and the loader as nothing', as
     // Prose keeps its own blanks and colons: only rows in columns are pairs.
     ['prosa', 'Bodil siger: | ja  nej', 'Bodil siger: | ja  nej'],
   ];
-  for (const [art, tekst, laest] of tilfaelde) {
-    await t.test(`${art}: ${tekst}`, () => assert.equal(somTale({art, tekst}), laest));
+  for (const [art, tekst, laest, dele = null] of tilfaelde) {
+    await t.test(`${art}: ${tekst}`, () => assert.equal(somTale({art, tekst, dele}), laest));
   }
 });
 

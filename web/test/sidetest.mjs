@@ -61,9 +61,9 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
       JSON.stringify(historik));
   await side.goto(`${adresse}?visning=${visning}`);
   await side.evaluate(() => {
-    // What the game writes: UTF-8, as the game writes to a UTF-8 terminal.
+    // What the terminal shows, as the host hands it on.
     window.skriv = (tekst) => {
-      for (const byte of new TextEncoder().encode(tekst)) window.ruvovudSide.skriv(byte);
+      window.ruvovudSide.io.text(tekst);
     };
     // What the game tells, as its host hands it on: the terminal's bytes, then the piece.
     window.fortael = (kind, text = '') => {

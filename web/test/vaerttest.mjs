@@ -41,7 +41,6 @@ function verden(aendr = (filer) => filer) {
 function spil(side, {filer, svar, raekker = 0, modul}) {
   return side.evaluate(async (filer, svar, raekker, modul) => {
     const {start} = await import('./vaert.js');
-    const afkoder = new TextDecoder();
     let tekst = '';
     const stykker = [];
     const forloeb = [];
@@ -49,9 +48,9 @@ function spil(side, {filer, svar, raekker = 0, modul}) {
     try {
       const {done} = start({files: filer, saves: 'memory', seed: 7,
         module: modul && new URL(modul, location.href), io: {
-        text: (bytes) => {
+        text: (vist) => {
           forloeb.push('tekst');
-          tekst += afkoder.decode(bytes, {stream: true});
+          tekst += vist;
         },
         piece: ({kind, text}) => {
           forloeb.push('stykke');
@@ -92,8 +91,7 @@ const AFBRYDES = `export default async ({vaert}) => {
     vaert.fejl('Spillet stoppede med en fejl: Aborted(x)');
     throw new Error('Aborted(x)');
   };
-  vaert.skriv(0x3e);
-  vaert.laesLinje('>', 'kommando');
+  vaert.udgave([{skaerm: '>'}, {vent: 'linje', art: 'kommando', prompt: '>'}]);
 };
 `;
 

@@ -8,16 +8,12 @@
 #include <utility>
 
 #include "Konsol.h"
+#include "Udbakke.h"
 #include "forsider/Forside.h"
 
 // The page plays the game long after main has returned: main leaves the game here, waiting for its
 // first line, and the page's host (web/spil/forbindelse.js) gives it each line the player types.
 // The game runs until it waits again and returns at once, so the page never waits inside it.
-
-// The game waits for a line of kind `art` (a `fortaeller::Linjeart` as a number) after the prompt,
-// the Latin-1 text of `laengde` bytes before the cursor.
-EM_JS(void, sidenVenterPaaLinje, (const char* prompt, int laengde, int art),
-      { Module.vaert.venterPaaLinje(prompt, laengde, art); });
 
 namespace {
 
@@ -32,11 +28,12 @@ Igang* igang = nullptr;
 // Where the page writes the player's line before giving it.
 std::string tastet;
 
-// Tells the page what the game waits for, or ends the program once the game is over.
+// Hands the page all the game told since it last waited, with the line it waits for now, in one
+// go; or ends the program once the game is over, which hands over the rest as it ends.
 void spoergEllerSlut() {
   if (const std::optional<fortaeller::Linjeart> art = igang->spil->venterPaa()) {
-    const std::string prompt = igang->konsol->foranLinjen();
-    sidenVenterPaaLinje(prompt.data(), static_cast<int>(prompt.size()), static_cast<int>(*art));
+    konsol::udbakke::ventPaaLinje(fortaeller::navn(*art), igang->konsol->foranLinjen());
+    konsol::udbakke::send();
     return;
   }
   igang->konsol->afslut();
@@ -51,11 +48,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* ruvovud_linjeplads(int laengde) {
   return tastet.data();
 }
 
-// Gives the game the line written into its room, or the end of input. What went wrong in the game
+// Gives the game the line written into its room, or the end of input, with the window's size as
+// the page has it now (`raekker` 0: never page). What went wrong in the game
 // ends the program here, as an exception out of main does at a terminal, with its words for the
 // player, rather than crossing into the page's JavaScript. Not noexcept: the program's end leaves
 // through here as a JavaScript exception, which a noexcept frame would catch and abort on.
-extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
+extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje, int kolonner, int raekker) {
+  konsol::udbakke::saetStoerrelse(kolonner, raekker);
   std::optional<std::string> linje;
   if (harLinje) {
     igang->konsol->linjeTastet(tastet);
@@ -65,6 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ruvovud_giv(bool harLinje) {
     igang->spil->giv(std::move(linje));
   } catch (const std::exception& fejl) {
     igang->konsol->skrivFejl(std::string("ruvovud: ") + fejl.what());
+    konsol::udbakke::send();
     std::abort();
   }
   spoergEllerSlut();

@@ -1,53 +1,46 @@
 #include "Side.h"
 
-#include <emscripten.h>
-
+#include "Udbakke.h"
 #include "forsider/SpilletsFortaeller.h"
-
-// The page's half is web/spil/forbindelse.js: `art` is a kind's name, the text Latin-1.
-EM_JS(void, sidensStykke, (const char* art, int artLaengde, const char* tekst, int laengde),
-      { Module.vaert.stykkeInd(art, artLaengde, tekst, laengde); });
 
 namespace fortaeller {
 
-namespace {
-
-void tilSiden(std::string_view art, std::string_view tekst) {
-  sidensStykke(art.data(), static_cast<int>(art.size()), tekst.data(),
-               static_cast<int>(tekst.size()));
-}
-
-}  // namespace
-
 void Side::fortael(Tekstart art, std::string_view tekst) {
-  Terminal::fortael(art, tekst);
   if (art != Tekstart::indlaesning) {
     // Whatever interrupts the loader begins a row of its own, as at the terminal.
     if (indlaesning_.aaben()) {
       indlaesning_.afbrudt();
-      tilSiden("raekke", "");
+      konsol::udbakke::layout("raekke");
     }
-    tilSiden(navn(art), tekst);
+    if (art == Tekstart::boks) {
+      konsol::udbakke::boksBegynder(tekst);
+    } else {
+      konsol::udbakke::stykkeBegynder(navn(art), tekst);
+    }
   } else if (!indlaesning_.viserIntet(tekst)) {
-    tilSiden(navn(art), indlaesning_.stykke(tekst));
+    konsol::udbakke::stykkeBegynder(navn(art), indlaesning_.stykke(tekst));
   }
+  Terminal::fortael(art, tekst);
+  konsol::udbakke::stykketSlut();
 }
 
 void Side::ryd() {
   Terminal::ryd();
-  tilSiden("ryd", "");
+  konsol::udbakke::layout("ryd");
 }
 
 void Side::begyndRaekke() {
   Terminal::begyndRaekke();
   indlaesning_.afbrudt();
-  tilSiden("raekke", "");
+  konsol::udbakke::layout("raekke");
 }
 
 // In the browser the game always waits at a pause: there is always a player, and no signal ends
-// a read.
+// a read. The request stands on a row of its own; the bytes the console writes for it are the
+// piece.
 void Side::pause() {
-  tilSiden(navn(Tekstart::pause), Terminal::vedPause());
+  begyndRaekke();
+  konsol::udbakke::stykkeBegynder(navn(Tekstart::pause), Terminal::vedPause());
   Terminal::pause();
 }
 
