@@ -136,7 +136,8 @@ const std::vector<Kommando>& kommandoer() {
 }
 
 bool staves(const Kommando& k, std::string_view ord) {
-  return k.ord == ord || std::ranges::find(k.andreStavemaader, ord) != k.andreStavemaader.end();
+  return k.ord == ord || std::find(k.andreStavemaader.begin(), k.andreStavemaader.end(), ord) !=
+                             k.andreStavemaader.end();
 }
 
 }  // namespace
@@ -146,18 +147,21 @@ Tabel tabel() {
 }
 
 const Kommando* find(std::string_view ord, bool medGemmer, Tabel t) {
-  const auto k = std::ranges::find_if(
-      t, [&](const Kommando& k) { return staves(k, ord) && (medGemmer || !k.kraeverGemmer); });
+  const auto k = std::find_if(t.begin(), t.end(), [&](const Kommando& k) {
+    return staves(k, ord) && (medGemmer || !k.kraeverGemmer);
+  });
   return k == t.end() ? nullptr : &*k;
 }
 
 const Kommando* somTager(Tager tager, Tabel t) {
-  const auto k = std::ranges::find(t, tager, &Kommando::tager);
+  const auto k =
+      std::find_if(t.begin(), t.end(), [&](const Kommando& k) { return k.tager == tager; });
   return k == t.end() ? nullptr : &*k;
 }
 
 std::string ordFor(Handling h, Tabel t) {
-  const auto k = std::ranges::find(t, h, &Kommando::handling);
+  const auto k =
+      std::find_if(t.begin(), t.end(), [&](const Kommando& k) { return k.handling == h; });
   if (k == t.end()) throw std::logic_error("a handler that no command names");
   return std::string(k->ord);
 }
@@ -178,7 +182,9 @@ std::vector<std::string_view> hjaelpelinjer(Tabel t) {
   for (const Kommando& k : t) {
     if (!k.hjaelpelinje.empty()) med.push_back(&k);
   }
-  std::ranges::stable_sort(med, {}, &Kommando::hjaelpeplads);
+  std::stable_sort(med.begin(), med.end(), [](const Kommando* a, const Kommando* b) {
+    return a->hjaelpeplads < b->hjaelpeplads;
+  });
   std::vector<std::string_view> linjer;
   for (const Kommando* k : med) linjer.push_back(k->hjaelpelinje);
   return linjer;

@@ -34,10 +34,11 @@ const std::string kMed = "med ";
 std::vector<std::string> kommandoerForVerbum(const std::string& plain, Tabel t) {
   std::vector<std::pair<std::ptrdiff_t, std::string>> fundne;
   for (const Kommando& k : t) {
-    const auto verbum = std::ranges::find(k.verber, plain);
+    const auto verbum = std::find(k.verber.begin(), k.verber.end(), plain);
     if (verbum != k.verber.end()) fundne.emplace_back(verbum - k.verber.begin(), k.ord);
   }
-  std::ranges::stable_sort(fundne, {}, &std::pair<std::ptrdiff_t, std::string>::first);
+  std::stable_sort(fundne.begin(), fundne.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> kommandoer;
   for (auto& [plads, kommando] : fundne) kommandoer.push_back(std::move(kommando));
   const Kommando* g = kommandoer::somTager(Tager::udgang, t);
@@ -145,8 +146,8 @@ std::optional<std::string> medObjekt(const std::string& kommando, std::string ar
 std::optional<std::string> kommandoForNavn(const std::string& linje, const Navne& navne, Tabel t) {
   for (const Tager art :
        {Tager::udgang, Tager::person, Tager::monster, Tager::ting, Tager::udstyr}) {
-    const auto k = std::ranges::find_if(
-        t, [art](const Kommando& k) { return k.forNavnAlene && k.tager == art; });
+    const auto k = std::find_if(
+        t.begin(), t.end(), [art](const Kommando& k) { return k.forNavnAlene && k.tager == art; });
     if (k == t.end()) continue;
     if (const auto navn = navnSomSpilletStaverDet(linje, *navneAfArten(art, navne))) {
       return std::string(k->ord) + " " + *navn;
