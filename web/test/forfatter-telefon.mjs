@@ -15,6 +15,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
+import { seForfatter } from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -78,6 +79,7 @@ await baenk.koer(async () => {
   for (const telefon of TELEFONER) {
     const hvor = `${telefon.width}x${telefon.height}`;
     const side = await (await browser.createBrowserContext()).newPage();
+    await seForfatter(side);
     side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
     await side.setViewport({ ...telefon, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await side.goto(`${adresse}forfatter.html`);
