@@ -139,6 +139,11 @@ async function kortForSkaermlaeser(side) {
   const traeet = await side.accessibility.snapshot({ root: await side.$('#kort svg') });
   assert.equal(traeet.role, 'listbox');
   assert.deepEqual(traeet.children.map((b) => [b.role, b.name]), ventet.map((navn) => ['option', navn]));
+  // Drawn again (the items shown, then not), the map keeps the room clicked last.
+  for (const vist of [true, false]) {
+    await side.click('#kort-ting');
+    await side.waitForFunction((v) => document.querySelector('#kort svg')?.textContent.includes('Ting:') === v, { timeout: VENT_MS }, vist);
+  }
   await side.focus('#kort-ting');
   await side.keyboard.press('Tab');
   assert.deepEqual(await fokus(), { navn: ventet[2], iKortet: true }, 'Tab comes to the room clicked last');
