@@ -1,5 +1,7 @@
 #!/bin/sh
-# Fails when a C++ source is not formatted by the project's .clang-format; says what it checked.
+# Fails when a C++ source is not formatted by the project's .clang-format, or a file of web/ not
+# as Prettier formats it (web/.prettierrc.json) or with a fault ESLint finds (web/eslint.config.mjs);
+# says what it checked. The web tools are web/'s pinned npm packages: `cd web && npm ci` first.
 set -eu
 cd "$(dirname "$0")/.."
 if ! command -v clang-format >/dev/null 2>&1; then
@@ -26,3 +28,27 @@ if [ -n "$seam" ]; then
   exit 1
 fi
 echo "check-format: the rules and the loader speak only through the narrator"
+
+# The page's code: Prettier's layout, then ESLint's faults, with the tools pinned in web/.
+if [ ! -x web/node_modules/.bin/prettier ] || [ ! -x web/node_modules/.bin/eslint ] ||
+  [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
+  echo "check-format: web/node_modules is missing or older than web/package-lock.json" \
+    "(cd web && npm ci --no-audit --no-fund)" >&2
+  exit 1
+fi
+uformateret=$(cd web && node_modules/.bin/prettier --list-different .) || [ -n "$uformateret" ] || {
+  echo "check-format: Prettier could not read web/ (above)" >&2
+  exit 1
+}
+if [ -n "$uformateret" ]; then
+  echo "check-format: these files are not formatted as Prettier formats them" \
+    "(cd web && npx prettier --write FILE):" >&2
+  echo "$uformateret" | sed 's|^|web/|' >&2
+  exit 1
+fi
+if ! (cd web && node_modules/.bin/eslint --max-warnings 0 .) >&2; then
+  echo "check-format: ESLint finds faults in the web files above (web/eslint.config.mjs)" >&2
+  exit 1
+fi
+echo "check-format: web/ formatted as Prettier $(web/node_modules/.bin/prettier --version)" \
+  "formats it, and clean under ESLint $(web/node_modules/.bin/eslint --version)"

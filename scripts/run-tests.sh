@@ -119,6 +119,8 @@ need_tests_build() {
 }
 needs_format() {
   need clang-format command -v clang-format
+  # Prettier and ESLint for web/, from its lockfile.
+  need npm command -v npm
 }
 needs_plain() {
   need_tests_build
@@ -199,6 +201,9 @@ build_and_test() {
 }
 
 stage_format() {
+  # The pinned npm packages, installed again whenever the lockfile is newer than the install.
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && npm ci --no-audit --no-fund)
   scripts/check-format.sh
 }
 

@@ -47,7 +47,9 @@ export async function fraZipFil(fil) {
     const filer = fraZip(new Uint8Array(await fil.arrayBuffer()));
     return { ...somTekster(filer), navn: fil.name.replace(/\.zip$/i, ''), grund: `åbnet fra ${fil.name}` };
   } catch (fejl) {
-    throw new Error(`${fil.name} kan ikke åbnes: ${aarsag(fejl, 'filen kunne ikke læses')}. Intet er ændret.`);
+    throw new Error(`${fil.name} kan ikke åbnes: ${aarsag(fejl, 'filen kunne ikke læses')}. Intet er ændret.`, {
+      cause: fejl,
+    });
   }
 }
 
@@ -58,7 +60,9 @@ export async function fraLinket(fragment) {
   try {
     verden = fraLink(fragment);
   } catch (fejl) {
-    throw new Error(`Verdenen i linket kan ikke åbnes. ${aarsag(fejl, 'Linket er beskadiget; bed om det igen.')} Intet er ændret.`);
+    throw new Error(`Verdenen i linket kan ikke åbnes. ${aarsag(fejl, 'Linket er beskadiget; bed om det igen.')} Intet er ændret.`, {
+      cause: fejl,
+    });
   }
   return { ...somTekster(verden.filer), navn: verden.navn || 'Delt verden', grund: 'åbnet fra et link', kilde: await fingeraftryk(fragment) };
 }
@@ -81,7 +85,9 @@ export async function fraMappe(haandtag) {
       mappe: iDat ? await haandtag.getDirectoryHandle('dat') : haandtag,
     };
   } catch (fejl) {
-    throw new Error(`Mappen ${haandtag.name} kan ikke åbnes: ${aarsag(fejl, 'den kunne ikke læses')}. Intet er ændret.`);
+    throw new Error(`Mappen ${haandtag.name} kan ikke åbnes: ${aarsag(fejl, 'den kunne ikke læses')}. Intet er ændret.`, {
+      cause: fejl,
+    });
   }
 }
 

@@ -30,9 +30,11 @@ const TJEK_PAUSE_MS = 300;
 const $ = (id) => document.getElementById(id);
 const tid = (ms) => new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', timeStyle: 'medium' });
 
-// What the page's tests (and a curious reader of the console) can see.
+// What the page has done, for whoever watches it (the page's tests): handed once, before the page
+// starts, to a listener for "ruvovud-forfatter" on the document, and kept up to date. The page
+// itself reads none of it back but the time of the last change.
 const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false, skriver: false };
-window.ruvovudForfatter = tilstand;
+document.dispatchEvent(new CustomEvent('ruvovud-forfatter', { detail: tilstand }));
 
 const beskeder = lavBeskeder({ besked: $('besked'), fejl: $('fejl') });
 

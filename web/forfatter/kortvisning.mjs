@@ -55,26 +55,62 @@ function somRumliste(svg, rum) {
   return knuder;
 }
 
-// `sektion`: the map's section, watched to know when it is first seen; `sted`: where the picture
-// goes; `knapper`: {mindre, stoerre, hele, ting} (the last a checkbox for the items in the rooms);
-// `gaaTilRum(id)` when a room is chosen; `naarTegnet(antalRum)` after each drawing.
-export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }) {
-  let hentDot = null;
-  let set = false;
-  let iagttager = null;
-  let tegning = Promise.resolve(null);
-  let svg = null;
-  let naturlig = null;
-  let skala = 1;
+// The map's picture for `dot` as a list box of its rooms (see somRumliste), its size in CSS pixels
+// as Graphviz drew it, and the rooms' option elements in the order of the list.
+async function tegnBillede(dot) {
+  const instans = await hentViz();
+  const svg = instans.renderSVGElement(udenForklaring(dot));
+  const knuder = somRumliste(svg, laesKort(dot));
+  const [, , b, h] = (svg.getAttribute('viewBox') ?? '0 0 0 0').split(/\s+/u).map(Number);
+  svg.removeAttribute('width');
+  svg.removeAttribute('height');
+  return { svg, knuder, bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT };
+}
+
+// The rooms of the picture shown, and the one Tab comes to. The focus alone tells which room it
+// is: a selection that changed while the author types elsewhere would be read out to them.
+function lavRumvalg() {
   let knuder = [];
   let aktivtRum = null;
 
-  // The room Tab comes to. The focus alone tells which room it is: a selection that changed while
-  // the author types elsewhere would be read out to them.
   function vaelg(g, fokus) {
     for (const k of knuder) k.setAttribute('tabindex', k === g ? '0' : '-1');
     aktivtRum = g.dataset.rum;
     if (fokus) g.focus();
+  }
+
+  return {
+    vaelg,
+    knuder: () => knuder,
+    // A new picture's rooms: the room chosen before stays chosen when it is still there, else the
+    // start room, else the first. The room chosen, or undefined when there is none.
+    nye(nyeKnuder) {
+      knuder = nyeKnuder;
+      const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
+      if (valgt) vaelg(valgt, false);
+      return valgt;
+    },
+    // To the next room (`trin` 1), the one before (-1), the first or the last.
+    flyt(g, trin) {
+      const i = knuder.indexOf(g);
+      const ny = trin === 'foerste' ? 0 : trin === 'sidste' ? knuder.length - 1 : i + trin;
+      if (knuder[ny]) vaelg(knuder[ny], true);
+    },
+  };
+}
+
+// The picture's size in its box `sted`: zoomed by steps, or fitted to the box.
+function lavZoom(sted) {
+  let svg = null;
+  let naturlig = null;
+  let skala = 1;
+
+  // Scrolls the box, not the page, so that the room stands in its middle.
+  function midtPaa(g) {
+    const kasse = sted.getBoundingClientRect();
+    const rum = g.getBoundingClientRect();
+    sted.scrollLeft += rum.left + rum.width / 2 - (kasse.left + kasse.width / 2);
+    sted.scrollTop += rum.top + rum.height / 2 - (kasse.top + kasse.height / 2);
   }
 
   function zoom(ny) {
@@ -84,14 +120,6 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     svg.style.height = `${naturlig.hoejde * skala}px`;
     const fokus = document.activeElement?.closest?.('g.node');
     if (fokus && sted.contains(fokus)) midtPaa(fokus);
-  }
-
-  // Scrolls the box, not the page, so that the room stands in its middle.
-  function midtPaa(g) {
-    const kasse = sted.getBoundingClientRect();
-    const rum = g.getBoundingClientRect();
-    sted.scrollLeft += rum.left + rum.width / 2 - (kasse.left + kasse.width / 2);
-    sted.scrollTop += rum.top + rum.height / 2 - (kasse.top + kasse.height / 2);
   }
 
   // As large as fits the box's width, but never so small that a room is under a finger's width;
@@ -104,61 +132,55 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     zoom(hele ? passer : Math.max(passer, MINDSTE_MAAL_PX / naturlig.mindsteRum));
   }
 
-  async function tegn() {
-    const dot = await hentDot(knapper.ting.checked);
-    const instans = await hentViz();
-    const ny = instans.renderSVGElement(udenForklaring(dot));
-    const rum = laesKort(dot);
-    const nyeKnuder = somRumliste(ny, rum);
-    const [, , b, h] = (ny.getAttribute('viewBox') ?? '0 0 0 0').split(/\s+/u).map(Number);
-    ny.removeAttribute('width');
-    ny.removeAttribute('height');
-    const foerste = svg === null;
-    const havdeFokus = sted.contains(document.activeElement);
-    // The room Tab comes to is chosen before the new picture is shown, so that nothing changes in
-    // it once it is there.
-    knuder = nyeKnuder;
-    const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
-    if (valgt) vaelg(valgt, false);
-    sted.replaceChildren(ny);
-    svg = ny;
-    const hoejder = knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
-    naturlig = { bredde: b * PX_PR_PT, hoejde: h * PX_PR_PT, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT };
-    if (foerste) tilpas();
-    else zoom(skala);
-    if (valgt && havdeFokus) valgt.focus();
-    if (valgt && foerste) midtPaa(valgt);
-    naarTegnet?.(knuder.length);
-    return knuder.length;
-  }
-
-  function tegnIgen() {
-    tegning = tegning.then(tegn).catch((fejl) => {
-      sted.textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
+  return {
+    midtPaa,
+    tilpas,
+    ind: () => zoom(skala * ZOOMTRIN),
+    ud: () => zoom(skala / ZOOMTRIN),
+    // A new picture of `storrelse` ({bredde, hoejde, mindsteRum} in CSS pixels), shown in the box:
+    // fitted when it is the first, else at the zoom the author chose.
+    vis(nyt, stoerrelse) {
+      const foerste = svg === null;
+      svg = nyt;
+      naturlig = stoerrelse;
+      if (foerste) tilpas();
+      else zoom(skala);
+      return foerste;
+    },
+    // No picture: the next one is fitted again.
+    glem() {
       svg = null;
-      return null;
-    });
-    return tegning;
-  }
+    },
+  };
+}
 
-  function flyt(g, trin) {
-    const i = knuder.indexOf(g);
-    const ny = trin === 'foerste' ? 0 : trin === 'sidste' ? knuder.length - 1 : i + trin;
-    if (knuder[ny]) vaelg(knuder[ny], true);
-  }
+// Runs `handling` once `sektion` comes near the view, the first time only.
+function naarSet(sektion, handling) {
+  const iagttager = new IntersectionObserver(
+    (poster) => {
+      if (!poster.some((p) => p.isIntersecting)) return;
+      iagttager.disconnect();
+      handling();
+    },
+    { rootMargin: '200px' },
+  );
+  iagttager.observe(sektion);
+}
 
+// The keys on a room of the map, and a click on it.
+function lytTilRum(sted, { rumvalg, zoom, gaaTilRum }) {
   const TASTER = {
-    ArrowDown: (g) => flyt(g, 1),
-    ArrowRight: (g) => flyt(g, 1),
-    ArrowUp: (g) => flyt(g, -1),
-    ArrowLeft: (g) => flyt(g, -1),
-    Home: (g) => flyt(g, 'foerste'),
-    End: (g) => flyt(g, 'sidste'),
+    ArrowDown: (g) => rumvalg.flyt(g, 1),
+    ArrowRight: (g) => rumvalg.flyt(g, 1),
+    ArrowUp: (g) => rumvalg.flyt(g, -1),
+    ArrowLeft: (g) => rumvalg.flyt(g, -1),
+    Home: (g) => rumvalg.flyt(g, 'foerste'),
+    End: (g) => rumvalg.flyt(g, 'sidste'),
     Enter: (g) => gaaTilRum(Number(g.dataset.rum)),
     ' ': (g) => gaaTilRum(Number(g.dataset.rum)),
-    '+': () => zoom(skala * ZOOMTRIN),
-    '-': () => zoom(skala / ZOOMTRIN),
-    0: () => tilpas({ hele: true }),
+    '+': zoom.ind,
+    '-': zoom.ud,
+    0: () => zoom.tilpas({ hele: true }),
   };
   sted.addEventListener('keydown', (e) => {
     const g = e.target.closest?.('g.node[data-rum]');
@@ -170,33 +192,67 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
   sted.addEventListener('click', (e) => {
     const g = e.target.closest?.('g.node[data-rum]');
     if (!g) return;
-    vaelg(g, true);
+    rumvalg.vaelg(g, true);
     gaaTilRum(Number(g.dataset.rum));
   });
-  knapper.mindre.addEventListener('click', () => zoom(skala / ZOOMTRIN));
-  knapper.stoerre.addEventListener('click', () => zoom(skala * ZOOMTRIN));
-  knapper.hele.addEventListener('click', () => tilpas({ hele: true }));
+}
+
+// `sektion`: the map's section, watched to know when it is first seen; `sted`: where the picture
+// goes; `knapper`: {mindre, stoerre, hele, ting} (the last a checkbox for the items in the rooms);
+// `gaaTilRum(id)` when a room is chosen; `naarTegnet(antalRum)` after each drawing.
+export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }) {
+  let hentDot = null;
+  let set = false;
+  let tegning = Promise.resolve(null);
+  const rumvalg = lavRumvalg();
+  const zoom = lavZoom(sted);
+
+  async function tegn() {
+    const billede = await tegnBillede(await hentDot(knapper.ting.checked));
+    const havdeFokus = sted.contains(document.activeElement);
+    // The room Tab comes to is chosen before the new picture is shown, so that nothing changes in
+    // it once it is there.
+    const valgt = rumvalg.nye(billede.knuder);
+    sted.replaceChildren(billede.svg);
+    const hoejder = billede.knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
+    const foerste = zoom.vis(billede.svg, { bredde: billede.bredde, hoejde: billede.hoejde, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT });
+    if (valgt && havdeFokus) valgt.focus();
+    if (valgt && foerste) zoom.midtPaa(valgt);
+    naarTegnet?.(billede.knuder.length);
+    return billede.knuder.length;
+  }
+
+  function tegnIgen() {
+    tegning = tegning.then(tegn).catch((fejl) => {
+      sted.textContent = `Kortet kunne ikke tegnes: ${fejl.message}`;
+      zoom.glem();
+      return null;
+    });
+    return tegning;
+  }
+
+  lytTilRum(sted, { rumvalg, zoom, gaaTilRum });
+  knapper.mindre.addEventListener('click', zoom.ud);
+  knapper.stoerre.addEventListener('click', zoom.ind);
+  knapper.hele.addEventListener('click', () => zoom.tilpas({ hele: true }));
   knapper.ting.addEventListener('change', () => {
     if (set && hentDot) tegnIgen();
   });
 
-  function seHvornaarSet() {
-    iagttager = new IntersectionObserver((poster) => {
-      if (!poster.some((p) => p.isIntersecting)) return;
-      iagttager.disconnect();
-      set = true;
-      tegnIgen();
-    }, { rootMargin: '200px' });
-    iagttager.observe(sektion);
-  }
-
+  let iagttaget = false;
   return {
     // The world as it stands now: `dot(ting)` gives its map. Drawn now when the map has been seen,
     // else the first time it is; resolves to the rooms drawn, or null.
     opdater(dot) {
       hentDot = dot;
       if (set) return tegnIgen();
-      if (!iagttager) seHvornaarSet();
+      if (!iagttaget) {
+        iagttaget = true;
+        naarSet(sektion, () => {
+          set = true;
+          tegnIgen();
+        });
+      }
       return Promise.resolve(null);
     },
   };

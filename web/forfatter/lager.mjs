@@ -75,6 +75,173 @@ function resume({ tekster, ...rest }) {
   return { ...rest, rum: antalRum(tekster) };
 }
 
+// The versions of each world, inside a transaction's store of them (`lagre`). `raekke`: the key
+// ranges (IDBKeyRange); `hoejst`: automatic versions kept per world.
+function lavVersionsspor({ raekke, nu, hoejst }) {
+  const alleAf = (id) => raekke.bound([id, 0], [id, Infinity]);
+
+  async function nyeste(lagre, id) {
+    const markoer = await svar(lagre.openCursor(alleAf(id), 'prev'));
+    return markoer?.value ?? null;
+  }
+
+  // Keeps `tekster` as world `id`'s next version, unless the newest holds the same (a version
+  // the author names is kept even then). The version's number.
+  async function tilfoej(lagre, id, tekster, grund, navngivet = false) {
+    const forrige = await nyeste(lagre, id);
+    if (forrige && !navngivet && sammeTekster(forrige.tekster, tekster)) return forrige.nr;
+    const nr = (forrige?.nr ?? 0) + 1;
+    lagre.put({ id, nr, tid: nu(), grund, navngivet, tekster });
+    for (const v of overtallige(await svar(lagre.getAll(alleAf(id))), hoejst)) lagre.delete([id, v.nr]);
+    return nr;
+  }
+
+  // Keeps `tekster`, what a start does not take, as a version of world `id` unless one of its
+  // versions already holds them. The version's number, or null.
+  async function bevar(lagre, id, tekster, grund) {
+    const alle = await svar(lagre.getAll(alleAf(id)));
+    if (alle.some((v) => sammeTekster(v.tekster, tekster))) return null;
+    return tilfoej(lagre, id, tekster, grund);
+  }
+
+  return { alleAf, nyeste, tilfoej, bevar };
+}
+
+// The automatic versions to drop from `alle` (a world's versions, oldest first), the one closest
+// in time to the one before it first, until no more than `hoejst` are left: a long afternoon keeps
+// its trail, only thinner. The first, the newest and those the author named always stay.
+function overtallige(alle, hoejst) {
+  const tilbage = [...alle];
+  const automatiske = tilbage.filter((v, i) => !v.navngivet && i > 0 && i < tilbage.length - 1);
+  const droppes = [];
+  let over = tilbage.filter((v, i) => !v.navngivet && i > 0).length - hoejst;
+  while (over > 0 && automatiske.length > 0) {
+    const foer = (v) => tilbage[tilbage.indexOf(v) - 1].tid;
+    const taettest = automatiske.reduce((a, b) => (b.tid - foer(b) < a.tid - foer(a) ? b : a));
+    droppes.push(taettest);
+    tilbage.splice(tilbage.indexOf(taettest), 1);
+    automatiske.splice(automatiske.indexOf(taettest), 1);
+    over -= 1;
+  }
+  return droppes;
+}
+
+// Why a change to `tekster` keeps the world's state `foer` as a version, or null; `nyeste` is the
+// world's newest version (see aabnLager for the rest).
+function grundTilVersion({ nu, pause, mellemrum, mangeLinjer }, foer, tekster, nyeste) {
+  const tab = stortTab(foer.tekster, tekster, mangeLinjer);
+  if (tab) return tab;
+  if (nu() - foer.aendret >= pause) return 'før ændringer efter en pause';
+  if (!nyeste || nu() - nyeste.tid >= mellemrum) return 'under arbejdet';
+  return null;
+}
+
+// Runs `arbejde` in one transaction over both stores of `db` and waits until it is on disk: a
+// write the author was told of must outlive a browser or a machine that stops the moment after.
+async function iTransaktion(db, arbejde) {
+  const t = db.transaction([VERDENER, VERSIONER], 'readwrite', { durability: 'strict' });
+  const klar = faerdig(t);
+  const resultat = await arbejde(t.objectStore(VERDENER), t.objectStore(VERSIONER));
+  await klar;
+  return resultat;
+}
+
+async function kraev(verdener, id) {
+  const verden = await svar(verdener.get(id));
+  if (!verden) throw new Error('verdenen findes ikke længere i browseren');
+  return verden;
+}
+
+// The writes, each in a transaction of its own over the worlds (`verdener`) and their versions
+// (`versioner`); `lager` holds the store's settings and its versions' `spor`.
+
+function nyVerden({ spor, nu, nytId }, verdener, versioner, { tekster, navn, grund, kilde = null }) {
+  const verden = { id: nytId(), navn, tekster, rev: 0, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
+  verdener.put(verden);
+  return spor.tilfoej(versioner, verden.id, tekster, grund).then(() => verden);
+}
+
+async function gemTekster(lager, verdener, versioner, id, tekster, { rev, basis }) {
+  const foer = await kraev(verdener, id);
+  const fulgte = basis === undefined || revision(foer) === basis;
+  const nyRev = Math.max(rev ?? revision(foer) + 1, revision(foer) + (fulgte ? 0 : 1));
+  if (sammeTekster(foer.tekster, tekster)) return { verden: foer, version: null };
+  const grund = fulgte ? grundTilVersion(lager, foer, tekster, await lager.spor.nyeste(versioner, id)) : 'skrevet i en anden fane';
+  const nr = grund ? await lager.spor.tilfoej(versioner, id, foer.tekster, grund) : null;
+  const verden = { ...foer, tekster, rev: nyRev, aendret: lager.nu() };
+  verdener.put(verden);
+  return { verden, version: nr && { nr, grund } };
+}
+
+async function tagNyeste({ spor, nu }, verdener, versioner, id, kladde) {
+  const gemt = await kraev(verdener, id);
+  if (!kladde || sammeTekster(gemt.tekster, kladde.tekster)) return { verden: gemt, version: null };
+  if ((kladde.rev ?? -1) <= revision(gemt)) {
+    const grund = 'en ældre kladde fra browserens lager';
+    const nr = await spor.bevar(versioner, id, kladde.tekster, grund);
+    return { verden: gemt, version: nr && { nr, grund } };
+  }
+  const grund = 'før en nyere kladde blev taget';
+  const nr = await spor.bevar(versioner, id, gemt.tekster, grund);
+  const verden = { ...gemt, tekster: kladde.tekster, rev: kladde.rev, aendret: kladde.tid ?? nu() };
+  verdener.put(verden);
+  return { verden, version: nr && { nr, grund } };
+}
+
+async function gendan({ spor, nu }, verdener, versioner, id, nr) {
+  const [verden, version] = await Promise.all([svar(verdener.get(id)), svar(versioner.get([id, nr]))]);
+  if (!verden || !version) throw new Error(`version ${nr} findes ikke`);
+  await spor.tilfoej(versioner, id, verden.tekster, `før version ${nr} blev hentet frem`);
+  const gendannet = { ...verden, tekster: version.tekster, rev: revision(verden) + 1, aendret: nu() };
+  verdener.put(gendannet);
+  return gendannet;
+}
+
+// Changes fields of the world other than its texts, which keeps its versions as they are.
+async function aendr(verdener, id, felter) {
+  const verden = { ...(await kraev(verdener, id)) };
+  Object.assign(verden, felter(verden));
+  verdener.put(verden);
+  return verden;
+}
+
+async function toemPapirkurv({ spor }, verdener, versioner) {
+  const slettede = (await svar(verdener.getAll())).filter((v) => v.slettet);
+  for (const v of slettede) {
+    verdener.delete(v.id);
+    versioner.delete(spor.alleAf(v.id));
+  }
+  return slettede.length;
+}
+
+// What the page reads of the store, each in a read-only transaction of its own.
+function lavLaesning(db, spor) {
+  const alleVerdener = () => svar(db.transaction(VERDENER).objectStore(VERDENER).getAll());
+  return {
+    async hent(id) {
+      return (await svar(db.transaction(VERDENER).objectStore(VERDENER).get(id))) ?? null;
+    },
+    // The worlds not in the bin, the last changed first, without their texts but with their rooms
+    // counted; `papirkurv` those in the bin, the last deleted first.
+    async verdener() {
+      return (await alleVerdener()).filter((v) => !v.slettet).map(resume).sort((a, b) => b.aendret - a.aendret);
+    },
+    async papirkurv() {
+      return (await alleVerdener()).filter((v) => v.slettet).map(resume).sort((a, b) => b.slettet - a.slettet);
+    },
+    // The world's versions, newest first, without their texts; `somNu` marks those that hold what
+    // the world holds now, which there is no point in going back to.
+    async versioner(id) {
+      const t = db.transaction([VERDENER, VERSIONER]);
+      const [verden, alle] = await Promise.all([svar(t.objectStore(VERDENER).get(id)), svar(t.objectStore(VERSIONER).getAll(spor.alleAf(id)))]);
+      return alle.map(({ tekster, ...rest }) => ({ ...rest, somNu: sammeTekster(tekster, verden?.tekster) })).reverse();
+    },
+    async hentVersion(id, nr) {
+      return (await svar(db.transaction(VERSIONER).objectStore(VERSIONER).get([id, nr])))?.tekster ?? null;
+    },
+  };
+}
+
 // `pause`: the first change after this long without one keeps the state before it as a version;
 // `mellemrum`: during long unbroken work, a version at least this often; `mangeLinjer`: a change
 // that removes this many lines of a file keeps the state before it. `hoejst`: automatic versions
@@ -91,199 +258,42 @@ export async function aabnLager({
   hoejst = 100,
 }) {
   const db = await aabnDb(indexedDB);
-  const verdensVersioner = (id) => raekke.bound([id, 0], [id, Infinity]);
-
-  async function nyesteVersion(lagre, id) {
-    const markoer = await svar(lagre.openCursor(verdensVersioner(id), 'prev'));
-    return markoer?.value ?? null;
-  }
-
-  // Keeps `tekster` as world `id`'s next version, unless the newest holds the same (a version
-  // the author names is kept even then). The version's number.
-  async function tilfoejVersion(lagre, id, tekster, grund, navngivet = false) {
-    const nyeste = await nyesteVersion(lagre, id);
-    if (nyeste && !navngivet && sammeTekster(nyeste.tekster, tekster)) return nyeste.nr;
-    const nr = (nyeste?.nr ?? 0) + 1;
-    lagre.put({ id, nr, tid: nu(), grund, navngivet, tekster });
-    await tyndUd(lagre, id);
-    return nr;
-  }
-
-  // Drops automatic versions, the one closest in time to the one before it first, until no more
-  // than `hoejst` are left: a long afternoon keeps its trail, only thinner.
-  async function tyndUd(lagre, id) {
-    const alle = await svar(lagre.getAll(verdensVersioner(id)));
-    const automatiske = alle.filter((v, i) => !v.navngivet && i > 0 && i < alle.length - 1);
-    let over = alle.filter((v, i) => !v.navngivet && i > 0).length - hoejst;
-    while (over > 0 && automatiske.length > 0) {
-      const foer = (v) => alle[alle.indexOf(v) - 1].tid;
-      const taettest = automatiske.reduce((a, b) => (b.tid - foer(b) < a.tid - foer(a) ? b : a));
-      lagre.delete([id, taettest.nr]);
-      alle.splice(alle.indexOf(taettest), 1);
-      automatiske.splice(automatiske.indexOf(taettest), 1);
-      over -= 1;
-    }
-  }
-
-  // Keeps `tekster`, what a start does not take, as a version of world `id` unless one of its
-  // versions already holds them. The version's number, or null.
-  async function bevar(lagre, id, tekster, grund) {
-    const alle = await svar(lagre.getAll(verdensVersioner(id)));
-    if (alle.some((v) => sammeTekster(v.tekster, tekster))) return null;
-    return tilfoejVersion(lagre, id, tekster, grund);
-  }
-
-  // Runs `arbejde` in one transaction over both stores and waits until it is on disk: a write the
-  // author was told of must outlive a browser or a machine that stops the moment after.
-  async function iTransaktion(arbejde) {
-    const t = db.transaction([VERDENER, VERSIONER], 'readwrite', { durability: 'strict' });
-    const klar = faerdig(t);
-    const resultat = await arbejde(t.objectStore(VERDENER), t.objectStore(VERSIONER));
-    await klar;
-    return resultat;
-  }
-
-  async function kraev(verdener, id) {
-    const verden = await svar(verdener.get(id));
-    if (!verden) throw new Error('verdenen findes ikke længere i browseren');
-    return verden;
-  }
-
-  // Why a change to `tekster` keeps the world's state before it as a version, or null.
-  function grundTilVersion(foer, tekster, nyeste) {
-    const tab = stortTab(foer.tekster, tekster, mangeLinjer);
-    if (tab) return tab;
-    if (nu() - foer.aendret >= pause) return 'før ændringer efter en pause';
-    if (!nyeste || nu() - nyeste.tid >= mellemrum) return 'under arbejdet';
-    return null;
-  }
-
-  // Changes fields of the world other than its texts, which keeps its versions as they are.
-  function aendr(id, felter) {
-    return iTransaktion(async (verdener) => {
-      const verden = { ...(await kraev(verdener, id)) };
-      Object.assign(verden, felter(verden));
-      verdener.put(verden);
-      return verden;
-    });
-  }
-
-  function nyVerden(verdener, versioner, { tekster, navn, grund, kilde = null }) {
-    const verden = { id: nytId(), navn, tekster, rev: 0, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
-    verdener.put(verden);
-    return tilfoejVersion(versioner, verden.id, tekster, grund).then(() => verden);
-  }
-
+  const spor = lavVersionsspor({ raekke, nu, hoejst });
+  const lager = { spor, nu, nytId, pause, mellemrum, mangeLinjer };
+  // `skriv(handling, ...)`: handling(lager, verdener, versioner, ...) in a transaction of its own.
+  const skriv = (handling, ...argumenter) => iTransaktion(db, (verdener, versioner) => handling(lager, verdener, versioner, ...argumenter));
+  const aendrFelter = (id, felter) => iTransaktion(db, (verdener) => aendr(verdener, id, felter));
   return {
     // A new world beside the others, its first version named for `grund` (where it came from).
-    opret({ tekster, navn, grund, kilde }) {
-      return iTransaktion((verdener, versioner) => nyVerden(verdener, versioner, { tekster, navn, grund, kilde }));
-    },
+    opret: ({ tekster, navn, grund, kilde }) => skriv(nyVerden, { tekster, navn, grund, kilde }),
     // Keeps the world's texts as they are now, at revision `rev`, typed on the stored revision
     // `basis`; the state before, as a version first when the change may be one to regret, or when
     // it is not the state `basis` names (another tab wrote in between: its texts stay, as a
     // version). The world, and the version kept (its number and why) or null.
-    gem(id, tekster, { rev, basis } = {}) {
-      return iTransaktion(async (verdener, versioner) => {
-        const foer = await kraev(verdener, id);
-        const fulgte = basis === undefined || revision(foer) === basis;
-        const nyRev = Math.max(rev ?? revision(foer) + 1, revision(foer) + (fulgte ? 0 : 1));
-        if (sammeTekster(foer.tekster, tekster)) return { verden: foer, version: null };
-        const grund = fulgte ? grundTilVersion(foer, tekster, await nyesteVersion(versioner, id)) : 'skrevet i en anden fane';
-        const nr = grund ? await tilfoejVersion(versioner, id, foer.tekster, grund) : null;
-        const verden = { ...foer, tekster, rev: nyRev, aendret: nu() };
-        verdener.put(verden);
-        return { verden, version: nr && { nr, grund } };
-      });
-    },
+    gem: (id, tekster, { rev, basis } = {}) => skriv(gemTekster, id, tekster, { rev, basis }),
     // World `id` as the newest of the store and `kladde` ({rev, tid, tekster}, the page's draft of
     // it, or null) has it; the other is kept as a version. The world, and that version or null.
-    tagNyeste(id, kladde) {
-      return iTransaktion(async (verdener, versioner) => {
-        const gemt = await kraev(verdener, id);
-        if (!kladde || sammeTekster(gemt.tekster, kladde.tekster)) return { verden: gemt, version: null };
-        if ((kladde.rev ?? -1) <= revision(gemt)) {
-          const grund = 'en ældre kladde fra browserens lager';
-          const nr = await bevar(versioner, id, kladde.tekster, grund);
-          return { verden: gemt, version: nr && { nr, grund } };
-        }
-        const grund = 'før en nyere kladde blev taget';
-        const nr = await bevar(versioner, id, gemt.tekster, grund);
-        const verden = { ...gemt, tekster: kladde.tekster, rev: kladde.rev, aendret: kladde.tid ?? nu() };
-        verdener.put(verden);
-        return { verden, version: nr && { nr, grund } };
-      });
-    },
+    tagNyeste: (id, kladde) => skriv(tagNyeste, id, kladde),
     // A version of the world as it is now, for why (exported, the page left, a name the author
     // gave it). Its number.
-    version(id, grund, { navngivet = false } = {}) {
-      return iTransaktion(async (verdener, versioner) => tilfoejVersion(versioner, id, (await kraev(verdener, id)).tekster, grund, navngivet));
-    },
+    version: (id, grund, { navngivet = false } = {}) =>
+      skriv(async (_, verdener, versioner) => spor.tilfoej(versioner, id, (await kraev(verdener, id)).tekster, grund, navngivet)),
     // Makes version `nr` the world's texts; what stood before is kept as a version first.
-    gendan(id, nr) {
-      return iTransaktion(async (verdener, versioner) => {
-        const [verden, version] = await Promise.all([svar(verdener.get(id)), svar(versioner.get([id, nr]))]);
-        if (!verden || !version) throw new Error(`version ${nr} findes ikke`);
-        await tilfoejVersion(versioner, id, verden.tekster, `før version ${nr} blev hentet frem`);
-        const gendannet = { ...verden, tekster: version.tekster, rev: revision(verden) + 1, aendret: nu() };
-        verdener.put(gendannet);
-        return gendannet;
-      });
-    },
-    markerEksport(id, hvordan) {
-      return aendr(id, () => ({ eksporteret: { tid: nu(), hvordan } }));
-    },
-    omdoeb(id, navn) {
-      return aendr(id, () => ({ navn }));
-    },
+    gendan: (id, nr) => skriv(gendan, id, nr),
+    markerEksport: (id, hvordan) => aendrFelter(id, () => ({ eksporteret: { tid: nu(), hvordan } })),
+    omdoeb: (id, navn) => aendrFelter(id, () => ({ navn })),
     // To the bin, and back.
-    slet(id) {
-      return aendr(id, () => ({ slettet: nu() }));
-    },
-    fortrydSletning(id) {
-      return aendr(id, () => ({ slettet: null }));
-    },
+    slet: (id) => aendrFelter(id, () => ({ slettet: nu() })),
+    fortrydSletning: (id) => aendrFelter(id, () => ({ slettet: null })),
     // A copy of the world as it is now, a new world with a history of its own.
-    dupliker(id, navn) {
-      return iTransaktion(async (verdener, versioner) => {
+    dupliker: (id, navn) =>
+      skriv(async (_, verdener, versioner) => {
         const kilde = await kraev(verdener, id);
-        return nyVerden(verdener, versioner, { tekster: kilde.tekster, navn, grund: `kopi af “${kilde.navn}”` });
-      });
-    },
+        return nyVerden(lager, verdener, versioner, { tekster: kilde.tekster, navn, grund: `kopi af “${kilde.navn}”` });
+      }),
     // Deletes the worlds in the bin for good, with their versions. How many went.
-    toemPapirkurv() {
-      return iTransaktion(async (verdener, versioner) => {
-        const slettede = (await svar(verdener.getAll())).filter((v) => v.slettet);
-        for (const v of slettede) {
-          verdener.delete(v.id);
-          versioner.delete(verdensVersioner(v.id));
-        }
-        return slettede.length;
-      });
-    },
-    async hent(id) {
-      return (await svar(db.transaction(VERDENER).objectStore(VERDENER).get(id))) ?? null;
-    },
-    // The worlds not in the bin, the last changed first, without their texts but with their rooms
-    // counted; `papirkurv` those in the bin, the last deleted first.
-    async verdener() {
-      const alle = await svar(db.transaction(VERDENER).objectStore(VERDENER).getAll());
-      return alle.filter((v) => !v.slettet).map(resume).sort((a, b) => b.aendret - a.aendret);
-    },
-    async papirkurv() {
-      const alle = await svar(db.transaction(VERDENER).objectStore(VERDENER).getAll());
-      return alle.filter((v) => v.slettet).map(resume).sort((a, b) => b.slettet - a.slettet);
-    },
-    // The world's versions, newest first, without their texts; `somNu` marks those that hold what
-    // the world holds now, which there is no point in going back to.
-    async versioner(id) {
-      const t = db.transaction([VERDENER, VERSIONER]);
-      const [verden, alle] = await Promise.all([svar(t.objectStore(VERDENER).get(id)), svar(t.objectStore(VERSIONER).getAll(verdensVersioner(id)))]);
-      return alle.map(({ tekster, ...rest }) => ({ ...rest, somNu: sammeTekster(tekster, verden?.tekster) })).reverse();
-    },
-    async hentVersion(id, nr) {
-      return (await svar(db.transaction(VERSIONER).objectStore(VERSIONER).get([id, nr])))?.tekster ?? null;
-    },
+    toemPapirkurv: () => skriv(toemPapirkurv),
+    ...lavLaesning(db, spor),
     luk() {
       db.close();
     },

@@ -29,7 +29,7 @@ async function ventEllers(side, hvad, besked, ...argumenter) {
   try {
     await side.waitForFunction(hvad, {timeout: VENT_MS}, ...argumenter);
   } catch (fejl) {
-    throw new Error(`${besked} (${fejl.message})`);
+    throw new Error(`${besked} (${fejl.message})`, {cause: fejl});
   }
 }
 

@@ -283,7 +283,7 @@ await baenk.koer(async () => {
       await koer(baenk, adresse);
       console.log(`forfatter-nedbrud: ${navn}: passed`);
     } catch (fejl) {
-      throw new Error(`${navn}: ${fejl.message}`);
+      throw new Error(`${navn}: ${fejl.message}`, { cause: fejl });
     }
   }
 });

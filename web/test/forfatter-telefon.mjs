@@ -15,6 +15,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
+import { seForfatter } from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -67,6 +68,9 @@ const kortet = (side) => side.$eval('#kort', (kasse) => {
   return { bredde: svg.width, hoejde: svg.height, kasse: { bredde: kasse.clientWidth, hoejde: kasse.clientHeight }, ting: kasse.querySelector('svg').textContent.includes('Ting: kniv') };
 });
 
+// The map's zoom: its width on the page against the width Graphviz drew it.
+const kortetsZoom = (side) => side.$eval('#kort svg', (svg) => svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
+
 const baenk = new Proevebaenk('forfatter-telefon');
 
 await baenk.koer(async () => {
@@ -78,6 +82,7 @@ await baenk.koer(async () => {
   for (const telefon of TELEFONER) {
     const hvor = `${telefon.width}x${telefon.height}`;
     const side = await (await browser.createBrowserContext()).newPage();
+    await seForfatter(side);
     side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
     await side.setViewport({ ...telefon, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await side.goto(`${adresse}forfatter.html`);
@@ -112,10 +117,12 @@ await baenk.koer(async () => {
     assert.ok((await kortet(side)).bredde < stoerre.bredde, `${hvor}: "-" zooms out`);
     kraevTelefon({ ...await side.evaluate(maal), smaa: [] }, `${hvor}, the whole map`);
 
-    // The items in the rooms, on the map when asked.
+    // The items in the rooms, on the map when asked; drawn again, the map keeps the zoom chosen.
     assert.equal(hele.ting, false);
+    const zoom = await kortetsZoom(side);
     await side.tap('#kort-ting');
     await side.waitForFunction(() => document.querySelector('#kort svg')?.textContent.includes('Ting: kniv'), { timeout: VENT_MS });
+    assert.ok(Math.abs((await kortetsZoom(side)) / zoom - 1) < 0.01, `${hvor}: the map drawn again keeps its zoom`);
     assert.match(await side.$eval('#kort [data-rum="3"]', (g) => g.getAttribute('aria-label')), /Ting: kniv\./u);
 
     await side.addScriptTag({ content: AXE });

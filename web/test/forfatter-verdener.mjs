@@ -15,7 +15,7 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { nySkrivebordsside, tast, tilFilensEnde } from './forfatterside.mjs';
+import { nySkrivebordsside, seForfatter, tast, tilFilensEnde } from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -293,6 +293,7 @@ await baenk.koer(async () => {
   await sletAlt(side);
   await side.close();
   const nyFane = await browser.newPage();
+  await seForfatter(nyFane);
   await nyFane.goto(forfatter);
   await klar(nyFane);
   assert.equal((await tilstand(nyFane)).tekster['verden.csv'], '');

@@ -3,6 +3,17 @@
 
 const VENT_MS = 20000;
 
+// Watches the authors' page in every document `side` opens from now on: the state the page hands
+// to a listener as it starts is kept as window.ruvovudForfatter, which the tests read. Before the
+// first visit.
+export function seForfatter(side) {
+  return side.evaluateOnNewDocument(() => {
+    document.addEventListener('ruvovud-forfatter', (haendelse) => {
+      window.ruvovudForfatter = haendelse.detail;
+    });
+  });
+}
+
 // The page's state for its tests, with the editor's texts by file.
 export const forfatter = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster?.() }));
 
@@ -33,6 +44,7 @@ export async function tilFilensEnde(side, navn) {
 // A page in a desktop's window, its scripts' errors told on the test's own output.
 export async function nySkrivebordsside(browser) {
   const side = await browser.newPage();
+  await seForfatter(side);
   await side.setViewport({ width: 1200, height: 900 });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   return side;

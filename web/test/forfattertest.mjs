@@ -18,7 +18,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
-import { efterTjek, forfatter, tilFilensEnde } from './forfatterside.mjs';
+import { efterTjek, forfatter, seForfatter, tilFilensEnde } from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
@@ -53,6 +53,7 @@ const { midlertidig } = baenk;
 
 async function nySide(browser, adresse) {
   const side = await browser.newPage();
+  await seForfatter(side);
   await side.setViewport({ width: 1200, height: 900 });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   if (adresse) await aabnForfatter(side, adresse);
@@ -138,6 +139,11 @@ async function kortForSkaermlaeser(side) {
   const traeet = await side.accessibility.snapshot({ root: await side.$('#kort svg') });
   assert.equal(traeet.role, 'listbox');
   assert.deepEqual(traeet.children.map((b) => [b.role, b.name]), ventet.map((navn) => ['option', navn]));
+  // Drawn again (the items shown, then not), the map keeps the room clicked last.
+  for (const vist of [true, false]) {
+    await side.click('#kort-ting');
+    await side.waitForFunction((v) => document.querySelector('#kort svg')?.textContent.includes('Ting:') === v, { timeout: VENT_MS }, vist);
+  }
   await side.focus('#kort-ting');
   await side.keyboard.press('Tab');
   assert.deepEqual(await fokus(), { navn: ventet[2], iKortet: true }, 'Tab comes to the room clicked last');
@@ -298,6 +304,7 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
   const fra = optaelling.svar.length;
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
+  await seForfatter(side);
   await side.evaluateOnNewDocument(() => delete Navigator.prototype.serviceWorker);
   await side.setViewport({ width: 1200, height: 900 });
   await side.goto(adresse);

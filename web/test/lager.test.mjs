@@ -132,6 +132,18 @@ test('past the limit the closest automatic versions are thinned; the first, the 
   assert.deepEqual(await grunde(l, id), ['automatisk 31', 'automatisk 30', 'automatisk 10', 'Navngivet', 'automatisk 2', 'ny']);
 });
 
+test('the newest version stays when it is the one closest to the one before it', async () => {
+  const tid = ur();
+  const l = await lager(new IDBFactory(), tid, { hoejst: 2, pause: Infinity, mellemrum: Infinity });
+  const { id } = await l.opret({ tekster: { a: '0' }, navn: 'A', grund: 'ny' });
+  for (const [i, minut] of [10, 20, 21].entries()) {
+    tid.gaa(minut * MINUT - (tid.nu() - 1_000_000));
+    await l.gem(id, { a: String(i + 1) });
+    await l.version(id, `automatisk ${minut}`);
+  }
+  assert.deepEqual(await grunde(l, id), ['automatisk 21', 'automatisk 20', 'ny']);
+});
+
 test('a world is renamed, copied, exported, and deleted to a bin that is undone or emptied', async () => {
   const tid = ur();
   const l = await lager(new IDBFactory(), tid);
@@ -180,6 +192,7 @@ test('a start takes the newest of the stored world and its draft, and keeps the 
     { hvad: 'an older draft left on disk by a crash', kladde: { rev: 1, tid: 5, tekster: aeldre }, tager: gemt, gemmer: aeldre },
     { hvad: 'a draft of the time before revisions', kladde: { rev: -1, tid: null, tekster: nyere }, tager: gemt, gemmer: nyere },
     { hvad: 'a newer draft whose write did not finish', kladde: { rev: 3, tid: 5, tekster: nyere }, tager: nyere, gemmer: gemt },
+    { hvad: 'a draft of the stored revision with other texts', kladde: { rev: 2, tid: 5, tekster: nyere }, tager: gemt, gemmer: nyere },
   ];
   for (const t of tilfaelde) {
     const tid = ur();
@@ -202,6 +215,17 @@ test('a start takes the newest of the stored world and its draft, and keeps the 
     await l.tagNyeste(id, t.kladde);
     assert.equal((await l.versioner(id)).length, versioner.length, `${t.hvad}, taken twice`);
   }
+});
+
+test('a start keeps no version of a draft that an older version already holds', async () => {
+  const l = await lager(new IDBFactory(), ur());
+  const { id } = await l.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny' });
+  await l.gem(id, { 'verden.csv': '1;Stuen;\n2;Loftet;' }, { rev: 1, basis: 0 });
+  await l.version(id, 'eksporteret');
+  const foer = await grunde(l, id);
+  const { verden, version } = await l.tagNyeste(id, { rev: 0, tid: 5, tekster: { 'verden.csv': '1;Stuen;' } });
+  assert.deepEqual([verden.tekster, version], [{ 'verden.csv': '1;Stuen;\n2;Loftet;' }, null]);
+  assert.deepEqual(await grunde(l, id), foer);
 });
 
 test('a write typed on another revision than the stored one keeps the stored texts as a version', async () => {

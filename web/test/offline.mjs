@@ -33,7 +33,7 @@ const LANGSOM_4G = {offline: false, latency: 562.5, downloadThroughput: 1474560 
 const SOEGNING = '?seed=7&visning=konsol';
 
 const baenk = new Proevebaenk('offline');
-const {midlertidig, oprydning} = baenk;
+const {midlertidig} = baenk;
 // A copy, so that the test can build a new version of the page over it.
 const sideMappe = path.join(midlertidig, 'side');
 cpSync(byggetSide, sideMappe, {recursive: true, preserveTimestamps: true});
@@ -71,7 +71,7 @@ async function ventEllers(side, hvad, besked, ...argumenter) {
   try {
     await side.waitForFunction(hvad, {timeout: VENT_MS}, ...argumenter);
   } catch (fejl) {
-    throw new Error(`${besked} (${fejl.message})`);
+    throw new Error(`${besked} (${fejl.message})`, {cause: fejl});
   }
 }
 

@@ -15,6 +15,7 @@ import path from 'node:path';
 
 import {tilZip} from '../verden/verdensfiler.mjs';
 import {fraLink, tilLink} from '../verden/verdenslink.mjs';
+import {seForfatter} from './forfatterside.mjs';
 import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
@@ -27,6 +28,8 @@ const latin1 = (bytes) => String.fromCharCode(...bytes);
 
 async function nySide(browser, adresse) {
   const side = await browser.newPage();
+  // The world taken on from the game's page to the authors' page is watched there.
+  await seForfatter(side);
   side.setDefaultTimeout(VENT_MS);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   await side.goto(adresse);
