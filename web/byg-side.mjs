@@ -9,18 +9,26 @@
 //
 //   node web/byg-side.mjs <page folder (build-web/side)>
 
-import {createHash} from 'node:crypto';
-import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import { createHash } from 'node:crypto';
+import {
+  existsSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
-import {Resvg} from '@resvg/resvg-js';
-import {build} from 'esbuild';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { Resvg } from '@resvg/resvg-js';
+import { build } from 'esbuild';
 import pngTilIco from 'png-to-ico';
-import {injectManifest} from 'workbox-build';
-import {tilZip} from './verden/verdensfiler.mjs';
-import {VEJLEDNINGENS_FILER, skrivVejledning} from './vejledning.mjs';
+import { injectManifest } from 'workbox-build';
+import { tilZip } from './verden/verdensfiler.mjs';
+import { VEJLEDNINGENS_FILER, skrivVejledning } from './vejledning.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const PAKKET = /\.(gz|br)$/;
@@ -30,15 +38,17 @@ const BAGGRUND = '#101418';
 const PAKBAR = /\.(html|m?js|json|css|wasm|data|svg|ico|webmanifest|txt)$/;
 
 function tegnPng(svg, bredde) {
-  return new Resvg(svg, {fitTo: {mode: 'width', value: bredde}}).render().asPng();
+  return new Resvg(svg, { fitTo: { mode: 'width', value: bredde } }).render().asPng();
 }
 
 // A maskable icon is cut to a circle or any other shape by the system: the picture keeps to the
 // middle and the background fills the whole square.
 function somMaskerbar(svg) {
   const indlejret = svg.replace('<svg ', '<svg x="8" y="8" width="48" height="48" ');
-  return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">' +
-      `<rect width="64" height="64" fill="${BAGGRUND}"/>${indlejret}</svg>`;
+  return (
+    '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">' +
+    `<rect width="64" height="64" fill="${BAGGRUND}"/>${indlejret}</svg>`
+  );
 }
 
 async function tegnIkoner(side) {
@@ -59,7 +69,7 @@ const EGNE_SKRIPTER = ['ruvovud.js', 'sw.js'];
 // The authors' page's entry is forfatter.js and its Worker's forfatter-tjekker.js, which imports the
 // compiled checker as it lies beside it.
 async function bundtSiden(side) {
-  const {metafile} = await build({
+  const { metafile } = await build({
     entryPoints: {
       'side': path.join(MAPPE, 'side/hoved.js'),
       'forfatter': path.join(MAPPE, 'forfatter/hoved.mjs'),
@@ -77,8 +87,10 @@ async function bundtSiden(side) {
     metafile: true,
     logLevel: 'warning',
   });
-  const lavet = new Set([...Object.keys(metafile.outputs).map((ud) => path.basename(ud)),
-    ...EGNE_SKRIPTER]);
+  const lavet = new Set([
+    ...Object.keys(metafile.outputs).map((ud) => path.basename(ud)),
+    ...EGNE_SKRIPTER,
+  ]);
   for (const fil of filerI(side, /\.js$/)) {
     if (!lavet.has(path.basename(fil))) rmSync(fil);
   }
@@ -88,21 +100,32 @@ async function bundtSiden(side) {
 // What only the authors' page fetches: its own files and every part of the bundle that the game's
 // page never imports, not even later. The game's page does not grow by them: the service worker
 // keeps them when the authors' page asks (forfatter-filer.json), not at the game's first visit.
-const FORFATTERS_FILER = ['forfatter.html', 'forfatter.css', 'forfatter.webmanifest',
-  'forfatter-filer.json', 'filformater.json', 'verden.zip', 'ruvovud-vaerktoej.mjs',
-  'ruvovud-vaerktoej.wasm', ...VEJLEDNINGENS_FILER];
+const FORFATTERS_FILER = [
+  'forfatter.html',
+  'forfatter.css',
+  'forfatter.webmanifest',
+  'forfatter-filer.json',
+  'filformater.json',
+  'verden.zip',
+  'ruvovud-vaerktoej.mjs',
+  'ruvovud-vaerktoej.wasm',
+  ...VEJLEDNINGENS_FILER,
+];
 function forfattersFiler(side, metafile) {
   // The part that unpacks a world from elsewhere is fetched by the game's page only for such a
   // world, which comes over the network anyway; it is kept when first fetched.
-  const udpakker = (ud) => Object.keys(metafile.outputs[ud]?.inputs ?? {})
-      .some((input) => input.endsWith('verden/verdensfiler.mjs')) ||
-      (metafile.outputs[ud]?.imports ?? []).some(({path: del, kind}) =>
-        kind === 'import-statement' && udpakker(del));
+  const udpakker = (ud) =>
+    Object.keys(metafile.outputs[ud]?.inputs ?? {}).some((input) =>
+      input.endsWith('verden/verdensfiler.mjs'),
+    ) ||
+    (metafile.outputs[ud]?.imports ?? []).some(
+      ({ path: del, kind }) => kind === 'import-statement' && udpakker(del),
+    );
   const spillets = new Set();
   const naa = (ud) => {
     if (spillets.has(ud)) return;
     spillets.add(ud);
-    for (const {path: del, kind} of metafile.outputs[ud]?.imports ?? []) {
+    for (const { path: del, kind } of metafile.outputs[ud]?.imports ?? []) {
       if (!(kind === 'dynamic-import' && udpakker(del))) naa(del);
     }
   };
@@ -116,9 +139,10 @@ function forfattersFiler(side, metafile) {
 // The shipped world, for an author to start from; the same zip an author exports.
 function pakVerden(side) {
   const dat = path.join(MAPPE, '..', 'dat');
-  const filer = Object.fromEntries(readdirSync(dat).map((navn) =>
-    [navn, new Uint8Array(readFileSync(path.join(dat, navn)))]));
-  writeFileSync(path.join(side, 'verden.zip'), tilZip(filer, {tid: new Date(2000, 0, 1)}));
+  const filer = Object.fromEntries(
+    readdirSync(dat).map((navn) => [navn, new Uint8Array(readFileSync(path.join(dat, navn)))]),
+  );
+  writeFileSync(path.join(side, 'verden.zip'), tilZip(filer, { tid: new Date(2000, 0, 1) }));
 }
 
 // The page is what the player installs: every file is kept at the first visit, and a new build
@@ -147,22 +171,24 @@ async function lavServiceWorker(side, forfatters) {
       outfile: bundtet,
       logLevel: 'warning',
     });
-    const {count, size, warnings} = await injectManifest({
+    const { count, size, warnings } = await injectManifest({
       swSrc: bundtet,
       swDest: path.join(side, 'sw.js'),
       globDirectory: side,
       globPatterns: ['**/*'],
       globIgnores: ['**/*.gz', '**/*.br', 'sw.js', ...forfatters],
       maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
-      manifestTransforms: [(filer) => ({
-        manifest: filer.map((fil) => ({...fil, revision: sha256(path.join(side, fil.url))})),
-        warnings: [],
-      })],
+      manifestTransforms: [
+        (filer) => ({
+          manifest: filer.map((fil) => ({ ...fil, revision: sha256(path.join(side, fil.url)) })),
+          warnings: [],
+        }),
+      ],
     });
     if (warnings.length > 0) throw new Error(warnings.join('\n'));
     console.log(`byg-side: the service worker keeps ${count} files, ${size} bytes`);
   } finally {
-    rmSync(midlertidig, {recursive: true, force: true});
+    rmSync(midlertidig, { recursive: true, force: true });
   }
 }
 
@@ -174,7 +200,7 @@ const erFrisk = (kopi, fil) =>
 
 function pak(fil) {
   const indhold = readFileSync(fil);
-  const gz = gzipSync(indhold, {level: 9});
+  const gz = gzipSync(indhold, { level: 9 });
   const br = brotliCompressSync(indhold, {
     params: {
       [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
@@ -187,7 +213,9 @@ function pak(fil) {
 }
 
 const filerI = (side, moenster) =>
-  readdirSync(side).filter((navn) => moenster.test(navn)).map((navn) => path.join(side, navn));
+  readdirSync(side)
+    .filter((navn) => moenster.test(navn))
+    .map((navn) => path.join(side, navn));
 
 function pakSammen(side) {
   for (const kopi of filerI(side, PAKKET)) {

@@ -31,6 +31,9 @@ ${indhold}  </main>
 
 export function skrivVejledning(docs, ud) {
   const md = new MarkdownIt({ html: false, linkify: false });
-  writeFileSync(path.join(ud, 'vejledning.html'), side(md.render(readFileSync(path.join(docs, 'world-authors.md'), 'utf8'))));
+  writeFileSync(
+    path.join(ud, 'vejledning.html'),
+    side(md.render(readFileSync(path.join(docs, 'world-authors.md'), 'utf8'))),
+  );
   for (const billede of BILLEDER) copyFileSync(path.join(docs, billede), path.join(ud, billede));
 }

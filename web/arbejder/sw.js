@@ -7,14 +7,15 @@
 // revision (an older build's, kept by the cache) is fetched again past the cache, so a new build
 // always gets its own files.
 
-import {clientsClaim, setCacheNameDetails} from 'workbox-core';
-import {cleanupOutdatedCaches, PrecacheController, PrecacheRoute} from 'workbox-precaching';
-import {registerRoute} from 'workbox-routing';
-import {NetworkFirst} from 'workbox-strategies';
+import { clientsClaim, setCacheNameDetails } from 'workbox-core';
+import { cleanupOutdatedCaches, PrecacheController, PrecacheRoute } from 'workbox-precaching';
+import { registerRoute } from 'workbox-routing';
+import { NetworkFirst } from 'workbox-strategies';
 
 // Each file's address: its revision.
-const REVISIONER = new Map(self.__WB_MANIFEST.map(({url, revision}) =>
-  [new URL(url, self.location).href, revision]));
+const REVISIONER = new Map(
+  self.__WB_MANIFEST.map(({ url, revision }) => [new URL(url, self.location).href, revision]),
+);
 
 async function sha256(svar) {
   const digest = await crypto.subtle.digest('SHA-256', await svar.arrayBuffer());
@@ -26,9 +27,13 @@ async function sha256(svar) {
 async function somSidenHentede(url) {
   if (!url.pathname.endsWith('/index.html')) return url.href;
   const mappe = new URL('./', url).pathname;
-  const sider = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
-  const side = sider.map((klient) => new URL(klient.url)).find((adresse) =>
-    adresse.origin === url.origin && [mappe, url.pathname].includes(adresse.pathname));
+  const sider = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  const side = sider
+    .map((klient) => new URL(klient.url))
+    .find(
+      (adresse) =>
+        adresse.origin === url.origin && [mappe, url.pathname].includes(adresse.pathname),
+    );
   return side ? side.href : url.href;
 }
 
@@ -36,23 +41,23 @@ async function somSidenHentede(url) {
 const forventet = new Map();
 
 const fraSidensHentning = {
-  async requestWillFetch({request}) {
+  async requestWillFetch({ request }) {
     const revision = REVISIONER.get(request.url);
     if (revision === undefined) return request;
     const adresse = await somSidenHentede(new URL(request.url));
-    forventet.set(adresse, {revision, url: request.url});
-    return new Request(adresse, {credentials: 'same-origin', cache: 'default'});
+    forventet.set(adresse, { revision, url: request.url });
+    return new Request(adresse, { credentials: 'same-origin', cache: 'default' });
   },
-  async fetchDidSucceed({request, response}) {
+  async fetchDidSucceed({ request, response }) {
     const fil = forventet.get(request.url);
-    if (!fil || await sha256(response.clone()) === fil.revision) return response;
-    return fetch(fil.url, {credentials: 'same-origin', cache: 'reload'});
+    if (!fil || (await sha256(response.clone())) === fil.revision) return response;
+    return fetch(fil.url, { credentials: 'same-origin', cache: 'reload' });
   },
 };
 
-setCacheNameDetails({prefix: 'ruvovud'});
-const precache = new PrecacheController({plugins: [fraSidensHentning]});
-precache.addToCacheList([...REVISIONER].map(([url, revision]) => ({url, revision})));
+setCacheNameDetails({ prefix: 'ruvovud' });
+const precache = new PrecacheController({ plugins: [fraSidensHentning] });
+precache.addToCacheList([...REVISIONER].map(([url, revision]) => ({ url, revision })));
 
 self.addEventListener('install', (event) => {
   self.skipWaiting();
@@ -60,15 +65,20 @@ self.addEventListener('install', (event) => {
 });
 self.addEventListener('activate', (event) => precache.activate(event));
 // The seed and the view in the address do not change the files.
-registerRoute(new PrecacheRoute(precache, {
-  ignoreURLParametersMatching: [/.*/],
-  directoryIndex: 'index.html',
-}));
+registerRoute(
+  new PrecacheRoute(precache, {
+    ignoreURLParametersMatching: [/.*/],
+    directoryIndex: 'index.html',
+  }),
+);
 // The world authors' page: the network first, so an author always gets the newest build; the
 // kept copy without one. The build names its files in place of self.__FORFATTERS_FILER.
 const FORFATTERS = new Set(
-    self.__FORFATTERS_FILER.map((fil) => new URL(fil, self.location).pathname));
-registerRoute(({url}) => FORFATTERS.has(url.pathname),
-    new NetworkFirst({cacheName: 'ruvovud-forfatter'}));
+  self.__FORFATTERS_FILER.map((fil) => new URL(fil, self.location).pathname),
+);
+registerRoute(
+  ({ url }) => FORFATTERS.has(url.pathname),
+  new NetworkFirst({ cacheName: 'ruvovud-forfatter' }),
+);
 cleanupOutdatedCaches();
 clientsClaim();

@@ -17,7 +17,9 @@ function somTekster(filer) {
     tekster[navn] = tekst;
     if (varUtf8) utf8.push(navn);
   }
-  const note = utf8.length ? `${utf8.join(', ')} var skrevet i UTF-8 og er omsat; filerne gemmes som Latin-1, som spillet læser dem.` : '';
+  const note = utf8.length
+    ? `${utf8.join(', ')} var skrevet i UTF-8 og er omsat; filerne gemmes som Latin-1, som spillet læser dem.`
+    : '';
   return { tekster, note };
 }
 
@@ -37,19 +39,32 @@ export async function spilletsVerden(hent = fetch) {
     if (!svar.ok) throw new Error(String(svar.status));
     bytes = new Uint8Array(await svar.arrayBuffer());
   } catch {
-    throw new Error('Spillets verden kunne ikke hentes. Er siden uden net, så prøv igen, når den har været åbnet med net. Intet er ændret.');
+    throw new Error(
+      'Spillets verden kunne ikke hentes. Er siden uden net, så prøv igen, når den har været åbnet med net. Intet er ændret.',
+    );
   }
-  return { ...somTekster(fraZip(bytes)), navn: 'Kopi af spillets verden', grund: 'spillets verden' };
+  return {
+    ...somTekster(fraZip(bytes)),
+    navn: 'Kopi af spillets verden',
+    grund: 'spillets verden',
+  };
 }
 
 export async function fraZipFil(fil) {
   try {
     const filer = fraZip(new Uint8Array(await fil.arrayBuffer()));
-    return { ...somTekster(filer), navn: fil.name.replace(/\.zip$/i, ''), grund: `åbnet fra ${fil.name}` };
+    return {
+      ...somTekster(filer),
+      navn: fil.name.replace(/\.zip$/i, ''),
+      grund: `åbnet fra ${fil.name}`,
+    };
   } catch (fejl) {
-    throw new Error(`${fil.name} kan ikke åbnes: ${aarsag(fejl, 'filen kunne ikke læses')}. Intet er ændret.`, {
-      cause: fejl,
-    });
+    throw new Error(
+      `${fil.name} kan ikke åbnes: ${aarsag(fejl, 'filen kunne ikke læses')}. Intet er ændret.`,
+      {
+        cause: fejl,
+      },
+    );
   }
 }
 
@@ -60,11 +75,19 @@ export async function fraLinket(fragment) {
   try {
     verden = fraLink(fragment);
   } catch (fejl) {
-    throw new Error(`Verdenen i linket kan ikke åbnes. ${aarsag(fejl, 'Linket er beskadiget; bed om det igen.')} Intet er ændret.`, {
-      cause: fejl,
-    });
+    throw new Error(
+      `Verdenen i linket kan ikke åbnes. ${aarsag(fejl, 'Linket er beskadiget; bed om det igen.')} Intet er ændret.`,
+      {
+        cause: fejl,
+      },
+    );
   }
-  return { ...somTekster(verden.filer), navn: verden.navn || 'Delt verden', grund: 'åbnet fra et link', kilde: await fingeraftryk(fragment) };
+  return {
+    ...somTekster(verden.filer),
+    navn: verden.navn || 'Delt verden',
+    grund: 'åbnet fra et link',
+    kilde: await fingeraftryk(fragment),
+  };
 }
 
 async function fingeraftryk(tekst) {
@@ -85,9 +108,12 @@ export async function fraMappe(haandtag) {
       mappe: iDat ? await haandtag.getDirectoryHandle('dat') : haandtag,
     };
   } catch (fejl) {
-    throw new Error(`Mappen ${haandtag.name} kan ikke åbnes: ${aarsag(fejl, 'den kunne ikke læses')}. Intet er ændret.`, {
-      cause: fejl,
-    });
+    throw new Error(
+      `Mappen ${haandtag.name} kan ikke åbnes: ${aarsag(fejl, 'den kunne ikke læses')}. Intet er ændret.`,
+      {
+        cause: fejl,
+      },
+    );
   }
 }
 

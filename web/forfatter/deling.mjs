@@ -29,14 +29,18 @@ export function lavDeling({ $, filer, navn, adresse, beskeder }) {
     const link = `${adresse}#${tilLink(filer(), { navn: navn(), forfatter: forfatter.value })}`;
     if (link.length > FORNUFTIG_LINK) {
       $('linkboks').hidden = true;
-      beskeder.fejl(`Verdenen er for stor til et link (${tegn(link.length)} tegn). Eksportér den som zip, og send filen i stedet.`);
+      beskeder.fejl(
+        `Verdenen er for stor til et link (${tegn(link.length)} tegn). Eksportér den som zip, og send filen i stedet.`,
+      );
       return false;
     }
     $('link').value = link;
     $('link').setAttribute('aria-label', `Link til verdenen, ${tegn(link.length)} tegn`);
     $('linkboks').hidden = false;
     markerForaeldet(false);
-    beskeder.sig(`Linket er ${tegn(link.length)} tegn langt. Den, der åbner det, spiller verdenen.`);
+    beskeder.sig(
+      `Linket er ${tegn(link.length)} tegn langt. Den, der åbner det, spiller verdenen.`,
+    );
     return true;
   }
 
@@ -53,7 +57,11 @@ export function lavDeling({ $, filer, navn, adresse, beskeder }) {
   $('kopier').addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText($('link').value);
-      beskeder.sig($('linkboks').classList.contains('foraeldet') ? 'Linket er kopieret, som det var før ændringerne.' : 'Linket er kopieret.');
+      beskeder.sig(
+        $('linkboks').classList.contains('foraeldet')
+          ? 'Linket er kopieret, som det var før ændringerne.'
+          : 'Linket er kopieret.',
+      );
     } catch {
       $('link').focus();
       $('link').select();

@@ -21,7 +21,10 @@ export function lavEksport({ lager, foerst }) {
       await foerst();
       const v = await lager.hent(id);
       const zip = new Blob([tilZip(somFiler(v.tekster))], { type: 'application/zip' });
-      const link = Object.assign(document.createElement('a'), { href: URL.createObjectURL(zip), download: `${v.navn}.zip` });
+      const link = Object.assign(document.createElement('a'), {
+        href: URL.createObjectURL(zip),
+        download: `${v.navn}.zip`,
+      });
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
       const markeret = await lager.markerEksport(id, 'zip');

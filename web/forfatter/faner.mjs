@@ -43,25 +43,27 @@ export function lavFaner({
     }
     aaben = hold;
     return new Promise((svar) => {
-      locks.request(laasNavn(id), valg, (laas) => {
-        if (!laas || aaben !== hold) {
+      locks
+        .request(laasNavn(id), valg, (laas) => {
+          if (!laas || aaben !== hold) {
+            svar(false);
+            return null;
+          }
+          hold.ejer = true;
+          const holdt = new Promise((slip) => {
+            hold.slip = slip;
+          });
+          naarFaaet();
+          svar(true);
+          return holdt;
+        })
+        .catch((fejl) => {
           svar(false);
-          return null;
-        }
-        hold.ejer = true;
-        const holdt = new Promise((slip) => {
-          hold.slip = slip;
+          if (afbrudt(fejl) && hold.ejer && aaben === hold) {
+            foelg(id);
+            naarFoelger(id, 'overtaget');
+          }
         });
-        naarFaaet();
-        svar(true);
-        return holdt;
-      }).catch((fejl) => {
-        svar(false);
-        if (afbrudt(fejl) && hold.ejer && aaben === hold) {
-          foelg(id);
-          naarFoelger(id, 'overtaget');
-        }
-      });
     });
   }
 
@@ -112,7 +114,13 @@ export function lavFaner({
     },
     // The world as this tab has just saved it, for the tabs that follow.
     del(verden) {
-      if (aaben?.ejer && aaben.id === verden.id) kanal.postMessage({ type: 'tekst', id: verden.id, rev: verden.rev, tekster: verden.tekster });
+      if (aaben?.ejer && aaben.id === verden.id)
+        kanal.postMessage({
+          type: 'tekst',
+          id: verden.id,
+          rev: verden.rev,
+          tekster: verden.tekster,
+        });
     },
     // Whether this tab writes world `id`.
     ejer: (id) => Boolean(aaben?.ejer && aaben.id === id),

@@ -32,5 +32,7 @@ export function feltTekst(formater, fil, linje, kolonne) {
   const format = formater.get(fil);
   if (!format) return '';
   const nr = feltnummer(linje, kolonne);
-  return nr <= format.felter.length ? `felt ${nr}: ${format.felter[nr - 1].navn}` : efterFelterne(format.felter.length, linje, kolonne);
+  return nr <= format.felter.length
+    ? `felt ${nr}: ${format.felter[nr - 1].navn}`
+    : efterFelterne(format.felter.length, linje, kolonne);
 }

@@ -25,7 +25,10 @@ export function panelIndhold(format, linje, kolonne) {
       omraade: k.omraade,
       eksempel: k.eksempel,
       // What the line holds there now, when the line reaches that far.
-      vaerdi: i < vaerdier.length - 1 || (i === vaerdier.length - 1 && vaerdier[i] !== '') ? vaerdier[i] : null,
+      vaerdi:
+        i < vaerdier.length - 1 || (i === vaerdier.length - 1 && vaerdier[i] !== '')
+          ? vaerdier[i]
+          : null,
       aktiv: aktiv === i + 1,
     })),
     tomLinje: linje.trim() === '',
@@ -40,11 +43,21 @@ const element = (tag, egenskaber = {}, ...boern) => {
 };
 
 function feltpunkt(felt) {
-  const punkt = element('li', { className: felt.aktiv ? 'aktiv' : '' },
+  const punkt = element(
+    'li',
+    { className: felt.aktiv ? 'aktiv' : '' },
     element('strong', { textContent: `${felt.nr}. ${felt.navn}` }),
     ` (${felt.slags}): ${felt.betydning} `,
-    element('span', { className: 'omraade', textContent: `Tilladt: ${felt.omraade}. Eksempel: ${felt.eksempel}.` }));
-  if (felt.vaerdi !== null) punkt.append(' ', element('span', { className: 'vaerdi', textContent: `Linjen har: "${felt.vaerdi}".` }));
+    element('span', {
+      className: 'omraade',
+      textContent: `Tilladt: ${felt.omraade}. Eksempel: ${felt.eksempel}.`,
+    }),
+  );
+  if (felt.vaerdi !== null)
+    punkt.append(
+      ' ',
+      element('span', { className: 'vaerdi', textContent: `Linjen har: "${felt.vaerdi}".` }),
+    );
   if (felt.aktiv) punkt.setAttribute('aria-current', 'true');
   return punkt;
 }
@@ -60,14 +73,27 @@ export function visPanel(sted, indhold, indsaet) {
   if (vist.get(sted) === noegle) return;
   vist.set(sted, noegle);
   if (!indhold) {
-    sted.replaceChildren(element('p', { textContent: 'Indledningen er fri tekst: hver linje vises, som den står.' }));
+    sted.replaceChildren(
+      element('p', { textContent: 'Indledningen er fri tekst: hver linje vises, som den står.' }),
+    );
     return;
   }
-  const dele = [element('p', { className: 'panel-om', textContent: `${indhold.overskrift}. ${indhold.om}` })];
+  const dele = [
+    element('p', { className: 'panel-om', textContent: `${indhold.overskrift}. ${indhold.om}` }),
+  ];
   if (indhold.tomLinje) {
     const knap = element('button', { type: 'button', textContent: 'Indsæt eksempellinje' });
     knap.addEventListener('click', () => indsaet(indhold.eksempel));
-    dele.push(element('p', {}, 'Linjen er tom. Et eksempel: ', element('code', { textContent: indhold.eksempel }), ' ', knap));
+    dele.push(
+      element(
+        'p',
+        {},
+        'Linjen er tom. Et eksempel: ',
+        element('code', { textContent: indhold.eksempel }),
+        ' ',
+        knap,
+      ),
+    );
   }
   dele.push(element('ol', { className: 'felter' }, ...indhold.felter.map(feltpunkt)));
   sted.replaceChildren(...dele);

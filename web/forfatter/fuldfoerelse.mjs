@@ -11,7 +11,8 @@ export function ider(tekst) {
   const fundne = new Map();
   for (const linje of tekst.split('\n')) {
     const [id, navn = ''] = linje.split(';');
-    if (/^-?\d+$/.test(id.trim()) && !fundne.has(id.trim())) fundne.set(id.trim(), navn.replace(/\r$/, ''));
+    if (/^-?\d+$/.test(id.trim()) && !fundne.has(id.trim()))
+      fundne.set(id.trim(), navn.replace(/\r$/, ''));
   }
   return [...fundne].map(([id, navn]) => ({ id, navn }));
 }
@@ -26,7 +27,8 @@ export function idFuldfoerelse({ formater, fil, tekster }) {
     const start = linje.text.lastIndexOf(';', kolonne - 1) + 1;
     // Typing ';' into an empty ID field shows nothing by itself: Enter must still end the line.
     if (!ctx.explicit && start === kolonne) return null;
-    const tekst = felt.henviser === fil() ? ctx.state.doc.toString() : tekster()[felt.henviser] ?? '';
+    const tekst =
+      felt.henviser === fil() ? ctx.state.doc.toString() : (tekster()[felt.henviser] ?? '');
     return {
       from: linje.from + start,
       options: ider(tekst).map(({ id, navn }) => ({ label: id, detail: navn, type: 'constant' })),

@@ -27,13 +27,15 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
   function gem() {
     if (gemIgen) return;
     gemIgen = true;
-    gemmer = gemmer.then(async () => {
-      gemIgen = false;
-      const gemt = await lager.gem(verden().id, tekster(), { rev, basis });
-      basis = gemt.verden.rev;
-      rev = Math.max(rev, basis);
-      await naarGemt(gemt);
-    }).catch(naarFejl);
+    gemmer = gemmer
+      .then(async () => {
+        gemIgen = false;
+        const gemt = await lager.gem(verden().id, tekster(), { rev, basis });
+        basis = gemt.verden.rev;
+        rev = Math.max(rev, basis);
+        await naarGemt(gemt);
+      })
+      .catch(naarFejl);
   }
 
   return {
@@ -43,7 +45,10 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
     aendret() {
       rev += 1;
       try {
-        localStorage.setItem(KLADDE + verden().id, JSON.stringify({ rev, tid: nu(), tekster: tekster() }));
+        localStorage.setItem(
+          KLADDE + verden().id,
+          JSON.stringify({ rev, tid: nu(), tekster: tekster() }),
+        );
       } catch {
         // Too large for localStorage: IndexedDB keeps it a moment later.
       }
@@ -63,7 +68,8 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
         const kladde = JSON.parse(localStorage.getItem(KLADDE + v.id));
         if (kladde?.tekster) return kladde;
         const gammel = JSON.parse(localStorage.getItem(GAMMEL_KLADDE));
-        if (gammel?.id === v.id) return { rev: -1, tid: null, tekster: { ...v.tekster, [gammel.fil]: gammel.tekst } };
+        if (gammel?.id === v.id)
+          return { rev: -1, tid: null, tekster: { ...v.tekster, [gammel.fil]: gammel.tekst } };
       } catch {
         // Unreadable: the store has the world.
       }
@@ -74,7 +80,8 @@ export function lavGemning({ lager, tekster, verden, naarGemt, naarFejl, nu = ()
     glemKladde(id) {
       localStorage.removeItem(KLADDE + id);
       try {
-        if (JSON.parse(localStorage.getItem(GAMMEL_KLADDE))?.id === id) localStorage.removeItem(GAMMEL_KLADDE);
+        if (JSON.parse(localStorage.getItem(GAMMEL_KLADDE))?.id === id)
+          localStorage.removeItem(GAMMEL_KLADDE);
       } catch {
         localStorage.removeItem(GAMMEL_KLADDE);
       }

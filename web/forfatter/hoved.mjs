@@ -28,12 +28,23 @@ import { lavVersioner } from './versioner.mjs';
 const TJEK_PAUSE_MS = 300;
 
 const $ = (id) => document.getElementById(id);
-const tid = (ms) => new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', timeStyle: 'medium' });
+const tid = (ms) =>
+  new Date(ms).toLocaleString('da-DK', { dateStyle: 'medium', timeStyle: 'medium' });
 
 // What the page has done, for whoever watches it (the page's tests): handed once, before the page
 // starts, to a listener for "ruvovud-forfatter" on the document, and kept up to date. The page
 // itself reads none of it back but the time of the last change.
-const tilstand = { tjek: null, kortRum: null, tjekket: 0, sidsteAendring: null, tjekMs: null, gemt: 0, verdensId: null, udenNet: false, skriver: false };
+const tilstand = {
+  tjek: null,
+  kortRum: null,
+  tjekket: 0,
+  sidsteAendring: null,
+  tjekMs: null,
+  gemt: 0,
+  verdensId: null,
+  udenNet: false,
+  skriver: false,
+};
 document.dispatchEvent(new CustomEvent('ruvovud-forfatter', { detail: tilstand }));
 
 const beskeder = lavBeskeder({ besked: $('besked'), fejl: $('fejl') });
@@ -55,7 +66,11 @@ async function proev(handling) {
     await handling();
   } catch (fejl) {
     if (fejl?.name === 'AbortError') return;
-    beskeder.fejl(fejl instanceof DOMException ? `Det kunne ikke lade sig gøre: ${somDansk(fejl)}.` : fejl.message);
+    beskeder.fejl(
+      fejl instanceof DOMException
+        ? `Det kunne ikke lade sig gøre: ${somDansk(fejl)}.`
+        : fejl.message,
+    );
   }
 }
 
@@ -72,13 +87,20 @@ const gemning = lavGemning({
     faner.del(gemt);
     tilstand.gemt += 1;
     visGemt(version);
-    if (foersteGemning) beskeder.sig(`Alt, hvad du skriver, gemmes i browseren ved hvert tastetryk.${vedvarende ? '' : ' Eksportér jævnligt.'}`);
-    else if (version?.grund.includes('slettet')) beskeder.sig(`Det, der stod før, er gemt som version ${version.nr}.`);
+    if (foersteGemning)
+      beskeder.sig(
+        `Alt, hvad du skriver, gemmes i browseren ved hvert tastetryk.${vedvarende ? '' : ' Eksportér jævnligt.'}`,
+      );
+    else if (version?.grund.includes('slettet'))
+      beskeder.sig(`Det, der stod før, er gemt som version ${version.nr}.`);
     foersteGemning = false;
     liste.aendret(verden.id, verden.aendret);
     if (version) await versioner.vis();
   },
-  naarFejl: (fejl) => beskeder.fejl(`Verdenen kunne ikke gemmes i browseren: ${somDansk(fejl)}. Eksportér den som zip.`),
+  naarFejl: (fejl) =>
+    beskeder.fejl(
+      `Verdenen kunne ikke gemmes i browseren: ${somDansk(fejl)}. Eksportér den som zip.`,
+    ),
 });
 const { foerst } = gemning;
 
@@ -88,9 +110,14 @@ function visGemt(version = null) {
   const eksport = verden.eksporteret
     ? `Sidst ${verden.eksporteret.hvordan === 'mappe' ? 'skrevet til mappen' : 'eksporteret som zip'} ${tid(verden.eksporteret.tid)}.`
     : 'Endnu ikke eksporteret.';
-  const lovet = vedvarende ? '' : ' Browseren kan rydde sit lager, når pladsen slipper op: eksportér jævnligt.';
-  const foer = version ? ` Det, der stod før, er gemt som version ${version.nr} (${version.grund}).` : '';
-  $('gemt').textContent = `“${verden.navn}” er gemt i browseren ${tid(verden.aendret)}. ${eksport}${lovet}${foer}`;
+  const lovet = vedvarende
+    ? ''
+    : ' Browseren kan rydde sit lager, når pladsen slipper op: eksportér jævnligt.';
+  const foer = version
+    ? ` Det, der stod før, er gemt som version ${version.nr} (${version.grund}).`
+    : '';
+  $('gemt').textContent =
+    `“${verden.navn}” er gemt i browseren ${tid(verden.aendret)}. ${eksport}${lovet}${foer}`;
   $('aaben-verden').textContent = `Åben verden: “${verden.navn}”`;
 }
 
@@ -113,7 +140,8 @@ async function tjekNu() {
   });
   if (nr !== tjekNr || !svar) return;
   visTjek(svar);
-  if (tilstand.sidsteAendring !== null) tilstand.tjekMs = performance.now() - tilstand.sidsteAendring;
+  if (tilstand.sidsteAendring !== null)
+    tilstand.tjekMs = performance.now() - tilstand.sidsteAendring;
   await kort.opdater((ting) => tjekker.kort(tekster, { ting }));
   // Checked and drawn as the world stood after the change `aendring` (a time), for the tests.
   tilstand.tjekketEfter = aendring;
@@ -125,15 +153,24 @@ function visTjek(svar) {
   tilstand.tjek = svar;
   oplaes(svar);
   $('optaelling').textContent = `ruvovud-tjek: ${svar.optaelling}`;
-  $('oversigt').replaceChildren(...svar.oversigt.map((linje) => Object.assign(document.createElement('li'), { textContent: linje })));
+  $('oversigt').replaceChildren(
+    ...svar.oversigt.map((linje) =>
+      Object.assign(document.createElement('li'), { textContent: linje }),
+    ),
+  );
   $('meddelelser').replaceChildren(
     ...svar.fund.map((f) => {
       const punkt = document.createElement('li');
       punkt.className = f.alvor;
-      const knap = Object.assign(document.createElement('button'), { type: 'button', textContent: f.somLinje });
+      const knap = Object.assign(document.createElement('button'), {
+        type: 'button',
+        textContent: f.somLinje,
+      });
       knap.addEventListener('click', () => gaaTil(f.fil, f.linje));
       // What follows from the problem is counted under it, as ruvovud-tjek counts it.
-      const foelger = f.foelgeLinjer.map((linje) => Object.assign(document.createElement('p'), { textContent: linje }));
+      const foelger = f.foelgeLinjer.map((linje) =>
+        Object.assign(document.createElement('p'), { textContent: linje }),
+      );
       punkt.append(knap, ...foelger);
       return punkt;
     }),
@@ -144,7 +181,12 @@ function visTjek(svar) {
 const kort = lavKortvisning({
   sektion: document.querySelector('.kortsektion'),
   sted: $('kort'),
-  knapper: { mindre: $('kort-mindre'), stoerre: $('kort-stoerre'), hele: $('kort-hele'), ting: $('kort-ting') },
+  knapper: {
+    mindre: $('kort-mindre'),
+    stoerre: $('kort-stoerre'),
+    hele: $('kort-hele'),
+    ting: $('kort-ting'),
+  },
   gaaTilRum(id) {
     gaaTil('verden.csv', rumLinje(redigering.tekster()['verden.csv'] ?? '', id) ?? 1);
   },
@@ -228,9 +270,12 @@ const liste = lavVerdensliste({
 // --- One tab writes a world; another follows it, takes over, or works on a copy ---
 
 const FOELGER = {
-  aabnet: 'Verdenen er åben i en anden fane, hvor der skrives i den. Her følger du med i det, der skrives der, men kan ikke skrive selv.',
-  overtaget: 'En anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
-  givet: 'Den anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
+  aabnet:
+    'Verdenen er åben i en anden fane, hvor der skrives i den. Her følger du med i det, der skrives der, men kan ikke skrive selv.',
+  overtaget:
+    'En anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
+  givet:
+    'Den anden fane skriver nu i verdenen; alt, hvad du skrev her, er gemt. Her følger du med i det, der skrives der.',
 };
 
 // Shows whether this tab writes the open world or follows another tab that does.
@@ -240,7 +285,8 @@ function visRolle(skriver, hvorfor) {
   $('gendan').disabled = !skriver;
   $('fanebesked').hidden = skriver;
   if (!skriver) {
-    $('fanetekst').textContent = `${FOELGER[hvorfor]} Vælg "Skriv her i stedet" for at skrive her, eller "Arbejd på en kopi her" for at skrive i en kopi for sig.`;
+    $('fanetekst').textContent =
+      `${FOELGER[hvorfor]} Vælg "Skriv her i stedet" for at skrive her, eller "Arbejd på en kopi her" for at skrive i en kopi for sig.`;
     beskeder.sig(FOELGER[hvorfor]);
   }
 }
@@ -250,7 +296,10 @@ function visRolle(skriver, hvorfor) {
 async function nyesteAf(v) {
   const { verden: nyeste, version } = await lager.tagNyeste(v.id, gemning.kladde(v));
   gemning.glemKladde(v.id);
-  if (version) beskeder.sig(`Browseren havde to udgaver af verdenen; den nyeste er åbnet, og den anden er gemt som version ${version.nr}.`);
+  if (version)
+    beskeder.sig(
+      `Browseren havde to udgaver af verdenen; den nyeste er åbnet, og den anden er gemt som version ${version.nr}.`,
+    );
   return nyeste;
 }
 
@@ -267,16 +316,21 @@ function underVisning(visning) {
 }
 
 const faner = lavFaner({
-  naarEjer: (id, hvorfor) => underVisning(async () => {
-    if (verden?.id !== id) return;
-    await foerst();
-    const nyeste = await nyesteAf(await lager.hent(id));
-    // Gone while it was read: another world opened here, or a tab took this one.
-    if (!faner.ejer(id)) return;
-    await vis(nyeste, {}, true);
-    beskeder.sig(hvorfor === 'fri' ? 'Den anden fane har lukket verdenen; du kan skrive i den her nu.' : 'Du skriver nu i verdenen her.');
-    redigering.fokus();
-  }),
+  naarEjer: (id, hvorfor) =>
+    underVisning(async () => {
+      if (verden?.id !== id) return;
+      await foerst();
+      const nyeste = await nyesteAf(await lager.hent(id));
+      // Gone while it was read: another world opened here, or a tab took this one.
+      if (!faner.ejer(id)) return;
+      await vis(nyeste, {}, true);
+      beskeder.sig(
+        hvorfor === 'fri'
+          ? 'Den anden fane har lukket verdenen; du kan skrive i den her nu.'
+          : 'Du skriver nu i verdenen her.',
+      );
+      redigering.fokus();
+    }),
   naarFoelger(id, hvorfor) {
     if (verden?.id === id) visRolle(false, hvorfor);
   },
@@ -296,10 +350,15 @@ const faner = lavFaner({
   },
 });
 $('overtag').addEventListener('click', () => faner.overtag());
-$('kopi-her').addEventListener('click', () => proev(async () => {
-  const kopi = await lager.dupliker(verden.id, `Kopi af ${verden.navn}`);
-  await aabnVerden(kopi, `“${kopi.navn}” er åbnet, en kopi for sig; den anden fane skriver videre i “${verden.navn}”`);
-}));
+$('kopi-her').addEventListener('click', () =>
+  proev(async () => {
+    const kopi = await lager.dupliker(verden.id, `Kopi af ${verden.navn}`);
+    await aabnVerden(
+      kopi,
+      `“${kopi.navn}” er åbnet, en kopi for sig; den anden fane skriver videre i “${verden.navn}”`,
+    );
+  }),
+);
 
 // Shows world `v` in the editor as the open one, its undo going on from `historik`: written here,
 // from the newest of the store and the draft, unless another tab writes it. `haves` when this tab
@@ -355,13 +414,15 @@ const aabnLinket = tagImodVerdener({ lager, aabnNy, aabnVerden, beskeder, proev 
 // --- Export, write back, share ---
 
 $('eksport').addEventListener('click', () => proev(() => eksporter(verden.id)));
-$('skriv-mappe').addEventListener('click', () => proev(async () => {
-  const mappe = mapper.get(verden.id);
-  verden = await eksport.tilMappe(verden.id, mappe);
-  visGemt();
-  await Promise.all([versioner.vis(), liste.vis()]);
-  beskeder.sig(`“${verden.navn}” er skrevet til mappen ${mappe.name}.`);
-}));
+$('skriv-mappe').addEventListener('click', () =>
+  proev(async () => {
+    const mappe = mapper.get(verden.id);
+    verden = await eksport.tilMappe(verden.id, mappe);
+    visGemt();
+    await Promise.all([versioner.vis(), liste.vis()]);
+    beskeder.sig(`“${verden.navn}” er skrevet til mappen ${mappe.name}.`);
+  }),
+);
 
 const deling = lavDeling({
   $,
@@ -381,7 +442,11 @@ lavProevespil({
   // The game page names the world in its bar, in either view: with the version, as it plays it.
   link: (nr) => tilLink(somFiler(redigering.tekster()), { navn: `${verden.navn}, version ${nr}` }),
   naarStartet(hvad, iFane) {
-    beskeder.sig(iFane ? `Spillet er åbnet på en side for sig med ${hvad}, som den står nu.` : `Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`);
+    beskeder.sig(
+      iFane
+        ? `Spillet er åbnet på en side for sig med ${hvad}, som den står nu.`
+        : `Spillet er startet på ${hvad}, som den står nu. Fokus er i spillet.`,
+    );
     return versioner.vis();
   },
 });
@@ -415,5 +480,7 @@ async function gemTilBrugUdenNet() {
   tilstand.udenNet = true;
 }
 if ('serviceWorker' in navigator) {
-  gemTilBrugUdenNet().catch((fejl) => console.warn(`Siden kan ikke gemmes til brug uden net: ${fejl}`));
+  gemTilBrugUdenNet().catch((fejl) =>
+    console.warn(`Siden kan ikke gemmes til brug uden net: ${fejl}`),
+  );
 }

@@ -12,7 +12,9 @@ const uden = (tekst) => tekst.replace(/\\(.)/gu, (_, tegn) => (tegn === 'n' ? '\
 // `navn="tekst"` and `navn=ord` pairs of a DOT attribute list.
 function egenskaber(liste) {
   const ud = {};
-  for (const [, navn, citeret, ord] of liste.matchAll(/(\w+)=(?:"((?:[^"\\]|\\.)*)"|([\w.#-]+))/gu)) {
+  for (const [, navn, citeret, ord] of liste.matchAll(
+    /(\w+)=(?:"((?:[^"\\]|\\.)*)"|([\w.#-]+))/gu,
+  )) {
     ud[navn] = citeret === undefined ? ord : uden(citeret);
   }
   return ud;
@@ -23,12 +25,20 @@ function rumFraEtiket(knude, etiket) {
   const linjer = etiket.split('\n');
   let slut = linjer.findIndex((linje) => EFTER_NAVNET.test(linje));
   if (slut < 0) slut = linjer.length;
-  const [, id, navn] = linjer.slice(0, slut).join(' ').match(/^(-?\d+): ?(.*)$/su) ?? [];
+  const [, id, navn] =
+    linjer
+      .slice(0, slut)
+      .join(' ')
+      .match(/^(-?\d+): ?(.*)$/su) ?? [];
   if (id === undefined) return null;
   const resten = linjer.slice(slut);
-  const maerker = resten.filter((l) => l.startsWith('['))
+  const maerker = resten
+    .filter((l) => l.startsWith('['))
     .flatMap((l) => l.slice(1, -1).split(', '));
-  const indhold = resten.filter((l) => !l.startsWith('[')).join(' ').split(/ (?=Personer: |Monstre: |Ting: )/u);
+  const indhold = resten
+    .filter((l) => !l.startsWith('['))
+    .join(' ')
+    .split(/ (?=Personer: |Monstre: |Ting: )/u);
   return { knude, id: Number(id), navn, maerker, indhold: indhold.filter(Boolean), udgange: [] };
 }
 
@@ -57,7 +67,12 @@ export function laesKort(dot) {
   const udgang = (fra, retning, til, envejs) => {
     const rum = knuder.get(fra);
     if (!rum) return;
-    rum.udgange.push({ retning: RETNINGER[retning] ?? retning, til: knuder.get(til) ?? null, mangler: manglende.get(til) ?? null, envejs });
+    rum.udgange.push({
+      retning: RETNINGER[retning] ?? retning,
+      til: knuder.get(til) ?? null,
+      mangler: manglende.get(til) ?? null,
+      envejs,
+    });
   };
   for (const k of kanter) {
     if (k.dir === 'none') {
@@ -68,7 +83,8 @@ export function laesKort(dot) {
     }
   }
   const orden = Object.values(RETNINGER);
-  for (const rum of knuder.values()) rum.udgange.sort((a, b) => orden.indexOf(a.retning) - orden.indexOf(b.retning));
+  for (const rum of knuder.values())
+    rum.udgange.sort((a, b) => orden.indexOf(a.retning) - orden.indexOf(b.retning));
   return [...knuder.values()];
 }
 
@@ -81,6 +97,8 @@ function omUdgang({ retning, til, mangler, envejs }) {
 // room's box is read first, in its order, so that its name holds what the picture shows.
 export function beskrivRum(rum) {
   const dele = [[`Rum ${rum.id}: ${rum.navn}`, ...rum.maerker].join(', '), ...rum.indhold];
-  dele.push(rum.udgange.length ? `Udgange: ${rum.udgange.map(omUdgang).join('; ')}` : 'Ingen udgange');
+  dele.push(
+    rum.udgange.length ? `Udgange: ${rum.udgange.map(omUdgang).join('; ')}` : 'Ingen udgange',
+  );
   return `${dele.map((del) => del.replace(/\.$/u, '')).join('. ')}.`;
 }

@@ -22,19 +22,33 @@ function hentViz() {
 // The line in verden.csv whose first field is `id` (the first such line, as the game finds it).
 export function rumLinje(verden, id) {
   const linjer = verden.split('\n');
-  const nr = linjer.findIndex((linje) => linje.includes(';') && Number.parseInt(linje.split(';')[0], 10) === id);
+  const nr = linjer.findIndex(
+    (linje) => linje.includes(';') && Number.parseInt(linje.split(';')[0], 10) === id,
+  );
   return nr < 0 ? null : nr + 1;
 }
 
 // The page shows the legend itself, in words a screen reader and a reader of Danish both read.
-const udenForklaring = (dot) => dot.split('\n').filter((linje) => !linje.startsWith('  forklaring ')).join('\n');
+const udenForklaring = (dot) =>
+  dot
+    .split('\n')
+    .filter((linje) => !linje.startsWith('  forklaring '))
+    .join('\n');
 
 // The drawn picture as a list box of rooms: every other part is hidden from assistive technology.
 // Graphviz names each node's group by its DOT name in a <title>, read before the titles go.
 function somRumliste(svg, rum) {
   svg.setAttribute('role', 'listbox');
-  svg.setAttribute('aria-label', `Kort over verdenen, ${rum.length} rum. Pil op og ned går mellem rummene, Enter går til rummets linje.`);
-  const efterNavn = new Map([...svg.querySelectorAll('g.node')].map((g) => [g.querySelector(':scope > title')?.textContent, g]));
+  svg.setAttribute(
+    'aria-label',
+    `Kort over verdenen, ${rum.length} rum. Pil op og ned går mellem rummene, Enter går til rummets linje.`,
+  );
+  const efterNavn = new Map(
+    [...svg.querySelectorAll('g.node')].map((g) => [
+      g.querySelector(':scope > title')?.textContent,
+      g,
+    ]),
+  );
   for (const title of svg.querySelectorAll('title')) title.remove();
   for (const g of svg.querySelectorAll('g')) {
     if (g.classList.contains('graph')) g.setAttribute('role', 'none');
@@ -86,7 +100,10 @@ function lavRumvalg() {
     // start room, else the first. The room chosen, or undefined when there is none.
     nye(nyeKnuder) {
       knuder = nyeKnuder;
-      const valgt = knuder.find((g) => g.dataset.rum === aktivtRum) ?? knuder.find((g) => 'start' in g.dataset) ?? knuder[0];
+      const valgt =
+        knuder.find((g) => g.dataset.rum === aktivtRum) ??
+        knuder.find((g) => 'start' in g.dataset) ??
+        knuder[0];
       if (valgt) vaelg(valgt, false);
       return valgt;
     },
@@ -127,7 +144,8 @@ function lavZoom(sted) {
   function tilpas({ hele = false } = {}) {
     if (!svg) return;
     const bredde = sted.clientWidth / naturlig.bredde;
-    const hoejde = (Number.parseFloat(getComputedStyle(sted).maxHeight) || window.innerHeight) / naturlig.hoejde;
+    const hoejde =
+      (Number.parseFloat(getComputedStyle(sted).maxHeight) || window.innerHeight) / naturlig.hoejde;
     const passer = hele ? Math.min(bredde, hoejde) : Math.min(bredde, 1);
     zoom(hele ? passer : Math.max(passer, MINDSTE_MAAL_PX / naturlig.mindsteRum));
   }
@@ -215,7 +233,11 @@ export function lavKortvisning({ sektion, sted, knapper, gaaTilRum, naarTegnet }
     const valgt = rumvalg.nye(billede.knuder);
     sted.replaceChildren(billede.svg);
     const hoejder = billede.knuder.map((g) => g.getBBox().height).filter((x) => x > 0);
-    const foerste = zoom.vis(billede.svg, { bredde: billede.bredde, hoejde: billede.hoejde, mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT });
+    const foerste = zoom.vis(billede.svg, {
+      bredde: billede.bredde,
+      hoejde: billede.hoejde,
+      mindsteRum: Math.min(...hoejder, 40) * PX_PR_PT,
+    });
     if (valgt && havdeFokus) valgt.focus();
     if (valgt && foerste) zoom.midtPaa(valgt);
     naarTegnet?.(billede.knuder.length);

@@ -54,7 +54,8 @@ export function sammeTekster(a, b) {
   return [...navne].every((navn) => (a?.[navn] ?? '') === (b?.[navn] ?? ''));
 }
 
-const antalLinjer = (tekst) => (tekst ? tekst.split('\n').filter((l) => l.trim() !== '').length : 0);
+const antalLinjer = (tekst) =>
+  tekst ? tekst.split('\n').filter((l) => l.trim() !== '').length : 0;
 
 // Why the change from `foer` to `nu` is worth a version of `foer` first: a file emptied, or many
 // of its lines gone at once (Ctrl+A and a key, a block cut away). Null when nothing much went.
@@ -69,7 +70,8 @@ export function stortTab(foer, nu, mangeLinjer) {
 }
 
 // The rooms of a world, for the list: the lines of verden.csv that begin with a room's number.
-export const antalRum = (tekster) => (tekster?.['verden.csv'] ?? '').split('\n').filter((l) => /^\s*\d+\s*;/.test(l)).length;
+export const antalRum = (tekster) =>
+  (tekster?.['verden.csv'] ?? '').split('\n').filter((l) => /^\s*\d+\s*;/.test(l)).length;
 
 function resume({ tekster, ...rest }) {
   return { ...rest, rum: antalRum(tekster) };
@@ -92,7 +94,8 @@ function lavVersionsspor({ raekke, nu, hoejst }) {
     if (forrige && !navngivet && sammeTekster(forrige.tekster, tekster)) return forrige.nr;
     const nr = (forrige?.nr ?? 0) + 1;
     lagre.put({ id, nr, tid: nu(), grund, navngivet, tekster });
-    for (const v of overtallige(await svar(lagre.getAll(alleAf(id))), hoejst)) lagre.delete([id, v.nr]);
+    for (const v of overtallige(await svar(lagre.getAll(alleAf(id))), hoejst))
+      lagre.delete([id, v.nr]);
     return nr;
   }
 
@@ -155,8 +158,23 @@ async function kraev(verdener, id) {
 // The writes, each in a transaction of its own over the worlds (`verdener`) and their versions
 // (`versioner`); `lager` holds the store's settings and its versions' `spor`.
 
-function nyVerden({ spor, nu, nytId }, verdener, versioner, { tekster, navn, grund, kilde = null }) {
-  const verden = { id: nytId(), navn, tekster, rev: 0, oprettet: nu(), aendret: nu(), eksporteret: null, slettet: null, kilde };
+function nyVerden(
+  { spor, nu, nytId },
+  verdener,
+  versioner,
+  { tekster, navn, grund, kilde = null },
+) {
+  const verden = {
+    id: nytId(),
+    navn,
+    tekster,
+    rev: 0,
+    oprettet: nu(),
+    aendret: nu(),
+    eksporteret: null,
+    slettet: null,
+    kilde,
+  };
   verdener.put(verden);
   return spor.tilfoej(versioner, verden.id, tekster, grund).then(() => verden);
 }
@@ -166,7 +184,9 @@ async function gemTekster(lager, verdener, versioner, id, tekster, { rev, basis 
   const fulgte = basis === undefined || revision(foer) === basis;
   const nyRev = Math.max(rev ?? revision(foer) + 1, revision(foer) + (fulgte ? 0 : 1));
   if (sammeTekster(foer.tekster, tekster)) return { verden: foer, version: null };
-  const grund = fulgte ? grundTilVersion(lager, foer, tekster, await lager.spor.nyeste(versioner, id)) : 'skrevet i en anden fane';
+  const grund = fulgte
+    ? grundTilVersion(lager, foer, tekster, await lager.spor.nyeste(versioner, id))
+    : 'skrevet i en anden fane';
   const nr = grund ? await lager.spor.tilfoej(versioner, id, foer.tekster, grund) : null;
   const verden = { ...foer, tekster, rev: nyRev, aendret: lager.nu() };
   verdener.put(verden);
@@ -189,10 +209,18 @@ async function tagNyeste({ spor, nu }, verdener, versioner, id, kladde) {
 }
 
 async function gendan({ spor, nu }, verdener, versioner, id, nr) {
-  const [verden, version] = await Promise.all([svar(verdener.get(id)), svar(versioner.get([id, nr]))]);
+  const [verden, version] = await Promise.all([
+    svar(verdener.get(id)),
+    svar(versioner.get([id, nr])),
+  ]);
   if (!verden || !version) throw new Error(`version ${nr} findes ikke`);
   await spor.tilfoej(versioner, id, verden.tekster, `før version ${nr} blev hentet frem`);
-  const gendannet = { ...verden, tekster: version.tekster, rev: revision(verden) + 1, aendret: nu() };
+  const gendannet = {
+    ...verden,
+    tekster: version.tekster,
+    rev: revision(verden) + 1,
+    aendret: nu(),
+  };
   verdener.put(gendannet);
   return gendannet;
 }
@@ -224,20 +252,34 @@ function lavLaesning(db, spor) {
     // The worlds not in the bin, the last changed first, without their texts but with their rooms
     // counted; `papirkurv` those in the bin, the last deleted first.
     async verdener() {
-      return (await alleVerdener()).filter((v) => !v.slettet).map(resume).sort((a, b) => b.aendret - a.aendret);
+      return (await alleVerdener())
+        .filter((v) => !v.slettet)
+        .map(resume)
+        .sort((a, b) => b.aendret - a.aendret);
     },
     async papirkurv() {
-      return (await alleVerdener()).filter((v) => v.slettet).map(resume).sort((a, b) => b.slettet - a.slettet);
+      return (await alleVerdener())
+        .filter((v) => v.slettet)
+        .map(resume)
+        .sort((a, b) => b.slettet - a.slettet);
     },
     // The world's versions, newest first, without their texts; `somNu` marks those that hold what
     // the world holds now, which there is no point in going back to.
     async versioner(id) {
       const t = db.transaction([VERDENER, VERSIONER]);
-      const [verden, alle] = await Promise.all([svar(t.objectStore(VERDENER).get(id)), svar(t.objectStore(VERSIONER).getAll(spor.alleAf(id)))]);
-      return alle.map(({ tekster, ...rest }) => ({ ...rest, somNu: sammeTekster(tekster, verden?.tekster) })).reverse();
+      const [verden, alle] = await Promise.all([
+        svar(t.objectStore(VERDENER).get(id)),
+        svar(t.objectStore(VERSIONER).getAll(spor.alleAf(id))),
+      ]);
+      return alle
+        .map(({ tekster, ...rest }) => ({ ...rest, somNu: sammeTekster(tekster, verden?.tekster) }))
+        .reverse();
     },
     async hentVersion(id, nr) {
-      return (await svar(db.transaction(VERSIONER).objectStore(VERSIONER).get([id, nr])))?.tekster ?? null;
+      return (
+        (await svar(db.transaction(VERSIONER).objectStore(VERSIONER).get([id, nr])))?.tekster ??
+        null
+      );
     },
   };
 }
@@ -261,7 +303,8 @@ export async function aabnLager({
   const spor = lavVersionsspor({ raekke, nu, hoejst });
   const lager = { spor, nu, nytId, pause, mellemrum, mangeLinjer };
   // `skriv(handling, ...)`: handling(lager, verdener, versioner, ...) in a transaction of its own.
-  const skriv = (handling, ...argumenter) => iTransaktion(db, (verdener, versioner) => handling(lager, verdener, versioner, ...argumenter));
+  const skriv = (handling, ...argumenter) =>
+    iTransaktion(db, (verdener, versioner) => handling(lager, verdener, versioner, ...argumenter));
   const aendrFelter = (id, felter) => iTransaktion(db, (verdener) => aendr(verdener, id, felter));
   return {
     // A new world beside the others, its first version named for `grund` (where it came from).
@@ -277,10 +320,13 @@ export async function aabnLager({
     // A version of the world as it is now, for why (exported, the page left, a name the author
     // gave it). Its number.
     version: (id, grund, { navngivet = false } = {}) =>
-      skriv(async (_, verdener, versioner) => spor.tilfoej(versioner, id, (await kraev(verdener, id)).tekster, grund, navngivet)),
+      skriv(async (_, verdener, versioner) =>
+        spor.tilfoej(versioner, id, (await kraev(verdener, id)).tekster, grund, navngivet),
+      ),
     // Makes version `nr` the world's texts; what stood before is kept as a version first.
     gendan: (id, nr) => skriv(gendan, id, nr),
-    markerEksport: (id, hvordan) => aendrFelter(id, () => ({ eksporteret: { tid: nu(), hvordan } })),
+    markerEksport: (id, hvordan) =>
+      aendrFelter(id, () => ({ eksporteret: { tid: nu(), hvordan } })),
     omdoeb: (id, navn) => aendrFelter(id, () => ({ navn })),
     // To the bin, and back.
     slet: (id) => aendrFelter(id, () => ({ slettet: nu() })),
@@ -289,7 +335,11 @@ export async function aabnLager({
     dupliker: (id, navn) =>
       skriv(async (_, verdener, versioner) => {
         const kilde = await kraev(verdener, id);
-        return nyVerden(lager, verdener, versioner, { tekster: kilde.tekster, navn, grund: `kopi af “${kilde.navn}”` });
+        return nyVerden(lager, verdener, versioner, {
+          tekster: kilde.tekster,
+          navn,
+          grund: `kopi af “${kilde.navn}”`,
+        });
       }),
     // Deletes the worlds in the bin for good, with their versions. How many went.
     toemPapirkurv: () => skriv(toemPapirkurv),

@@ -3,7 +3,8 @@
 // reader says when the author pauses. An unchanged count says nothing again.
 
 // "verden.csv, linje 3: fejl: felt 6 (bonus) er ..." for the checker's finding `f`.
-export const somOplaesning = (f) => `${f.fil}${f.linje ? `, linje ${f.linje}` : ''}: ${f.alvor}: ${f.tekst}`;
+export const somOplaesning = (f) =>
+  `${f.fil}${f.linje ? `, linje ${f.linje}` : ''}: ${f.alvor}: ${f.tekst}`;
 
 export function lavOplaesning(element) {
   let sidste = null;
@@ -11,6 +12,8 @@ export function lavOplaesning(element) {
     if (svar.optaelling === sidste) return;
     sidste = svar.optaelling;
     const [foerste] = svar.fund.filter((f) => f.alvor !== 'oplysning');
-    element.textContent = foerste ? `${svar.optaelling}. Først: ${somOplaesning(foerste)}` : svar.optaelling;
+    element.textContent = foerste
+      ? `${svar.optaelling}. Først: ${somOplaesning(foerste)}`
+      : svar.optaelling;
   };
 }

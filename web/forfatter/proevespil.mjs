@@ -32,7 +32,9 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
       if (!tekst.trim() || tekst === sidst) return;
       if (!sidst) fokusIgen(nyRamme);
       sidst = tekst;
-      $('spil-oplaesning').replaceChildren(Object.assign(document.createElement('p'), { textContent: tekst }));
+      $('spil-oplaesning').replaceChildren(
+        Object.assign(document.createElement('p'), { textContent: tekst }),
+      );
     });
     iagttager.observe(levende, { childList: true, subtree: true, characterData: true });
   }
@@ -46,7 +48,8 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
   // the field. Nothing is done once the author has gone elsewhere.
   function fokusIgen(nyRamme) {
     const felt = nyRamme.contentDocument?.activeElement;
-    if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body) return;
+    if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body)
+      return;
     const version = $('spil-version');
     const tilbage = () => {
       version.removeEventListener('keydown', tastTilbage);
@@ -67,10 +70,20 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
   function giVidere(felt, haendelse) {
     haendelse.preventDefault();
     const { key, code, ctrlKey, altKey, metaKey, shiftKey } = haendelse;
-    const kopi = new KeyboardEvent('keydown', { key, code, ctrlKey, altKey, metaKey, shiftKey, bubbles: true, cancelable: true });
+    const kopi = new KeyboardEvent('keydown', {
+      key,
+      code,
+      ctrlKey,
+      altKey,
+      metaKey,
+      shiftKey,
+      bubbles: true,
+      cancelable: true,
+    });
     if (!felt.dispatchEvent(kopi)) return;
     const dokument = felt.ownerDocument;
-    if (key.length === 1 && !ctrlKey && !altKey && !metaKey) dokument.execCommand('insertText', false, key);
+    if (key.length === 1 && !ctrlKey && !altKey && !metaKey)
+      dokument.execCommand('insertText', false, key);
     else if (key === 'Backspace') dokument.execCommand('delete');
     else if (key === 'Enter') felt.form?.requestSubmit();
   }
@@ -78,7 +91,11 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
   function spil(adresse, hvad) {
     iagttager?.disconnect();
     $('spil-oplaesning').replaceChildren();
-    const ny = Object.assign(document.createElement('iframe'), { id: 'spilramme', title: `Prøvespil af ${hvad}`, src: adresse });
+    const ny = Object.assign(document.createElement('iframe'), {
+      id: 'spilramme',
+      title: `Prøvespil af ${hvad}`,
+      src: adresse,
+    });
     ny.addEventListener('load', () => gentagOplaesning(ny));
     if (ramme) ramme.replaceWith(ny);
     else $('spil-fane').after(ny);
@@ -94,18 +111,25 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
 
   const I_FANE = 'ruvovud-forfatter-spil-i-fane';
   $('spil-i-fane').checked = localStorage.getItem(I_FANE) === 'ja';
-  $('spil-i-fane').addEventListener('change', () => localStorage.setItem(I_FANE, $('spil-i-fane').checked ? 'ja' : 'nej'));
+  $('spil-i-fane').addEventListener('change', () =>
+    localStorage.setItem(I_FANE, $('spil-i-fane').checked ? 'ja' : 'nej'),
+  );
 
-  $('spil').addEventListener('click', () => proev(async () => {
-    // A page of its own is opened at once, while the click still allows it.
-    const fane = $('spil-i-fane').checked ? window.open('about:blank', '_blank') : null;
-    await foerst();
-    const nr = await lager.version(verden().id, 'prøvespillet');
-    const froe = new URLSearchParams(location.search).get('seed');
-    const adresse = new URL(`./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link(nr)}`, location.href).href;
-    const hvad = `version ${nr} af “${verden().navn}”`;
-    if (fane) fane.location.replace(adresse);
-    else spil(adresse, hvad);
-    await naarStartet(hvad, fane !== null);
-  }));
+  $('spil').addEventListener('click', () =>
+    proev(async () => {
+      // A page of its own is opened at once, while the click still allows it.
+      const fane = $('spil-i-fane').checked ? window.open('about:blank', '_blank') : null;
+      await foerst();
+      const nr = await lager.version(verden().id, 'prøvespillet');
+      const froe = new URLSearchParams(location.search).get('seed');
+      const adresse = new URL(
+        `./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link(nr)}`,
+        location.href,
+      ).href;
+      const hvad = `version ${nr} af “${verden().navn}”`;
+      if (fane) fane.location.replace(adresse);
+      else spil(adresse, hvad);
+      await naarStartet(hvad, fane !== null);
+    }),
+  );
 }

@@ -54,18 +54,33 @@ const ALVORSORD = { error: 'fejl', warning: 'advarsel', info: 'oplysning' };
 // A checker's finding as a mark on its line; a finding of the whole file marks its first line.
 function somMaerke(doc, fund) {
   const linje = doc.line(Math.min(Math.max(fund.linje, 1), doc.lines));
-  return { from: linje.from, to: linje.to, severity: ALVOR[fund.alvor], message: fund.somLinje, source: 'ruvovud-tjek' };
+  return {
+    from: linje.from,
+    to: linje.to,
+    severity: ALVOR[fund.alvor],
+    message: fund.somLinje,
+    source: 'ruvovud-tjek',
+  };
 }
 
 function tegnMaerker(doc) {
   return udenforLatin1(doc.toString()).map(({ linje, kolonne, tegn }) => {
     const from = doc.line(linje).from + kolonne;
-    return { from, to: from + tegn.length, severity: 'warning', source: 'Latin-1', message: tegnTekst(tegn) };
+    return {
+      from,
+      to: from + tegn.length,
+      severity: 'warning',
+      source: 'Latin-1',
+      message: tegnTekst(tegn),
+    };
   });
 }
 
 // A mark's words as they are read out: the checker's line without its file and line number.
-const somOrd = (d) => (d.source === 'Latin-1' ? `${ALVORSORD[d.severity]}: ${d.message}` : d.message.replace(/^\S+?:(\d+:)? /, ''));
+const somOrd = (d) =>
+  d.source === 'Latin-1'
+    ? `${ALVORSORD[d.severity]}: ${d.message}`
+    : d.message.replace(/^\S+?:(\d+:)? /, '');
 
 // The marks that concern the field `nr` of the line from `fra` to `til`: one the selection is
 // exactly (F8 went there), else those at the cursor's character, those naming the field, and
@@ -97,7 +112,11 @@ function lavIndstillinger(ombryd) {
   const ombrydes = () => (ombryd?.checked ? EditorView.lineWrapping : []);
   const skrivebeskyttelse = () => [EditorState.readOnly.of(laest), EditorView.editable.of(!laest)];
   return {
-    udvidelser: () => [ombrydning.of(ombrydes()), fuldfoerelse.of(fuldfoer), skrivning.of(skrivebeskyttelse())],
+    udvidelser: () => [
+      ombrydning.of(ombrydes()),
+      fuldfoerelse.of(fuldfoer),
+      skrivning.of(skrivebeskyttelse()),
+    ],
     ombryd: () => ombrydning.reconfigure(ombrydes()),
     fuldfoer(ny) {
       fuldfoer = ny;
@@ -139,7 +158,12 @@ function udvidelser(navn, indstillinger, { naarAendret, naarFlyttet }) {
     }),
     EditorView.updateListener.of((opdatering) => {
       if (opdatering.docChanged) naarAendret(navn, opdatering.state.doc.toString());
-      if (opdatering.docChanged || opdatering.selectionSet || opdatering.transactions.some((t) => t.effects.length)) naarFlyttet(opdatering.state);
+      if (
+        opdatering.docChanged ||
+        opdatering.selectionSet ||
+        opdatering.transactions.some((t) => t.effects.length)
+      )
+        naarFlyttet(opdatering.state);
     }),
   ];
 }
@@ -158,7 +182,12 @@ function lavFiler(view, udvidelser) {
       for (const [navn, tekst] of Object.entries(tekster)) {
         const gemt = historik[navn]?.doc === tekst ? historik[navn] : null;
         const extensions = udvidelser(navn);
-        tilstande.set(navn, gemt ? EditorState.fromJSON(gemt, { extensions }, { history: historyField }) : EditorState.create({ doc: tekst, extensions }));
+        tilstande.set(
+          navn,
+          gemt
+            ? EditorState.fromJSON(gemt, { extensions }, { history: historyField })
+            : EditorState.create({ doc: tekst, extensions }),
+        );
       }
       fil = null;
     },
@@ -166,19 +195,24 @@ function lavFiler(view, udvidelser) {
     skift(navn) {
       if (fil === navn) return false;
       if (fil !== null) tilstande.set(fil, view.state);
-      if (!tilstande.has(navn)) tilstande.set(navn, EditorState.create({ doc: '', extensions: udvidelser(navn) }));
+      if (!tilstande.has(navn))
+        tilstande.set(navn, EditorState.create({ doc: '', extensions: udvidelser(navn) }));
       fil = navn;
       view.setState(tilstande.get(navn));
       return true;
     },
     tekster() {
-      const alle = Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.doc.toString()]));
+      const alle = Object.fromEntries(
+        [...tilstande].map(([navn, state]) => [navn, state.doc.toString()]),
+      );
       if (fil !== null) alle[fil] = view.state.doc.toString();
       return alle;
     },
     historik() {
       if (fil !== null) tilstande.set(fil, view.state);
-      return Object.fromEntries([...tilstande].map(([navn, state]) => [navn, state.toJSON({ history: historyField })]));
+      return Object.fromEntries(
+        [...tilstande].map(([navn, state]) => [navn, state.toJSON({ history: historyField })]),
+      );
     },
     // Applies a compartment's new content to the shown file and to every file kept aside.
     omkonfigurer(effekt) {
@@ -199,8 +233,12 @@ function lavFeltvisning({ formater, panel, naarFelt, fil, indsaet }) {
     const linje = state.doc.lineAt(head);
     const kolonne = head - linje.from;
     const fejl = feltetsFejl(state, linje.from, linje.to, feltnummer(linje.text, kolonne));
-    const helLinje = fejl.length === 1 && fejl[0].from === from && fejl[0].to === to && to - from === linje.length;
-    const dele = [helLinje ? '' : feltTekst(formater, fil(), linje.text, kolonne), ...fejl.map(somOrd)].filter(Boolean);
+    const helLinje =
+      fejl.length === 1 && fejl[0].from === from && fejl[0].to === to && to - from === linje.length;
+    const dele = [
+      helLinje ? '' : feltTekst(formater, fil(), linje.text, kolonne),
+      ...fejl.map(somOrd),
+    ].filter(Boolean);
     const tekst = dele.join(' – ');
     // Said again only when it changes, so that a screen reader is not told it at every key.
     const nu = `${fil()}:${linje.number}:${tekst}`;
@@ -213,7 +251,10 @@ function lavFeltvisning({ formater, panel, naarFelt, fil, indsaet }) {
 // The example line goes where the cursor's empty line is, and the cursor after it.
 function indsaetLinje(view, tekst) {
   const linje = view.state.doc.lineAt(view.state.selection.main.head);
-  view.dispatch({ changes: { from: linje.from, to: linje.to, insert: tekst }, selection: { anchor: linje.from + tekst.length } });
+  view.dispatch({
+    changes: { from: linje.from, to: linje.to, insert: tekst },
+    selection: { anchor: linje.from + tekst.length },
+  });
   view.focus();
 }
 
@@ -223,7 +264,10 @@ function lavMaerker(view, fil) {
   const fund = new Map();
   function vis() {
     const doc = view.state.doc;
-    const maerker = [...(fund.get(fil()) ?? []).filter((f) => !f.side).map((f) => somMaerke(doc, f)), ...tegnMaerker(doc)];
+    const maerker = [
+      ...(fund.get(fil()) ?? []).filter((f) => !f.side).map((f) => somMaerke(doc, f)),
+      ...tegnMaerker(doc),
+    ];
     view.dispatch(setDiagnostics(view.state, maerker));
   }
   return {
@@ -252,8 +296,16 @@ function huskOmbrydning(ombryd, naarValgt) {
 export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naarFelt }) {
   const indstillinger = lavIndstillinger(ombryd);
   const view = new EditorView({ parent: sted });
-  const fortaelFelt = lavFeltvisning({ formater, panel, naarFelt, fil: () => filer.fil(), indsaet: (tekst) => indsaetLinje(view, tekst) });
-  const filer = lavFiler(view, (navn) => udvidelser(navn, indstillinger, { naarAendret, naarFlyttet: fortaelFelt }));
+  const fortaelFelt = lavFeltvisning({
+    formater,
+    panel,
+    naarFelt,
+    fil: () => filer.fil(),
+    indsaet: (tekst) => indsaetLinje(view, tekst),
+  });
+  const filer = lavFiler(view, (navn) =>
+    udvidelser(navn, indstillinger, { naarAendret, naarFlyttet: fortaelFelt }),
+  );
   const maerker = lavMaerker(view, filer.fil);
   huskOmbrydning(ombryd, () => filer.omkonfigurer(indstillinger.ombryd()));
 
@@ -276,7 +328,9 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
 
   // The IDs on offer come later, so that the editor takes keys without waiting for them.
   import('./fuldfoerelse.mjs').then(({ idFuldfoerelse }) => {
-    filer.omkonfigurer(indstillinger.fuldfoer(idFuldfoerelse({ formater, fil: filer.fil, tekster: filer.tekster })));
+    filer.omkonfigurer(
+      indstillinger.fuldfoer(idFuldfoerelse({ formater, fil: filer.fil, tekster: filer.tekster })),
+    );
   });
 
   return {
@@ -299,7 +353,8 @@ export function lavRedigering({ sted, formater, panel, ombryd, naarAendret, naar
     // its cursor's line stay where they were.
     erstat(tekster) {
       const navn = filer.fil();
-      const linje = navn === null ? 1 : view.state.doc.lineAt(view.state.selection.main.head).number;
+      const linje =
+        navn === null ? 1 : view.state.doc.lineAt(view.state.selection.main.head).number;
       aabn(tekster, navn ?? 'verden.csv');
       vis(navn ?? 'verden.csv', linje);
     },

@@ -5,7 +5,9 @@
 import { tilLatin1 } from '../verden/tegnsaet.mjs';
 
 function somFiler(tekster) {
-  return Object.fromEntries(Object.entries(tekster).map(([navn, tekst]) => [navn, tilLatin1(tekst)]));
+  return Object.fromEntries(
+    Object.entries(tekster).map(([navn, tekst]) => [navn, tilLatin1(tekst)]),
+  );
 }
 
 export function lavSvarer(vaerktoej) {

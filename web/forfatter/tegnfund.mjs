@@ -9,17 +9,28 @@ export const tegnTekst = (tegn) =>
 
 // One finding per character, in the shape of the checker's findings; `side` marks it as the page's.
 export function tegnfund(tekster) {
-  return Object.entries(tekster).flatMap(([fil, tekst]) => udenforLatin1(tekst).map(({ linje, tegn }) => {
-    const tekstDel = tegnTekst(tegn);
-    return { fil, linje, alvor: 'advarsel', tekst: tekstDel, somLinje: `dat/${fil}:${linje}: advarsel: ${tekstDel}`, foelgeLinjer: [], side: true };
-  }));
+  return Object.entries(tekster).flatMap(([fil, tekst]) =>
+    udenforLatin1(tekst).map(({ linje, tegn }) => {
+      const tekstDel = tegnTekst(tegn);
+      return {
+        fil,
+        linje,
+        alvor: 'advarsel',
+        tekst: tekstDel,
+        somLinje: `dat/${fil}:${linje}: advarsel: ${tekstDel}`,
+        foelgeLinjer: [],
+        side: true,
+      };
+    }),
+  );
 }
 
 // Where the page's finding `f` goes among the checker's `fund`, whose order stays as it is: after
 // the last of its file at its line or before, else after the last of a file read before its own
 // (`filer`: the world's files in the order the game reads them).
 function plads(fund, f, filer) {
-  const foer = (g) => (g.fil === f.fil ? g.linje <= f.linje : filer.indexOf(g.fil) < filer.indexOf(f.fil));
+  const foer = (g) =>
+    g.fil === f.fil ? g.linje <= f.linje : filer.indexOf(g.fil) < filer.indexOf(f.fil);
   let i = fund.length;
   while (i > 0 && !foer(fund[i - 1])) i -= 1;
   return i;
@@ -31,5 +42,10 @@ export function medTegnfund(svar, tekster, filer) {
   if (egne.length === 0) return svar;
   const fund = [...svar.fund];
   for (const f of egne) fund.splice(plads(fund, f, filer), 0, f);
-  return { ...svar, fund, tegn: egne.length, optaelling: `${svar.optaelling}; siden: ${egne.length} tegn uden for Latin-1, gemt som "?"` };
+  return {
+    ...svar,
+    fund,
+    tegn: egne.length,
+    optaelling: `${svar.optaelling}; siden: ${egne.length} tegn uden for Latin-1, gemt som "?"`,
+  };
 }

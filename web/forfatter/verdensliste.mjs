@@ -68,7 +68,9 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
       const antal = await lager.toemPapirkurv();
       await vis();
       $('mine-verdener').querySelector('summary').focus();
-      beskeder.sig(`Papirkurven er tømt; ${antal === 1 ? 'én verden er' : `${antal} verdener er`} slettet for altid.`);
+      beskeder.sig(
+        `Papirkurven er tømt; ${antal === 1 ? 'én verden er' : `${antal} verdener er`} slettet for altid.`,
+      );
     },
   };
   let aabenId = null;
@@ -94,7 +96,13 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
     );
     knapper.className = 'handlinger';
     knapper.firstChild.disabled = v.id === aabenId;
-    r.append(navn, celle('Rum', String(v.rum)), celle('Sidst ændret', tid(v.aendret)), celle('Sidst eksporteret', eksport), knapper);
+    r.append(
+      navn,
+      celle('Rum', String(v.rum)),
+      celle('Sidst ændret', tid(v.aendret)),
+      celle('Sidst eksporteret', eksport),
+      knapper,
+    );
     return r;
   }
 
@@ -108,14 +116,22 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
       if (e.key === 'Enter') gem();
       if (e.key === 'Escape') annuller();
     });
-    r.querySelector('.navn').replaceChildren(felt, knap('Gem navn', `Gem det nye navn til ${v.navn}`, gem));
+    r.querySelector('.navn').replaceChildren(
+      felt,
+      knap('Gem navn', `Gem det nye navn til ${v.navn}`, gem),
+    );
     felt.focus();
     felt.select();
   }
 
   function slettet(v) {
     const punkt = document.createElement('li');
-    punkt.append(`${v.navn} (${v.rum} rum, slettet ${tid(v.slettet)}) `, knap('Fortryd sletningen', `Fortryd sletningen af ${v.navn}`, () => proev(() => handlinger.fortryd(v.id))));
+    punkt.append(
+      `${v.navn} (${v.rum} rum, slettet ${tid(v.slettet)}) `,
+      knap('Fortryd sletningen', `Fortryd sletningen af ${v.navn}`, () =>
+        proev(() => handlinger.fortryd(v.id)),
+      ),
+    );
     return punkt;
   }
 
@@ -124,11 +140,21 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
   function fokusIListen() {
     const element = document.activeElement;
     const r = element?.closest?.('#verdensliste tr[data-id]');
-    return r && { id: r.dataset.id, tekst: element.matches('button') && element.textContent !== 'Gem navn' ? element.textContent : 'Omdøb' };
+    return (
+      r && {
+        id: r.dataset.id,
+        tekst:
+          element.matches('button') && element.textContent !== 'Gem navn'
+            ? element.textContent
+            : 'Omdøb',
+      }
+    );
   }
   function fokusIgen({ id, tekst }) {
     const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
-    [...(r?.querySelectorAll('button') ?? [])].find((k) => k.textContent === tekst && !k.disabled)?.focus();
+    [...(r?.querySelectorAll('button') ?? [])]
+      .find((k) => k.textContent === tekst && !k.disabled)
+      ?.focus();
   }
 
   $('toem-papirkurv').addEventListener('click', () => proev(handlinger.toem));

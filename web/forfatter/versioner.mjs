@@ -11,10 +11,15 @@ export function lavVersioner({ lager, verden, foerst, tid, naarGendannet, besked
   async function vis() {
     const versioner = await lager.versioner(verden().id);
     const valg = $('versioner');
-    valg.replaceChildren(...versioner.map((v) => {
-      const hvorfor = v.navngivet ? `“${v.grund}”` : v.grund;
-      return new Option(`${v.nr}: ${tid(v.tid)}, ${hvorfor}${v.somNu ? ' (som nu)' : ''}`, String(v.nr));
-    }));
+    valg.replaceChildren(
+      ...versioner.map((v) => {
+        const hvorfor = v.navngivet ? `“${v.grund}”` : v.grund;
+        return new Option(
+          `${v.nr}: ${tid(v.tid)}, ${hvorfor}${v.somNu ? ' (som nu)' : ''}`,
+          String(v.nr),
+        );
+      }),
+    );
     const bedst = versioner.find((v) => !v.somNu) ?? versioner[0];
     if (bedst) valg.value = String(bedst.nr);
   }

@@ -8,23 +8,31 @@ export function strygForAtRulle(terminal) {
 
   const raekkehoejde = () => flade.querySelector('.xterm-screen').clientHeight / terminal.rows;
 
-  flade.addEventListener('touchstart', (haendelse) => {
-    sidsteY = haendelse.touches.length === 1 ? haendelse.touches[0].clientY : null;
-    rest = 0;
-  }, {passive: true});
+  flade.addEventListener(
+    'touchstart',
+    (haendelse) => {
+      sidsteY = haendelse.touches.length === 1 ? haendelse.touches[0].clientY : null;
+      rest = 0;
+    },
+    { passive: true },
+  );
 
   // Kept from the page, which would otherwise scroll or bounce instead.
-  flade.addEventListener('touchmove', (haendelse) => {
-    if (sidsteY === null || haendelse.touches.length !== 1) return;
-    haendelse.preventDefault();
-    const y = haendelse.touches[0].clientY;
-    rest += sidsteY - y;
-    sidsteY = y;
-    const raekker = Math.trunc(rest / raekkehoejde());
-    if (raekker === 0) return;
-    terminal.scrollLines(raekker);
-    rest -= raekker * raekkehoejde();
-  }, {passive: false});
+  flade.addEventListener(
+    'touchmove',
+    (haendelse) => {
+      if (sidsteY === null || haendelse.touches.length !== 1) return;
+      haendelse.preventDefault();
+      const y = haendelse.touches[0].clientY;
+      rest += sidsteY - y;
+      sidsteY = y;
+      const raekker = Math.trunc(rest / raekkehoejde());
+      if (raekker === 0) return;
+      terminal.scrollLines(raekker);
+      rest -= raekker * raekkehoejde();
+    },
+    { passive: false },
+  );
 
   flade.addEventListener('touchend', () => {
     sidsteY = null;

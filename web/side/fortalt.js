@@ -5,7 +5,7 @@
 // its end. No page here, so that node can test it too (web/test/fortalt.test.mjs).
 
 // A line of a box has its row's parts beside its text (`dele`).
-const nyLinje = (art) => ({art, tekst: '', ekko: null, dele: null});
+const nyLinje = (art) => ({ art, tekst: '', ekko: null, dele: null });
 
 export class Fortalt {
   constructor() {
@@ -22,7 +22,7 @@ export class Fortalt {
   // One piece, `{kind, text}`, a box's with its `rows` in their parts. Besides the game's kinds:
   // "ryd" clears the screen, "raekke" begins a line unless the line is empty. The request for a
   // key at a pause and a "besked" (the page's own word) are lines of their own.
-  stykke({kind, text, rows}) {
+  stykke({ kind, text, rows }) {
     if (kind === 'ryd') this.nySkaerm();
     else if (kind === 'raekke') this.nyRaekke();
     else if (kind === 'pause' || kind === 'besked') {
@@ -70,8 +70,12 @@ export const SPALTER = new Set(['udgange', 'personer', 'monstre', 'ting', 'liste
 // Pairs as words: the bars between the items of a list a comma, and the gaps of the layout one
 // blank; "Udgange  : | ned | syd" is read "Udgange: ned, syd".
 function somOrd(tekst) {
-  return tekst.replace(/\s*:\s*\|\s*/gu, ': ').replace(/\s+\|\s+/gu, ', ')
-      .replace(/\s+:\s/gu, ': ').replace(/\s{2,}/gu, ' ').trim();
+  return tekst
+    .replace(/\s*:\s*\|\s*/gu, ': ')
+    .replace(/\s+\|\s+/gu, ', ')
+    .replace(/\s+:\s/gu, ': ')
+    .replace(/\s{2,}/gu, ' ')
+    .trim();
 }
 
 // How a line of each kind is read: what is drawn (the separator, a box's frame) and the loader's
@@ -80,7 +84,7 @@ function somOrd(tekst) {
 const LAES = {
   separator: () => '',
   indlaesning: () => '',
-  boks: (t, dele) => (dele ? dele.titel?.trim() ?? somOrd(dele.indhold ?? '') : somOrd(t)),
+  boks: (t, dele) => (dele ? (dele.titel?.trim() ?? somOrd(dele.indhold ?? '')) : somOrd(t)),
 };
 export function somTale(linje) {
   const laes = LAES[linje.art] ?? (SPALTER.has(linje.art) ? somOrd : (t) => t.trim());
@@ -113,9 +117,13 @@ export function nytSiden(maerke, skaerme) {
     const start = samme ? maerke.linje : 0;
     linjer.slice(start).forEach((linje, j) => {
       const forbi = samme && j === 0 ? maerke.laengde : 0;
-      nye.push(forbi === 0 ? linje : {...linje, tekst: linje.tekst.slice(forbi)});
+      nye.push(forbi === 0 ? linje : { ...linje, tekst: linje.tekst.slice(forbi) });
     });
-    nytMaerke = {skaerm: skaerme[i], linje: linjer.length - 1, laengde: linjer.at(-1).tekst.length};
+    nytMaerke = {
+      skaerm: skaerme[i],
+      linje: linjer.length - 1,
+      laengde: linjer.at(-1).tekst.length,
+    };
   }
-  return {nye, maerke: nytMaerke};
+  return { nye, maerke: nytMaerke };
 }

@@ -9,14 +9,22 @@
 // return, line end (which begins the row, as the terminal is set to), backspace, the cursor to the
 // left and right, to a place, clearing a row or the screen; colours and the rest change nothing.
 
-import {SKRIFTFAMILIE, terminalensStoerrelse} from './terminalmaal.js';
+import { SKRIFTFAMILIE, terminalensStoerrelse } from './terminalmaal.js';
 
 const STYKKE = /\x1b\[([0-9;?]*)([@-~])|\x1b[@-_]?|[\r\n\b]|[^\x1b\r\n\b]+/gu;
 
 // The keys that type no letter, as a terminal sends them.
 const TASTER = {
-  Enter: '\r', Backspace: '\x7f', Delete: '\x1b[3~', ArrowUp: '\x1b[A', ArrowDown: '\x1b[B',
-  ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D', Home: '\x1b[H', End: '\x1b[F', Escape: '\x1b',
+  Enter: '\r',
+  Backspace: '\x7f',
+  Delete: '\x1b[3~',
+  ArrowUp: '\x1b[A',
+  ArrowDown: '\x1b[B',
+  ArrowRight: '\x1b[C',
+  ArrowLeft: '\x1b[D',
+  Home: '\x1b[H',
+  End: '\x1b[F',
+  Escape: '\x1b',
 };
 
 // Ctrl and a letter is that letter's control character, as at a terminal; Ctrl+C with text
@@ -33,7 +41,7 @@ function styretegn(haendelse) {
 export class Skaerm {
   constructor(kolonner, raekker) {
     this.kolonner = kolonner;
-    this.raekker = Array.from({length: raekker}, () => '');
+    this.raekker = Array.from({ length: raekker }, () => '');
     this.x = 0;
     this.y = 0;
   }
@@ -97,7 +105,7 @@ export class Skaerm {
 }
 
 // A box not shown gets the size a terminal starts at, and keeps it, as the terminal does.
-const START = {skrift: 16, kolonner: 80, raekker: 24, raekkehoejde: null};
+const START = { skrift: 16, kolonner: 80, raekker: 24, raekkehoejde: null };
 
 // The stand-in, in `beholder` (the terminal's box), over the terminal until `fjern`.
 export function lavForterminal(beholder) {
@@ -122,8 +130,10 @@ export function lavForterminal(beholder) {
 
   let modtager = () => {};
   felt.addEventListener('keydown', (haendelse) => {
-    const tast = haendelse.ctrlKey || haendelse.altKey || haendelse.metaKey ?
-      styretegn(haendelse) : TASTER[haendelse.key];
+    const tast =
+      haendelse.ctrlKey || haendelse.altKey || haendelse.metaKey
+        ? styretegn(haendelse)
+        : TASTER[haendelse.key];
     if (!tast || haendelse.isComposing) return;
     haendelse.preventDefault();
     modtager(tast);
@@ -144,16 +154,22 @@ export function lavForterminal(beholder) {
   let tegnes = false;
   function tegn() {
     tegnes = false;
-    const {raekker, x, y} = skaerm;
-    const foer = raekker.slice(0, y).map((r) => `${r}\n`).join('');
+    const { raekker, x, y } = skaerm;
+    const foer = raekker
+      .slice(0, y)
+      .map((r) => `${r}\n`)
+      .join('');
     const raekke = raekker[y].padEnd(x + 1);
     const markoer = document.createElement('span');
     markoer.className = 'markoer';
     markoer.textContent = raekke[Math.min(x, skaerm.kolonner - 1)];
-    const efter = raekke.slice(Math.min(x, skaerm.kolonner - 1) + 1) +
-        raekker.slice(y + 1).map((r) => `\n${r}`).join('');
-    tekst.replaceChildren(foer + raekke.slice(0, Math.min(x, skaerm.kolonner - 1)), markoer,
-        efter);
+    const efter =
+      raekke.slice(Math.min(x, skaerm.kolonner - 1) + 1) +
+      raekker
+        .slice(y + 1)
+        .map((r) => `\n${r}`)
+        .join('');
+    tekst.replaceChildren(foer + raekke.slice(0, Math.min(x, skaerm.kolonner - 1)), markoer, efter);
   }
 
   return {

@@ -2,7 +2,11 @@
 // game waits for the player, or a word from the page, such as an error, shows in its place.
 
 export function skjulHenterNaarVist() {
-  document.addEventListener('ruvovud:vist', () => {
-    document.getElementById('henter').hidden = true;
-  }, {once: true});
+  document.addEventListener(
+    'ruvovud:vist',
+    () => {
+      document.getElementById('henter').hidden = true;
+    },
+    { once: true },
+  );
 }

@@ -3,15 +3,15 @@
 // until it asks, and kept for play without a network. An author's test play (?proeve) keeps its
 // saves in memory, apart from the player's.
 
-import {start} from '../spil/vaert.js';
-import {naarMappenErHoldt} from './fanevagt.js';
-import {skjulHenterNaarVist} from './henter.js';
-import {lavLaesevisning} from './laesevisning.js';
-import {brugUdenNet} from './offline.js';
-import {lavSamspil} from './samspil.js';
-import {navngivVerden, visVejTilSpilletsVerden} from './verdensnavn.js';
-import {AFVIST, tagImodVerdener, verdenFraAdressen} from './verdensvalg.js';
-import {vaelgVisning} from './visning.js';
+import { start } from '../spil/vaert.js';
+import { naarMappenErHoldt } from './fanevagt.js';
+import { skjulHenterNaarVist } from './henter.js';
+import { lavLaesevisning } from './laesevisning.js';
+import { brugUdenNet } from './offline.js';
+import { lavSamspil } from './samspil.js';
+import { navngivVerden, visVejTilSpilletsVerden } from './verdensnavn.js';
+import { AFVIST, tagImodVerdener, verdenFraAdressen } from './verdensvalg.js';
+import { vaelgVisning } from './visning.js';
 
 skjulHenterNaarVist();
 const samspil = lavSamspil();
@@ -38,6 +38,6 @@ if (verden === AFVIST) {
     savesKey: verden?.aftryk ?? null,
     seed: adresse.get('seed'),
     // Another tab playing this world holds its saves: this one waits, or plays without saving.
-    io: {...samspil.io, savesHeld: naarMappenErHoldt(samspil)},
+    io: { ...samspil.io, savesHeld: naarMappenErHoldt(samspil) },
   });
 }

@@ -2,7 +2,7 @@
 // screen, a line's look by its kind (side.css), the frames of boxes and the separator drawn by the
 // page to its width and kept out of what a screen reader reads.
 
-import {SPALTER} from './fortalt.js';
+import { SPALTER } from './fortalt.js';
 
 // Screens kept on the page; older ones go, as rows leave a terminal's scrollback.
 const MEST_SKAERME = 500;
@@ -45,29 +45,33 @@ function somPar(tekst) {
 
 // A box's row, in the parts the game gave: its frame, its title, or a row between its sides or
 // without them.
-function boks({tekst, dele: del}) {
-  const {ramme: kant, venstre = '', titel, indhold = '', hoejre = ''} = del ?? {indhold: tekst};
-  if (kant) return {klasse: 'boksKant', dele: [ramme(kant)]};
+function boks({ tekst, dele: del }) {
+  const { ramme: kant, venstre = '', titel, indhold = '', hoejre = '' } = del ?? { indhold: tekst };
+  if (kant) return { klasse: 'boksKant', dele: [ramme(kant)] };
   if (titel) {
-    return {klasse: 'boksTitel',
-      dele: [ramme(venstre), element('span', 'titel', [titel]), ramme(hoejre)]};
+    return {
+      klasse: 'boksTitel',
+      dele: [ramme(venstre), element('span', 'titel', [titel]), ramme(hoejre)],
+    };
   }
-  if (venstre === '') return {klasse: 'spalter', dele: somPar(indhold)};
-  return {klasse: 'boksLinje',
-    dele: [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)]};
+  if (venstre === '') return { klasse: 'spalter', dele: somPar(indhold) };
+  return {
+    klasse: 'boksLinje',
+    dele: [ramme(venstre), element('span', 'indhold', somPar(indhold)), ramme(hoejre)],
+  };
 }
 // How a line of each kind is shown: its look (a class of side.css) and its parts.
 function udseende(linje) {
-  if (linje.art === 'separator') return {klasse: 'skille', dele: [ramme(linje.tekst)]};
+  if (linje.art === 'separator') return { klasse: 'skille', dele: [ramme(linje.tekst)] };
   if (linje.art === 'boks') return boks(linje);
-  if (SPALTER.has(linje.art)) return {klasse: 'spalter', dele: somPar(linje.tekst)};
-  return {klasse: 'prosa', dele: [linje.tekst]};
+  if (SPALTER.has(linje.art)) return { klasse: 'spalter', dele: somPar(linje.tekst) };
+  return { klasse: 'prosa', dele: [linje.tekst] };
 }
 
 // Shows `linje` in `e`. The loader's progress is the loading sign's (index.html), out of sight
 // and out of what is read.
 function vis(e, linje) {
-  const {klasse, dele} = udseende(linje);
+  const { klasse, dele } = udseende(linje);
   if (linje.ekko !== null) dele.push(element('span', 'ekko', [linje.ekko]));
   e.replaceChildren(...dele);
   e.className = `linje ${klasse}`;
@@ -92,7 +96,7 @@ export function lavLog(log, tekst) {
     const overskrift = element('h2', 'skjult', [`Tur ${ture}`]);
     const e = element('div', 'tur', [overskrift]);
     log.append(e);
-    viste.push({e, linjer: [], elementer: []});
+    viste.push({ e, linjer: [], elementer: [] });
     return e;
   }
 

@@ -4,21 +4,33 @@
 // types into the same line editor as the terminal, so the history, the Latin-1 rules and the
 // room on the line are the terminal's. A screen reader hears each turn once, as one message.
 
-import {Fortalt} from './fortalt.js';
-import {lavLog} from './laeselog.js';
-import {lavOplaesning} from './oplaesning.js';
+import { Fortalt } from './fortalt.js';
+import { lavLog } from './laeselog.js';
+import { lavOplaesning } from './oplaesning.js';
 
-export {FORMAAL} from './oplaesning.js';
+export { FORMAAL } from './oplaesning.js';
 
 // At a pause any key goes on, as its text says: Enter and space only go on, and a character
 // goes on and stays in the field, where it begins the next line. Keys that only change another
 // key, shortcuts and Tab, which leaves the field, are no key of the game's.
-const INGEN_TAST = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Tab',
-  'NumLock', 'ScrollLock', 'Dead', 'Unidentified', 'Process']);
+const INGEN_TAST = new Set([
+  'Shift',
+  'Control',
+  'Alt',
+  'AltGraph',
+  'Meta',
+  'CapsLock',
+  'Tab',
+  'NumLock',
+  'ScrollLock',
+  'Dead',
+  'Unidentified',
+  'Process',
+]);
 
 // The player's keys and buttons in the reading view, handed to the game (`side`): `venter()` is
 // what the game waits for, `send` sends the field's line, `overfoer` hands the editor the field.
-function lytTilTaster({side, felt, log, formular, knapper, venter, send, overfoer}) {
+function lytTilTaster({ side, felt, log, formular, knapper, venter, send, overfoer }) {
   function bladIHistorik(tast) {
     side.tast(tast);
     felt.value = side.linjeTekst();
@@ -47,8 +59,10 @@ function lytTilTaster({side, felt, log, formular, knapper, venter, send, overfoe
   }
   // A key on the page itself, away from the field and the buttons, counts too.
   document.addEventListener('keydown', (haendelse) => {
-    const paaSiden = haendelse.target === document.body || haendelse.target === log ||
-        log.contains(haendelse.target);
+    const paaSiden =
+      haendelse.target === document.body ||
+      haendelse.target === log ||
+      log.contains(haendelse.target);
     if (document.body.dataset.visning === 'laes' && paaSiden) vedPause(haendelse);
   });
 
@@ -57,8 +71,9 @@ function lytTilTaster({side, felt, log, formular, knapper, venter, send, overfoe
     if (venter() !== 'linje' || haendelse.altKey || haendelse.metaKey) return;
     // Ctrl-D on an empty line ends the read, as at the terminal.
     const slutInput = haendelse.ctrlKey && haendelse.key === 'd' && felt.value === '';
-    const handling = slutInput ? () => side.tast('\x04') :
-                                 !haendelse.ctrlKey && TASTER[haendelse.key];
+    const handling = slutInput
+      ? () => side.tast('\x04')
+      : !haendelse.ctrlKey && TASTER[haendelse.key];
     if (!handling) return;
     haendelse.preventDefault();
     handling();
@@ -79,7 +94,7 @@ function lytTilTaster({side, felt, log, formular, knapper, venter, send, overfoe
 
 // Returns `visFelt(hvad)`, which names the field for what the game asks (`hvad`: a kind of line,
 // "tast" or "slut"), shows the buttons that answer it, and reads the turn out.
-function lavEtiket({etiket, formular, knapper, tekst, laesOp}) {
+function lavEtiket({ etiket, formular, knapper, tekst, laesOp }) {
   function spoergsmaal() {
     const sidste = tekst.skaerm.filter((l) => l.tekst.trim() !== '').at(-1);
     return sidste?.tekst.trim() || 'Svar';
@@ -89,14 +104,15 @@ function lavEtiket({etiket, formular, knapper, tekst, laesOp}) {
     navn: () => 'Navn',
     jaNej: spoergsmaal,
     svar: spoergsmaal,
-    tast: () => 'Tryk på en tast for at fortsætte – Enter og mellemrum fortsætter blot, et ' +
-        'bogstav begynder næste kommando',
+    tast: () =>
+      'Tryk på en tast for at fortsætte – Enter og mellemrum fortsætter blot, et ' +
+      'bogstav begynder næste kommando',
     slut: () => 'Spillet er slut',
   };
 
   function visFelt(hvad) {
     etiket.textContent = ETIKETTER[hvad]?.() ?? spoergsmaal();
-    visKnapper(...({tast: ['fortsaet'], jaNej: ['ja', 'nej']}[hvad] ?? []));
+    visKnapper(...({ tast: ['fortsaet'], jaNej: ['ja', 'nej'] }[hvad] ?? []));
     formular.dataset.formaal = hvad;
     laesOp(hvad);
   }
@@ -128,7 +144,7 @@ export function lavLaesevisning(side) {
   let nyeste = null;
   function rul() {
     if (document.body.dataset.visning !== 'laes') return;
-    if (nyeste) nyeste.scrollIntoView({block: 'start'});
+    if (nyeste) nyeste.scrollIntoView({ block: 'start' });
     else window.scrollTo(0, document.documentElement.scrollHeight);
   }
 
@@ -137,7 +153,7 @@ export function lavLaesevisning(side) {
   let venter = null;
   let sendesNaarDerSpoerges = false;
 
-  const visFelt = lavEtiket({etiket, formular, knapper, tekst, laesOp});
+  const visFelt = lavEtiket({ etiket, formular, knapper, tekst, laesOp });
 
   // The field holds the line the terminal's editor holds; what the editor does not take (a
   // character outside Latin-1, more than the row has room for) leaves the field too.
@@ -164,7 +180,7 @@ export function lavLaesevisning(side) {
     }
   }
 
-  lytTilTaster({side, felt, log, formular, knapper, venter: () => venter, send, overfoer});
+  lytTilTaster({ side, felt, log, formular, knapper, venter: () => venter, send, overfoer });
 
   side.iagttag({
     stykke(stykke) {
@@ -174,7 +190,7 @@ export function lavLaesevisning(side) {
       nyeste = opdater() ?? nyeste;
       rul();
     },
-    venter({slags, art, plads}) {
+    venter({ slags, art, plads }) {
       venter = slags;
       const tast = slags === 'tast';
       visFelt(tast ? 'tast' : art);
@@ -209,5 +225,5 @@ export function lavLaesevisning(side) {
   }
 
   // `raekker` tells the test how many rows the newest screen has had, as a terminal counts them.
-  return {vist, felt, raekker: side.raekker};
+  return { vist, felt, raekker: side.raekker };
 }

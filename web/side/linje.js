@@ -31,7 +31,7 @@ function kanSkrives(t) {
 // One line being typed: the text, the cursor in it, and where it may go in the history. `skaerm`
 // draws (`skriv`) and tells what is marked on it (`markering`).
 export class Linje {
-  constructor({prompt, plads, historik, skaerm, faerdig}) {
+  constructor({ prompt, plads, historik, skaerm, faerdig }) {
     this.prompt = prompt;
     this.tegn = [];
     this.markoer = 0;
@@ -47,7 +47,7 @@ export class Linje {
     const handling = {
       '\r': () => this.afslut(),
       '\n': () => this.afslut(),
-      '\x04': () => this.tegn.length === 0 ? this.afslutInput() : this.slet(this.markoer),
+      '\x04': () => (this.tegn.length === 0 ? this.afslutInput() : this.slet(this.markoer)),
       '\x03': () => this.afbryd(),
       '\x7f': () => this.slet(this.markoer - 1),
       '\b': () => this.slet(this.markoer - 1),
@@ -78,8 +78,10 @@ export class Linje {
 
   indsaet(t) {
     if (this.tegn.length >= this.plads) return;
-    this.erstat([...this.tegn.slice(0, this.markoer), t, ...this.tegn.slice(this.markoer)],
-        this.markoer + 1);
+    this.erstat(
+      [...this.tegn.slice(0, this.markoer), t, ...this.tegn.slice(this.markoer)],
+      this.markoer + 1,
+    );
   }
   slet(sted) {
     if (sted < 0 || sted >= this.tegn.length) return;

@@ -2,7 +2,7 @@
 // when the player asks for the short reading (kept for the next visit), without the state lines
 // that did not change.
 
-import {kunDetNye, nytSiden, somTale} from './fortalt.js';
+import { kunDetNye, nytSiden, somTale } from './fortalt.js';
 
 // What the field is for, told with the turn whenever it changes, with the buttons it has now.
 export const FORMAAL = {
@@ -10,8 +10,9 @@ export const FORMAAL = {
   navn: 'Skriv dit navn.',
   jaNej: 'Svar ja eller nej. Knapperne Ja og Nej står under feltet.',
   svar: 'Skriv dit svar.',
-  tast: 'Tryk på en tast for at fortsætte. Enter og mellemrum fortsætter blot; et bogstav ' +
-      'begynder næste kommando. Knappen Fortsæt står under feltet.',
+  tast:
+    'Tryk på en tast for at fortsætte. Enter og mellemrum fortsætter blot; et bogstav ' +
+    'begynder næste kommando. Knappen Fortsæt står under feltet.',
   slut: 'Spillet er slut.',
 };
 
@@ -55,7 +56,7 @@ export function lavOplaesning(levende, tekst) {
   const sidstLaest = new Map();
 
   function laesOp(nytFormaal) {
-    const {nye, maerke} = nytSiden(laest, tekst.skaerme);
+    const { nye, maerke } = nytSiden(laest, tekst.skaerme);
     laest = maerke;
     const nyt = kunDetNye(nye, sidstLaest);
     const dele = (kort.checked ? nyt : nye).map(somTale).filter((del) => del !== '');

@@ -4,7 +4,7 @@
 // The terminal itself is loaded only when its view is shown (terminalvisning.js); until then
 // the text it would have shown is kept for it.
 
-import {HISTORIK_NOEGLE, Linje, hentHistorik} from './linje.js';
+import { HISTORIK_NOEGLE, Linje, hentHistorik } from './linje.js';
 
 // The game lays its text out for a terminal of this many columns, or for a terminal view that
 // holds fewer.
@@ -43,7 +43,9 @@ function lavSkaerm() {
   }
 
   return {
-    gem, tilSkaerm, tilslut,
+    gem,
+    tilSkaerm,
+    tilslut,
     raekker: () => raekker,
     get terminal() {
       return terminal;
@@ -54,8 +56,13 @@ function lavSkaerm() {
 export function lavSamspil() {
   // What the test (and a curious reader of the console) can see of the page's state.
   // `terminal` is true once a terminal shows the text so far.
-  const tilstand = {venter: null, laesninger: 0, foersteLaesning: null, slut: null,
-    terminal: false};
+  const tilstand = {
+    venter: null,
+    laesninger: 0,
+    foersteLaesning: null,
+    slut: null,
+    terminal: false,
+  };
 
   // The views hear what the game does: `stykke` with each piece of its text and its kind,
   // `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
@@ -67,7 +74,7 @@ export function lavSamspil() {
   }
 
   const vist = lavSkaerm();
-  const {tilSkaerm, gem} = vist;
+  const { tilSkaerm, gem } = vist;
   let visning = null;
   const kolonner = () => (visning === 'konsol' && vist.terminal ? vist.terminal.cols : KOLONNER);
 
@@ -83,7 +90,7 @@ export function lavSamspil() {
   const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
   // A word from the page itself, not from the game, set apart in colour.
   async function meddel(tekst) {
-    fortael('stykke', {kind: 'besked', text: tekst});
+    fortael('stykke', { kind: 'besked', text: tekst });
     ud += `\r\n\x1b[33m${tekst}\x1b[0m\r\n`;
     await toemUd();
     fortaelVist();
@@ -123,7 +130,7 @@ export function lavSamspil() {
       };
       modtager = modtag(svar);
       tilstand.venter = slags;
-      fortael('venter', {slags, ...hvad()});
+      fortael('venter', { slags, ...hvad() });
       tilstand.laesninger += 1;
       tilstand.foersteLaesning ??= performance.now();
       fortaelVist();
@@ -134,26 +141,36 @@ export function lavSamspil() {
   // The line being edited is drawn on the terminal, if one is shown; what is kept for a terminal
   // shown later is the line as it was ended.
   let linjen = null;
-  const skaerm = {skriv: (tekst) => vist.terminal?.write(tekst),
-    markering: () => vist.terminal?.getSelection() ?? ''};
+  const skaerm = {
+    skriv: (tekst) => vist.terminal?.write(tekst),
+    markering: () => vist.terminal?.getSelection() ?? '',
+  };
   const gemLinje = (tekst) => gem(`${tekst}\r\n`);
 
   // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
   // The prompt is the text before the cursor on its row, so its length is the cursor's column.
   function laesLinje(prompt, art) {
-    return ventPaaSpiller('linje', (faerdig) => {
-      const kolonne = [...prompt].length % kolonner();
-      linjen = new Linje({prompt, plads: kolonner() - 1 - kolonne, skaerm,
-        historik: art === 'kommando' ? historik : null,
-        faerdig: (tekst) => {
-          linjen = null;
-          if (tekst !== null) gemLinje(tekst);
-          faerdig(tekst);
-        }});
-      const linje = linjen;
-      for (const t of forudTastet.splice(0)) linje.tast(t);
-      return (t) => linje.tast(t);
-    }, () => ({prompt, art, plads: linjen.plads}));
+    return ventPaaSpiller(
+      'linje',
+      (faerdig) => {
+        const kolonne = [...prompt].length % kolonner();
+        linjen = new Linje({
+          prompt,
+          plads: kolonner() - 1 - kolonne,
+          skaerm,
+          historik: art === 'kommando' ? historik : null,
+          faerdig: (tekst) => {
+            linjen = null;
+            if (tekst !== null) gemLinje(tekst);
+            faerdig(tekst);
+          },
+        });
+        const linje = linjen;
+        for (const t of forudTastet.splice(0)) linje.tast(t);
+        return (t) => linje.tast(t);
+      },
+      () => ({ prompt, art, plads: linjen.plads }),
+    );
   }
 
   // The line being typed, or null when the game asks for none.
@@ -172,8 +189,11 @@ export function lavSamspil() {
   }
 
   async function spilSlut(status) {
-    await meddel(status === 0 ? 'Spillet er slut. Genindlæs siden for at spille igen.' :
-                                `Spillet stoppede med status ${status}.`);
+    await meddel(
+      status === 0
+        ? 'Spillet er slut. Genindlæs siden for at spille igen.'
+        : `Spillet stoppede med status ${status}.`,
+    );
     tilstand.slut = status;
     fortael('slut', status);
   }
@@ -188,10 +208,12 @@ export function lavSamspil() {
     nyTerminal.onData(tastTekst);
     vist.tilslut(nyTerminal);
     linjen?.vis();
-    return new Promise((faerdig) => nyTerminal.write('', () => {
-      tilstand.terminal = true;
-      faerdig();
-    }));
+    return new Promise((faerdig) =>
+      nyTerminal.write('', () => {
+        tilstand.terminal = true;
+        faerdig();
+      }),
+    );
   }
 
   // What the host asks of the page (../spil/vaert.js).
@@ -200,7 +222,7 @@ export function lavSamspil() {
       ud += tekst;
     },
     piece: (stykke) => fortael('stykke', stykke),
-    line: ({prompt, kind}) => laesLinje(prompt, kind),
+    line: ({ prompt, kind }) => laesLinje(prompt, kind),
     key: ventPaaTast,
     end: spilSlut,
     message: meddel,
@@ -209,7 +231,15 @@ export function lavSamspil() {
   };
 
   return {
-    io, tilstand, meddel, laesLinje, ventPaaTast, spilSlut, tast, linjeTekst, sidehoejde,
+    io,
+    tilstand,
+    meddel,
+    laesLinje,
+    ventPaaTast,
+    spilSlut,
+    tast,
+    linjeTekst,
+    sidehoejde,
     kolonner,
     raekker: vist.raekker,
     tilslutTerminal,

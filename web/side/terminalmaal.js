@@ -15,14 +15,14 @@ const MINDST_SKRIFT = 14;
 const MINDST_KOLONNER = 20;
 const RULLEBJAELKE = 14;
 // The size xterm starts at, for which its renderer rounds the cell.
-const START = {kolonner: KOLONNER, raekker: 24};
+const START = { kolonner: KOLONNER, raekker: 24 };
 
 let maaler = null;
 
 // One cell in CSS pixels at `skrift` px, or null where the browser cannot measure letters.
 function celle(skrift) {
-  maaler ??= typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1).getContext('2d') :
-    null;
+  maaler ??=
+    typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1).getContext('2d') : null;
   if (!maaler) return null;
   maaler.font = `${skrift}px ${SKRIFTFAMILIE}`;
   const w = maaler.measureText('W');
@@ -43,8 +43,11 @@ function plads(beholder, skrift) {
   const hoejde = parseInt(stil.height, 10);
   const enhed = celle(skrift);
   if (!enhed || !(bredde > 0 && hoejde > 0)) return null;
-  return {kolonner: Math.floor(bredde / enhed.bredde), raekker: Math.floor(hoejde / enhed.hoejde),
-    raekkehoejde: enhed.hoejde};
+  return {
+    kolonner: Math.floor(bredde / enhed.bredde),
+    raekker: Math.floor(hoejde / enhed.hoejde),
+    raekkehoejde: enhed.hoejde,
+  };
 }
 
 // 80 columns while the font, shrinking, keeps readable; else as many as fit at the smallest
@@ -58,8 +61,9 @@ export function terminalensStoerrelse(beholder) {
     if (!forslag || forslag.kolonner >= KOLONNER || skrift === MINDST_SKRIFT) {
       return {
         skrift,
-        kolonner: forslag ? Math.max(MINDST_KOLONNER, Math.min(KOLONNER, forslag.kolonner)) :
-          KOLONNER,
+        kolonner: forslag
+          ? Math.max(MINDST_KOLONNER, Math.min(KOLONNER, forslag.kolonner))
+          : KOLONNER,
         raekker: forslag ? Math.max(MINDST_RAEKKER, forslag.raekker) : 24,
         raekkehoejde: forslag?.raekkehoejde ?? null,
       };

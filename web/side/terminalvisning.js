@@ -7,10 +7,10 @@
 // reader asks for less motion, a Danish name, and Tab that leaves it, since the game has no use
 // for Tab.
 
-import {Terminal} from '@xterm/xterm';
+import { Terminal } from '@xterm/xterm';
 
-import {strygForAtRulle} from './beroering.js';
-import {kopierOgIndsaet} from './udklip.js';
+import { strygForAtRulle } from './beroering.js';
+import { kopierOgIndsaet } from './udklip.js';
 
 // The terminal's own style sheet, which the reading view has no use for.
 function hentStil() {
@@ -44,14 +44,18 @@ function foelgSiden(terminal, beholder) {
   terminal.textarea?.setAttribute('aria-describedby', 'terminalnote');
   // xterm would send Tab to the game; held back here, it moves the focus on as on any page, and
   // forward to the way into the reading view first, which the note on the terminal promises.
-  beholder.addEventListener('keydown', (haendelse) => {
-    const bareTab = !haendelse.ctrlKey && !haendelse.altKey && !haendelse.metaKey;
-    if (haendelse.key !== 'Tab' || !bareTab) return;
-    haendelse.stopPropagation();
-    if (haendelse.shiftKey) return;
-    haendelse.preventDefault();
-    document.getElementById('tilLaesevisning').focus();
-  }, true);
+  beholder.addEventListener(
+    'keydown',
+    (haendelse) => {
+      const bareTab = !haendelse.ctrlKey && !haendelse.altKey && !haendelse.metaKey;
+      if (haendelse.key !== 'Tab' || !bareTab) return;
+      haendelse.stopPropagation();
+      if (haendelse.shiftKey) return;
+      haendelse.preventDefault();
+      document.getElementById('tilLaesevisning').focus();
+    },
+    true,
+  );
 
   matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => farver(terminal));
   farver(terminal);
@@ -68,8 +72,8 @@ function foelgSiden(terminal, beholder) {
 // (the stand-in, or null); returns what the view switch needs of it. `maal` is terminalmaal.js,
 // handed over from the page's bundle, where the stand-in has it: imported here as well, it would be
 // a part of its own that the page fetches before it can start.
-export async function aabnTerminal(samspil, {beholder, forterminal, maal}) {
-  const {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse} = maal;
+export async function aabnTerminal(samspil, { beholder, forterminal, maal }) {
+  const { KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse } = maal;
   await hentStil();
   const terminal = new Terminal({
     cols: KOLONNER,
@@ -100,5 +104,5 @@ export async function aabnTerminal(samspil, {beholder, forterminal, maal}) {
     forterminal.fjern();
     if (fokus) terminal.focus();
   }
-  return {terminal, tilpasVindue};
+  return { terminal, tilpasVindue };
 }

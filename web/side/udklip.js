@@ -4,8 +4,11 @@
 
 export function kopierOgIndsaet(terminal) {
   const erGenvej = (haendelse, bogstav) =>
-    haendelse.type === 'keydown' && haendelse.ctrlKey && !haendelse.altKey &&
-    !haendelse.metaKey && haendelse.key.toLowerCase() === bogstav;
+    haendelse.type === 'keydown' &&
+    haendelse.ctrlKey &&
+    !haendelse.altKey &&
+    !haendelse.metaKey &&
+    haendelse.key.toLowerCase() === bogstav;
 
   // The browser's own copy may follow as well, where xterm hands it the same marked text.
   function kopier() {
@@ -25,14 +28,21 @@ export function kopierOgIndsaet(terminal) {
 
   // Pasted text as typed keys: a line end is Enter and a tab a space; any other control character
   // is left out, where it would act as an editing key.
-  const somTaster = (tekst) => tekst.replace(/\r\n?|\n/g, '\r').replace(/\t/g, ' ')
+  const somTaster = (tekst) =>
+    tekst
+      .replace(/\r\n?|\n/g, '\r')
+      .replace(/\t/g, ' ')
       .replace(/[\x00-\x0c\x0e-\x1f\x7f-\x9f]/g, '');
 
   // Caught on the way down, before xterm's own handler, which would hand on control characters.
-  terminal.element.addEventListener('paste', (haendelse) => {
-    haendelse.preventDefault();
-    haendelse.stopPropagation();
-    const taster = somTaster(haendelse.clipboardData?.getData('text/plain') ?? '');
-    if (taster) terminal.input(taster);
-  }, {capture: true});
+  terminal.element.addEventListener(
+    'paste',
+    (haendelse) => {
+      haendelse.preventDefault();
+      haendelse.stopPropagation();
+      const taster = somTaster(haendelse.clipboardData?.getData('text/plain') ?? '');
+      if (taster) terminal.input(taster);
+    },
+    { capture: true },
+  );
 }

@@ -5,7 +5,7 @@
 const SPILLET = 'ruvovud';
 
 // «Navn» af Forfatter, «Navn», or nothing for a world without a name.
-export function verdensTitel({navn, forfatter}) {
+export function verdensTitel({ navn, forfatter }) {
   if (!navn) return '';
   return forfatter ? `«${navn}» af ${forfatter}` : `«${navn}»`;
 }
@@ -26,8 +26,10 @@ export function visVejTilSpilletsVerden() {
   document.getElementById('etiket').textContent = 'Intet spilles';
   document.getElementById('kommando').disabled = true;
   const felt = document.getElementById('verdensnavn');
-  const vej = Object.assign(document.createElement('a'), {href: location.pathname + location.search,
-    textContent: 'Spil spillets egen verden'});
+  const vej = Object.assign(document.createElement('a'), {
+    href: location.pathname + location.search,
+    textContent: 'Spil spillets egen verden',
+  });
   felt.replaceChildren(vej);
   felt.hidden = false;
 }

@@ -3,10 +3,12 @@
 // such a link. The code that unpacks a world is fetched only then. A link that cannot be opened
 // is told, and nothing is played: a damaged link must never pass for the world it was.
 
-import {harVerdenslink} from '../verden/adresse.mjs';
+import { harVerdenslink } from '../verden/adresse.mjs';
 
-const hentUdpakker = () => Promise.all([import('../verden/verdenslink.mjs'), import('../verden/verdensfiler.mjs')])
-    .then(([link, filer]) => ({...link, ...filer}));
+const hentUdpakker = () =>
+  Promise.all([import('../verden/verdenslink.mjs'), import('../verden/verdensfiler.mjs')]).then(
+    ([link, filer]) => ({ ...link, ...filer }),
+  );
 // Beyond this a browser may refuse the address.
 const STOERSTE_ADRESSE = 2_000_000;
 // The answer for a link that was refused.
@@ -16,10 +18,10 @@ export const AFVIST = Symbol('afvist');
 // verdenslink.mjs), null for the bundled world, or AFVIST once the player has been told why not.
 export async function verdenFraAdressen(samspil) {
   if (!harVerdenslink(location.hash)) return null;
-  const {fraLink, verdensAftryk} = await hentUdpakker();
+  const { fraLink, verdensAftryk } = await hentUdpakker();
   try {
     const verden = fraLink(location.hash);
-    return {...verden, aftryk: verdensAftryk(verden.filer)};
+    return { ...verden, aftryk: verdensAftryk(verden.filer) };
   } catch (fejl) {
     await samspil.meddel(`Verdenen i linket kan ikke åbnes. ${fejl.message} Intet er spillet.`);
     return AFVIST;
@@ -27,9 +29,11 @@ export async function verdenFraAdressen(samspil) {
 }
 
 async function aabnZip(fil, samspil) {
-  const {fraZip, tilLink} = await hentUdpakker();
+  const { fraZip, tilLink } = await hentUdpakker();
   try {
-    const link = tilLink(fraZip(new Uint8Array(await fil.arrayBuffer())), {navn: fil.name.replace(/\.zip$/i, '')});
+    const link = tilLink(fraZip(new Uint8Array(await fil.arrayBuffer())), {
+      navn: fil.name.replace(/\.zip$/i, ''),
+    });
     if (link.length > STOERSTE_ADRESSE) throw new Error('verdenen er for stor til sidens adresse');
     location.hash = link;
     location.reload();

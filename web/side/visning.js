@@ -3,8 +3,8 @@
 // first time its view is shown once the game waits for the player: before, it would share a slow
 // network with the game's own, which the player waits for.
 
-import {lavForterminal} from './forterminal.js';
-import {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse} from './terminalmaal.js';
+import { lavForterminal } from './forterminal.js';
+import { KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse } from './terminalmaal.js';
 
 const NOEGLE = 'ruvovud.visning';
 const VISNINGER = ['laes', 'konsol'];
@@ -29,8 +29,10 @@ function gemVisning(visning) {
 // The address decides, then the player's last choice, then the screen.
 function foersteVisning() {
   const valgt = [new URLSearchParams(location.search).get('visning'), gemtVisning()];
-  return valgt.find((v) => VISNINGER.includes(v)) ??
-      (matchMedia(SMAL_ELLER_TRYK).matches ? 'laes' : 'konsol');
+  return (
+    valgt.find((v) => VISNINGER.includes(v)) ??
+    (matchMedia(SMAL_ELLER_TRYK).matches ? 'laes' : 'konsol')
+  );
 }
 
 // Shows the first view, and resolves once it is ready to show the game; the terminal that takes
@@ -39,18 +41,19 @@ export async function vaelgVisning(samspil, laesevisning) {
   const valg = document.querySelectorAll('input[name="visning"]');
   const beholder = document.getElementById('terminal');
   const spilletVenter = new Promise((naar) => {
-    document.addEventListener('ruvovud:vist', naar, {once: true});
+    document.addEventListener('ruvovud:vist', naar, { once: true });
   });
-  const maal = {KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse};
+  const maal = { KOLONNER, SKRIFTFAMILIE, terminalensStoerrelse };
   let forterminal = null;
   let terminalen = null;
   const hentTerminal = () => {
-    terminalen ??= spilletVenter.then(() => import('./terminalvisning.js'))
-        .then(({aabnTerminal}) => aabnTerminal(samspil, {beholder, forterminal, maal}))
-        .then((aaben) => {
-          document.body.dataset.terminal = '';
-          return aaben;
-        });
+    terminalen ??= spilletVenter
+      .then(() => import('./terminalvisning.js'))
+      .then(({ aabnTerminal }) => aabnTerminal(samspil, { beholder, forterminal, maal }))
+      .then((aaben) => {
+        document.body.dataset.terminal = '';
+        return aaben;
+      });
     return terminalen;
   };
   // Until the terminal shows the game, the stand-in does, and the game sizes its text to it.

@@ -31,8 +31,10 @@ function skrivFiler(filer) {
 // What the browser holds of the save folder, kept as files in memory, never written back: IDBFS
 // keeps its database by the folder's name, so it is read there and then let go.
 function beholdILageret(mappe) {
-  const filer = FS.readdir(mappe).map((navn) => `${mappe}/${navn}`)
-      .filter((sti) => FS.isFile(FS.stat(sti).mode)).map((sti) => [sti, FS.readFile(sti)]);
+  const filer = FS.readdir(mappe)
+    .map((navn) => `${mappe}/${navn}`)
+    .filter((sti) => FS.isFile(FS.stat(sti).mode))
+    .map((sti) => [sti, FS.readFile(sti)]);
   FS.unmount(mappe);
   skrivFiler(filer);
 }
@@ -40,7 +42,7 @@ function beholdILageret(mappe) {
 // The bundled world's loader has a preRun step of its own, so this one is added beside it.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
-  const {froe, filer, gemmer, gemmemappe: mappe} = Module.vaert;
+  const { froe, filer, gemmer, gemmemappe: mappe } = Module.vaert;
   if (froe !== null) ENV.RUVOVUD_SEED = froe;
   skrivFiler(filer);
   FS.mkdir(mappe);
@@ -60,7 +62,7 @@ Module.preRun.push(() => {
 // size, and runs it until it waits again or is over. Its end comes out of it as Emscripten's
 // ExitStatus, once `onExit` has told the host.
 Module.vaert.giv = (linje) => {
-  const {kolonner, raekker} = Module.vaert;
+  const { kolonner, raekker } = Module.vaert;
   try {
     if (linje === null) {
       _ruvovud_giv(false, kolonner(), raekker());
@@ -82,10 +84,12 @@ Module.vaert.giv = (linje) => {
 // anew and renames it into place, a new time and size when written where it lies.
 function gemmemappen() {
   const mappe = Module.vaert.gemmemappe;
-  return FS.readdir(mappe).map((navn) => {
-    const {ino, mtime, size} = FS.stat(`${mappe}/${navn}`);
-    return `${navn}:${ino}:${mtime.getTime()}:${size}`;
-  }).join('/');
+  return FS.readdir(mappe)
+    .map((navn) => {
+      const { ino, mtime, size } = FS.stat(`${mappe}/${navn}`);
+      return `${navn}:${ino}:${mtime.getTime()}:${size}`;
+    })
+    .join('/');
 }
 let gemtIBrowseren = null;
 

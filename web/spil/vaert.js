@@ -42,15 +42,18 @@ function verdensfiler(files) {
 async function gemmestedFor(saves, mappe, io, done) {
   const laase = globalThis.navigator?.locks;
   if (saves !== 'browser' || !laase) return saves;
-  const hold = (valg) => new Promise((faaet) => {
-    laase.request(`ruvovud${mappe}`, valg, (laas) => {
-      faaet(laas !== null);
-      return laas && done;
-    }).catch(() => faaet(false));
-  });
-  if (await hold({ifAvailable: true})) return 'browser';
+  const hold = (valg) =>
+    new Promise((faaet) => {
+      laase
+        .request(`ruvovud${mappe}`, valg, (laas) => {
+          faaet(laas !== null);
+          return laas && done;
+        })
+        .catch(() => faaet(false));
+    });
+  if (await hold({ ifAvailable: true })) return 'browser';
   const opgiv = new AbortController();
-  const fri = hold({signal: opgiv.signal});
+  const fri = hold({ signal: opgiv.signal });
   const udenGemning = io.savesHeld?.(fri) ?? new Promise(() => {});
   const valgt = await Promise.race([fri.then(() => 'browser'), udenGemning.then(() => 'laes')]);
   if (valgt === 'laes') opgiv.abort();
@@ -58,27 +61,34 @@ async function gemmestedFor(saves, mappe, io, done) {
 }
 
 // A box's row put together again from its parts, as the terminal shows it.
-const boksraekke = ({ramme, venstre = '', titel, indhold = '', hoejre = ''}) =>
+const boksraekke = ({ ramme, venstre = '', titel, indhold = '', hoejre = '' }) =>
   ramme ?? `${venstre}${titel ?? indhold}${hoejre}`;
 
 // A record's text: a piece's as it is, a box's rows put together.
-function tekstAf({tekst = '', raekker}) {
+function tekstAf({ tekst = '', raekker }) {
   return raekker ? raekker.map((r) => `${boksraekke(r)}\n`).join('') : tekst;
 }
 
 // A record of a piece as the page hears it: its kind, its text, and a box's rows in their parts.
 function somStykke(post) {
-  const stykke = {kind: post.art, text: tekstAf(post)};
-  return post.raekker ? {...stykke, rows: post.raekker} : stykke;
+  const stykke = { kind: post.art, text: tekstAf(post) };
+  return post.raekker ? { ...stykke, rows: post.raekker } : stykke;
 }
 
 // Starts one game and returns {done}, a promise of its exit status (null when it stopped with an
 // error, which `io.message` has told). See web/README-modules.md for `files`, `saves`, `savesKey`, `seed`,
 // `module` and the calls `io` answers.
-export function start({files = null, saves = 'browser', savesKey = null, seed = null, io,
-  module = SPILLETS_MODUL}) {
+export function start({
+  files = null,
+  saves = 'browser',
+  savesKey = null,
+  seed = null,
+  io,
+  module = SPILLETS_MODUL,
+}) {
   if (!['browser', 'memory'].includes(saves)) throw new Error(`saves: "${saves}"`);
-  if (savesKey !== null && !/^[a-z0-9]{1,64}$/.test(savesKey)) throw new Error(`savesKey: "${savesKey}"`);
+  if (savesKey !== null && !/^[a-z0-9]{1,64}$/.test(savesKey))
+    throw new Error(`savesKey: "${savesKey}"`);
   const filer = verdensfiler(files);
   let faerdig;
   const done = new Promise((saadan) => {
@@ -111,10 +121,11 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
   }
   // A step where the player may close the tab (a wait, the end) comes after the game's saves are
   // in the browser.
-  const gemtOgSaa = (skridt) => saaHer(async () => {
-    await vaert.gemIBrowseren();
-    await skridt();
-  });
+  const gemtOgSaa = (skridt) =>
+    saaHer(async () => {
+      await vaert.gemIBrowseren();
+      await skridt();
+    });
 
   // What the terminal shows goes on together whenever a piece, a wait or the end follows it.
   let ud = '';
@@ -147,10 +158,11 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     fejl: stop,
     kolonner: () => io.columns?.() ?? 80,
     raekker: () => io.rows?.() ?? 0,
-    slut: (status) => gemtOgSaa(() => {
-      io.end?.(status);
-      faerdig(status);
-    }),
+    slut: (status) =>
+      gemtOgSaa(() => {
+        io.end?.(status);
+        faerdig(status);
+      }),
   };
   // One record of what the game told (src/konsol/Udbakke.h): the terminal's text, then the
   // piece, or the wait, it is.
@@ -160,20 +172,21 @@ export function start({files = null, saves = 'browser', savesKey = null, seed = 
     if (post.vent === 'tast') {
       gemtOgSaa(() => io.key());
     } else if (post.vent === 'linje') {
-      const {prompt, art: kind} = post;
-      gemtOgSaa(async () => vaert.giv(await io.line({prompt, kind})));
+      const { prompt, art: kind } = post;
+      gemtOgSaa(async () => vaert.giv(await io.line({ prompt, kind })));
     } else if (post.art) {
       const stykke = somStykke(post);
       saaHer(() => io.piece?.(stykke));
     }
   }
   gemmestedFor(saves, vaert.gemmemappe, io, done)
-      .then((gemmer) => {
-        vaert.gemmer = gemmer;
-        return import(/* the game's own module, beside the page's */ String(module));
-      })
-      .then(({default: lavSpil}) =>
-        lavSpil({vaert, arguments: filer.length > 0 ? ['--verden', VERDEN] : []}))
-      .catch((fejl) => stop(`Spillet kunne ikke startes: ${fejl?.message ?? fejl}`));
-  return {done};
+    .then((gemmer) => {
+      vaert.gemmer = gemmer;
+      return import(/* the game's own module, beside the page's */ String(module));
+    })
+    .then(({ default: lavSpil }) =>
+      lavSpil({ vaert, arguments: filer.length > 0 ? ['--verden', VERDEN] : [] }),
+    )
+    .catch((fejl) => stop(`Spillet kunne ikke startes: ${fejl?.message ?? fejl}`));
+  return { done };
 }

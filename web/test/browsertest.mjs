@@ -18,15 +18,15 @@
 // beside it. Run it from the folder that holds dat/. Needs /usr/bin/chromium (or $CHROMIUM), tmux
 // and the npm packages of web/.
 
-import {execFileSync} from 'node:child_process';
-import {readFileSync, writeFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {KnownDevices} from 'puppeteer-core';
+import { fileURLToPath } from 'node:url';
+import { KnownDevices } from 'puppeteer-core';
 
-import {FORMAAL} from '../side/laesevisning.js';
-import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
+import { FORMAAL } from '../side/laesevisning.js';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
 if (!spilProgram || !sideMappe) {
@@ -37,29 +37,31 @@ const FROE = '7';
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 // One command a line, ended by Enter; {Up}, {Left}, {Right}, {Home}, {End}, {BSpace} and {C-d}
 // in a line are keys.
-const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8').split('\n').filter((l) => l);
+const MANUSKRIPT = readFileSync(path.join(MAPPE, 'spil.txt'), 'utf8')
+  .split('\n')
+  .filter((l) => l);
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const TELEFON = KnownDevices['iPhone 13'];
 
 const baenk = new Proevebaenk('browser');
-const {midlertidig, oprydning} = baenk;
+const { midlertidig, oprydning } = baenk;
 const tmuxSokkel = `ruvovud-browsertest-${process.pid}`;
 
 function tmux(...argumenter) {
-  return execFileSync('tmux', ['-L', tmuxSokkel, '-u', ...argumenter], {encoding: 'utf8'});
+  return execFileSync('tmux', ['-L', tmuxSokkel, '-u', ...argumenter], { encoding: 'utf8' });
 }
-
-
 
 // A tab of its own, with nothing kept from another (no saves, no history), on a desktop screen or
 // on the phone, in a dark or light scheme.
-async function nySide(browser, {telefon = false, farver, mindreBevaegelse = false}) {
+async function nySide(browser, { telefon = false, farver, mindreBevaegelse = false }) {
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
   if (telefon) await side.emulate(TELEFON);
-  else await side.setViewport({width: 1000, height: 640});
-  await side.emulateMediaFeatures([{name: 'prefers-color-scheme', value: farver},
-    {name: 'prefers-reduced-motion', value: mindreBevaegelse ? 'reduce' : 'no-preference'}]);
+  else await side.setViewport({ width: 1000, height: 640 });
+  await side.emulateMediaFeatures([
+    { name: 'prefers-color-scheme', value: farver },
+    { name: 'prefers-reduced-motion', value: mindreBevaegelse ? 'reduce' : 'no-preference' },
+  ]);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   await side.evaluateOnNewDocument(lytTilLoggen);
   return side;
@@ -70,10 +72,13 @@ async function nySide(browser, {telefon = false, farver, mindreBevaegelse = fals
 async function aabnSide(side, adresse, igen = false, visning = null) {
   if (igen) await side.reload();
   else await side.goto(`${adresse}?seed=${FROE}${visning ? `&visning=${visning}` : ''}`);
-  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, { timeout: VENT_MS });
   // In the terminal view the terminal takes over from its stand-in once the game waits.
-  await side.waitForFunction(() => document.body.dataset.visning !== 'konsol' ||
-      document.body.dataset.terminal !== undefined, {timeout: VENT_MS});
+  await side.waitForFunction(
+    () =>
+      document.body.dataset.visning !== 'konsol' || document.body.dataset.terminal !== undefined,
+    { timeout: VENT_MS },
+  );
   return side.evaluate(() => window.ruvovudSide.tilstand.foersteLaesning);
 }
 
@@ -89,11 +94,13 @@ async function fokusRaekkefoelge(side, antal) {
   const raekkefoelge = [];
   for (let i = 0; i < antal; ++i) {
     await side.keyboard.press('Tab');
-    raekkefoelge.push(await side.evaluate(() => {
-      const e = document.activeElement;
-      if (!e || e === document.body) return 'ud';
-      return e.closest('#terminal') ? 'terminal' : e.id || `${e.name}=${e.value}`;
-    }));
+    raekkefoelge.push(
+      await side.evaluate(() => {
+        const e = document.activeElement;
+        if (!e || e === document.body) return 'ud';
+        return e.closest('#terminal') ? 'terminal' : e.id || `${e.name}=${e.value}`;
+      }),
+    );
   }
   return raekkefoelge.join(' ');
 }
@@ -109,38 +116,64 @@ const blinker = (side) => side.evaluate(() => window.ruvovudSide.terminal.option
 
 function sidensSkaerm(side) {
   return side.evaluate(async () => {
-    const {terminal, tilstand} = window.ruvovudSide;
+    const { terminal, tilstand } = window.ruvovudSide;
     // The stand-in before the terminal (side/forterminal.js): its screen as drawn, the cursor
     // where its mark is.
     if (!terminal.buffer) {
       await new Promise(requestAnimationFrame);
       const tekst = document.querySelector('.forterminal pre');
       const foer = tekst.firstChild.textContent.split('\n');
-      return {raekker: tekst.textContent.split('\n').map((r) => r.replace(/ +$/, '')),
-        x: foer.at(-1).length, y: foer.length - 1, venter: tilstand.venter,
-        laesninger: tilstand.laesninger, slut: tilstand.slut};
+      return {
+        raekker: tekst.textContent.split('\n').map((r) => r.replace(/ +$/, '')),
+        x: foer.at(-1).length,
+        y: foer.length - 1,
+        venter: tilstand.venter,
+        laesninger: tilstand.laesninger,
+        slut: tilstand.slut,
+      };
     }
     const buffer = terminal.buffer.active;
     const raekker = [];
     for (let i = 0; i < terminal.rows; ++i) {
       // Blanks written at a row's end count as nothing, as in tmux's capture.
-      raekker.push(buffer.getLine(buffer.viewportY + i).translateToString(true).replace(/ +$/, ''));
+      raekker.push(
+        buffer
+          .getLine(buffer.viewportY + i)
+          .translateToString(true)
+          .replace(/ +$/, ''),
+      );
     }
-    return {raekker, x: buffer.cursorX, y: buffer.cursorY, venter: tilstand.venter,
-      laesninger: tilstand.laesninger, slut: tilstand.slut};
+    return {
+      raekker,
+      x: buffer.cursorX,
+      y: buffer.cursorY,
+      venter: tilstand.venter,
+      laesninger: tilstand.laesninger,
+      slut: tilstand.slut,
+    };
   });
 }
 
 // The keys a line may hold, named as tmux names them, and as the browser does.
-const TASTER = {Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End',
-  BSpace: 'Backspace', Enter: 'Enter', Space: ' '};
+const TASTER = {
+  Up: 'ArrowUp',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+  Home: 'Home',
+  End: 'End',
+  BSpace: 'Backspace',
+  Enter: 'Enter',
+  Space: ' ',
+};
 
 // A line of the script as what is typed: text, or a key in braces ({C-d} is Ctrl-D). Enter ends
 // the line, unless Ctrl-D did.
 function somTaster(linje) {
-  const dele = linje.split(/\{([A-Za-z-]+)\}/).map((del, i) => i % 2 ? {tast: del} : {tekst: del});
+  const dele = linje
+    .split(/\{([A-Za-z-]+)\}/)
+    .map((del, i) => (i % 2 ? { tast: del } : { tekst: del }));
   const taster = dele.filter((del) => del.tast || del.tekst);
-  return taster.at(-1)?.tast === 'C-d' ? taster : [...taster, {tast: 'Enter'}];
+  return taster.at(-1)?.tast === 'C-d' ? taster : [...taster, { tast: 'Enter' }];
 }
 
 async function trykPaaSiden(side, tast) {
@@ -153,7 +186,7 @@ async function trykPaaSiden(side, tast) {
 // Types a step and waits until the game asks again.
 function tastPaaSiden(side, taster) {
   return naarSpilletSpoergerIgen(side, async () => {
-    for (const {tast, tekst} of taster) {
+    for (const { tast, tekst } of taster) {
       if (tast) await trykPaaSiden(side, tast);
       else await side.keyboard.type(tekst);
     }
@@ -164,11 +197,13 @@ async function naarSpilletSpoergerIgen(side, handling) {
   const foer = await side.evaluate(() => window.ruvovudSide.tilstand.laesninger);
   await handling();
   await side.waitForFunction(
-      (n) => {
-        const {laesninger, slut} = window.ruvovudSide.tilstand;
-        return laesninger > n || slut !== null;
-      },
-      {timeout: VENT_MS}, foer);
+    (n) => {
+      const { laesninger, slut } = window.ruvovudSide.tilstand;
+      return laesninger > n || slut !== null;
+    },
+    { timeout: VENT_MS },
+    foer,
+  );
 }
 
 // --- The native game in tmux ---
@@ -176,14 +211,30 @@ async function naarSpilletSpoergerIgen(side, handling) {
 // Starts the native game afresh, as the page starts it on a reload. Saves, autosave and line
 // history are kept between starts, in the test's own folder.
 function startSpilITmux(raekker, hjem = midlertidig) {
-  const miljoe = {RUVOVUD_SEED: FROE, RUVOVUD_GEMMER: path.join(hjem, 'gemmer'),
-    HOME: hjem, XDG_DATA_HOME: path.join(hjem, 'data'), LANG: 'C.UTF-8',
-    LC_ALL: 'C.UTF-8'};
+  const miljoe = {
+    RUVOVUD_SEED: FROE,
+    RUVOVUD_GEMMER: path.join(hjem, 'gemmer'),
+    HOME: hjem,
+    XDG_DATA_HOME: path.join(hjem, 'data'),
+    LANG: 'C.UTF-8',
+    LC_ALL: 'C.UTF-8',
+  };
   const opsaetning = path.join(midlertidig, 'tmux.conf');
   writeFileSync(opsaetning, 'set -g status off\nset -g remain-on-exit on\n');
-  tmux('-f', opsaetning, 'new-session', '-d', '-s', 'spil', '-x', '80', '-y', String(raekker),
-      ...Object.entries(miljoe).flatMap(([k, v]) => ['-e', `${k}=${v}`]),
-      path.resolve(spilProgram));
+  tmux(
+    '-f',
+    opsaetning,
+    'new-session',
+    '-d',
+    '-s',
+    'spil',
+    '-x',
+    '80',
+    '-y',
+    String(raekker),
+    ...Object.entries(miljoe).flatMap(([k, v]) => ['-e', `${k}=${v}`]),
+    path.resolve(spilProgram),
+  );
 }
 
 const paneSpurgt = (format) => tmux('display-message', '-p', '-t', 'spil', format).trim();
@@ -191,7 +242,7 @@ const paneSpurgt = (format) => tmux('display-message', '-p', '-t', 'spil', forma
 async function ventTilSpilletITmuxErSlut() {
   const frist = Date.now() + VENT_MS;
   while (paneSpurgt('#{pane_dead}') !== '1') {
-    if (Date.now() > frist) throw new Error('the native game did not end with the page\'s');
+    if (Date.now() > frist) throw new Error("the native game did not end with the page's");
     await new Promise((r) => setTimeout(r, 25));
   }
 }
@@ -212,12 +263,14 @@ function tmuxSkaerm() {
   const raekker = tmux('capture-pane', '-p', '-t', 'spil').split('\n');
   raekker.pop();
   const [x, y] = tmux('display-message', '-p', '-t', 'spil', '#{cursor_x} #{cursor_y}')
-      .trim().split(' ').map(Number);
-  return {raekker, x, y};
+    .trim()
+    .split(' ')
+    .map(Number);
+  return { raekker, x, y };
 }
 
 function tastITmux(taster) {
-  for (const {tast, tekst} of taster) {
+  for (const { tast, tekst } of taster) {
     if (tast) tmux('send-keys', '-t', 'spil', tast);
     else tmux('send-keys', '-t', 'spil', '-l', '--', tekst);
   }
@@ -237,7 +290,9 @@ async function beggeSlut(status) {
 // --- Comparing ---
 
 const sammeSkaerm = (a, b) =>
-  a.x === b.x && a.y === b.y && a.raekker.length === b.raekker.length &&
+  a.x === b.x &&
+  a.y === b.y &&
+  a.raekker.length === b.raekker.length &&
   a.raekker.every((r, i) => r === b.raekker[i]);
 
 function forskel(a, b, [navnA, navnB] = ['side', 'tmux']) {
@@ -274,23 +329,27 @@ async function sammenlign(side, hvad) {
 // for all that changed in a region at once, as a screen reader hears it.
 function lytTilLoggen() {
   window.loggensTilfoejelser = [];
-  const LEVENDE = '[aria-live]:not([aria-live="off"]), [role="log"], [role="status"], [role="alert"]';
+  const LEVENDE =
+    '[aria-live]:not([aria-live="off"]), [role="log"], [role="status"], [role="alert"]';
   document.addEventListener('DOMContentLoaded', () => {
     new MutationObserver((poster) => {
       const iRegion = new Map();
       for (const post of poster) {
-        const element = post.target.nodeType === Node.ELEMENT_NODE ? post.target :
-          post.target.parentElement;
+        const element =
+          post.target.nodeType === Node.ELEMENT_NODE ? post.target : post.target.parentElement;
         const region = element?.closest(LEVENDE);
         if (!region) continue;
         const nye = post.type === 'characterData' ? [post.target] : [...post.addedNodes];
         iRegion.set(region, [...(iRegion.get(region) ?? []), ...nye]);
       }
       for (const nye of iRegion.values()) {
-        const tekst = nye.filter((n) => n.isConnected).map((n) => n.textContent).join('');
+        const tekst = nye
+          .filter((n) => n.isConnected)
+          .map((n) => n.textContent)
+          .join('');
         if (tekst.trim() !== '') window.loggensTilfoejelser.push(tekst);
       }
-    }).observe(document.body, {childList: true, subtree: true, characterData: true});
+    }).observe(document.body, { childList: true, subtree: true, characterData: true });
   });
 }
 
@@ -307,19 +366,30 @@ function laesevisningen(side) {
   return side.evaluate(() => {
     const log = document.getElementById('log');
     const linjer = [...log.lastElementChild.querySelectorAll('.linje')].map((l) => l.textContent);
-    const skrift = [...document.querySelectorAll('#laesevisning .linje, #kommando, #etiket')]
-        .map((e) => parseFloat(getComputedStyle(e).fontSize));
-    const laesbar = (knude) => knude.nodeType === Node.TEXT_NODE ? knude.textContent :
-      knude.hidden || knude.matches('.ekko, [aria-hidden="true"]') ? '' :
-      [...knude.childNodes].map(laesbar).join('');
+    const skrift = [...document.querySelectorAll('#laesevisning .linje, #kommando, #etiket')].map(
+      (e) => parseFloat(getComputedStyle(e).fontSize),
+    );
+    const laesbar = (knude) =>
+      knude.nodeType === Node.TEXT_NODE
+        ? knude.textContent
+        : knude.hidden || knude.matches('.ekko, [aria-hidden="true"]')
+          ? ''
+          : [...knude.childNodes].map(laesbar).join('');
     const synligt = [...log.querySelectorAll('.linje')].map(laesbar).join('\n');
-    const ekkoer = [...log.querySelectorAll('.linje')].filter((l) => l.querySelector('.ekko'))
-        .map((l) => l.textContent);
-    return {tekst: linjer.join('\n'), raekker: window.ruvovudLaesevisning.raekker(),
-      synligt, ekkoer, formaal: document.getElementById('indtastning').dataset.formaal,
+    const ekkoer = [...log.querySelectorAll('.linje')]
+      .filter((l) => l.querySelector('.ekko'))
+      .map((l) => l.textContent);
+    return {
+      tekst: linjer.join('\n'),
+      raekker: window.ruvovudLaesevisning.raekker(),
+      synligt,
+      ekkoer,
+      formaal: document.getElementById('indtastning').dataset.formaal,
       tilfoejelser: window.loggensTilfoejelser.splice(0),
-      bredde: document.documentElement.scrollWidth, vindue: window.innerWidth,
-      mindsteSkrift: Math.min(...skrift)};
+      bredde: document.documentElement.scrollWidth,
+      vindue: window.innerWidth,
+      mindsteSkrift: Math.min(...skrift),
+    };
   });
 }
 
@@ -327,7 +397,7 @@ function laesevisningen(side) {
 async function tilgaengeligt(side) {
   const navne = (knude) => [knude.name ?? '', ...(knude.children ?? []).flatMap(navne)];
   const rod = await side.accessibility.snapshot();
-  return {tekst: navne(rod).join(' ').replace(/\s+/gu, ' '), felt: feltet(rod)};
+  return { tekst: navne(rod).join(' ').replace(/\s+/gu, ' '), felt: feltet(rod) };
 }
 function feltet(knude) {
   if (knude.role === 'textbox') return knude;
@@ -342,24 +412,30 @@ function feltet(knude) {
 // after the prompt, which stands where the native game's cursor stood.
 async function kraevFeltetTager(side, hvor, promptKolonne) {
   const plads = 79 - promptKolonne;
-  const tilfaelde = [['Å€s✓e', 'Åse'], ['x'.repeat(plads + 5), 'x'.repeat(plads)]];
+  const tilfaelde = [
+    ['Å€s✓e', 'Åse'],
+    ['x'.repeat(plads + 5), 'x'.repeat(plads)],
+  ];
   for (const [skrevet, taget] of tilfaelde) {
     await side.keyboard.type(skrevet);
-    const [felt, linje] = await side.evaluate(() =>
-      [document.getElementById('kommando').value, window.ruvovudSide.linjeTekst()]);
+    const [felt, linje] = await side.evaluate(() => [
+      document.getElementById('kommando').value,
+      window.ruvovudSide.linjeTekst(),
+    ]);
     await side.$eval('#kommando', (e) => {
       e.value = '';
       e.dispatchEvent(new Event('input'));
     });
     if (felt !== taget || linje !== taget) {
-      throw new Error(`${hvor}: "${skrevet}" typed gives "${felt}" in the field, "${linje}" ` +
-          'in the line');
+      throw new Error(
+        `${hvor}: "${skrevet}" typed gives "${felt}" in the field, "${linje}" ` + 'in the line',
+      );
     }
   }
 }
 
 async function kraevFeltNavn(side, hvad, passer) {
-  const {felt} = await tilgaengeligt(side);
+  const { felt } = await tilgaengeligt(side);
   if (!felt || !passer(felt.name)) {
     throw new Error(`${hvad}: the command field is named "${felt?.name}"`);
   }
@@ -369,21 +445,33 @@ async function kraevFeltNavn(side, hvad, passer) {
 
 const VIRKNINGER = ['critical', 'serious', 'moderate', 'minor'];
 // WCAG's levels A, AA and AAA, and axe's own best practice: contrast of 7:1 among them.
-const AXE_REGLER = {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a',
-  'wcag21aa', 'wcag22aa', 'best-practice']}};
+const AXE_REGLER = {
+  runOnly: {
+    type: 'tag',
+    values: ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+  },
+};
 const axeIalt = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
 
 async function axe(side, hvor) {
-  if (!(await side.evaluate(() => 'axe' in window))) await side.addScriptTag({content: AXE});
-  const fund = await side.evaluate(async (regler) => (await window.axe.run(document, regler))
-      .violations.map(({id, impact, help, nodes}) =>
-        ({id, impact, help, noder: nodes.length, hvor: nodes[0]?.target.join(' ')})), AXE_REGLER);
+  if (!(await side.evaluate(() => 'axe' in window))) await side.addScriptTag({ content: AXE });
+  const fund = await side.evaluate(
+    async (regler) =>
+      (await window.axe.run(document, regler)).violations.map(({ id, impact, help, nodes }) => ({
+        id,
+        impact,
+        help,
+        noder: nodes.length,
+        hvor: nodes[0]?.target.join(' '),
+      })),
+    AXE_REGLER,
+  );
   const tal = Object.fromEntries(VIRKNINGER.map((v) => [v, 0]));
-  for (const {impact} of fund) tal[impact] += 1;
+  for (const { impact } of fund) tal[impact] += 1;
   for (const v of VIRKNINGER) axeIalt[v] += tal[v];
   const optalt = VIRKNINGER.map((v) => `${tal[v]} ${v}`).join(', ');
   console.log(`browser test: axe-core, ${hvor}: ${optalt}`);
-  for (const {id, impact, help, noder, hvor: element} of fund) {
+  for (const { id, impact, help, noder, hvor: element } of fund) {
     console.log(`  ${impact}: ${id} (${noder} elements, first ${element}): ${help}`);
   }
   if (fund.length > 0) throw new Error(`axe-core finds faults in ${hvor}`);
@@ -420,8 +508,9 @@ async function spil(spiller) {
     } else if (direktiv === 'samme') {
       const nu = await spiller.skaerm();
       if (!spiller.ens(husket, nu)) {
-        throw new Error(`after step ${trin} the screen is not the one kept:\n` +
-            `${spiller.forskel(husket, nu)}`);
+        throw new Error(
+          `after step ${trin} the screen is not the one kept:\n` + `${spiller.forskel(husket, nu)}`,
+        );
       }
     } else if (direktiv === 'foto') {
       await spiller.foto();
@@ -451,9 +540,9 @@ const billede = (navn) => skaermbillede?.replace(/(\.png)?$/u, `-${navn}.png`);
 
 // A phone's picture at two thirds of its pixels, which is as sharp as the page needs.
 async function fotoAfTelefon(side, navn) {
-  const {width, height} = TELEFON.viewport;
+  const { width, height } = TELEFON.viewport;
   const [x, y] = await side.evaluate(() => [window.scrollX, window.scrollY]);
-  await side.screenshot({path: billede(navn), clip: {x, y, width, height, scale: 2 / 3}});
+  await side.screenshot({ path: billede(navn), clip: { x, y, width, height, scale: 2 / 3 } });
 }
 
 // The terminal view against the native game in tmux; every screen both show is kept, for the
@@ -463,8 +552,8 @@ function terminalSpiller(side, adresse, raekker, skaerme, hjem = midlertidig) {
   return {
     side,
     async trin(linje) {
-      await tastTrin(side, linje, () => tastPaaSiden(side, [{tast: 'Space'}]));
-      tastITmux(linje === null ? [{tast: 'Space'}] : somTaster(linje));
+      await tastTrin(side, linje, () => tastPaaSiden(side, [{ tast: 'Space' }]));
+      tastITmux(linje === null ? [{ tast: 'Space' }] : somTaster(linje));
     },
     efterTrin: sammenlignOgGem,
     slut: beggeSlut,
@@ -472,14 +561,15 @@ function terminalSpiller(side, adresse, raekker, skaerme, hjem = midlertidig) {
       await lukSpilITmux();
       const ms = await aabnSide(side, adresse, true);
       await side.evaluate(() => window.ruvovudSide.terminal.focus());
-      console.log(`browser test: reloaded after step ${trin}; ` +
-          `first prompt after ${Math.round(ms)} ms`);
+      console.log(
+        `browser test: reloaded after step ${trin}; ` + `first prompt after ${Math.round(ms)} ms`,
+      );
       startSpilITmux(raekker, hjem);
       await sammenlignOgGem(`the reload after step ${trin}`);
     },
     skaerm: async () => {
       const skaerm = await sidensSkaerm(side);
-      return {...skaerm, tekst: tmuxTekst(skaerm)};
+      return { ...skaerm, tekst: tmuxTekst(skaerm) };
     },
     viser: (skaerm, tekst) => skaerm.raekker.some((r) => r.includes(tekst)),
     ens: sammeSkaerm,
@@ -491,7 +581,7 @@ function terminalSpiller(side, adresse, raekker, skaerme, hjem = midlertidig) {
       await side.evaluate(() => {
         window.ruvovudSide.terminal.options.cursorBlink = false;
       });
-      await side.screenshot({path: skaermbillede});
+      await side.screenshot({ path: skaermbillede });
     },
   };
 }
@@ -499,7 +589,7 @@ function terminalSpiller(side, adresse, raekker, skaerme, hjem = midlertidig) {
 // The reading view, held to the screens the terminal view and the native game showed. On a phone
 // the pause is answered with the button, elsewhere with Enter, and the page is shown in the
 // terminal view too, mid-game, to see the same game there.
-function laeseSpiller(side, adresse, skaerme, {telefon}) {
+function laeseSpiller(side, adresse, skaerme, { telefon }) {
   const hvor = telefon ? 'the reading view on a phone' : 'the reading view on a desktop';
   let naesteSkaerm = 0;
   let annonceret = '';
@@ -509,16 +599,22 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   // purpose with it when that changed, and never the player's command again.
   function kraevOplaesning(hvad, nu) {
     if (nu.tilfoejelser.length !== 1) {
-      throw new Error(`${hvor} after ${hvad}: live regions changed ` +
-          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`);
+      throw new Error(
+        `${hvor} after ${hvad}: live regions changed ` +
+          `${nu.tilfoejelser.length} times:\n${nu.tilfoejelser.join('\n---\n')}`,
+      );
     }
     const [besked] = nu.tilfoejelser;
     const linjer = besked.split('\n');
     const formaal = linjer.filter((l) => FELTETS_FORMAAL.has(l));
-    if (formaal.length !== (nu.formaal !== formaalet ? 1 : 0) ||
-        (formaal.length === 1 && linjer.at(-1) !== formaal[0])) {
-      throw new Error(`${hvor} after ${hvad}: the field is for "${nu.formaal}", was for ` +
-          `"${formaalet}", and the message says:\n${besked}`);
+    if (
+      formaal.length !== (nu.formaal !== formaalet ? 1 : 0) ||
+      (formaal.length === 1 && linjer.at(-1) !== formaal[0])
+    ) {
+      throw new Error(
+        `${hvor} after ${hvad}: the field is for "${nu.formaal}", was for ` +
+          `"${formaalet}", and the message says:\n${besked}`,
+      );
     }
     if (annonceret === '' && /\.{3}/u.test(besked)) {
       throw new Error(`${hvor} after ${hvad}: the first message reads the loading:\n${besked}`);
@@ -528,8 +624,10 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     if (gentaget) throw new Error(`${hvor} after ${hvad}: the command is read again: ${gentaget}`);
     annonceret += linjer.filter((l) => !FELTETS_FORMAAL.has(l)).join('');
     if (somLaest(annonceret) !== somLaest(nu.synligt)) {
-      throw new Error(`${hvor} after ${hvad}: the screen reader was not told each text once, ` +
-          `in order:\ntold: ${annonceret}\nshown: ${nu.synligt}`);
+      throw new Error(
+        `${hvor} after ${hvad}: the screen reader was not told each text once, ` +
+          `in order:\ntold: ${annonceret}\nshown: ${nu.synligt}`,
+      );
     }
   }
   const tmuxRaekker = skaerme[0].raekker.length;
@@ -543,8 +641,9 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     const forventet = udenBlanke(tmuxTekst(native));
     const passer = nu.raekker > tmuxRaekker ? vist.endsWith(forventet) : vist === forventet;
     if (!passer) {
-      throw new Error(`${hvor} after ${hvad} shows\n${nu.tekst}\nbut the native game\n` +
-          `${tmuxTekst(native)}`);
+      throw new Error(
+        `${hvor} after ${hvad} shows\n${nu.tekst}\nbut the native game\n` + `${tmuxTekst(native)}`,
+      );
     }
     kraevOplaesning(hvad, nu);
     if (nu.bredde > nu.vindue) {
@@ -559,7 +658,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   // After a move a screen reader finds the room described, and the field named.
   async function kraevRummet(hvad, native) {
     const rum = native.raekker.find((r) => r.startsWith('Rum: '));
-    const {tekst, felt} = await tilgaengeligt(side);
+    const { tekst, felt } = await tilgaengeligt(side);
     if (rum && !tekst.includes(rum.replace(/\s+/gu, ' ').trim())) {
       throw new Error(`${hvor} after ${hvad}: the accessibility tree lacks "${rum}":\n${tekst}`);
     }
@@ -581,7 +680,7 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     const maade = pauser++ % 3;
     const bogstav = /^[a-z]/u.test(naeste ?? '') && maade === 2 ? naeste[0] : null;
     const tast = bogstav ?? (maade === 1 ? 'Space' : 'Enter');
-    await tastPaaSiden(side, [bogstav ? {tekst: bogstav} : {tast}]);
+    await tastPaaSiden(side, [bogstav ? { tekst: bogstav } : { tast }]);
     if (!bogstav) return;
     const felt = await side.$eval('#kommando', (e) => e.value);
     if (felt !== bogstav) {
@@ -598,12 +697,13 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
 
   async function visTerminalen(hvad) {
     await side.click('input[value="konsol"]');
-    if (await vistVisning(side) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
+    if ((await vistVisning(side)) !== 'konsol') throw new Error(`${hvor}: no terminal view`);
     // The terminal's code comes the first time it is shown.
-    await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
-      {timeout: VENT_MS});
+    await side.waitForFunction(() => document.body.dataset.terminal !== undefined, {
+      timeout: VENT_MS,
+    });
     if (await blinker(side)) throw new Error(`${hvor}: the cursor blinks, asked not to`);
-    const {raekker} = await sidensSkaerm(side);
+    const { raekker } = await sidensSkaerm(side);
     const native = udenBlanke(tmuxTekst(skaerme[naesteSkaerm - 1]));
     if (naesteSkaerm > 0 && !udenBlanke(raekker.join('')).endsWith(native)) {
       throw new Error(`the terminal view on a phone ${hvad} shows\n${raekker.join('\n')}`);
@@ -618,10 +718,14 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
   return {
     side,
     async start() {
-      if (await vistVisning(side) !== 'laes') throw new Error(`${hvor}: not the reading view`);
+      if ((await vistVisning(side)) !== 'laes') throw new Error(`${hvor}: not the reading view`);
       await kraevFeltNavn(side, `${hvor} at the start`, (navn) => navn === 'Navn');
-      await kraevFokusRaekkefoelge(side, hvor, 7,
-          'tilTerminal ud visning=laes verdensfil tilForfatter kortOplaesning kommando');
+      await kraevFokusRaekkefoelge(
+        side,
+        hvor,
+        7,
+        'tilTerminal ud visning=laes verdensfil tilForfatter kortOplaesning kommando',
+      );
       await side.focus('#kommando');
       await kraevFeltetTager(side, hvor, skaerme[0].x);
       const ring = await side.evaluate(() => getComputedStyle(document.activeElement).outlineWidth);
@@ -635,8 +739,8 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     },
     async trin(linje, naeste) {
       // On the phone a yes or no is the button's, where the question has them.
-      const knap = {Ja: '#ja', Nej: '#nej'}[linje];
-      const synlig = knap && await side.$eval(knap, (e) => !e.hidden);
+      const knap = { Ja: '#ja', Nej: '#nej' }[linje];
+      const synlig = knap && (await side.$eval(knap, (e) => !e.hidden));
       if (telefon && synlig) await naarSpilletSpoergerIgen(side, () => side.tap(knap));
       else if (linje === null && telefon) {
         await naarSpilletSpoergerIgen(side, () => side.tap('#fortsaet'));
@@ -662,7 +766,9 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
       annonceret = '';
       formaalet = null;
       await efterTrin(`the reload after step ${trin}`, null);
-      await kraevFeltNavn(side, `${hvor} after a reload`, (navn) => /fortsaette\b.*\?$/u.test(navn));
+      await kraevFeltNavn(side, `${hvor} after a reload`, (navn) =>
+        /fortsaette\b.*\?$/u.test(navn),
+      );
     },
     skaerm: () => laesevisningen(side),
     viser: (skaerm, tekst) => skaerm.tekst.includes(tekst),
@@ -671,12 +777,17 @@ function laeseSpiller(side, adresse, skaerme, {telefon}) {
     async foto() {
       await axe(side, `${hvor}, in the game`);
       // No blinking caret, so the same game gives the same picture.
-      const markoer = (farve) => side.$eval('#kommando', (e, f) => {
-        e.style.caretColor = f;
-      }, farve);
+      const markoer = (farve) =>
+        side.$eval(
+          '#kommando',
+          (e, f) => {
+            e.style.caretColor = f;
+          },
+          farve,
+        );
       await markoer('transparent');
       if (skaermbillede && telefon) await fotoAfTelefon(side, 'telefon');
-      else if (skaermbillede) await side.screenshot({path: billede('laesevisning')});
+      else if (skaermbillede) await side.screenshot({ path: billede('laesevisning') });
       if (telefon) {
         await visTerminalen('in the game');
         if (skaermbillede) await fotoAfTelefon(side, 'telefon-terminal');
@@ -703,22 +814,25 @@ async function kraevValgHuskes(side, adresse) {
 // the way into the reading view, Enter takes it, and a turn is played by what the accessibility
 // tree gives; the choice is kept.
 async function kraevVejIndForSkaermlaeser(browser, adresse) {
-  const side = await nySide(browser, {farver: 'light'});
+  const side = await nySide(browser, { farver: 'light' });
   await aabnSide(side, adresse);
   await side.keyboard.press('Tab');
   await side.keyboard.press('Enter');
-  const {felt} = await tilgaengeligt(side);
+  const { felt } = await tilgaengeligt(side);
   if (!felt?.focused || felt.name !== 'Navn') {
     throw new Error(`Tab and Enter from the start focus ${JSON.stringify(felt)}, not the name`);
   }
-  await tastPaaSiden(side, [{tekst: 'Anna'}, {tast: 'Enter'}]);
+  await tastPaaSiden(side, [{ tekst: 'Anna' }, { tast: 'Enter' }]);
   while (await side.evaluate(() => window.ruvovudSide.tilstand.venter === 'tast')) {
-    await tastPaaSiden(side, [{tast: 'Space'}]);
+    await tastPaaSiden(side, [{ tast: 'Space' }]);
   }
   const efter = await tilgaengeligt(side);
   const valgt = await side.evaluate(() => localStorage.getItem('ruvovud.visning'));
-  if (!efter.tekst.includes('Rum: Kammeret') || efter.felt?.name !== 'Kommando' ||
-      valgt !== 'laes') {
+  if (
+    !efter.tekst.includes('Rum: Kammeret') ||
+    efter.felt?.name !== 'Kommando' ||
+    valgt !== 'laes'
+  ) {
     throw new Error(`after the name the reading view's tree (${valgt}) has:\n${efter.tekst}`);
   }
   await side.browserContext().close();
@@ -726,17 +840,27 @@ async function kraevVejIndForSkaermlaeser(browser, adresse) {
 
 // --- Small phones ---
 
-const SMAA_TELEFONER = [{width: 375, height: 667}, {width: 360, height: 640}];
+const SMAA_TELEFONER = [
+  { width: 375, height: 667 },
+  { width: 360, height: 640 },
+];
 
 // The name question is in sight at the start, above the input bar.
 async function kraevSpoergsmaaletSes(side, hvor) {
-  const {sidste, top, bund} = await side.evaluate(() => {
-    const synlige = [...document.querySelectorAll('#log .linje:not([hidden])')]
-        .filter((l) => l.textContent.trim() !== '');
-    const felt = synlige.at(-1).getBoundingClientRect();
-    return {sidste: synlige.at(-1).textContent, top: felt.top, bund: felt.bottom,
-      bar: document.getElementById('indtastning').getBoundingClientRect().top};
-  }).then((r) => ({...r, bund: r.bund - r.bar}));
+  const { sidste, top, bund } = await side
+    .evaluate(() => {
+      const synlige = [...document.querySelectorAll('#log .linje:not([hidden])')].filter(
+        (l) => l.textContent.trim() !== '',
+      );
+      const felt = synlige.at(-1).getBoundingClientRect();
+      return {
+        sidste: synlige.at(-1).textContent,
+        top: felt.top,
+        bund: felt.bottom,
+        bar: document.getElementById('indtastning').getBoundingClientRect().top,
+      };
+    })
+    .then((r) => ({ ...r, bund: r.bund - r.bar }));
   if (!sidste.includes('navnet') || top < 0 || bund > 0) {
     throw new Error(`${hvor}: the name question "${sidste}" is not in sight (${top}, ${bund})`);
   }
@@ -744,18 +868,23 @@ async function kraevSpoergsmaaletSes(side, hvor) {
 
 // Every pair of a row in columns that fits on a line is on one line.
 async function kraevHelePar(side, hvor) {
-  const delt = await side.evaluate(() => [...document.querySelectorAll('#log .par')].filter((p) => {
-    const kopi = p.cloneNode(true);
-    kopi.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap';
-    p.parentElement.append(kopi);
-    const bredde = kopi.getBoundingClientRect().width;
-    const hoejde = kopi.getBoundingClientRect().height;
-    kopi.remove();
-    const linje = p.closest('.linje, .indhold');
-    const stil = getComputedStyle(linje);
-    const plads = linje.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
-    return bredde <= plads && p.getBoundingClientRect().height > hoejde * 1.5;
-  }).map((p) => p.textContent));
+  const delt = await side.evaluate(() =>
+    [...document.querySelectorAll('#log .par')]
+      .filter((p) => {
+        const kopi = p.cloneNode(true);
+        kopi.style.cssText = 'position: absolute; visibility: hidden; white-space: nowrap';
+        p.parentElement.append(kopi);
+        const bredde = kopi.getBoundingClientRect().width;
+        const hoejde = kopi.getBoundingClientRect().height;
+        kopi.remove();
+        const linje = p.closest('.linje, .indhold');
+        const stil = getComputedStyle(linje);
+        const plads =
+          linje.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        return bredde <= plads && p.getBoundingClientRect().height > hoejde * 1.5;
+      })
+      .map((p) => p.textContent),
+  );
   if (delt.length > 0) throw new Error(`${hvor}: pairs broken inside: ${delt.join(' / ')}`);
 }
 
@@ -763,20 +892,30 @@ async function kraevHelePar(side, hvor) {
 // letters of 14 px or more, no horizontal scrolling, and a field a phone does not zoom into.
 async function kraevSmalTerminal(side, hvor) {
   await side.click('#tilTerminal');
-  await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
-      {timeout: VENT_MS});
+  await side.waitForFunction(() => document.body.dataset.terminal !== undefined, {
+    timeout: VENT_MS,
+  });
   const maal = await side.evaluate(() => {
-    const {terminal} = window.ruvovudSide;
-    return {skrift: terminal.options.fontSize, kolonner: terminal.cols,
+    const { terminal } = window.ruvovudSide;
+    return {
+      skrift: terminal.options.fontSize,
+      kolonner: terminal.cols,
       felt: parseFloat(getComputedStyle(terminal.textarea).fontSize),
       skaerm: terminal.element.querySelector('.xterm-screen').getBoundingClientRect().width,
       plads: document.getElementById('terminal').clientWidth,
-      bredde: document.documentElement.scrollWidth, vindue: window.innerWidth};
+      bredde: document.documentElement.scrollWidth,
+      vindue: window.innerWidth,
+    };
   });
   // Beside the columns: less than one more column, and the scrollbar.
   const rest = maal.plads - maal.skaerm - maal.skaerm / maal.kolonner;
-  if (maal.skrift < 14 || maal.felt < 16 || maal.bredde > maal.vindue ||
-      maal.skaerm > maal.plads || rest > 16) {
+  if (
+    maal.skrift < 14 ||
+    maal.felt < 16 ||
+    maal.bredde > maal.vindue ||
+    maal.skaerm > maal.plads ||
+    rest > 16
+  ) {
     throw new Error(`${hvor}: the terminal view measures ${JSON.stringify(maal)}`);
   }
   await kraevTerminalFylderBoksen(side);
@@ -785,26 +924,28 @@ async function kraevSmalTerminal(side, hvor) {
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   await tastPaaSiden(side, somTaster('se'));
   const ombrudt = await side.evaluate(() => {
-    const {terminal} = window.ruvovudSide;
+    const { terminal } = window.ruvovudSide;
     const buffer = terminal.buffer.active;
     const raekker = [];
     for (let i = 0; i < terminal.rows; ++i) raekker.push(buffer.getLine(buffer.viewportY + i));
     return raekker.filter((r) => r.isWrapped).map((r) => r.translateToString(true));
   });
   if (ombrudt.length > 0) {
-    throw new Error(`${hvor}: the room is laid out wider than the terminal: ${ombrudt.join(' / ')}`);
+    throw new Error(
+      `${hvor}: the room is laid out wider than the terminal: ${ombrudt.join(' / ')}`,
+    );
   }
 }
 
 async function kraevTelefon(browser, adresse, skaerm) {
   const hvor = `a phone of ${skaerm.width}x${skaerm.height}`;
-  const side = await nySide(browser, {farver: 'light'});
-  await side.setViewport({...skaerm, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
+  const side = await nySide(browser, { farver: 'light' });
+  await side.setViewport({ ...skaerm, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   await aabnSide(side, adresse);
   await kraevSpoergsmaaletSes(side, hvor);
   await side.focus('#kommando');
   for (const linje of ['Anna', null, 'hjaelp', 'stat']) {
-    await tastPaaSiden(side, linje === null ? [{tast: 'Enter'}] : somTaster(linje));
+    await tastPaaSiden(side, linje === null ? [{ tast: 'Enter' }] : somTaster(linje));
     if (linje === null) continue;
     for (const tekst of ['100%', '200%']) {
       await side.evaluate((t) => {
@@ -820,18 +961,22 @@ async function kraevTelefon(browser, adresse, skaerm) {
   await side.browserContext().close();
 }
 
-async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
-  const side = await nySide(browser,
-      {telefon, farver: telefon ? 'light' : 'dark', mindreBevaegelse: telefon});
+async function koerLaesevisning(browser, adresse, skaerme, { telefon }) {
+  const side = await nySide(browser, {
+    telefon,
+    farver: telefon ? 'light' : 'dark',
+    mindreBevaegelse: telefon,
+  });
   await aabnSide(side, adresse, false, telefon ? null : 'laes');
-  const spiller = laeseSpiller(side, adresse, skaerme, {telefon});
+  const spiller = laeseSpiller(side, adresse, skaerme, { telefon });
   await spiller.start();
   const trin = await spil(spiller);
   spiller.kraevAlleSkaerme();
   if (telefon) await kraevValgHuskes(side, adresse);
   const hvor = telefon ? 'on a phone' : 'on a desktop';
-  console.log(`browser test: ${trin} steps in the reading view ${hvor} show the native game's ` +
-      'text');
+  console.log(
+    `browser test: ${trin} steps in the reading view ${hvor} show the native game's ` + 'text',
+  );
 }
 
 // The whole script again in a window of few rows, where the game pages its output: it then waits
@@ -839,8 +984,8 @@ async function koerLaesevisning(browser, adresse, skaerme, {telefon}) {
 // native game keeps its saves apart from the first game's, as the new tab does.
 async function koerKortVindue(browser, adresse) {
   tmux('kill-session', '-t', 'spil');
-  const side = await nySide(browser, {farver: 'dark'});
-  await side.setViewport({width: 1000, height: 300});
+  const side = await nySide(browser, { farver: 'dark' });
+  await side.setViewport({ width: 1000, height: 300 });
   await aabnSide(side, adresse);
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
@@ -850,8 +995,10 @@ async function koerKortVindue(browser, adresse) {
   const trin = await spil(terminalSpiller(side, adresse, raekker, skaerme, hjem));
   const sider = skaerme.filter((s) => s.raekker.some((r) => r.startsWith('-- mere'))).length;
   if (sider === 0) throw new Error(`a window of ${raekker} rows never paged`);
-  console.log(`browser test: ${trin} steps agree with the native game on 80x${raekker}, ` +
-      `${sider} screens paged`);
+  console.log(
+    `browser test: ${trin} steps agree with the native game on 80x${raekker}, ` +
+      `${sider} screens paged`,
+  );
   await side.browserContext().close();
 }
 
@@ -859,10 +1006,13 @@ async function koerKortVindue(browser, adresse) {
 // falls below the box, and less than a row's height is left.
 async function kraevTerminalFylderBoksen(side) {
   const maal = await side.evaluate(() => {
-    const {terminal} = window.ruvovudSide;
+    const { terminal } = window.ruvovudSide;
     const skaerm = terminal.element.querySelector('.xterm-screen').getBoundingClientRect().height;
-    return {skaerm, boks: document.getElementById('terminal').clientHeight,
-      raekke: skaerm / terminal.rows};
+    return {
+      skaerm,
+      boks: document.getElementById('terminal').clientHeight,
+      raekke: skaerm / terminal.rows,
+    };
   });
   if (maal.skaerm > maal.boks || maal.boks - maal.skaerm >= maal.raekke) {
     throw new Error(`the terminal's rows do not fill its box: ${JSON.stringify(maal)}`);
@@ -875,7 +1025,7 @@ async function kraevTerminalFylderBoksen(side) {
 // gives the rest of the command to the game with what was typed before it.
 async function koerFoerTerminalen(browser, adresse) {
   tmux('kill-session', '-t', 'spil');
-  const side = await nySide(browser, {farver: 'light'});
+  const side = await nySide(browser, { farver: 'light' });
   let slip;
   const sluppet = new Promise((naar) => {
     slip = naar;
@@ -891,7 +1041,7 @@ async function koerFoerTerminalen(browser, adresse) {
     forespoergsel.continue();
   });
   await side.goto(`${adresse}?seed=${FROE}&visning=konsol`);
-  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, { timeout: VENT_MS });
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
   startSpilITmux(raekker, path.join(midlertidig, 'foer-terminalen'));
   await sammenlign(side, 'the name question on the stand-in');
@@ -902,8 +1052,8 @@ async function koerFoerTerminalen(browser, adresse) {
     await spiller.trin(linje);
     await sammenlign(side, `${linje ?? 'a key at a pause'} on the stand-in`);
   }
-  const foerst = [{tekst: 'stx'}, {tast: 'BSpace'}, {tekst: 'a'}];
-  for (const {tast, tekst} of foerst) {
+  const foerst = [{ tekst: 'stx' }, { tast: 'BSpace' }, { tekst: 'a' }];
+  for (const { tast, tekst } of foerst) {
     if (tast) await trykPaaSiden(side, tast);
     else await side.keyboard.type(tekst);
   }
@@ -916,37 +1066,44 @@ async function koerFoerTerminalen(browser, adresse) {
     throw new Error(`the terminal's code came ${foerSpillet ? 'before the game waited' : 'not'}`);
   }
   slip();
-  await side.waitForFunction(() => document.body.dataset.terminal !== undefined,
-      {timeout: VENT_MS});
+  await side.waitForFunction(() => document.body.dataset.terminal !== undefined, {
+    timeout: VENT_MS,
+  });
   if (await side.$('.forterminal')) throw new Error('the stand-in stays over the terminal');
   await sammenlign(side, 'the terminal taking over from the stand-in');
   if (!(await side.evaluate(() => document.activeElement.matches('.xterm-helper-textarea')))) {
     throw new Error('the terminal took over without the focus');
   }
-  await tastPaaSiden(side, [{tekst: 't'}, {tast: 'Enter'}]);
-  tastITmux([{tekst: 't'}, {tast: 'Enter'}]);
+  await tastPaaSiden(side, [{ tekst: 't' }, { tast: 'Enter' }]);
+  tastITmux([{ tekst: 't' }, { tast: 'Enter' }]);
   await sammenlign(side, 'a command begun on the stand-in and ended on the terminal');
-  console.log(`browser test: the stand-in agrees with the native game on 80x${raekker} until ` +
-      'the terminal takes over');
+  console.log(
+    `browser test: the stand-in agrees with the native game on 80x${raekker} until ` +
+      'the terminal takes over',
+  );
   await side.browserContext().close();
 }
 
 async function koer() {
-  const {adresse} = await baenk.startServer(sideMappe);
+  const { adresse } = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
   oprydning.push(() => tmux('kill-server'));
 
-  const side = await nySide(browser, {farver: 'dark'});
+  const side = await nySide(browser, { farver: 'dark' });
   const tilFoersteLinje = await aabnSide(side, adresse);
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   console.log(`browser test: first prompt after ${Math.round(tilFoersteLinje)} ms`);
-  if (await vistVisning(side) !== 'konsol') throw new Error('a desktop shows no terminal view');
+  if ((await vistVisning(side)) !== 'konsol') throw new Error('a desktop shows no terminal view');
   await kraevTerminalFylderBoksen(side);
   // Tab leaves the terminal: the game, which has no use for it, never gets it. It goes to the way
   // into the reading view first.
-  await kraevFokusRaekkefoelge(side, 'the terminal view', 5,
-      'tilLaesevisning visning=konsol verdensfil tilForfatter terminal');
-  if (!(await blinker(side))) throw new Error('the terminal view\'s cursor does not blink');
+  await kraevFokusRaekkefoelge(
+    side,
+    'the terminal view',
+    5,
+    'tilLaesevisning visning=konsol verdensfil tilForfatter terminal',
+  );
+  if (!(await blinker(side))) throw new Error("the terminal view's cursor does not blink");
   await side.evaluate(() => window.ruvovudSide.terminal.focus());
   const raekker = await side.evaluate(() => window.ruvovudSide.terminal.rows);
   startSpilITmux(raekker);
@@ -961,8 +1118,8 @@ async function koer() {
   console.log('browser test: small phones show the name question and keep pairs whole');
   await kraevVejIndForSkaermlaeser(browser, adresse);
   console.log('browser test: Tab and Enter lead from the terminal view into the reading view');
-  await koerLaesevisning(browser, adresse, skaerme, {telefon: false});
-  await koerLaesevisning(browser, adresse, skaerme, {telefon: true});
+  await koerLaesevisning(browser, adresse, skaerme, { telefon: false });
+  await koerLaesevisning(browser, adresse, skaerme, { telefon: true });
   const ialt = VIRKNINGER.map((v) => `${axeIalt[v]} ${v}`).join(', ');
   console.log(`browser test: axe-core found in all: ${ialt}`);
 }

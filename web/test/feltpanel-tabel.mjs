@@ -21,7 +21,7 @@ if (!sideMappe) {
 }
 const formater = JSON.parse(readFileSync(path.join(sideMappe, 'filformater.json'), 'utf8'));
 
-test('the table has a layout for each of the world\'s data files', () => {
+test("the table has a layout for each of the world's data files", () => {
   assert.deepEqual(formater.map((f) => f.fil).sort(), [...DATAFILER].sort());
 });
 
@@ -30,16 +30,35 @@ test('the panel names every field of every file as the table does', () => {
   for (const format of formater) {
     const linje = eksempellinje(format);
     for (let nr = 1; nr <= format.felter.length; nr += 1) {
-      const kolonne = linje.split(';').slice(0, nr - 1).join(';').length + (nr > 1 ? 1 : 0);
+      const kolonne =
+        linje
+          .split(';')
+          .slice(0, nr - 1)
+          .join(';').length + (nr > 1 ? 1 : 0);
       const indhold = panelIndhold(format, linje, kolonne);
       const hvor = `${format.fil} felt ${nr}`;
-      assert.deepEqual(indhold.felter.map((f) => [f.nr, f.navn, f.slags, f.betydning, f.omraade, f.eksempel]),
-        format.felter.map((k, i) => [i + 1, k.navn, k.slags, k.betydning, k.omraade, k.eksempel]), hvor);
-      assert.deepEqual(indhold.felter.filter((f) => f.aktiv).map((f) => f.nr), [nr], hvor);
+      assert.deepEqual(
+        indhold.felter.map((f) => [f.nr, f.navn, f.slags, f.betydning, f.omraade, f.eksempel]),
+        format.felter.map((k, i) => [i + 1, k.navn, k.slags, k.betydning, k.omraade, k.eksempel]),
+        hvor,
+      );
+      assert.deepEqual(
+        indhold.felter.filter((f) => f.aktiv).map((f) => f.nr),
+        [nr],
+        hvor,
+      );
       assert.equal(indhold.felter[nr - 1].vaerdi, format.felter[nr - 1].eksempel, hvor);
-      assert.equal(feltTekst(navne, format.fil, linje, kolonne), `felt ${nr}: ${format.felter[nr - 1].navn}`, hvor);
-      for (const k of format.felter) assert.ok(k.slags && k.betydning && k.omraade && k.eksempel, `${format.fil} ${k.navn}`);
+      assert.equal(
+        feltTekst(navne, format.fil, linje, kolonne),
+        `felt ${nr}: ${format.felter[nr - 1].navn}`,
+        hvor,
+      );
+      for (const k of format.felter)
+        assert.ok(k.slags && k.betydning && k.omraade && k.eksempel, `${format.fil} ${k.navn}`);
     }
-    assert.equal(feltTekst(navne, format.fil, linje, linje.length), `linjens ende: alle ${format.felter.length} felter er skrevet`);
+    assert.equal(
+      feltTekst(navne, format.fil, linje, linje.length),
+      `linjens ende: alle ${format.felter.length} felter er skrevet`,
+    );
   }
 });

@@ -28,11 +28,14 @@ function enumeratorer(header, navn) {
 const LINJEARTER = enumeratorer('src/fortaeller/Linjeart.h', 'Linjeart');
 const TEKSTARTER = enumeratorer('src/fortaeller/Fortaeller.h', 'Tekstart');
 // Each kind's name as navn() gives it to the page.
-const navne = (enumeration) => new Map(
-  [...kilde('src/fortaeller/Fortaeller.cpp')
-    .matchAll(new RegExp(`case ${enumeration}::(\\w+):\\s*return "(\\w+)";`, 'g'))]
-    .map((m) => [m[1], m[2]]),
-);
+const navne = (enumeration) =>
+  new Map(
+    [
+      ...kilde('src/fortaeller/Fortaeller.cpp').matchAll(
+        new RegExp(`case ${enumeration}::(\\w+):\\s*return "(\\w+)";`, 'g'),
+      ),
+    ].map((m) => [m[1], m[2]]),
+  );
 const ARTSNAVNE = navne('Tekstart');
 const LINJENAVNE = navne('Linjeart');
 
@@ -108,7 +111,7 @@ test('what the game told reaches the page in one go, as the Latin-1 the game tel
   assert.equal(hoert[0].tekst.at(-1), 'ÿ');
 });
 
-test('the game is given the window\'s size with each line, and with the end of input', () => {
+test("the game is given the window's size with each line, and with the end of input", () => {
   const { vaert, givet } = spilletsModul();
   vaert.kolonner = () => 41;
   vaert.raekker = () => 12;
@@ -117,27 +120,38 @@ test('the game is given the window\'s size with each line, and with the end of i
   assert.deepEqual(givet, [[0x78], { kolonner: 41, raekker: 12 }, { kolonner: 41, raekker: 12 }]);
 });
 
-test('a line reaches the game as Latin-1, a character beyond it as one \'?\'', () => {
+test("a line reaches the game as Latin-1, a character beyond it as one '?'", () => {
   const { vaert, givet } = spilletsModul();
   vaert.giv('Åse ÿ€😀');
   assert.deepEqual(givet[0], [0xc5, 0x73, 0x65, 0x20, 0xff, 0x3f, 0x3f]);
 });
 
 test('the line field takes every Latin-1 letter up to ÿ, and nothing past it', () => {
-  const linje = new Linje({ prompt: '', plads: 80, historik: null, skaerm: { skriv() {} }, faerdig() {} });
+  const linje = new Linje({
+    prompt: '',
+    plads: 80,
+    historik: null,
+    skaerm: { skriv() {} },
+    faerdig() {},
+  });
   for (const t of ['æ', 'ÿ', '€', '😀', 'Ā']) linje.tast(t);
   assert.deepEqual(linje.tegn, ['æ', 'ÿ']);
 });
 
-test('a world given as text reaches the game as Latin-1 bytes, a character beyond it as \'?\'', async () => {
+test("a world given as text reaches the game as Latin-1 bytes, a character beyond it as '?'", async () => {
   const spil = `data:text/javascript,${encodeURIComponent(
-    'export default ({vaert}) => {'
-    + '  globalThis.verdenGivet = vaert.filer;'
-    + '  vaert.gemIBrowseren = async () => {};'
-    + '  vaert.slut(0);'
-    + '};',
+    'export default ({vaert}) => {' +
+      '  globalThis.verdenGivet = vaert.filer;' +
+      '  vaert.gemIBrowseren = async () => {};' +
+      '  vaert.slut(0);' +
+      '};',
   )}`;
-  const { done } = start({ files: { 'verden.csv': '1;Æble ÿ€;\n' }, saves: 'memory', module: spil, io: {} });
+  const { done } = start({
+    files: { 'verden.csv': '1;Æble ÿ€;\n' },
+    saves: 'memory',
+    module: spil,
+    io: {},
+  });
   assert.equal(await done, 0);
   assert.deepEqual(globalThis.verdenGivet, [['/verden/dat/verden.csv', latin1('1;Æble ÿ?;\n')]]);
 });
@@ -145,13 +159,13 @@ test('a world given as text reaches the game as Latin-1 bytes, a character beyon
 // A stand-in game that asks for one line; what the host does around that wait.
 async function enLinje(io) {
   const spil = `data:text/javascript,${encodeURIComponent(
-    'export default ({vaert}) => {'
-    + '  globalThis.raekkerGivet = vaert.raekker();'
-    + '  vaert.gemIBrowseren = () => new Promise((saa) => setTimeout(() => {'
-    + '    globalThis.gemtIBrowseren = true; saa(); }, 10));'
-    + '  vaert.giv = () => vaert.slut(0);'
-    + '  vaert.udgave([{vent: "linje", art: "kommando", prompt: ">"}]);'
-    + '};',
+    'export default ({vaert}) => {' +
+      '  globalThis.raekkerGivet = vaert.raekker();' +
+      '  vaert.gemIBrowseren = () => new Promise((saa) => setTimeout(() => {' +
+      '    globalThis.gemtIBrowseren = true; saa(); }, 10));' +
+      '  vaert.giv = () => vaert.slut(0);' +
+      '  vaert.udgave([{vent: "linje", art: "kommando", prompt: ">"}]);' +
+      '};',
   )}`;
   globalThis.gemtIBrowseren = false;
   const { done } = start({ files: {}, saves: 'memory', module: spil, io });
@@ -160,10 +174,12 @@ async function enLinje(io) {
 
 test('the game waits for a line only once its saves are in the browser', async () => {
   let gemtFoerLinjen = null;
-  await enLinje({ line: () => {
-    gemtFoerLinjen = globalThis.gemtIBrowseren;
-    return 'stat';
-  } });
+  await enLinje({
+    line: () => {
+      gemtFoerLinjen = globalThis.gemtIBrowseren;
+      return 'stat';
+    },
+  });
   assert.equal(gemtFoerLinjen, true);
 });
 
@@ -178,15 +194,27 @@ test('a page that gives no row count is told none, so the game never pauses for 
 // The page narrator's own layout, which the reading view follows: every kind it tells by a name of
 // its own begins a line of its own at least.
 test('each kind of layout the page narrator tells is one the reading view lays out', () => {
-  const layout = [...kilde('src/fortaeller/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g)]
-    .map((m) => m[1]);
+  const layout = [...kilde('src/fortaeller/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g)].map(
+    (m) => m[1],
+  );
   assert.deepEqual([...new Set(layout)].sort(), ['raekke', 'ryd']);
   for (const art of layout) {
     const tekst = new Fortalt();
-    for (const stykke of [{ kind: 'prosa', text: 'a' }, { kind: art, text: '' }, { kind: 'prosa', text: 'b' }]) {
+    for (const stykke of [
+      { kind: 'prosa', text: 'a' },
+      { kind: art, text: '' },
+      { kind: 'prosa', text: 'b' },
+    ]) {
       tekst.stykke(stykke);
     }
-    assert.deepEqual(tekst.skaerme.flat().map((l) => l.tekst).filter((t) => t), ['a', 'b'], art);
+    assert.deepEqual(
+      tekst.skaerme
+        .flat()
+        .map((l) => l.tekst)
+        .filter((t) => t),
+      ['a', 'b'],
+      art,
+    );
   }
 });
 
@@ -194,15 +222,26 @@ test('each kind of layout the page narrator tells is one the reading view lays o
 // bytes where it gave them, and the pieces with a box's rows in their parts.
 test('a box reaches the terminal whole and the reading view in its parts; a piece laid out otherwise is shown as laid out', async () => {
   const rows = [{ ramme: '***' }, { venstre: '* ', indhold: 'a', hoejre: ' *' }, {}];
-  const poster = [{ art: 'boks', raekker: rows }, { art: 'prosa', tekst: 'b c', skaerm: 'b\nc' }];
+  const poster = [
+    { art: 'boks', raekker: rows },
+    { art: 'prosa', tekst: 'b c', skaerm: 'b\nc' },
+  ];
   const spil = `data:text/javascript,${encodeURIComponent(
     `export default ({vaert}) => { vaert.gemIBrowseren = async () => {}; vaert.udgave(${JSON.stringify(poster)}); vaert.slut(0); };`,
   )}`;
   let tekst = '';
   const stykker = [];
-  const io = { text: (t) => { tekst += t; }, piece: (p) => stykker.push(p) };
+  const io = {
+    text: (t) => {
+      tekst += t;
+    },
+    piece: (p) => stykker.push(p),
+  };
   const { done } = start({ files: {}, saves: 'memory', module: spil, io });
   assert.equal(await done, 0);
   assert.equal(tekst, '***\n* a *\n\nb\nc');
-  assert.deepEqual(stykker, [{ kind: 'boks', text: '***\n* a *\n\n', rows }, { kind: 'prosa', text: 'b c' }]);
+  assert.deepEqual(stykker, [
+    { kind: 'boks', text: '***\n* a *\n\n', rows },
+    { kind: 'prosa', text: 'b c' },
+  ]);
 });

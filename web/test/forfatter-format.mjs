@@ -13,7 +13,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { efterTjek, forfatter, nySkrivebordsside, tast, tilFilensEnde as tilFil } from './forfatterside.mjs';
+import {
+  efterTjek,
+  forfatter,
+  nySkrivebordsside,
+  tast,
+  tilFilensEnde as tilFil,
+} from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -45,7 +51,8 @@ await baenk.koer(async () => {
   }));
   assert.equal(editor.rolle, 'textbox');
   assert.equal(editor.navn, 'Redigering af filen verden.csv');
-  for (const ord of ['F8', 'Ctrl+Shift+M', 'Ctrl+F', 'Linjens felter']) assert.ok(editor.beskrivelse.includes(ord), `the editor's description names ${ord}`);
+  for (const ord of ['F8', 'Ctrl+Shift+M', 'Ctrl+F', 'Linjens felter'])
+    assert.ok(editor.beskrivelse.includes(ord), `the editor's description names ${ord}`);
 
   // Every file's panel names the table's fields; on the empty line the button writes the example.
   for (const format of formater) {
@@ -53,13 +60,28 @@ await baenk.koer(async () => {
     const foer = (await forfatter(side)).tekster[format.fil];
     if (foer !== '' && !foer.endsWith('\n')) await side.keyboard.press('Enter');
     const navne = await side.$$eval('#feltpanel li strong', (s) => s.map((e) => e.textContent));
-    assert.deepEqual(navne, format.felter.map((k, i) => `${i + 1}. ${k.navn}`), format.fil);
+    assert.deepEqual(
+      navne,
+      format.felter.map((k, i) => `${i + 1}. ${k.navn}`),
+      format.fil,
+    );
     const eksempel = `${format.felter.map((k) => k.eksempel).join(';')};`;
     await side.click('#feltpanel button');
     const efter = await forfatter(side);
-    assert.ok(efter.tekster[format.fil].endsWith(eksempel), `${format.fil}: the example line is written`);
-    assert.match(await tekst(side, '#felt'), /linjens ende: alle \d+ felter er skrevet/, format.fil);
-    assert.equal(await side.$$eval('#feltpanel li[aria-current="true"]', (l) => l.length), 0, `${format.fil}: past the last field`);
+    assert.ok(
+      efter.tekster[format.fil].endsWith(eksempel),
+      `${format.fil}: the example line is written`,
+    );
+    assert.match(
+      await tekst(side, '#felt'),
+      /linjens ende: alle \d+ felter er skrevet/,
+      format.fil,
+    );
+    assert.equal(
+      await side.$$eval('#feltpanel li[aria-current="true"]', (l) => l.length),
+      0,
+      `${format.fil}: past the last field`,
+    );
   }
 
   // An ID field offers the world's IDs, with their names; the typed digits narrow them.
@@ -68,24 +90,36 @@ await baenk.koer(async () => {
   await side.keyboard.type('2;fjer;En fjer.;');
   await tast(side, 'Control', 'Space');
   await side.waitForSelector('.cm-tooltip-autocomplete li', { timeout: VENT_MS });
-  const tilbudt = await side.$$eval('.cm-tooltip-autocomplete li', (l) => l.map((e) => e.textContent));
+  const tilbudt = await side.$$eval('.cm-tooltip-autocomplete li', (l) =>
+    l.map((e) => e.textContent),
+  );
   assert.deepEqual(tilbudt.sort(), ['1Stuen', '3000Himlen']);
   await side.keyboard.type('30');
-  await side.waitForFunction(() => document.querySelectorAll('.cm-tooltip-autocomplete li[aria-selected]').length === 1 &&
-    document.querySelectorAll('.cm-tooltip-autocomplete li').length === 1, { timeout: VENT_MS });
+  await side.waitForFunction(
+    () =>
+      document.querySelectorAll('.cm-tooltip-autocomplete li[aria-selected]').length === 1 &&
+      document.querySelectorAll('.cm-tooltip-autocomplete li').length === 1,
+    { timeout: VENT_MS },
+  );
   // The list takes Enter only a moment after it changes, so that a key meant for the text is not
   // taken as a choice.
   await new Promise((r) => setTimeout(r, 300));
   await side.keyboard.press('Enter');
   const ting = (await forfatter(side)).tekster['ting.csv'];
-  assert.ok(ting.endsWith('\n2;fjer;En fjer.;3000'), `the chosen ID is written: ${JSON.stringify(ting)}`);
+  assert.ok(
+    ting.endsWith('\n2;fjer;En fjer.;3000'),
+    `the chosen ID is written: ${JSON.stringify(ting)}`,
+  );
 
   // A field the checker names is named with its fault; another field of the line is not.
   await side.keyboard.press('Enter');
   const raekke = ting.split('\n').length + 1;
   await efterTjek(side, () => side.keyboard.type('3;sten;En sten.;1x;'));
   await side.keyboard.press('ArrowLeft');
-  assert.equal(await tekst(side, '#felt'), `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet læser 1`);
+  assert.equal(
+    await tekst(side, '#felt'),
+    `linje ${raekke}, felt 4: rum-ID – fejl: felt 4 (rum-ID) er "1x", som ikke er et tal; spillet læser 1`,
+  );
   await side.keyboard.press('Home');
   await side.keyboard.press('ArrowRight');
   await side.keyboard.press('ArrowRight');
@@ -98,14 +132,26 @@ await baenk.koer(async () => {
   const linje = svar.tekster['verden.csv'].split('\n').findIndex((l) => l.includes('„')) + 1;
   for (const tegn of ['„', '“']) {
     const kode = tegn.codePointAt(0).toString(16).toUpperCase();
-    assert.ok(listet.includes(`dat/verden.csv:${linje}: advarsel: tegnet "${tegn}" (U+${kode}) findes ikke i Latin-1; filen gemmes med "?" i stedet`), `${tegn} is listed: ${listet.join('\n')}`);
+    assert.ok(
+      listet.includes(
+        `dat/verden.csv:${linje}: advarsel: tegnet "${tegn}" (U+${kode}) findes ikke i Latin-1; filen gemmes med "?" i stedet`,
+      ),
+      `${tegn} is listed: ${listet.join('\n')}`,
+    );
   }
-  assert.match(await tekst(side, '#optaelling'), /; siden: 2 tegn uden for Latin-1, gemt som "\?"$/);
+  assert.match(
+    await tekst(side, '#optaelling'),
+    /; siden: 2 tegn uden for Latin-1, gemt som "\?"$/,
+  );
   const markeret = await side.$$eval('#editor .cm-lintRange', (m) => m.map((e) => e.textContent));
   assert.ok(markeret.includes('“'), `the character is marked: ${markeret}`);
   const oplaest = await tekst(side, '#oplaesning');
   const foerste = svar.tjek.fund.find((f) => f.alvor !== 'oplysning');
-  assert.ok(oplaest.startsWith(`${svar.tjek.optaelling}. Først: ${foerste.fil}`) && oplaest.endsWith(foerste.tekst), `read out: ${oplaest}`);
+  assert.ok(
+    oplaest.startsWith(`${svar.tjek.optaelling}. Først: ${foerste.fil}`) &&
+      oplaest.endsWith(foerste.tekst),
+    `read out: ${oplaest}`,
+  );
 
   // The field under the cursor is named with its fault, and F8 says the next message.
   await side.keyboard.press('Home');
@@ -113,24 +159,39 @@ await baenk.koer(async () => {
   await side.keyboard.press('ArrowRight');
   await side.keyboard.press('ArrowRight');
   const feltlinje = await tekst(side, '#felt');
-  assert.ok(feltlinje.startsWith(`linje ${linje}, felt 2: titel – advarsel: tegnet "„"`), `the field with its fault: ${feltlinje}`);
+  assert.ok(
+    feltlinje.startsWith(`linje ${linje}, felt 2: titel – advarsel: tegnet "„"`),
+    `the field with its fault: ${feltlinje}`,
+  );
   for (let i = 0; i < '„Loftet“;'.length; i += 1) await side.keyboard.press('ArrowRight');
   const felt3 = await tekst(side, '#felt');
-  assert.ok(felt3.startsWith(`linje ${linje}, felt 3: beskrivelse`) && !felt3.includes('tegnet'), `another field of the line: ${felt3}`);
+  assert.ok(
+    felt3.startsWith(`linje ${linje}, felt 3: beskrivelse`) && !felt3.includes('tegnet'),
+    `another field of the line: ${felt3}`,
+  );
   await tast(side, 'Control', 'Home');
   await side.keyboard.press('F8');
   const sagt = await tekst(side, '#felt');
-  assert.ok(svar.tjek.fund.some((f) => f.fil === 'verden.csv' && sagt.includes(f.tekst)), `F8 says a message: ${sagt}`);
+  assert.ok(
+    svar.tjek.fund.some((f) => f.fil === 'verden.csv' && sagt.includes(f.tekst)),
+    `F8 says a message: ${sagt}`,
+  );
 
   // The list of messages (Ctrl+Shift+M) names its chosen message as the list's active option.
   await tast(side, 'Control', 'Shift', 'KeyM');
-  const valgt = await side.waitForFunction(() => {
-    const liste = document.querySelector('.cm-panel-lint ul[role="listbox"]');
-    const id = liste?.getAttribute('aria-activedescendant');
-    return document.activeElement === liste && id && document.getElementById(id)?.textContent;
-  }, { timeout: VENT_MS });
+  const valgt = await side.waitForFunction(
+    () => {
+      const liste = document.querySelector('.cm-panel-lint ul[role="listbox"]');
+      const id = liste?.getAttribute('aria-activedescendant');
+      return document.activeElement === liste && id && document.getElementById(id)?.textContent;
+    },
+    { timeout: VENT_MS },
+  );
   const lest = await valgt.jsonValue();
-  assert.ok(svar.tjek.fund.some((f) => f.fil === 'verden.csv' && lest.includes(f.tekst)), `the list reads a message: ${lest}`);
+  assert.ok(
+    svar.tjek.fund.some((f) => f.fil === 'verden.csv' && lest.includes(f.tekst)),
+    `the list reads a message: ${lest}`,
+  );
   await side.keyboard.press('Escape');
 
   // Wrapping long lines is the author's choice, kept across a reload.
@@ -148,6 +209,7 @@ await baenk.koer(async () => {
   assert.match(vejledning, /<h1>Writing a world<\/h1>/);
   assert.match(vejledning, /<code>verden.csv<\/code>/);
   const kept = await side.evaluate(async () => (await fetch('forfatter-filer.json')).json());
-  for (const fil of ['vejledning.html', 'kort.svg', 'kort-fejl.png']) assert.ok(kept.includes(fil), `${fil} is kept for use offline`);
+  for (const fil of ['vejledning.html', 'kort.svg', 'kort-fejl.png'])
+    assert.ok(kept.includes(fil), `${fil} is kept for use offline`);
   console.log('forfatter-format: passed');
 });

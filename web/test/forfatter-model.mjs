@@ -65,7 +65,11 @@ function tilfaeldig(froe) {
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
-  return { tal: (n) => Math.floor(naeste() * n), vaelg: (liste) => liste[Math.floor(naeste() * liste.length)], brok: naeste };
+  return {
+    tal: (n) => Math.floor(naeste() * n),
+    vaelg: (liste) => liste[Math.floor(naeste() * liste.length)],
+    brok: naeste,
+  };
 }
 
 // Where the time goes, by kind of step: how many, and their ms.
@@ -123,7 +127,8 @@ class Sekvens {
     await side.keyboard.sendCharacter(linje);
     const tid = Date.now();
     const { verdensId, tekster } = await forfatter(side);
-    if (verdensId === verden && tekster['verden.csv'].split('\n').includes(linje)) this.skrevet.push({ verden, linje, tid, bevaret: false });
+    if (verdensId === verden && tekster['verden.csv'].split('\n').includes(linje))
+      this.skrevet.push({ verden, linje, tid, bevaret: false });
     return linje;
   }
 
@@ -143,7 +148,9 @@ class Sekvens {
     await this.alleGemt();
     mangler = this.mangler(await lageret(this.faner[0]));
     for (const { s, iVersion } of mangler) {
-      assert.fail(`${hvorfor}: the line ${s.linje} typed in world ${s.verden} is ${iVersion ? 'no longer in it, only in a version it was pushed into' : 'neither in it nor in a version'}`);
+      assert.fail(
+        `${hvorfor}: the line ${s.linje} typed in world ${s.verden} is ${iVersion ? 'no longer in it, only in a version it was pushed into' : 'neither in it nor in a version'}`,
+      );
     }
   }
 
@@ -191,35 +198,77 @@ class Sekvens {
     const laenge = (linjer) => this.faner.length >= linjer;
     return [
       ['type', 40, true, () => this.skriv(side)],
-      ['reload', 8, true, async () => {
-        await side.reload();
-        await klar(side);
-      }],
-      ['second tab', 10, !laenge(3), async () => {
-        await this.nyFane();
-      }],
-      ['close a tab', 5, laenge(2), async () => {
-        this.faner.splice(this.faner.indexOf(side), 1);
-        await side.close({ runBeforeUnload: true });
-      }],
-      ['take over', 25, !skriver, async () => {
-        await side.bringToFront();
-        await side.click('#overtag');
-        await side.waitForFunction(() => window.ruvovudForfatter.skriver, VENT);
-      }],
-      ['work on a copy', 8, !skriver, async () => {
-        const id = (await forfatter(side)).verdensId;
-        await side.bringToFront();
-        await side.click('#kopi-her');
-        await side.waitForFunction((id) => window.ruvovudForfatter.skriver && window.ruvovudForfatter.verdensId !== id, VENT, id);
-      }],
+      [
+        'reload',
+        8,
+        true,
+        async () => {
+          await side.reload();
+          await klar(side);
+        },
+      ],
+      [
+        'second tab',
+        10,
+        !laenge(3),
+        async () => {
+          await this.nyFane();
+        },
+      ],
+      [
+        'close a tab',
+        5,
+        laenge(2),
+        async () => {
+          this.faner.splice(this.faner.indexOf(side), 1);
+          await side.close({ runBeforeUnload: true });
+        },
+      ],
+      [
+        'take over',
+        25,
+        !skriver,
+        async () => {
+          await side.bringToFront();
+          await side.click('#overtag');
+          await side.waitForFunction(() => window.ruvovudForfatter.skriver, VENT);
+        },
+      ],
+      [
+        'work on a copy',
+        8,
+        !skriver,
+        async () => {
+          const id = (await forfatter(side)).verdensId;
+          await side.bringToFront();
+          await side.click('#kopi-her');
+          await side.waitForFunction(
+            (id) => window.ruvovudForfatter.skriver && window.ruvovudForfatter.verdensId !== id,
+            VENT,
+            id,
+          );
+        },
+      ],
       ['go back to a version', 8, skriver, () => this.gendan(side)],
-      ['open a zip', 4, true, () => this.nyVerden(side, async () => (await side.$('#aabn-zip')).uploadFile(this.zip))],
-      ['open a link', 3, true, () => {
-        // A world of its own each time: the same link again opens the copy it made before.
-        const link = tilLink(somFiler({ 'verden.csv': `${LINK_TEKST}2;Link ${this.naesteLinje++};\n` }), { navn: `Link ${this.froe}` });
-        return this.nyVerden(side, () => side.goto(`${this.side()}#${link}`));
-      }],
+      [
+        'open a zip',
+        4,
+        true,
+        () => this.nyVerden(side, async () => (await side.$('#aabn-zip')).uploadFile(this.zip)),
+      ],
+      [
+        'open a link',
+        3,
+        true,
+        () => {
+          // A world of its own each time: the same link again opens the copy it made before.
+          const link = tilLink(
+            somFiler({ 'verden.csv': `${LINK_TEKST}2;Link ${this.naesteLinje++};\n` }),
+            { navn: `Link ${this.froe}` },
+          );
+          return this.nyVerden(side, () => side.goto(`${this.side()}#${link}`));
+        },
+      ],
       ['pause until localStorage is on disk', 3, !this.lsSkrevet, () => this.tilDisken(side)],
       ['kill the browser', 3, true, () => this.draeb()],
     ].filter(([, , mulig]) => mulig);
@@ -258,7 +307,8 @@ class Sekvens {
     await this.trin('type', () => this.skriv(side));
     await this.trin('pause until localStorage is on disk', () => this.tilDisken(side));
     await this.trin('type', () => this.skriv(side));
-    for (let i = this.tal.tal(3); i > 0; i -= 1) await this.handling(['kill the browser', 'pause until localStorage is on disk']);
+    for (let i = this.tal.tal(3); i > 0; i -= 1)
+      await this.handling(['kill the browser', 'pause until localStorage is on disk']);
     await this.trin('kill the browser', () => this.draeb(this.tal.tal(PAUSE_FOER_NEDBRUD_MS)));
   }
 
@@ -267,8 +317,10 @@ class Sekvens {
     await this.trin('second tab', async () => {
       await this.nyFane();
     });
-    for (const side of [this.faner[0], this.faner[1], this.faner[0]]) await this.trin('type', () => this.skriv(side));
-    for (let i = 0; i < HANDLINGER_PR_SEKVENS - 1; i += 1) await this.handling(['kill the browser']);
+    for (const side of [this.faner[0], this.faner[1], this.faner[0]])
+      await this.trin('type', () => this.skriv(side));
+    for (let i = 0; i < HANDLINGER_PR_SEKVENS - 1; i += 1)
+      await this.handling(['kill the browser']);
     if (this.tal.brok() < 0.1) await this.trin('kill the browser', () => this.draeb());
   }
 
@@ -276,7 +328,14 @@ class Sekvens {
     const id = (await forfatter(side)).verdensId;
     await side.bringToFront();
     await aabn();
-    await side.waitForFunction((id) => window.ruvovudForfatter?.verdensId && window.ruvovudForfatter.verdensId !== id && window.ruvovudForfatter.tjekket > 0, VENT, id);
+    await side.waitForFunction(
+      (id) =>
+        window.ruvovudForfatter?.verdensId &&
+        window.ruvovudForfatter.verdensId !== id &&
+        window.ruvovudForfatter.tjekket > 0,
+      VENT,
+      id,
+    );
     return (await forfatter(side)).verdensId;
   }
 
@@ -287,18 +346,38 @@ class Sekvens {
     if (numre.length === 0) return null;
     const nr = this.tal.vaelg(numre);
     const id = (await forfatter(side)).verdensId;
-    const version = (await lageret(side)).find((v) => v.id === id).versioner.find((v) => String(v.nr) === nr);
+    const version = (await lageret(side))
+      .find((v) => v.id === id)
+      .versioner.find((v) => String(v.nr) === nr);
     await side.select('#versioner', nr);
     // The message of an earlier return to the same version is not this one's.
     await side.$eval('#besked', (e) => {
       e.textContent = '';
     });
     await side.click('#gendan');
-    await side.waitForFunction((nr) => document.getElementById('fejl').textContent || document.getElementById('besked').textContent.includes(`Version ${nr} er hentet frem`), VENT, nr);
-    assert.equal(await side.$eval('#fejl', (e) => e.textContent), '', `going back to version ${nr}`);
+    await side.waitForFunction(
+      (nr) =>
+        document.getElementById('fejl').textContent ||
+        document.getElementById('besked').textContent.includes(`Version ${nr} er hentet frem`),
+      VENT,
+      nr,
+    );
+    assert.equal(
+      await side.$eval('#fejl', (e) => e.textContent),
+      '',
+      `going back to version ${nr}`,
+    );
     await this.alleGemt();
-    assert.deepEqual((await forfatter(side)).tekster, version.tekster, `version ${nr} shows exactly its text`);
-    assert.deepEqual((await lageret(side)).find((v) => v.id === id).tekster, version.tekster, `version ${nr} is kept as exactly its text`);
+    assert.deepEqual(
+      (await forfatter(side)).tekster,
+      version.tekster,
+      `version ${nr} shows exactly its text`,
+    );
+    assert.deepEqual(
+      (await lageret(side)).find((v) => v.id === id).tekster,
+      version.tekster,
+      `version ${nr} is kept as exactly its text`,
+    );
     for (const s of this.skrevet) if (s.verden === id) s.bevaret = true;
     return nr;
   }
@@ -335,7 +414,9 @@ await baenk.koer(async () => {
         await sekvens.koer();
       } catch (fejl) {
         fejlede += 1;
-        console.error(`forfatter-model: sequence ${i} with seed ${FROE + i} FAILED: ${process.env.MODEL_STAK ? fejl.stack : fejl.message}\n  steps: ${JSON.stringify(sekvens.log)}`);
+        console.error(
+          `forfatter-model: sequence ${i} with seed ${FROE + i} FAILED: ${process.env.MODEL_STAK ? fejl.stack : fejl.message}\n  steps: ${JSON.stringify(sekvens.log)}`,
+        );
       } finally {
         await sekvens.luk();
         if (sekvens.browser.connected) browser = sekvens.browser;
@@ -344,11 +425,16 @@ await baenk.koer(async () => {
         proxy.closeAllConnections();
       }
       koert += 1;
-      if (koert % 25 === 0) console.log(`forfatter-model: ${koert} sequences run, ${fejlede} failed, ${Math.round((Date.now() - start) / 1000)} s`);
+      if (koert % 25 === 0)
+        console.log(
+          `forfatter-model: ${koert} sequences run, ${fejlede} failed, ${Math.round((Date.now() - start) / 1000)} s`,
+        );
     }
   };
   await Promise.all(Array.from({ length: BROWSERE }, (_, n) => bane(`profil-${n}`)));
   console.log(`forfatter-model: time by step (ms): ${JSON.stringify(tider)}`);
-  console.log(`forfatter-model: ${ANTAL - fejlede} passed, ${fejlede} failed (${Math.round((Date.now() - start) / 1000)} s)`);
+  console.log(
+    `forfatter-model: ${ANTAL - fejlede} passed, ${fejlede} failed (${Math.round((Date.now() - start) / 1000)} s)`,
+  );
   if (fejlede) throw new Error(`${fejlede} of ${ANTAL} sequences lost text`);
 });

@@ -40,18 +40,23 @@ async function skrivSidst(side, linje) {
 
 // Waits until the store holds `linje` in world `id`'s verden.csv.
 async function iLageret(side, id, linje) {
-  await side.waitForFunction(async (id, linje) => {
-    const db = await new Promise((ok) => {
-      const a = indexedDB.open('ruvovud-forfatter');
-      a.onsuccess = () => ok(a.result);
-    });
-    const verden = await new Promise((ok) => {
-      const hent = db.transaction('verdener').objectStore('verdener').get(id);
-      hent.onsuccess = () => ok(hent.result);
-    });
-    db.close();
-    return verden?.tekster['verden.csv'].includes(linje);
-  }, { timeout: VENT_MS, polling: 50 }, id, linje);
+  await side.waitForFunction(
+    async (id, linje) => {
+      const db = await new Promise((ok) => {
+        const a = indexedDB.open('ruvovud-forfatter');
+        a.onsuccess = () => ok(a.result);
+      });
+      const verden = await new Promise((ok) => {
+        const hent = db.transaction('verdener').objectStore('verdener').get(id);
+        hent.onsuccess = () => ok(hent.result);
+      });
+      db.close();
+      return verden?.tekster['verden.csv'].includes(linje);
+    },
+    { timeout: VENT_MS, polling: 50 },
+    id,
+    linje,
+  );
 }
 
 const verdenCsv = async (side) => (await forfatter(side)).tekster['verden.csv'];
@@ -75,12 +80,22 @@ async function nedbrud(baenk, adresse) {
   await klar(igen);
   await igen.evaluate(() => window.ruvovudForfatter.foerst());
   assert.equal((await forfatter(igen)).verdensId, id);
-  assert.match(await verdenCsv(igen), /2;Foerste;\n3;Anden;/, 'the line in IndexedDB is there after the crash');
+  assert.match(
+    await verdenCsv(igen),
+    /2;Foerste;\n3;Anden;/,
+    'the line in IndexedDB is there after the crash',
+  );
   const [gemt] = (await lageret(igen)).filter((v) => v.id === id);
   assert.match(gemt.tekster['verden.csv'], /3;Anden;/);
   // The draft on disk, older than the store, is not taken but kept, and the author is told.
-  assert.ok(gemt.versioner.some((v) => /2;Foerste;$/.test(v.tekster['verden.csv'])), 'the older draft is kept as a version');
-  assert.match(await igen.$eval('#besked', (e) => e.textContent), /to udgaver af verdenen.*gemt som version/);
+  assert.ok(
+    gemt.versioner.some((v) => /2;Foerste;$/.test(v.tekster['verden.csv'])),
+    'the older draft is kept as a version',
+  );
+  assert.match(
+    await igen.$eval('#besked', (e) => e.textContent),
+    /to udgaver af verdenen.*gemt som version/,
+  );
 }
 
 // Holds IndexedDB's worlds in a write of its own from another page of the origin, so that the
@@ -88,22 +103,28 @@ async function nedbrud(baenk, adresse) {
 async function holdLageret(browser, adresse) {
   const holder = await browser.newPage();
   await holder.goto(`${adresse}filformater.json`);
-  await holder.evaluate(() => new Promise((holdt) => {
-    const aabning = indexedDB.open('ruvovud-forfatter');
-    aabning.onsuccess = () => {
-      const verdener = aabning.result.transaction('verdener', 'readwrite').objectStore('verdener');
-      window.slip = false;
-      // The write lasts as long as it has a request under way.
-      const igen = () => {
-        if (!window.slip) verdener.count().onsuccess = igen;
-      };
-      igen();
-      holdt();
-    };
-  }));
-  return () => holder.evaluate(() => {
-    window.slip = true;
-  });
+  await holder.evaluate(
+    () =>
+      new Promise((holdt) => {
+        const aabning = indexedDB.open('ruvovud-forfatter');
+        aabning.onsuccess = () => {
+          const verdener = aabning.result
+            .transaction('verdener', 'readwrite')
+            .objectStore('verdener');
+          window.slip = false;
+          // The write lasts as long as it has a request under way.
+          const igen = () => {
+            if (!window.slip) verdener.count().onsuccess = igen;
+          };
+          igen();
+          holdt();
+        };
+      }),
+  );
+  return () =>
+    holder.evaluate(() => {
+      window.slip = true;
+    });
 }
 
 // A tab closed the moment after a key, its write to IndexedDB not done: the next start takes the
@@ -125,10 +146,17 @@ async function lukketFoerSkrivning(baenk, adresse) {
   await igen.goto(`${adresse}forfatter.html`);
   await klar(igen);
   await igen.evaluate(() => window.ruvovudForfatter.foerst());
-  assert.match(await verdenCsv(igen), /2;Gemt;\n3;Kun i kladden;$/, 'the start takes the newer draft');
+  assert.match(
+    await verdenCsv(igen),
+    /2;Gemt;\n3;Kun i kladden;$/,
+    'the start takes the newer draft',
+  );
   const [gemt] = (await lageret(igen)).filter((v) => v.id === id);
   assert.match(gemt.tekster['verden.csv'], /3;Kun i kladden;$/);
-  assert.ok(gemt.versioner.some((v) => /2;Gemt;$/.test(v.tekster['verden.csv'])), 'the older store is kept as a version');
+  assert.ok(
+    gemt.versioner.some((v) => /2;Gemt;$/.test(v.tekster['verden.csv'])),
+    'the older store is kept as a version',
+  );
 }
 
 async function toFaner(baenk, adresse) {
@@ -146,7 +174,10 @@ async function toFaner(baenk, adresse) {
   await skrivSidst(a, '2;Fra A;');
   await skrivSidst(b, '3;Fra B;');
   await iLageret(a, id, '2;Fra A;');
-  await b.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].includes('2;Fra A;'), { timeout: VENT_MS, polling: 50 });
+  await b.waitForFunction(
+    () => window.ruvovudForfatter.tekster()['verden.csv'].includes('2;Fra A;'),
+    { timeout: VENT_MS, polling: 50 },
+  );
   await Promise.all([a, b].map((s) => s.evaluate(() => window.ruvovudForfatter.foerst())));
   const [gemt] = (await lageret(a)).filter((v) => v.id === id);
   assert.match(gemt.tekster['verden.csv'], /2;Fra A;/, 'the line typed in the first tab is kept');
@@ -154,7 +185,11 @@ async function toFaner(baenk, adresse) {
   assert.equal(await b.$eval('#fanebesked', (e) => e.hidden), false, 'the second tab is told');
   assert.match(await b.$eval('#fanetekst', (e) => e.textContent), /åben i en anden fane/);
   assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
-  assert.equal(await b.$eval('#gendan', (e) => e.disabled), true, 'the following tab cannot go back to a version');
+  assert.equal(
+    await b.$eval('#gendan', (e) => e.disabled),
+    true,
+    'the following tab cannot go back to a version',
+  );
 
   // B takes over; A, which had typed a line the moment before, its writes still waiting, first
   // writes them all, then follows.
@@ -164,39 +199,69 @@ async function toFaner(baenk, adresse) {
   await b.click('#overtag');
   await slip();
   await b.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
-  await a.waitForFunction(() => !window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
+  await a.waitForFunction(() => !window.ruvovudForfatter.skriver, {
+    timeout: VENT_MS,
+    polling: 50,
+  });
   assert.match(await verdenCsv(b), /2;Fra A;\n4;Lige foer;/);
   await skrivSidst(b, '5;Fra B igen;');
-  await a.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].includes('5;Fra B igen;'), { timeout: VENT_MS, polling: 50 });
-  assert.equal(await a.$eval('#fanebesked', (e) => e.hidden), false, 'the first tab is told it follows');
+  await a.waitForFunction(
+    () => window.ruvovudForfatter.tekster()['verden.csv'].includes('5;Fra B igen;'),
+    { timeout: VENT_MS, polling: 50 },
+  );
+  assert.equal(
+    await a.$eval('#fanebesked', (e) => e.hidden),
+    false,
+    'the first tab is told it follows',
+  );
 
   // A goes on in a copy of its own: both worlds keep every line.
   await a.bringToFront();
   await a.click('#kopi-her');
-  await a.waitForFunction((id) => window.ruvovudForfatter.verdensId !== id && window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 }, id);
+  await a.waitForFunction(
+    (id) => window.ruvovudForfatter.verdensId !== id && window.ruvovudForfatter.skriver,
+    { timeout: VENT_MS, polling: 50 },
+    id,
+  );
   const kopi = (await forfatter(a)).verdensId;
   await skrivSidst(a, '6;I kopien;');
   await skrivSidst(b, '7;I B;');
   await iLageret(a, kopi, '6;I kopien;');
   await iLageret(b, id, '7;I B;');
   const alle = await lageret(a);
-  assert.match(alle.find((v) => v.id === id).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n7;I B;$/);
-  assert.match(alle.find((v) => v.id === kopi).tekster['verden.csv'], /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n6;I kopien;$/);
+  assert.match(
+    alle.find((v) => v.id === id).tekster['verden.csv'],
+    /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n7;I B;$/,
+  );
+  assert.match(
+    alle.find((v) => v.id === kopi).tekster['verden.csv'],
+    /2;Fra A;\n4;Lige foer;\n5;Fra B igen;\n6;I kopien;$/,
+  );
 
   // A third tab follows B; B closes, and the third tab writes by itself, from all B wrote.
   const c = await nySkrivebordsside(browser);
   await c.goto(`${adresse}forfatter.html`);
   await klar(c);
   await c.evaluate(async (id) => {
-    const knap = [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find((k) => k.textContent === 'Åbn');
+    const knap = [...document.querySelectorAll(`#verdensliste tr[data-id="${id}"] button`)].find(
+      (k) => k.textContent === 'Åbn',
+    );
     knap?.click();
   }, id);
-  await c.waitForFunction((id) => window.ruvovudForfatter.verdensId === id, { timeout: VENT_MS, polling: 50 }, id);
+  await c.waitForFunction(
+    (id) => window.ruvovudForfatter.verdensId === id,
+    { timeout: VENT_MS, polling: 50 },
+    id,
+  );
   assert.equal((await forfatter(c)).skriver, false, 'a third tab on the world B writes follows');
   await skrivSidst(b, '8;Sidst i B;');
   await b.close();
   await c.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
-  assert.match(await verdenCsv(c), /7;I B;\n8;Sidst i B;$/, 'the tab that writes after B has all B wrote');
+  assert.match(
+    await verdenCsv(c),
+    /7;I B;\n8;Sidst i B;$/,
+    'the tab that writes after B has all B wrote',
+  );
   assert.equal(await c.$eval('#fanebesked', (e) => e.hidden), true);
 }
 
@@ -220,7 +285,8 @@ async function lyttendeFane(browser, adresse) {
   await klar(side);
   await side.evaluate(() => {
     window.hoert = [];
-    new BroadcastChannel('ruvovud-forfatter').onmessage = ({ data }) => window.hoert.push(data.type);
+    new BroadcastChannel('ruvovud-forfatter').onmessage = ({ data }) =>
+      window.hoert.push(data.type);
   });
   return side;
 }
@@ -241,7 +307,11 @@ async function tilbageUnderOvertagelse(baenk, adresse) {
   const laaseFoer = await b.evaluate(() => window.laaseFaaet);
   await b.bringToFront();
   await b.click('#overtag');
-  await b.waitForFunction((n) => window.laaseFaaet > n, { timeout: VENT_MS, polling: 50 }, laaseFoer);
+  await b.waitForFunction(
+    (n) => window.laaseFaaet > n,
+    { timeout: VENT_MS, polling: 50 },
+    laaseFoer,
+  );
   const { tjekket } = await forfatter(b);
   await b.evaluate(() => {
     window.hoert.length = 0;
@@ -252,21 +322,39 @@ async function tilbageUnderOvertagelse(baenk, adresse) {
   await slip();
   await a.waitForFunction(() => window.ruvovudForfatter.skriver, { timeout: VENT_MS, polling: 50 });
   // B is done with taking the world: whatever it shows, it has shown.
-  await b.waitForFunction((n) => window.ruvovudForfatter.tjekket > n, { timeout: VENT_MS, polling: 50 }, tjekket);
+  await b.waitForFunction(
+    (n) => window.ruvovudForfatter.tjekket > n,
+    { timeout: VENT_MS, polling: 50 },
+    tjekket,
+  );
 
   // A line typed in each tab, B first, and kept in the model when the tab shows it.
   const vist = [];
-  for (const [side, linje] of [[b, '3;B efter at have givet;'], [a, '4;A, som bad sidst;']]) {
+  for (const [side, linje] of [
+    [b, '3;B efter at have givet;'],
+    [a, '4;A, som bad sidst;'],
+  ]) {
     await skrivSidst(side, linje);
     await side.evaluate(() => window.ruvovudForfatter.foerst());
     if ((await verdenCsv(side)).split('\n').includes(linje)) vist.push(linje);
   }
   const [gemt] = (await lageret(a)).filter((v) => v.id === id);
-  for (const linje of vist) assert.ok(gemt.tekster['verden.csv'].split('\n').includes(linje), `${linje}, shown where it was typed, is in the world's text, not only in a version`);
+  for (const linje of vist)
+    assert.ok(
+      gemt.tekster['verden.csv'].split('\n').includes(linje),
+      `${linje}, shown where it was typed, is in the world's text, not only in a version`,
+    );
   assert.deepEqual(vist, ['4;A, som bad sidst;'], 'only the tab that asked last takes keys');
   assert.deepEqual([(await forfatter(a)).skriver, (await forfatter(b)).skriver], [true, false]);
-  await b.waitForFunction(() => window.ruvovudForfatter.tekster()['verden.csv'].endsWith('4;A, som bad sidst;'), { timeout: VENT_MS, polling: 50 });
-  assert.equal(await b.$eval('#fanebesked', (e) => e.hidden), false, 'the tab that handed the world on is told it follows');
+  await b.waitForFunction(
+    () => window.ruvovudForfatter.tekster()['verden.csv'].endsWith('4;A, som bad sidst;'),
+    { timeout: VENT_MS, polling: 50 },
+  );
+  assert.equal(
+    await b.$eval('#fanebesked', (e) => e.hidden),
+    false,
+    'the tab that handed the world on is told it follows',
+  );
 }
 
 const baenk = new Proevebaenk('forfatter-nedbrud');

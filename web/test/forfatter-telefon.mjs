@@ -25,10 +25,22 @@ if (!sideMappe) {
 }
 const MINDSTE_MAAL = 44;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const AXE_REGLER = ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
-const TELEFONER = [{ width: 320, height: 568 }, { width: 360, height: 640 }];
+const AXE_REGLER = [
+  'wcag2a',
+  'wcag2aa',
+  'wcag2aaa',
+  'wcag21a',
+  'wcag21aa',
+  'wcag22aa',
+  'best-practice',
+];
+const TELEFONER = [
+  { width: 320, height: 568 },
+  { width: 360, height: 640 },
+];
 // A name with no place to break, as a zip from a camera roll or a cloud drive is named.
-const LANGT_NAVN = 'min_allerfoerste_verden_med_drager_og_trolde_og_hemmelige_gange_version_17_endelig';
+const LANGT_NAVN =
+  'min_allerfoerste_verden_med_drager_og_trolde_og_hemmelige_gange_version_17_endelig';
 
 // Rooms in a row from west to east, each with a thing, and an exit to a room that does not exist.
 const VERDEN = {
@@ -47,14 +59,25 @@ const VERDEN = {
 // Every element a finger can press that is shown: too small ones, and whether the page is wider
 // than the screen. A field in its label is pressed through the label.
 function maal() {
-  const vist = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.closest('.skjult');
+  const vist = (e) =>
+    e.getClientRects().length > 0 &&
+    getComputedStyle(e).visibility !== 'hidden' &&
+    !e.closest('.skjult');
   const iEtiket = 'label:has(input, select)';
-  const trykbare = [...document.querySelectorAll('a[href], button, select, input, textarea, summary, [tabindex], #kort [role="option"]')]
+  const trykbare = [
+    ...document.querySelectorAll(
+      'a[href], button, select, input, textarea, summary, [tabindex], #kort [role="option"]',
+    ),
+  ]
     .filter((e) => vist(e) && !e.closest(iEtiket) && !e.closest('.cm-editor'))
     .concat([...document.querySelectorAll(`${iEtiket}, label.knap`)].filter(vist));
-  const smaa = [...new Set(trykbare)].map((e) => ({ e, r: e.getBoundingClientRect() }))
+  const smaa = [...new Set(trykbare)]
+    .map((e) => ({ e, r: e.getBoundingClientRect() }))
     .filter(({ r }) => r.width < 44 - 0.5 || r.height < 44 - 0.5)
-    .map(({ e, r }) => `${e.tagName.toLowerCase()}#${e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30)} ${Math.round(r.width)}x${Math.round(r.height)}`);
+    .map(
+      ({ e, r }) =>
+        `${e.tagName.toLowerCase()}#${e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 30)} ${Math.round(r.width)}x${Math.round(r.height)}`,
+    );
   return { smaa, bredde: document.documentElement.scrollWidth, skaerm: window.innerWidth };
 }
 
@@ -63,13 +86,20 @@ function kraevTelefon({ smaa, bredde, skaerm }, hvor) {
   assert.deepEqual(smaa, [], `${hvor}: targets under ${MINDSTE_MAAL} px`);
 }
 
-const kortet = (side) => side.$eval('#kort', (kasse) => {
-  const svg = kasse.querySelector('svg').getBoundingClientRect();
-  return { bredde: svg.width, hoejde: svg.height, kasse: { bredde: kasse.clientWidth, hoejde: kasse.clientHeight }, ting: kasse.querySelector('svg').textContent.includes('Ting: kniv') };
-});
+const kortet = (side) =>
+  side.$eval('#kort', (kasse) => {
+    const svg = kasse.querySelector('svg').getBoundingClientRect();
+    return {
+      bredde: svg.width,
+      hoejde: svg.height,
+      kasse: { bredde: kasse.clientWidth, hoejde: kasse.clientHeight },
+      ting: kasse.querySelector('svg').textContent.includes('Ting: kniv'),
+    };
+  });
 
 // The map's zoom: its width on the page against the width Graphviz drew it.
-const kortetsZoom = (side) => side.$eval('#kort svg', (svg) => svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
+const kortetsZoom = (side) =>
+  side.$eval('#kort svg', (svg) => svg.getBoundingClientRect().width / svg.viewBox.baseVal.width);
 
 const baenk = new Proevebaenk('forfatter-telefon');
 
@@ -77,7 +107,17 @@ await baenk.koer(async () => {
   const { adresse } = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
   const zip = path.join(baenk.midlertidig, `${LANGT_NAVN}.zip`);
-  writeFileSync(zip, zipSync(Object.fromEntries(Object.entries(VERDEN).map(([navn, tekst]) => [`dat/${navn}`, Buffer.from(tekst, 'latin1')]))));
+  writeFileSync(
+    zip,
+    zipSync(
+      Object.fromEntries(
+        Object.entries(VERDEN).map(([navn, tekst]) => [
+          `dat/${navn}`,
+          Buffer.from(tekst, 'latin1'),
+        ]),
+      ),
+    ),
+  );
 
   for (const telefon of TELEFONER) {
     const hvor = `${telefon.width}x${telefon.height}`;
@@ -89,14 +129,34 @@ await baenk.koer(async () => {
     await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
     const foer = await side.evaluate(() => window.ruvovudForfatter.tjekket);
     await (await side.$('#aabn-zip')).uploadFile(zip);
-    await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n && document.querySelectorAll('#meddelelser li.fejl').length > 0, { timeout: VENT_MS }, foer);
+    await side.waitForFunction(
+      (n) =>
+        window.ruvovudForfatter.tjekket > n &&
+        document.querySelectorAll('#meddelelser li.fejl').length > 0,
+      { timeout: VENT_MS },
+      foer,
+    );
     // A version named at length makes the list of versions as wide as its name.
     await side.type('#versionsnavn', LANGT_NAVN);
     await side.tap('#gem-version');
-    await side.waitForFunction((navn) => [...document.querySelectorAll('#versioner option')].some((o) => o.textContent.includes(navn)), { timeout: VENT_MS }, LANGT_NAVN);
+    await side.waitForFunction(
+      (navn) =>
+        [...document.querySelectorAll('#versioner option')].some((o) =>
+          o.textContent.includes(navn),
+        ),
+      { timeout: VENT_MS },
+      LANGT_NAVN,
+    );
     kraevTelefon(await side.evaluate(maal), `${hvor}, a world opened`);
     // The map's library waits until the map is scrolled to: far below on a phone.
-    assert.deepEqual(await side.evaluate(() => [window.ruvovudForfatter.kortRum, document.querySelector('#kort svg')]), [null, null], `${hvor}: the map is drawn before it is seen`);
+    assert.deepEqual(
+      await side.evaluate(() => [
+        window.ruvovudForfatter.kortRum,
+        document.querySelector('#kort svg'),
+      ]),
+      [null, null],
+      `${hvor}: the map is drawn before it is seen`,
+    );
 
     // The map, once scrolled to: its rooms tall enough to press as it is first drawn, the whole of
     // it in the box when asked (an overview, smaller than a finger), larger by a button, smaller
@@ -104,31 +164,62 @@ await baenk.koer(async () => {
     await side.$eval('.kortsektion', (e) => e.scrollIntoView());
     await side.waitForFunction(() => window.ruvovudForfatter.kortRum === 5, { timeout: VENT_MS });
     kraevTelefon(await side.evaluate(maal), `${hvor}, the map shown`);
-    const forklaring = await side.$eval('#kortforklaring', (ramme) => [...ramme.children].filter((li) => li.getBoundingClientRect().right > ramme.getBoundingClientRect().right + 0.5).length);
+    const forklaring = await side.$eval(
+      '#kortforklaring',
+      (ramme) =>
+        [...ramme.children].filter(
+          (li) => li.getBoundingClientRect().right > ramme.getBoundingClientRect().right + 0.5,
+        ).length,
+    );
     assert.equal(forklaring, 0, `${hvor}: the legend runs out of its frame`);
     await side.tap('#kort-hele');
     const hele = await kortet(side);
-    assert.ok(hele.bredde <= hele.kasse.bredde + 0.5 && hele.hoejde <= hele.kasse.hoejde + 0.5, `${hvor}: the whole map is ${JSON.stringify(hele)}`);
+    assert.ok(
+      hele.bredde <= hele.kasse.bredde + 0.5 && hele.hoejde <= hele.kasse.hoejde + 0.5,
+      `${hvor}: the whole map is ${JSON.stringify(hele)}`,
+    );
     await side.tap('#kort-stoerre');
     const stoerre = await kortet(side);
     assert.ok(stoerre.bredde > hele.bredde * 1.2, `${hvor}: "Større" zooms in`);
     await side.$eval('#kort [role="option"][tabindex="0"]', (g) => g.focus());
     await side.keyboard.press('-');
     assert.ok((await kortet(side)).bredde < stoerre.bredde, `${hvor}: "-" zooms out`);
-    kraevTelefon({ ...await side.evaluate(maal), smaa: [] }, `${hvor}, the whole map`);
+    kraevTelefon({ ...(await side.evaluate(maal)), smaa: [] }, `${hvor}, the whole map`);
 
     // The items in the rooms, on the map when asked; drawn again, the map keeps the zoom chosen.
     assert.equal(hele.ting, false);
     const zoom = await kortetsZoom(side);
     await side.tap('#kort-ting');
-    await side.waitForFunction(() => document.querySelector('#kort svg')?.textContent.includes('Ting: kniv'), { timeout: VENT_MS });
-    assert.ok(Math.abs((await kortetsZoom(side)) / zoom - 1) < 0.01, `${hvor}: the map drawn again keeps its zoom`);
-    assert.match(await side.$eval('#kort [data-rum="3"]', (g) => g.getAttribute('aria-label')), /Ting: kniv\./u);
+    await side.waitForFunction(
+      () => document.querySelector('#kort svg')?.textContent.includes('Ting: kniv'),
+      { timeout: VENT_MS },
+    );
+    assert.ok(
+      Math.abs((await kortetsZoom(side)) / zoom - 1) < 0.01,
+      `${hvor}: the map drawn again keeps its zoom`,
+    );
+    assert.match(
+      await side.$eval('#kort [data-rum="3"]', (g) => g.getAttribute('aria-label')),
+      /Ting: kniv\./u,
+    );
 
     await side.addScriptTag({ content: AXE });
-    const { violations } = await side.evaluate((tags) => window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] }), AXE_REGLER);
-    assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], `${hvor}: axe-core`);
-    console.log(`forfatter-telefon: ${hvor}: no sideways scrolling, every target ${MINDSTE_MAAL} px or more, the map fits and zooms`);
+    const { violations } = await side.evaluate(
+      (tags) =>
+        window.axe.run(document, {
+          runOnly: { type: 'tag', values: tags },
+          resultTypes: ['violations'],
+        }),
+      AXE_REGLER,
+    );
+    assert.deepEqual(
+      violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
+      [],
+      `${hvor}: axe-core`,
+    );
+    console.log(
+      `forfatter-telefon: ${hvor}: no sideways scrolling, every target ${MINDSTE_MAAL} px or more, the map fits and zooms`,
+    );
   }
   console.log('forfatter-telefon: passed');
 });

@@ -22,32 +22,49 @@ export async function draeb(browser) {
 
 // The page is ready: a world shown and checked.
 export async function klar(side) {
-  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.verdensId, { timeout: VENT_MS, polling: 50 });
+  await side.waitForFunction(
+    () => window.ruvovudForfatter?.tjekket > 0 && window.ruvovudForfatter.verdensId,
+    { timeout: VENT_MS, polling: 50 },
+  );
 }
 
 // Every world the page keeps, each with the texts of its versions, read from IndexedDB itself.
 export function lageret(side) {
-  return side.evaluate(() => new Promise((ok, fejl) => {
-    const aabning = indexedDB.open('ruvovud-forfatter');
-    aabning.onerror = () => fejl(aabning.error);
-    aabning.onsuccess = () => {
-      const db = aabning.result;
-      const t = db.transaction(['verdener', 'versioner']);
-      const verdener = t.objectStore('verdener').getAll();
-      const versioner = t.objectStore('versioner').getAll();
-      t.oncomplete = () => {
-        db.close();
-        ok(verdener.result.map((v) => ({ ...v, versioner: versioner.result.filter((x) => x.id === v.id).map((x) => ({ nr: x.nr, tekster: x.tekster })) })));
-      };
-    };
-  }));
+  return side.evaluate(
+    () =>
+      new Promise((ok, fejl) => {
+        const aabning = indexedDB.open('ruvovud-forfatter');
+        aabning.onerror = () => fejl(aabning.error);
+        aabning.onsuccess = () => {
+          const db = aabning.result;
+          const t = db.transaction(['verdener', 'versioner']);
+          const verdener = t.objectStore('verdener').getAll();
+          const versioner = t.objectStore('versioner').getAll();
+          t.oncomplete = () => {
+            db.close();
+            ok(
+              verdener.result.map((v) => ({
+                ...v,
+                versioner: versioner.result
+                  .filter((x) => x.id === v.id)
+                  .map((x) => ({ nr: x.nr, tekster: x.tekster })),
+              })),
+            );
+          };
+        };
+      }),
+  );
 }
 
 // The bytes localStorage has written to the profile's disk so far.
 export function localStoragePaaDisk(profil) {
   const mappe = path.join(profil, 'Default', 'Local Storage', 'leveldb');
   try {
-    return Buffer.concat(readdirSync(mappe).filter((f) => f.endsWith('.log') || f.endsWith('.ldb')).map((f) => readFileSync(path.join(mappe, f))));
+    return Buffer.concat(
+      readdirSync(mappe)
+        .filter((f) => f.endsWith('.log') || f.endsWith('.ldb'))
+        .map((f) => readFileSync(path.join(mappe, f))),
+    );
   } catch {
     return Buffer.alloc(0);
   }
@@ -62,7 +79,8 @@ export async function localStorageSkrevet(side, profil) {
     const start = Date.now();
     const se = () => {
       if (localStoragePaaDisk(profil).includes(Buffer.from(maerke, 'latin1'))) ok();
-      else if (Date.now() - start > 5 * 60 * 1000) fejl(new Error('localStorage never reached the disk'));
+      else if (Date.now() - start > 5 * 60 * 1000)
+        fejl(new Error('localStorage never reached the disk'));
       else setTimeout(se, 100);
     };
     se();

@@ -15,16 +15,24 @@ export function seForfatter(side) {
 }
 
 // The page's state for its tests, with the editor's texts by file.
-export const forfatter = (side) => side.evaluate(() => ({ ...window.ruvovudForfatter, tekster: window.ruvovudForfatter.tekster?.() }));
+export const forfatter = (side) =>
+  side.evaluate(() => ({
+    ...window.ruvovudForfatter,
+    tekster: window.ruvovudForfatter.tekster?.(),
+  }));
 
 // Waits for the check that follows what `handling` changes.
 export async function efterTjek(side, handling) {
   const foer = (await forfatter(side)).tjekket;
   await handling();
-  await side.waitForFunction((n) => {
-    const t = window.ruvovudForfatter;
-    return t.tjekket > n && t.tjekketEfter === t.sidsteAendring;
-  }, { timeout: VENT_MS }, foer);
+  await side.waitForFunction(
+    (n) => {
+      const t = window.ruvovudForfatter;
+      return t.tjekket > n && t.tjekketEfter === t.sidsteAendring;
+    },
+    { timeout: VENT_MS },
+    foer,
+  );
   return forfatter(side);
 }
 

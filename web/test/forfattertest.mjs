@@ -29,7 +29,15 @@ if (!bygning || !sideMappe) {
 const FROE = '7';
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // Every rule of WCAG 2.2 up to AAA, and axe's own good practice.
-const AXE_REGLER = ['wcag2a', 'wcag2aa', 'wcag2aaa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+const AXE_REGLER = [
+  'wcag2a',
+  'wcag2aa',
+  'wcag2aaa',
+  'wcag21a',
+  'wcag21aa',
+  'wcag22aa',
+  'best-practice',
+];
 
 // The guide's small world, with the exit north from Stuen planted to lead to room 4.
 const VERDEN = {
@@ -40,16 +48,29 @@ const VERDEN = {
   'ting-vaaben.csv': '1;kniv;1;4;1;0;En lille køkkenkniv.;\n',
   'vLink.csv': '1;1;\n',
   'monster.csv': '1;rotte;10;0;0;3;20;1;0;1;6;1;2;0;\n',
-  'npc.csv': 'Ole;1;1;2;Der er en rotte på loftet. Jag den væk!;Tak! Her er lidt for hjulpen. ;God dag igen.;Ole er en gammel mand.;50;\n',
+  'npc.csv':
+    'Ole;1;1;2;Der er en rotte på loftet. Jag den væk!;Tak! Her er lidt for hjulpen. ;God dag igen.;Ole er en gammel mand.;50;\n',
 };
-const MED_FEJL = VERDEN['verden.csv'].replace('kamin. En dør fører mod nord.;2;', 'kamin. En dør fører mod nord.;4;');
-const MANUSKRIPT = ['Test', 'b kniv', 'g nord', 'a rotte', 'a rotte', 'a rotte', 'g syd', 'tal Ole', 'slut'];
+const MED_FEJL = VERDEN['verden.csv'].replace(
+  'kamin. En dør fører mod nord.;2;',
+  'kamin. En dør fører mod nord.;4;',
+);
+const MANUSKRIPT = [
+  'Test',
+  'b kniv',
+  'g nord',
+  'a rotte',
+  'a rotte',
+  'a rotte',
+  'g syd',
+  'tal Ole',
+  'slut',
+];
 
 const baenk = new Proevebaenk('forfatter');
 const { midlertidig } = baenk;
 
 // --- The authors' page ---
-
 
 async function nySide(browser, adresse) {
   const side = await browser.newPage();
@@ -91,11 +112,15 @@ async function skrivFil(side, navn, tekst) {
 async function hentEksport(side, mappe) {
   const cdp = await side.createCDPSession();
   mkdirSync(mappe, { recursive: true });
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: mappe, eventsEnabled: true });
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow',
+    downloadPath: mappe,
+    eventsEnabled: true,
+  });
   const hentet = new Promise((klar, ellers) => {
     cdp.on('Browser.downloadProgress', (e) => {
       if (e.state === 'completed') klar();
-      else if (e.state === 'canceled') ellers(new Error('the export\'s download was cancelled'));
+      else if (e.state === 'canceled') ellers(new Error("the export's download was cancelled"));
     });
     setTimeout(() => ellers(new Error('the export was not downloaded')), VENT_MS).unref();
   });
@@ -108,7 +133,10 @@ async function hentEksport(side, mappe) {
     mkdirSync(path.join(mappe, 'verden', 'dat'), { recursive: true });
     writeFileSync(path.join(mappe, 'verden', sti), bytes);
   }
-  await side.waitForFunction(() => /eksporteret som zip/.test(document.getElementById('gemt').textContent), { timeout: VENT_MS });
+  await side.waitForFunction(
+    () => /eksporteret som zip/.test(document.getElementById('gemt').textContent),
+    { timeout: VENT_MS },
+  );
   return path.join(mappe, 'verden');
 }
 
@@ -116,13 +144,24 @@ async function hentEksport(side, mappe) {
 function sidensTjek(side) {
   return side.evaluate(() => ({
     // Each message's button, then the line that counts what follows from it, as the tool prints them.
-    stdout: [...document.querySelectorAll('#meddelelser button, #meddelelser li > p')].map((k) => `${k.textContent}\n`).join(''),
-    stderr: ['Verden i dat/:', ...[...document.querySelectorAll('#oversigt li')].map((l) => `  ${l.textContent}`), document.getElementById('optaelling').textContent].map((l) => `${l}\n`).join(''),
+    stdout: [...document.querySelectorAll('#meddelelser button, #meddelelser li > p')]
+      .map((k) => `${k.textContent}\n`)
+      .join(''),
+    stderr: [
+      'Verden i dat/:',
+      ...[...document.querySelectorAll('#oversigt li')].map((l) => `  ${l.textContent}`),
+      document.getElementById('optaelling').textContent,
+    ]
+      .map((l) => `${l}\n`)
+      .join(''),
   }));
 }
 
 function nativeTjek(mappe) {
-  const r = spawnSync(path.resolve(bygning, 'tools/ruvovud-tjek'), [], { cwd: mappe, encoding: 'utf8' });
+  const r = spawnSync(path.resolve(bygning, 'tools/ruvovud-tjek'), [], {
+    cwd: mappe,
+    encoding: 'utf8',
+  });
   return { stdout: r.stdout, stderr: r.stderr };
 }
 
@@ -130,7 +169,11 @@ function nativeTjek(mappe) {
 // arrow keys inside; each room named with its exits in Danish and the rooms they reach; Enter goes
 // to the room's line; nothing of the picture's own text.
 async function kortForSkaermlaeser(side) {
-  const fokus = () => side.evaluate(() => ({ navn: document.activeElement.getAttribute('aria-label'), iKortet: document.getElementById('kort').contains(document.activeElement) }));
+  const fokus = () =>
+    side.evaluate(() => ({
+      navn: document.activeElement.getAttribute('aria-label'),
+      iKortet: document.getElementById('kort').contains(document.activeElement),
+    }));
   const ventet = [
     'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen.',
     'Rum 1: Stuen, start, sikkert. Personer: Ole. Udgange: nord til Loftet; op til Himlen.',
@@ -138,15 +181,26 @@ async function kortForSkaermlaeser(side) {
   ];
   const traeet = await side.accessibility.snapshot({ root: await side.$('#kort svg') });
   assert.equal(traeet.role, 'listbox');
-  assert.deepEqual(traeet.children.map((b) => [b.role, b.name]), ventet.map((navn) => ['option', navn]));
+  assert.deepEqual(
+    traeet.children.map((b) => [b.role, b.name]),
+    ventet.map((navn) => ['option', navn]),
+  );
   // Drawn again (the items shown, then not), the map keeps the room clicked last.
   for (const vist of [true, false]) {
     await side.click('#kort-ting');
-    await side.waitForFunction((v) => document.querySelector('#kort svg')?.textContent.includes('Ting:') === v, { timeout: VENT_MS }, vist);
+    await side.waitForFunction(
+      (v) => document.querySelector('#kort svg')?.textContent.includes('Ting:') === v,
+      { timeout: VENT_MS },
+      vist,
+    );
   }
   await side.focus('#kort-ting');
   await side.keyboard.press('Tab');
-  assert.deepEqual(await fokus(), { navn: ventet[2], iKortet: true }, 'Tab comes to the room clicked last');
+  assert.deepEqual(
+    await fokus(),
+    { navn: ventet[2], iKortet: true },
+    'Tab comes to the room clicked last',
+  );
   await side.keyboard.press('ArrowUp');
   await side.keyboard.press('ArrowUp');
   assert.deepEqual(await fokus(), { navn: ventet[0], iKortet: true });
@@ -168,7 +222,8 @@ async function kortForSkaermlaeser(side) {
 // What a terminal shows of a game, as text to compare: escapes and whitespace aside, the prompt
 // that the native game's line editor writes again before the typed line once, and the page's own
 // word at the end (not the game's) left out.
-const somTekst = (tekst) => tekst
+const somTekst = (tekst) =>
+  tekst
     .replace(/\x1b\[[0-9;?]*[A-Za-z]/g, '')
     .replace(/([^\r\n]+)\r\1/g, '$1')
     .replace('Spillet er slut. Genindlæs siden for at spille igen.', '')
@@ -181,13 +236,27 @@ const somTekst = (tekst) => tekst
 // returned for the comparison to name.
 async function nativtSpil(mappe, trin, sidens) {
   const programmet = path.resolve(bygning, 'ruvovud');
-  const spil = spawn('script', ['-qfec', `stty cols 80 rows 500; exec ${programmet} --verden ${mappe}`, '/dev/null'], {
-    env: { ...process.env, RUVOVUD_SEED: FROE, HOME: midlertidig, RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'), TERM: 'xterm', LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' },
-  });
+  const spil = spawn(
+    'script',
+    ['-qfec', `stty cols 80 rows 500; exec ${programmet} --verden ${mappe}`, '/dev/null'],
+    {
+      env: {
+        ...process.env,
+        RUVOVUD_SEED: FROE,
+        HOME: midlertidig,
+        RUVOVUD_GEMMER: path.join(midlertidig, 'gemmer'),
+        TERM: 'xterm',
+        LANG: 'C.UTF-8',
+        LC_ALL: 'C.UTF-8',
+      },
+    },
+  );
   baenk.oprydning.push(() => spil.kill());
   let ud = '';
   spil.stdout.setEncoding('utf8');
-  spil.stdout.on('data', (data) => { ud += data; });
+  spil.stdout.on('data', (data) => {
+    ud += data;
+  });
   const fraNavnet = () => {
     const tekst = somTekst(ud);
     const navn = tekst.indexOf(NAVNESPOERGSMAAL);
@@ -195,19 +264,27 @@ async function nativtSpil(mappe, trin, sidens) {
   };
   // Whether the native game comes to show `tekst` (and `klar` holds), looked at whenever it writes
   // or ends.
-  const viser = (tekst, klar = () => true) => new Promise((svar) => {
-    const vist = () => fraNavnet() === tekst && klar();
-    const tjek = () => {
-      if (!vist() && spil.exitCode === null && spil.signalCode === null) return;
-      ryd();
-      svar(vist());
-    };
-    const frist = setTimeout(() => { ryd(); svar(false); }, VENT_MS);
-    const ryd = () => { clearTimeout(frist); spil.stdout.off('data', tjek); spil.off('exit', tjek); };
-    spil.stdout.on('data', tjek);
-    spil.on('exit', tjek);
-    tjek();
-  });
+  const viser = (tekst, klar = () => true) =>
+    new Promise((svar) => {
+      const vist = () => fraNavnet() === tekst && klar();
+      const tjek = () => {
+        if (!vist() && spil.exitCode === null && spil.signalCode === null) return;
+        ryd();
+        svar(vist());
+      };
+      const frist = setTimeout(() => {
+        ryd();
+        svar(false);
+      }, VENT_MS);
+      const ryd = () => {
+        clearTimeout(frist);
+        spil.stdout.off('data', tjek);
+        spil.off('exit', tjek);
+      };
+      spil.stdout.on('data', tjek);
+      spil.on('exit', tjek);
+      tjek();
+    });
   // A line typed before the line editor has taken the terminal would be echoed by the terminal as
   // well as by the editor: the editor has it once it has drawn its prompt over the game's.
   const redigerer = /libedit/.test(spawnSync('ldd', [programmet], { encoding: 'utf8' }).stdout);
@@ -225,27 +302,44 @@ async function nativtSpil(mappe, trin, sidens) {
 // Plays the script in the game page in `ramme` (a page or a frame) and returns the game's text
 // from the name question on, as the native game's.
 async function spilManuskript(ramme) {
-  await ramme.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await ramme.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', {
+    timeout: VENT_MS,
+  });
   await ramme.evaluate(() => {
     window.spilletsTekst = '';
     window.ruvovudSide.iagttag({
-      udskrift: (t) => { window.spilletsTekst += t; },
-      svar: (slags, linje) => { if (slags === 'linje' && linje) window.spilletsTekst += linje; },
+      udskrift: (t) => {
+        window.spilletsTekst += t;
+      },
+      svar: (slags, linje) => {
+        if (slags === 'linje' && linje) window.spilletsTekst += linje;
+      },
     });
   });
   const trin = [];
   const svar = async (taster) => {
-    trin.push({ taster: taster.join(''), foer: somTekst(await ramme.evaluate(() => window.spilletsTekst)) });
+    trin.push({
+      taster: taster.join(''),
+      foer: somTekst(await ramme.evaluate(() => window.spilletsTekst)),
+    });
     const foer = await ramme.evaluate(() => window.ruvovudSide.tilstand.laesninger);
     await ramme.evaluate((t) => window.ruvovudSide.tast(...t), taster);
-    await ramme.waitForFunction((n) => window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS }, foer);
+    await ramme.waitForFunction(
+      (n) =>
+        window.ruvovudSide.tilstand.laesninger > n || window.ruvovudSide.tilstand.slut !== null,
+      { timeout: VENT_MS },
+      foer,
+    );
   };
   for (const linje of MANUSKRIPT) {
     await svar([...linje, '\r']);
     // A pause for a key gets one, as a player gives it.
-    while ((await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast') await svar([' ']);
+    while ((await ramme.evaluate(() => window.ruvovudSide.tilstand.venter)) === 'tast')
+      await svar([' ']);
   }
-  await ramme.waitForFunction(() => window.ruvovudSide.tilstand.slut !== null, { timeout: VENT_MS });
+  await ramme.waitForFunction(() => window.ruvovudSide.tilstand.slut !== null, {
+    timeout: VENT_MS,
+  });
   return { tekst: somTekst(await ramme.evaluate(() => window.spilletsTekst)), trin };
 }
 
@@ -253,7 +347,10 @@ const NAVNESPOERGSMAAL = 'hvadskalnavnetvaere:';
 
 function kraevSammeSpil(sidens, native, hvor) {
   const fraNavnet = native.slice(native.indexOf(NAVNESPOERGSMAAL) + NAVNESPOERGSMAAL.length);
-  assert.ok(fraNavnet.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: the native game reaches Ole's reward`);
+  assert.ok(
+    fraNavnet.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'),
+    `${hvor}: the native game reaches Ole's reward`,
+  );
   assert.ok(sidens.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: Ole's reward`);
   assert.equal(sidens, fraNavnet, `${hvor}: the game's text is the native game's`);
 }
@@ -285,7 +382,10 @@ async function foersteBesoeg(browser, adresse, klar) {
   if (aabne.size > 0) {
     await new Promise((klar, ellers) => {
       alleBesvaret = klar;
-      setTimeout(() => ellers(new Error(`${aabne.size} requests of the first visit were never answered`)), VENT_MS).unref();
+      setTimeout(
+        () => ellers(new Error(`${aabne.size} requests of the first visit were never answered`)),
+        VENT_MS,
+      ).unref();
     });
   }
   await kontekst.close();
@@ -294,7 +394,8 @@ async function foersteBesoeg(browser, adresse, klar) {
 
 // The authors' page's first visit, as everything the server sends (to the page, its Worker and its
 // service worker) for what was asked for until `tid` (ms since the epoch), each file counted whole.
-const sendtFoer = (svar, tid) => svar.filter((s) => s.tid <= tid).reduce((sum, s) => sum + s.bytes, 0);
+const sendtFoer = (svar, tid) =>
+  svar.filter((s) => s.tid <= tid).reduce((sum, s) => sum + s.bytes, 0);
 
 // Through the counting proxy, in a profile of its own: what the page fetched until the editor took
 // keys, and until the map was drawn when the author scrolled to it at once. The copy for use
@@ -315,7 +416,11 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
   await optaelling.besvaret(kortet);
   await kontekst.close();
   const svar = optaelling.svar.slice(fra);
-  return { tilTaster: sendtFoer(svar, tarTaster), tilKortet: sendtFoer(svar, kortet), filerTilTaster: svar.filter((s) => s.tid <= tarTaster).map((s) => s.fil) };
+  return {
+    tilTaster: sendtFoer(svar, tarTaster),
+    tilKortet: sendtFoer(svar, kortet),
+    filerTilTaster: svar.filter((s) => s.tid <= tarTaster).map((s) => s.fil),
+  };
 }
 
 // What an author's first visit may cost until the editor takes keys; the map's library waits
@@ -337,9 +442,15 @@ await baenk.koer(async () => {
     for (const [navn, tekst] of Object.entries(VERDEN).slice(1)) await skrivFil(side, navn, tekst);
   });
   const medFejl = await forfatter(side);
-  assert.deepEqual(Object.fromEntries(Object.keys(VERDEN).map((n) => [n, medFejl.tekster[n]])), { ...VERDEN, 'verden.csv': MED_FEJL });
+  assert.deepEqual(Object.fromEntries(Object.keys(VERDEN).map((n) => [n, medFejl.tekster[n]])), {
+    ...VERDEN,
+    'verden.csv': MED_FEJL,
+  });
   const fejlen = medFejl.tjek.fund.find((f) => f.alvor === 'fejl');
-  assert.deepEqual([fejlen.fil, fejlen.linje, fejlen.tekst], ['verden.csv', 2, 'udgangen mod nord fører til rum 4, som ikke findes; udgangen bruges ikke']);
+  assert.deepEqual(
+    [fejlen.fil, fejlen.linje, fejlen.tekst],
+    ['verden.csv', 2, 'udgangen mod nord fører til rum 4, som ikke findes; udgangen bruges ikke'],
+  );
 
   // The page reports what ruvovud-tjek reports on the exported files, word for word.
   const eksportMedFejl = await hentEksport(side, path.join(midlertidig, 'eksport-1'));
@@ -347,15 +458,28 @@ await baenk.koer(async () => {
 
   // The message is marked at its line, and a click on it goes there.
   await side.select('#fil', 'verden.csv');
-  await side.evaluate(() => [...document.querySelectorAll('#meddelelser li.fejl button')][0].click());
+  await side.evaluate(() =>
+    [...document.querySelectorAll('#meddelelser li.fejl button')][0].click(),
+  );
   assert.match(await side.$eval('#felt', (e) => e.textContent), /^linje 2, felt 1: rum-ID/);
   assert.ok(await side.$('#editor .cm-lintRange-error'), 'the fault is marked in the editor');
   assert.ok(await side.$('#editor .cm-lint-marker-error'), 'the fault is marked beside its line');
 
   // axe-core, its AAA rules too, with a world open, messages, the map and the versions shown.
   await side.addScriptTag({ content: AXE });
-  const { violations } = await side.evaluate((tags) => window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] }), AXE_REGLER);
-  assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], 'axe-core');
+  const { violations } = await side.evaluate(
+    (tags) =>
+      window.axe.run(document, {
+        runOnly: { type: 'tag', values: tags },
+        resultTypes: ['violations'],
+      }),
+    AXE_REGLER,
+  );
+  assert.deepEqual(
+    violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
+    [],
+    'axe-core',
+  );
 
   // The field the cursor stands in is named from the checker's table.
   await side.select('#fil', 'monster.csv');
@@ -384,7 +508,10 @@ await baenk.koer(async () => {
 
   // Played in the page to Ole's reward, with the native game's text.
   await tryk(side, '#spil');
-  await side.waitForFunction(() => document.getElementById('spilramme')?.contentWindow?.ruvovudSide, { timeout: VENT_MS });
+  await side.waitForFunction(
+    () => document.getElementById('spilramme')?.contentWindow?.ruvovudSide,
+    { timeout: VENT_MS },
+  );
   const ramme = side.frames().find((f) => f.url().includes('proeve'));
   const sidens = await spilManuskript(ramme);
   const nativt = await nativtSpil(eksport, sidens.trin, sidens.tekst);
@@ -422,11 +549,24 @@ await baenk.koer(async () => {
   // profile that has kept no game.
   const zipSide = await (await andenBrowser.createBrowserContext()).newPage();
   await zipSide.goto(`${adresse}?seed=${FROE}`);
-  await zipSide.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
-  await zipSide.evaluate(() => { window.foerZippen = true; });
-  const eksportZip = path.join(path.dirname(eksport), readdirSync(path.dirname(eksport)).find((n) => n.endsWith('.zip')));
+  await zipSide.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', {
+    timeout: VENT_MS,
+  });
+  await zipSide.evaluate(() => {
+    window.foerZippen = true;
+  });
+  const eksportZip = path.join(
+    path.dirname(eksport),
+    readdirSync(path.dirname(eksport)).find((n) => n.endsWith('.zip')),
+  );
   await (await zipSide.$('#verdensfil')).uploadFile(eksportZip);
-  await zipSide.waitForFunction(() => !window.foerZippen && location.hash.startsWith('#verden=') && window.ruvovudSide?.tilstand.venter === 'linje', { timeout: VENT_MS });
+  await zipSide.waitForFunction(
+    () =>
+      !window.foerZippen &&
+      location.hash.startsWith('#verden=') &&
+      window.ruvovudSide?.tilstand.venter === 'linje',
+    { timeout: VENT_MS },
+  );
   kraevSammeSpil((await spilManuskript(zipSide)).tekst, nativt, 'the zip opened on the game page');
   // On the authors' page the link opens a copy to edit.
   const kopi = await nySide(andenBrowser, link.replace(`${adresse}#`, `${adresse}forfatter.html#`));
@@ -453,36 +593,57 @@ await baenk.koer(async () => {
     writeFileSync(path.join(fremmed, sti), bytes);
   }
   writeFileSync(path.join(midlertidig, 'fremmed.zip'), zipSync(raa));
-  const aabnet = await efterTjek(side, async () => (await side.$('#aabn-zip')).uploadFile(path.join(midlertidig, 'fremmed.zip')));
+  const aabnet = await efterTjek(side, async () =>
+    (await side.$('#aabn-zip')).uploadFile(path.join(midlertidig, 'fremmed.zip')),
+  );
   assert.equal(aabnet.tekster['npc.csv'], VERDEN['npc.csv']);
-  assert.match(await side.$eval('#besked', (e) => e.textContent), /npc\.csv var skrevet i UTF-8 og er omsat/);
+  assert.match(
+    await side.$eval('#besked', (e) => e.textContent),
+    /npc\.csv var skrevet i UTF-8 og er omsat/,
+  );
   const verdensLinjer = (tekst) => tekst.split('\n').filter((l) => l.startsWith('dat/verden.csv'));
   const fremmedNativt = verdensLinjer(nativeTjek(fremmed).stdout);
-  assert.ok(fremmedNativt.some((l) => l.includes('0x80')), fremmedNativt.join('\n'));
+  assert.ok(
+    fremmedNativt.some((l) => l.includes('0x80')),
+    fremmedNativt.join('\n'),
+  );
   assert.deepEqual(verdensLinjer((await sidensTjek(side)).stdout), fremmedNativt);
 
   // A folder, opened and written back. The origin's private file system stands in for the folder a
   // picker would give, through the same calls: headless Chromium shows no picker.
   const latin1 = (tekst) => [...Buffer.from(tekst, 'latin1')];
-  await side.evaluate(async (filer) => {
-    const mappe = await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden', { create: true });
-    const dat = await mappe.getDirectoryHandle('dat', { create: true });
-    for (const [navn, bytes] of Object.entries(filer)) {
-      const skriver = await (await dat.getFileHandle(navn, { create: true })).createWritable();
-      await skriver.write(new Uint8Array(bytes));
-      await skriver.close();
-    }
-    window.showDirectoryPicker = async () => mappe;
-  }, Object.fromEntries(Object.entries(VERDEN).map(([navn, tekst]) => [navn, latin1(tekst)])));
+  await side.evaluate(
+    async (filer) => {
+      const mappe = await (
+        await navigator.storage.getDirectory()
+      ).getDirectoryHandle('min-verden', { create: true });
+      const dat = await mappe.getDirectoryHandle('dat', { create: true });
+      for (const [navn, bytes] of Object.entries(filer)) {
+        const skriver = await (await dat.getFileHandle(navn, { create: true })).createWritable();
+        await skriver.write(new Uint8Array(bytes));
+        await skriver.close();
+      }
+      window.showDirectoryPicker = async () => mappe;
+    },
+    Object.fromEntries(Object.entries(VERDEN).map(([navn, tekst]) => [navn, latin1(tekst)])),
+  );
   const fraMappen = await efterTjek(side, () => tryk(side, '#aabn-mappe'));
-  for (const [navn, tekst] of Object.entries(VERDEN)) assert.equal(fraMappen.tekster[navn], tekst, `${navn} from the folder`);
+  for (const [navn, tekst] of Object.entries(VERDEN))
+    assert.equal(fraMappen.tekster[navn], tekst, `${navn} from the folder`);
   const rettet = VERDEN['npc.csv'].replace('en gammel mand.', 'en gammel mand på 90 år.');
   await efterTjek(side, () => skrivFil(side, 'npc.csv', rettet));
   await tryk(side, '#skriv-mappe');
-  await side.waitForFunction(() => /skrevet til mappen/.test(document.getElementById('gemt').textContent), { timeout: VENT_MS });
+  await side.waitForFunction(
+    () => /skrevet til mappen/.test(document.getElementById('gemt').textContent),
+    { timeout: VENT_MS },
+  );
   const skrevet = await side.evaluate(async () => {
-    const dat = await (await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden')).getDirectoryHandle('dat');
-    return [...new Uint8Array(await (await (await dat.getFileHandle('npc.csv')).getFile()).arrayBuffer())];
+    const dat = await (
+      await (await navigator.storage.getDirectory()).getDirectoryHandle('min-verden')
+    ).getDirectoryHandle('dat');
+    return [
+      ...new Uint8Array(await (await (await dat.getFileHandle('npc.csv')).getFile()).arrayBuffer()),
+    ];
   });
   assert.deepEqual(skrevet, latin1(rettet), 'the folder holds the edit, in Latin-1');
 
@@ -499,14 +660,34 @@ await baenk.koer(async () => {
   }
   const proxy = await taellendeProxy(adresse);
   baenk.oprydning.push(() => proxy.server.close());
-  const forfatterBesoeg = await forfattersFoersteBesoeg(browser, proxy.optaelling, `${proxy.adresse}forfatter.html?seed=${FROE}`);
-  const spilBytes = await foersteBesoeg(browser, `${adresse}?seed=${FROE}`, () => window.ruvovudSide?.tilstand.venter);
-  console.log(`forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`);
-  console.log(`forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`);
-  console.log(`forfattertest: first visit, over the network: the authors' page ${forfatterBesoeg.tilTaster} bytes until the editor takes keys, ${forfatterBesoeg.tilKortet} bytes until the map is drawn (the copy for use offline aside); the game's page ${spilBytes} bytes`);
-  assert.ok(forfatterBesoeg.tilTaster <= FORFATTERSIDEN_TIL_TASTER, `the authors' page costs ${forfatterBesoeg.tilTaster} bytes until the editor takes keys: ${forfatterBesoeg.filerTilTaster.join(' ')}`);
+  const forfatterBesoeg = await forfattersFoersteBesoeg(
+    browser,
+    proxy.optaelling,
+    `${proxy.adresse}forfatter.html?seed=${FROE}`,
+  );
+  const spilBytes = await foersteBesoeg(
+    browser,
+    `${adresse}?seed=${FROE}`,
+    () => window.ruvovudSide?.tilstand.venter,
+  );
+  console.log(
+    `forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`,
+  );
+  console.log(
+    `forfattertest: keystroke to the checker's marks on the shipped world: median ${Math.round(median(tider))} ms of 5, the ${300} ms pause in typing included`,
+  );
+  console.log(
+    `forfattertest: first visit, over the network: the authors' page ${forfatterBesoeg.tilTaster} bytes until the editor takes keys, ${forfatterBesoeg.tilKortet} bytes until the map is drawn (the copy for use offline aside); the game's page ${spilBytes} bytes`,
+  );
+  assert.ok(
+    forfatterBesoeg.tilTaster <= FORFATTERSIDEN_TIL_TASTER,
+    `the authors' page costs ${forfatterBesoeg.tilTaster} bytes until the editor takes keys: ${forfatterBesoeg.filerTilTaster.join(' ')}`,
+  );
   // The game's page as it was before there was an authors' page, less what the game's steps took
   // off: what only authors use must not make the players' first visit dearer.
-  assert.ok(spilBytes <= SPILSIDEN_FOER_FORFATTERE, `the game's page grew to ${spilBytes} bytes, from ${SPILSIDEN_FOER_FORFATTERE}`);
+  assert.ok(
+    spilBytes <= SPILSIDEN_FOER_FORFATTERE,
+    `the game's page grew to ${spilBytes} bytes, from ${SPILSIDEN_FOER_FORFATTERE}`,
+  );
   console.log('forfattertest: passed');
 });

@@ -24,10 +24,19 @@ const DOT = String.raw`digraph verden {
 `;
 
 test('each room is told with its marks, its exits by direction in Danish and where they lead, and what is in it', () => {
-  assert.deepEqual(laesKort(DOT).map((rum) => [rum.knude, beskrivRum(rum)]), [
-    ['r0', 'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen "ved" kroen.'],
-    ['r1', 'Rum 1: Stuen "ved" kroen, start, sikkert. Personer: Ole. Monstre: 2 x rotte. Ting: kniv. Udgange: nord til rum 47, som ikke findes; op til Himlen.'],
-    ['r2', 'Rum 2: Loftet over den gamle lade ved kroen, kan ikke nås. Udgange: øst til Stuen "ved" kroen, uden vej tilbage.'],
-    ['r3', 'Rum -5: Kælderen. Ingen udgange.'],
-  ]);
+  assert.deepEqual(
+    laesKort(DOT).map((rum) => [rum.knude, beskrivRum(rum)]),
+    [
+      ['r0', 'Rum 3000: Himlen, himmel, sikkert. Udgange: ned til Stuen "ved" kroen.'],
+      [
+        'r1',
+        'Rum 1: Stuen "ved" kroen, start, sikkert. Personer: Ole. Monstre: 2 x rotte. Ting: kniv. Udgange: nord til rum 47, som ikke findes; op til Himlen.',
+      ],
+      [
+        'r2',
+        'Rum 2: Loftet over den gamle lade ved kroen, kan ikke nås. Udgange: øst til Stuen "ved" kroen, uden vej tilbage.',
+      ],
+      ['r3', 'Rum -5: Kælderen. Ingen udgange.'],
+    ],
+  );
 });

@@ -18,27 +18,52 @@ function ur() {
 
 function lager(indexedDB, tid, valg = {}) {
   let n = 0;
-  return aabnLager({ indexedDB, IDBKeyRange, nu: tid.nu, nytId: () => `v${(n += 1)}`, pause: MINUT, mellemrum: 10 * MINUT, mangeLinjer: 5, ...valg });
+  return aabnLager({
+    indexedDB,
+    IDBKeyRange,
+    nu: tid.nu,
+    nytId: () => `v${(n += 1)}`,
+    pause: MINUT,
+    mellemrum: 10 * MINUT,
+    mangeLinjer: 5,
+    ...valg,
+  });
 }
 
-const linjer = (n, ord = 'rum') => Array.from({ length: n }, (_, i) => `${i + 1};${ord} ${i + 1};`).join('\n');
+const linjer = (n, ord = 'rum') =>
+  Array.from({ length: n }, (_, i) => `${i + 1};${ord} ${i + 1};`).join('\n');
 const grunde = async (l, id) => (await l.versioner(id)).map((v) => v.grund);
 
 test('every change is kept at once, side by side with the other worlds, across a reopened page', async () => {
   const indexedDB = new IDBFactory();
   const tid = ur();
   const foerste = await lager(indexedDB, tid);
-  const a = await foerste.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny tom verden' });
+  const a = await foerste.opret({
+    tekster: { 'verden.csv': '1;Stuen;' },
+    navn: 'A',
+    grund: 'ny tom verden',
+  });
   tid.gaa(1000);
   await foerste.gem(a.id, { 'verden.csv': '1;Stuen;\n2;Loftet;' });
   tid.gaa(1000);
-  const b = await foerste.opret({ tekster: { 'verden.csv': '7;Skoven;' }, navn: 'B', grund: 'åbnet fra b.zip', kilde: 'abc' });
+  const b = await foerste.opret({
+    tekster: { 'verden.csv': '7;Skoven;' },
+    navn: 'B',
+    grund: 'åbnet fra b.zip',
+    kilde: 'abc',
+  });
   foerste.luk();
 
   const anden = await lager(indexedDB, tid);
   assert.deepEqual((await anden.hent(a.id)).tekster, { 'verden.csv': '1;Stuen;\n2;Loftet;' });
   assert.equal((await anden.hent(b.id)).kilde, 'abc');
-  assert.deepEqual((await anden.verdener()).map((v) => [v.navn, v.rum, v.tekster]), [['B', 1, undefined], ['A', 2, undefined]]);
+  assert.deepEqual(
+    (await anden.verdener()).map((v) => [v.navn, v.rum, v.tekster]),
+    [
+      ['B', 1, undefined],
+      ['A', 2, undefined],
+    ],
+  );
   assert.deepEqual(await grunde(anden, a.id), ['ny tom verden']);
   assert.equal(await anden.hent('ukendt'), null);
   await assert.rejects(anden.gem('ukendt', {}), /findes ikke/);
@@ -47,17 +72,46 @@ test('every change is kept at once, side by side with the other worlds, across a
 test('a version holds the state before a change after a pause, a large deletion, or long work', async () => {
   const start = { 'verden.csv': linjer(8), 'npc.csv': 'Ole;1;' };
   const tilfaelde = [
-    { hvad: 'a small change soon after', vent: 1000, nu: { ...start, 'npc.csv': 'Ole;2;' }, grund: null },
-    { hvad: 'the first change after a pause', vent: MINUT, nu: { ...start, 'npc.csv': 'Ole;2;' }, grund: 'før ændringer efter en pause' },
-    { hvad: 'Ctrl+A and one key', vent: 1000, nu: { ...start, 'verden.csv': 'x' }, grund: 'før 7 linjer i verden.csv blev slettet' },
-    { hvad: 'a file emptied', vent: 1000, nu: { ...start, 'npc.csv': '' }, grund: 'før npc.csv blev tømt' },
-    { hvad: 'five lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(3) }, grund: 'før 5 linjer i verden.csv blev slettet' },
+    {
+      hvad: 'a small change soon after',
+      vent: 1000,
+      nu: { ...start, 'npc.csv': 'Ole;2;' },
+      grund: null,
+    },
+    {
+      hvad: 'the first change after a pause',
+      vent: MINUT,
+      nu: { ...start, 'npc.csv': 'Ole;2;' },
+      grund: 'før ændringer efter en pause',
+    },
+    {
+      hvad: 'Ctrl+A and one key',
+      vent: 1000,
+      nu: { ...start, 'verden.csv': 'x' },
+      grund: 'før 7 linjer i verden.csv blev slettet',
+    },
+    {
+      hvad: 'a file emptied',
+      vent: 1000,
+      nu: { ...start, 'npc.csv': '' },
+      grund: 'før npc.csv blev tømt',
+    },
+    {
+      hvad: 'five lines cut',
+      vent: 1000,
+      nu: { ...start, 'verden.csv': linjer(3) },
+      grund: 'før 5 linjer i verden.csv blev slettet',
+    },
     { hvad: 'four lines cut', vent: 1000, nu: { ...start, 'verden.csv': linjer(4) }, grund: null },
   ];
   for (const t of tilfaelde) {
     const tid = ur();
     const l = await lager(new IDBFactory(), tid);
-    const { id } = await l.opret({ tekster: { ...start, 'npc.csv': 'Ole;0;' }, navn: 'A', grund: 'ny' });
+    const { id } = await l.opret({
+      tekster: { ...start, 'npc.csv': 'Ole;0;' },
+      navn: 'A',
+      grund: 'ny',
+    });
     tid.gaa(1000);
     await l.gem(id, start);
     tid.gaa(t.vent);
@@ -104,7 +158,14 @@ test('versions: same texts are kept once, a name always, and going back keeps wh
   await l.gem(id, { a: '2' });
   assert.equal(await l.version(id, 'Før rotten', { navngivet: true }), 2);
   assert.equal(await l.version(id, 'Før rotten igen', { navngivet: true }), 3);
-  assert.deepEqual((await l.versioner(id)).map((v) => [v.nr, v.somNu, v.navngivet]), [[3, true, true], [2, true, true], [1, false, false]]);
+  assert.deepEqual(
+    (await l.versioner(id)).map((v) => [v.nr, v.somNu, v.navngivet]),
+    [
+      [3, true, true],
+      [2, true, true],
+      [1, false, false],
+    ],
+  );
 
   const gendannet = await l.gendan(id, 1);
   assert.deepEqual(gendannet.tekster, { a: '1' });
@@ -115,7 +176,10 @@ test('versions: same texts are kept once, a name always, and going back keeps wh
   await l.gem(id, { a: '3' });
   await l.gendan(id, 2);
   const [nyeste] = await l.versioner(id);
-  assert.deepEqual([nyeste.grund, await l.hentVersion(id, nyeste.nr)], ['før version 2 blev hentet frem', { a: '3' }]);
+  assert.deepEqual(
+    [nyeste.grund, await l.hentVersion(id, nyeste.nr)],
+    ['før version 2 blev hentet frem', { a: '3' }],
+  );
   await assert.rejects(l.gendan(id, 99));
 });
 
@@ -129,7 +193,14 @@ test('past the limit the closest automatic versions are thinned; the first, the 
     await l.gem(id, { a: String(i + 1) });
     await l.version(id, i === 1 ? 'Navngivet' : `automatisk ${minut}`, { navngivet: i === 1 });
   }
-  assert.deepEqual(await grunde(l, id), ['automatisk 31', 'automatisk 30', 'automatisk 10', 'Navngivet', 'automatisk 2', 'ny']);
+  assert.deepEqual(await grunde(l, id), [
+    'automatisk 31',
+    'automatisk 30',
+    'automatisk 10',
+    'Navngivet',
+    'automatisk 2',
+    'ny',
+  ]);
 });
 
 test('the newest version stays when it is the one closest to the one before it', async () => {
@@ -149,13 +220,20 @@ test('a world is renamed, copied, exported, and deleted to a bin that is undone 
   const l = await lager(new IDBFactory(), tid);
   const a = await l.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny' });
   tid.gaa(1000);
-  const b = await l.opret({ tekster: { 'verden.csv': '1;Hal;\n2;Kælder;' }, navn: 'B', grund: 'ny' });
+  const b = await l.opret({
+    tekster: { 'verden.csv': '1;Hal;\n2;Kælder;' },
+    navn: 'B',
+    grund: 'ny',
+  });
   tid.gaa(1000);
   await l.omdoeb(a.id, 'Alfa');
   const kopi = await l.dupliker(a.id, 'Kopi af Alfa');
   assert.deepEqual((await l.hent(kopi.id)).tekster, { 'verden.csv': '1;Stuen;' });
   assert.deepEqual(await grunde(l, kopi.id), ['kopi af “Alfa”']);
-  assert.deepEqual((await l.markerEksport(b.id, 'zip')).eksporteret, { tid: tid.nu(), hvordan: 'zip' });
+  assert.deepEqual((await l.markerEksport(b.id, 'zip')).eksporteret, {
+    tid: tid.nu(),
+    hvordan: 'zip',
+  });
   tid.gaa(1000);
   await l.gem(b.id, { 'verden.csv': '1;Hal;\n2;Kælder;\n3;Tårn;' });
   assert.deepEqual((await l.hent(b.id)).eksporteret, { tid: tid.nu() - 1000, hvordan: 'zip' });
@@ -163,21 +241,43 @@ test('a world is renamed, copied, exported, and deleted to a bin that is undone 
   await l.slet(a.id);
   tid.gaa(1000);
   await l.slet(b.id);
-  assert.deepEqual((await l.verdener()).map((v) => v.navn), ['Kopi af Alfa']);
-  assert.deepEqual((await l.papirkurv()).map((v) => [v.navn, v.rum]), [['B', 3], ['Alfa', 1]]);
+  assert.deepEqual(
+    (await l.verdener()).map((v) => v.navn),
+    ['Kopi af Alfa'],
+  );
+  assert.deepEqual(
+    (await l.papirkurv()).map((v) => [v.navn, v.rum]),
+    [
+      ['B', 3],
+      ['Alfa', 1],
+    ],
+  );
   await l.fortrydSletning(a.id);
   assert.deepEqual((await l.verdener()).map((v) => v.navn).sort(), ['Alfa', 'Kopi af Alfa']);
   assert.equal(await l.toemPapirkurv(), 1);
-  assert.deepEqual([await l.hent(b.id), await l.versioner(b.id), await l.papirkurv()], [null, [], []]);
+  assert.deepEqual(
+    [await l.hent(b.id), await l.versioner(b.id), await l.papirkurv()],
+    [null, [], []],
+  );
   assert.deepEqual((await l.hent(a.id)).tekster, { 'verden.csv': '1;Stuen;' });
 });
 
 test('persistent storage is asked for where the browser has it', async () => {
   const cases = [
     { storage: undefined, ventet: false },
-    { storage: { persisted: async () => true, persist: async () => assert.fail('asked twice') }, ventet: true },
+    {
+      storage: { persisted: async () => true, persist: async () => assert.fail('asked twice') },
+      ventet: true,
+    },
     { storage: { persisted: async () => false, persist: async () => true }, ventet: true },
-    { storage: { persist: async () => { throw new Error('nej'); } }, ventet: false },
+    {
+      storage: {
+        persist: async () => {
+          throw new Error('nej');
+        },
+      },
+      ventet: false,
+    },
   ];
   for (const c of cases) assert.equal(await bedOmVedvarendeLager(c.storage), c.ventet);
 });
@@ -188,11 +288,36 @@ test('a start takes the newest of the stored world and its draft, and keeps the 
   const nyere = { 'verden.csv': '1;Stuen;\n2;Loftet;\n3;Kaelderen;' };
   const tilfaelde = [
     { hvad: 'no draft', kladde: null, tager: gemt, gemmer: null },
-    { hvad: 'a draft the store has', kladde: { rev: 2, tid: 5, tekster: gemt }, tager: gemt, gemmer: null },
-    { hvad: 'an older draft left on disk by a crash', kladde: { rev: 1, tid: 5, tekster: aeldre }, tager: gemt, gemmer: aeldre },
-    { hvad: 'a draft of the time before revisions', kladde: { rev: -1, tid: null, tekster: nyere }, tager: gemt, gemmer: nyere },
-    { hvad: 'a newer draft whose write did not finish', kladde: { rev: 3, tid: 5, tekster: nyere }, tager: nyere, gemmer: gemt },
-    { hvad: 'a draft of the stored revision with other texts', kladde: { rev: 2, tid: 5, tekster: nyere }, tager: gemt, gemmer: nyere },
+    {
+      hvad: 'a draft the store has',
+      kladde: { rev: 2, tid: 5, tekster: gemt },
+      tager: gemt,
+      gemmer: null,
+    },
+    {
+      hvad: 'an older draft left on disk by a crash',
+      kladde: { rev: 1, tid: 5, tekster: aeldre },
+      tager: gemt,
+      gemmer: aeldre,
+    },
+    {
+      hvad: 'a draft of the time before revisions',
+      kladde: { rev: -1, tid: null, tekster: nyere },
+      tager: gemt,
+      gemmer: nyere,
+    },
+    {
+      hvad: 'a newer draft whose write did not finish',
+      kladde: { rev: 3, tid: 5, tekster: nyere },
+      tager: nyere,
+      gemmer: gemt,
+    },
+    {
+      hvad: 'a draft of the stored revision with other texts',
+      kladde: { rev: 2, tid: 5, tekster: nyere },
+      tager: gemt,
+      gemmer: nyere,
+    },
   ];
   for (const t of tilfaelde) {
     const tid = ur();
@@ -223,7 +348,11 @@ test('a start keeps no version of a draft that an older version already holds', 
   await l.gem(id, { 'verden.csv': '1;Stuen;\n2;Loftet;' }, { rev: 1, basis: 0 });
   await l.version(id, 'eksporteret');
   const foer = await grunde(l, id);
-  const { verden, version } = await l.tagNyeste(id, { rev: 0, tid: 5, tekster: { 'verden.csv': '1;Stuen;' } });
+  const { verden, version } = await l.tagNyeste(id, {
+    rev: 0,
+    tid: 5,
+    tekster: { 'verden.csv': '1;Stuen;' },
+  });
   assert.deepEqual([verden.tekster, version], [{ 'verden.csv': '1;Stuen;\n2;Loftet;' }, null]);
   assert.deepEqual(await grunde(l, id), foer);
 });
@@ -233,11 +362,19 @@ test('a write typed on another revision than the stored one keeps the stored tex
   const l = await lager(new IDBFactory(), tid);
   const { id } = await l.opret({ tekster: { 'verden.csv': '1;Stuen;' }, navn: 'A', grund: 'ny' });
   await l.gem(id, { 'verden.csv': '1;Stuen;\n2;Fra A;' }, { rev: 1, basis: 0 });
-  const { verden, version } = await l.gem(id, { 'verden.csv': '1;Stuen;\n3;Fra B;' }, { rev: 1, basis: 0 });
+  const { verden, version } = await l.gem(
+    id,
+    { 'verden.csv': '1;Stuen;\n3;Fra B;' },
+    { rev: 1, basis: 0 },
+  );
   assert.deepEqual(verden.tekster, { 'verden.csv': '1;Stuen;\n3;Fra B;' });
   assert.equal(verden.rev, 2, 'the write is newer than both');
   assert.equal(version.grund, 'skrevet i en anden fane');
   assert.deepEqual(await l.hentVersion(id, version.nr), { 'verden.csv': '1;Stuen;\n2;Fra A;' });
   // Following the stored revision, a write keeps no such version.
-  assert.equal((await l.gem(id, { 'verden.csv': '1;Stuen;\n3;Fra B;\n4;Mere;' }, { rev: 3, basis: 2 })).version, null);
+  assert.equal(
+    (await l.gem(id, { 'verden.csv': '1;Stuen;\n3;Fra B;\n4;Mere;' }, { rev: 3, basis: 2 }))
+      .version,
+    null,
+  );
 });

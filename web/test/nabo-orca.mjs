@@ -7,10 +7,10 @@
 //   node web/test/nabo-orca.mjs <command> [its arguments...]
 //   e.g. node web/test/nabo-orca.mjs node web/test/skaermlaeser.mjs build-web/side
 
-import {spawn} from 'node:child_process';
-import {readFileSync, readdirSync, readlinkSync} from 'node:fs';
-import {Skrivebord} from './orca.mjs';
-import {Proevebaenk} from './proevebaenk.mjs';
+import { spawn } from 'node:child_process';
+import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
+import { Skrivebord } from './orca.mjs';
+import { Proevebaenk } from './proevebaenk.mjs';
 
 const kommando = process.argv.slice(2);
 if (kommando.length === 0) {
@@ -24,9 +24,14 @@ function proces(pid) {
   try {
     const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
     const felter = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    return {pid, navn: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')), tilstand: felter[0],
-      start: felter[19], uid: Number(readFileSync(`/proc/${pid}/status`, 'utf8').match(/^Uid:\s+(\d+)/mu)[1]),
-      pidrum: readlinkSync(`/proc/${pid}/ns/pid`)};
+    return {
+      pid,
+      navn: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')),
+      tilstand: felter[0],
+      start: felter[19],
+      uid: Number(readFileSync(`/proc/${pid}/status`, 'utf8').match(/^Uid:\s+(\d+)/mu)[1]),
+      pidrum: readlinkSync(`/proc/${pid}/ns/pid`),
+    };
   } catch {
     return null; // Gone.
   }
@@ -36,8 +41,11 @@ function proces(pid) {
 // this PID namespace, as the tests' own Orcas each run in one of their own and end with it.
 function koerendeOrcaer() {
   const mit = readlinkSync('/proc/self/ns/pid');
-  return readdirSync('/proc').filter((navn) => /^\d+$/u.test(navn)).map(Number).map(proces)
-      .filter((p) => p && p.navn === 'orca' && p.uid === process.getuid() && p.pidrum === mit);
+  return readdirSync('/proc')
+    .filter((navn) => /^\d+$/u.test(navn))
+    .map(Number)
+    .map(proces)
+    .filter((p) => p && p.navn === 'orca' && p.uid === process.getuid() && p.pidrum === mit);
 }
 
 const lever = (foer) => {
@@ -54,13 +62,15 @@ await baenk.koer(async () => {
   }
   console.log(`nabo-orca: Orca of another session, PID ${naboer.map((p) => p.pid).join(', ')}`);
   const udfald = await new Promise((faerdig) => {
-    spawn(kommando[0], kommando.slice(1), {stdio: 'inherit'}).once('exit', (kode, signal) =>
-      faerdig({kode, signal}));
+    spawn(kommando[0], kommando.slice(1), { stdio: 'inherit' }).once('exit', (kode, signal) =>
+      faerdig({ kode, signal }),
+    );
   });
   const borte = naboer.filter((p) => !lever(p));
   if (borte.length > 0) {
-    throw new Error(`the Orca of another session, PID ${borte.map((p) => p.pid).join(', ')}, ` +
-        'no longer runs');
+    throw new Error(
+      `the Orca of another session, PID ${borte.map((p) => p.pid).join(', ')}, ` + 'no longer runs',
+    );
   }
   console.log(`nabo-orca: PID ${naboer.map((p) => p.pid).join(', ')} still runs`);
   if (udfald.kode !== 0) {

@@ -14,13 +14,21 @@
 // at-spi2-core, python3-pyatspi, util-linux (unshare) and chromium; as another user than root,
 // a kernel that lets users make namespaces.
 
-import {execFileSync, spawn} from 'node:child_process';
-import {closeSync, copyFileSync, existsSync, mkdirSync, openSync, readFileSync, readSync,
-  writeFileSync} from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import {
+  closeSync,
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  openSync,
+  readFileSync,
+  readSync,
+  writeFileSync,
+} from 'node:fs';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
-import {VENT_MS} from './proevebaenk.mjs';
+import { VENT_MS } from './proevebaenk.mjs';
 
 const MAPPE = path.dirname(fileURLToPath(import.meta.url));
 const KIG_MS = 50;
@@ -38,10 +46,17 @@ export class Skrivebord {
     this.midlertidig = baenk.midlertidig;
     const hjem = path.join(this.midlertidig, 'hjem');
     this.hjem = hjem;
-    this.miljoe = {...process.env, HOME: hjem, XDG_RUNTIME_DIR: path.join(this.midlertidig, 'koersel'),
-      XDG_CONFIG_HOME: path.join(hjem, '.config'), XDG_DATA_HOME: path.join(hjem, '.local/share'),
-      GTK_MODULES: 'gail:atk-bridge', NO_AT_BRIDGE: '0', ACCESSIBILITY_ENABLED: '1',
-      LANG: 'C.UTF-8'};
+    this.miljoe = {
+      ...process.env,
+      HOME: hjem,
+      XDG_RUNTIME_DIR: path.join(this.midlertidig, 'koersel'),
+      XDG_CONFIG_HOME: path.join(hjem, '.config'),
+      XDG_DATA_HOME: path.join(hjem, '.local/share'),
+      GTK_MODULES: 'gail:atk-bridge',
+      NO_AT_BRIDGE: '0',
+      ACCESSIBILITY_ENABLED: '1',
+      LANG: 'C.UTF-8',
+    };
     this.log = new Orcalog(path.join(this.midlertidig, 'orca.log'));
     this.merker = 0;
     // $RUVOVUD_ORCA_LOG keeps Orca's log there, to see what it heard and said.
@@ -80,16 +95,33 @@ export class Skrivebord {
   // registry starts it, as the accessibility bus starts it for anyone; the launcher's own name is
   // only asked about, since a question to it while no one owns it would start a second launcher.
   harRegistret() {
-    const spoerg = (bus, ...besked) => execFileSync('dbus-send', [bus, '--print-reply=literal',
-      ...besked], {env: this.miljoe, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}).trim();
+    const spoerg = (bus, ...besked) =>
+      execFileSync('dbus-send', [bus, '--print-reply=literal', ...besked], {
+        env: this.miljoe,
+        encoding: 'utf8',
+        stdio: ['ignore', 'pipe', 'ignore'],
+      }).trim();
     try {
-      const ejet = spoerg('--session', '--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
-          'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus');
+      const ejet = spoerg(
+        '--session',
+        '--dest=org.freedesktop.DBus',
+        '/org/freedesktop/DBus',
+        'org.freedesktop.DBus.NameHasOwner',
+        'string:org.a11y.Bus',
+      );
       if (!ejet.endsWith('true')) return false;
-      const adresse = spoerg('--session', '--dest=org.a11y.Bus', '/org/a11y/bus',
-          'org.a11y.Bus.GetAddress');
-      spoerg(`--bus=${adresse}`, '--dest=org.a11y.atspi.Registry',
-          '/org/a11y/atspi/accessible/root', 'org.freedesktop.DBus.Peer.Ping');
+      const adresse = spoerg(
+        '--session',
+        '--dest=org.a11y.Bus',
+        '/org/a11y/bus',
+        'org.a11y.Bus.GetAddress',
+      );
+      spoerg(
+        `--bus=${adresse}`,
+        '--dest=org.a11y.atspi.Registry',
+        '/org/a11y/atspi/accessible/root',
+        'org.freedesktop.DBus.Peer.Ping',
+      );
       return true;
     } catch {
       return false;
@@ -101,30 +133,42 @@ export class Skrivebord {
   // its top as it loads (its default): the author stops that with a key at a moment of Orca's
   // choosing, and a field focused meanwhile stays in browse mode.
   forberedHjem() {
-    mkdirSync(this.miljoe.XDG_RUNTIME_DIR, {recursive: true, mode: 0o700});
-    mkdirSync(path.join(this.hjem, '.config/speech-dispatcher'), {recursive: true});
-    mkdirSync(path.join(this.miljoe.XDG_DATA_HOME, 'orca'), {recursive: true});
+    mkdirSync(this.miljoe.XDG_RUNTIME_DIR, { recursive: true, mode: 0o700 });
+    mkdirSync(path.join(this.hjem, '.config/speech-dispatcher'), { recursive: true });
+    mkdirSync(path.join(this.miljoe.XDG_DATA_HOME, 'orca'), { recursive: true });
     writeFileSync(path.join(this.hjem, '.asoundrc'), 'pcm.!default { type null }\n');
-    writeFileSync(path.join(this.hjem, '.config/speech-dispatcher/speechd.conf'), [
-      'AudioOutputMethod "alsa"', 'AudioALSADevice "null"',
-      'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"', 'DefaultModule espeak-ng',
-      `LogDir "${path.join(this.midlertidig, 'tale')}"`, ''].join('\n'));
-    writeFileSync(path.join(this.miljoe.XDG_DATA_HOME, 'orca/orca-customizations.py'),
-        'import orca.settings\norca.settings.sayAllOnLoad = False\n');
+    writeFileSync(
+      path.join(this.hjem, '.config/speech-dispatcher/speechd.conf'),
+      [
+        'AudioOutputMethod "alsa"',
+        'AudioALSADevice "null"',
+        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"',
+        'DefaultModule espeak-ng',
+        `LogDir "${path.join(this.midlertidig, 'tale')}"`,
+        '',
+      ].join('\n'),
+    );
+    writeFileSync(
+      path.join(this.miljoe.XDG_DATA_HOME, 'orca/orca-customizations.py'),
+      'import orca.settings\norca.settings.sayAllOnLoad = False\n',
+    );
   }
 
   // Starts a program of the desktop, stopped by its PID when the test ends. The test waits for it
   // to be gone, so that Chromium writes no more into the folder that is removed after it.
   startProgram(program, argumenter, valg = {}, stopper = stop) {
-    const proces = spawn(program, argumenter, {env: this.miljoe, stdio: 'ignore', ...valg});
+    const proces = spawn(program, argumenter, { env: this.miljoe, stdio: 'ignore', ...valg });
     this.oprydning.push(() => stopper(proces));
     return proces;
   }
 
   // Xvfb names the display it found free on the descriptor it is given.
   async startSkaerm() {
-    const xvfb = this.startProgram('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24',
-      '-nolisten', 'tcp'], {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    const xvfb = this.startProgram(
+      'Xvfb',
+      ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] },
+    );
     const nummer = await new Promise((faerdig, fejl) => {
       xvfb.stdio[3].once('data', (data) => faerdig(String(data).trim()));
       xvfb.once('exit', () => fejl(new Error('Xvfb did not start')));
@@ -133,7 +177,7 @@ export class Skrivebord {
   }
 
   startBusser() {
-    const ud = execFileSync('dbus-launch', ['--sh-syntax'], {env: this.miljoe, encoding: 'utf8'});
+    const ud = execFileSync('dbus-launch', ['--sh-syntax'], { env: this.miljoe, encoding: 'utf8' });
     this.miljoe.DBUS_SESSION_BUS_ADDRESS = ud.match(/DBUS_SESSION_BUS_ADDRESS='([^']+)'/)[1];
     const pid = Number(ud.match(/DBUS_SESSION_BUS_PID=(\d+)/)[1]);
     this.oprydning.push(() => process.kill(pid));
@@ -145,16 +189,29 @@ export class Skrivebord {
   // namespace's first process ends, the kernel ends all the others in it.
   iEgetPidrum() {
     const bruger = process.getuid() === 0 ? [] : ['--map-current-user'];
-    return ['unshare', ...bruger, '--pid', '--fork', '--mount-proc', '--kill-child=SIGKILL',
-      PYTHON, ORCA_LINJE, this.log.fil];
+    return [
+      'unshare',
+      ...bruger,
+      '--pid',
+      '--fork',
+      '--mount-proc',
+      '--kill-child=SIGKILL',
+      PYTHON,
+      ORCA_LINJE,
+      this.log.fil,
+    ];
   }
 
   async startOrca([program, ...argumenter]) {
     let ud = '';
-    const orca = this.startProgram(program, argumenter, {stdio: ['ignore', 'pipe', 'pipe']},
-        program === 'unshare' ? stopPidrum : stop);
-    orca.stdout.on('data', (data) => ud += data);
-    orca.stderr.on('data', (data) => ud += data);
+    const orca = this.startProgram(
+      program,
+      argumenter,
+      { stdio: ['ignore', 'pipe', 'pipe'] },
+      program === 'unshare' ? stopPidrum : stop,
+    );
+    orca.stdout.on('data', (data) => (ud += data));
+    orca.stderr.on('data', (data) => (ud += data));
     await this.ventPaa(() => {
       if (orca.exitCode !== null) throw new Error(`Orca stopped at its start:\n${ud}`);
       return this.ytringer().includes('Screen reader on.');
@@ -163,13 +220,26 @@ export class Skrivebord {
   }
 
   async startChromium() {
-    const chromium = this.startProgram(process.env.CHROMIUM || '/usr/bin/chromium', ['--no-sandbox',
-      '--force-renderer-accessibility', '--remote-debugging-port=0',
-      '--remote-debugging-address=127.0.0.1',
-      `--user-data-dir=${path.join(this.midlertidig, 'profil')}`, '--no-first-run', '--disable-gpu',
-      '--disable-quic', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--disable-features=Translate', '--window-size=1280,900', 'about:blank'],
-    {stdio: ['ignore', 'ignore', 'pipe']});
+    const chromium = this.startProgram(
+      process.env.CHROMIUM || '/usr/bin/chromium',
+      [
+        '--no-sandbox',
+        '--force-renderer-accessibility',
+        '--remote-debugging-port=0',
+        '--remote-debugging-address=127.0.0.1',
+        `--user-data-dir=${path.join(this.midlertidig, 'profil')}`,
+        '--no-first-run',
+        '--disable-gpu',
+        '--disable-quic',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        '--disable-features=Translate',
+        '--window-size=1280,900',
+        'about:blank',
+      ],
+      { stdio: ['ignore', 'ignore', 'pipe'] },
+    );
     const adresse = await new Promise((faerdig, fejl) => {
       let tekst = '';
       chromium.stderr.on('data', (data) => {
@@ -179,7 +249,7 @@ export class Skrivebord {
       });
       chromium.once('exit', () => fejl(new Error('Chromium did not start')));
     });
-    return puppeteer.connect({browserWSEndpoint: adresse, defaultViewport: null});
+    return puppeteer.connect({ browserWSEndpoint: adresse, defaultViewport: null });
   }
 
   // --- What Orca says, and the states it is in ---
@@ -209,18 +279,22 @@ export class Skrivebord {
   // document's earlier changes, and the live regions' messages are then all spoken.
   async harHoertAlt(dokument, hvad) {
     const navn = `${MERKE}-${++this.merker}`;
-    await dokument.evaluate((id, ny) => {
-      let merke = document.getElementById(id);
-      if (!merke) {
-        // Out of sight and out of the page's reading order, but in the accessibility tree.
-        merke = document.createElement('span');
-        merke.id = id;
-        merke.setAttribute('role', 'group');
-        merke.style.cssText = 'position:fixed;left:-10000px;width:1px;height:1px;overflow:hidden';
-        document.body.append(merke);
-      }
-      merke.setAttribute('aria-label', ny);
-    }, MERKE, navn);
+    await dokument.evaluate(
+      (id, ny) => {
+        let merke = document.getElementById(id);
+        if (!merke) {
+          // Out of sight and out of the page's reading order, but in the accessibility tree.
+          merke = document.createElement('span');
+          merke.id = id;
+          merke.setAttribute('role', 'group');
+          merke.style.cssText = 'position:fixed;left:-10000px;width:1px;height:1px;overflow:hidden';
+          document.body.append(merke);
+        }
+        merke.setAttribute('aria-label', ny);
+      },
+      MERKE,
+      navn,
+    );
     await this.ventPaa(() => {
       const log = this.log.laes();
       return log.behandlet.has(navn) && log.levendeKoe === 0;
@@ -231,16 +305,22 @@ export class Skrivebord {
   // document did; what it said since `antal`. A message from a live region must come from a polite
   // one, which waits for the reader to pause, not cut into what is being read.
   async hoer(dokument, antal, tekst, hvad) {
-    await this.ventPaa(() => this.ytringer().slice(antal).includes(tekst),
-        () => `after ${hvad} Orca did not say "${tekst}"; Orca said:\n` +
-        `${this.ytringer().slice(antal).join('\n')}`);
+    await this.ventPaa(
+      () => this.ytringer().slice(antal).includes(tekst),
+      () =>
+        `after ${hvad} Orca did not say "${tekst}"; Orca said:\n` +
+        `${this.ytringer().slice(antal).join('\n')}`,
+    );
     await this.harHoertAlt(dokument, hvad);
-    const {ytringer, levende} = this.log.laes();
-    const paatraengende = levende.find((l) => l.ytring >= antal && ytringer[l.ytring] === tekst &&
-        l.hoeflighed !== 'polite');
+    const { ytringer, levende } = this.log.laes();
+    const paatraengende = levende.find(
+      (l) => l.ytring >= antal && ytringer[l.ytring] === tekst && l.hoeflighed !== 'polite',
+    );
     if (paatraengende) {
-      throw new Error(`after ${hvad} "${tekst}" came from a live region that is ` +
-          `${paatraengende.hoeflighed}, not polite`);
+      throw new Error(
+        `after ${hvad} "${tekst}" came from a live region that is ` +
+          `${paatraengende.hoeflighed}, not polite`,
+      );
     }
     return ytringer.slice(antal);
   }
@@ -249,7 +329,9 @@ export class Skrivebord {
 
   skriv(tekst) {
     if (tekst !== '') {
-      execFileSync('xdotool', ['type', '--delay', String(TASTEPAUSE_MS), tekst], {env: this.miljoe});
+      execFileSync('xdotool', ['type', '--delay', String(TASTEPAUSE_MS), tekst], {
+        env: this.miljoe,
+      });
     }
   }
 
@@ -258,20 +340,25 @@ export class Skrivebord {
   async skrivIFelt(side, tekst) {
     for (let i = 1; i <= tekst.length; i++) {
       this.skriv(tekst[i - 1]);
-      await side.waitForFunction((v) => document.activeElement?.value === v,
-          {timeout: VENT_MS, polling: 50}, tekst.slice(0, i)).catch(() => {
-        throw new Error(`the field did not come to hold "${tekst.slice(0, i)}" as it was typed`);
-      });
+      await side
+        .waitForFunction(
+          (v) => document.activeElement?.value === v,
+          { timeout: VENT_MS, polling: 50 },
+          tekst.slice(0, i),
+        )
+        .catch(() => {
+          throw new Error(`the field did not come to hold "${tekst.slice(0, i)}" as it was typed`);
+        });
     }
   }
 
   tryk(...taster) {
-    execFileSync('xdotool', ['key', ...taster], {env: this.miljoe});
+    execFileSync('xdotool', ['key', ...taster], { env: this.miljoe });
   }
 
   // The keys go to the page, not to the address bar, which has the focus in a new window.
   klikISiden() {
-    execFileSync('xdotool', ['mousemove', '640', '450', 'click', '1'], {env: this.miljoe});
+    execFileSync('xdotool', ['mousemove', '640', '450', 'click', '1'], { env: this.miljoe });
   }
 }
 
@@ -288,8 +375,13 @@ class Orcalog {
     this.rest = '';
     // `levende`: each live region's message Orca took to speak, how urgent its region is, and the
     // utterance it is then.
-    this.tilstand = {ytringer: [], behandlet: new Set(), levendeKoe: 0, levende: [],
-      fokustilstand: 'False'};
+    this.tilstand = {
+      ytringer: [],
+      behandlet: new Set(),
+      levendeKoe: 0,
+      levende: [],
+      fokustilstand: 'False',
+    };
   }
 
   laes() {
@@ -319,17 +411,17 @@ class Orcalog {
     if (hvad === 'behandlet') this.tilstand.behandlet.add(vaerdi);
     else if (hvad === 'levende kø') this.tilstand.levendeKoe = Number(vaerdi);
     else if (hvad === 'levende siges') {
-      this.tilstand.levende.push({hoeflighed: vaerdi, ytring: this.tilstand.ytringer.length});
-    }
-    else this.tilstand.fokustilstand = vaerdi;
+      this.tilstand.levende.push({ hoeflighed: vaerdi, ytring: this.tilstand.ytringer.length });
+    } else this.tilstand.fokustilstand = vaerdi;
   }
 }
 
 // The PID of the process `pid` started, or none when it has started none or has ended.
 function barnAf(pid) {
   try {
-    return Number(readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(' ')[0]) ||
-        null;
+    return (
+      Number(readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(' ')[0]) || null
+    );
   } catch {
     return null;
   }

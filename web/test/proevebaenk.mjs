@@ -1,12 +1,12 @@
 // What the page's tests in Chromium share: a temporary folder, the page served by the same static
 // server the play script uses (precompressed files and all), a headless Chromium, and a run that
 // tidies all of it away however the test ends.
-import {spawn} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
-import {tmpdir} from 'node:os';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 // How long a test waits for a state before it fails: far beyond what a machine busy with other work
@@ -25,8 +25,9 @@ export class Proevebaenk {
 
   // Serves `mappe` on a free port of 127.0.0.1; its address, and how to stop it early.
   async startServer(mappe) {
-    const server = spawn(process.execPath, [path.join(WEB, 'test/statisk-server.mjs'), mappe],
-        {stdio: ['ignore', 'pipe', 'ignore']});
+    const server = spawn(process.execPath, [path.join(WEB, 'test/statisk-server.mjs'), mappe], {
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
     const stop = () => server.kill();
     this.oprydning.push(stop);
     const adresse = await new Promise((faerdig, fejl) => {
@@ -38,7 +39,7 @@ export class Proevebaenk {
       });
       server.on('exit', () => fejl(new Error('the static server stopped')));
     });
-    return {adresse, stop};
+    return { adresse, stop };
   }
 
   // Without the background-networking flags, Chromium's calls home fill a closed network. Each
@@ -48,8 +49,15 @@ export class Proevebaenk {
       executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
       headless: true,
       userDataDir: path.join(this.midlertidig, profil),
-      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--disable-quic',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+      ],
     });
     this.oprydning.push(() => browser.close());
     return browser;
@@ -71,7 +79,7 @@ export class Proevebaenk {
         }
       }
       // A browser's helpers may still be closing their files for a moment after it is gone.
-      rmSync(this.midlertidig, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+      rmSync(this.midlertidig, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     }
   }
 }
@@ -82,10 +90,16 @@ export class Proevebaenk {
 // `besvaret(tid)` resolves once every answer asked for by then has been sent, or cut off.
 export function taellendeProxy(maal) {
   const ventende = [];
-  const optaelling = {bytes: 0, filer: [], svar: [], besvaret: (tid) => new Promise((klar) => {
-    ventende.push({tid, klar});
-    tjekVentende();
-  })};
+  const optaelling = {
+    bytes: 0,
+    filer: [],
+    svar: [],
+    besvaret: (tid) =>
+      new Promise((klar) => {
+        ventende.push({ tid, klar });
+        tjekVentende();
+      }),
+  };
   const tjekVentende = () => {
     for (const venter of [...ventende]) {
       if (optaelling.svar.some((s) => s.tid <= venter.tid && !s.sendt)) continue;
@@ -95,26 +109,32 @@ export function taellendeProxy(maal) {
   };
   const server = http.createServer((ind, ud) => {
     const fil = ind.url.replace(/\?.*/u, '');
-    const svar = {fil, tid: Date.now(), bytes: 0, sendt: false};
+    const svar = { fil, tid: Date.now(), bytes: 0, sendt: false };
     const sendt = () => {
       svar.sendt = true;
       tjekVentende();
     };
-    const videre = http.request(new URL(ind.url, maal), {method: ind.method, headers: ind.headers},
-        (fra) => {
-          ud.writeHead(fra.statusCode, fra.headers);
-          fra.on('data', (stykke) => {
-            optaelling.bytes += stykke.length;
-            svar.bytes += stykke.length;
-          });
-          fra.pipe(ud);
+    const videre = http.request(
+      new URL(ind.url, maal),
+      { method: ind.method, headers: ind.headers },
+      (fra) => {
+        ud.writeHead(fra.statusCode, fra.headers);
+        fra.on('data', (stykke) => {
+          optaelling.bytes += stykke.length;
+          svar.bytes += stykke.length;
         });
+        fra.pipe(ud);
+      },
+    );
     videre.on('error', sendt);
     ud.on('close', sendt);
     optaelling.filer.push(fil);
     optaelling.svar.push(svar);
     ind.pipe(videre);
   });
-  return new Promise((faerdig) => server.listen(0, '127.0.0.1', () =>
-    faerdig({server, optaelling, adresse: `http://127.0.0.1:${server.address().port}/`})));
+  return new Promise((faerdig) =>
+    server.listen(0, '127.0.0.1', () =>
+      faerdig({ server, optaelling, adresse: `http://127.0.0.1:${server.address().port}/` }),
+    ),
+  );
 }

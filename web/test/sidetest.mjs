@@ -7,10 +7,10 @@
 // Needs /usr/bin/chromium (or $CHROMIUM) and python3.
 
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
-import {after, before, test} from 'node:test';
+import { spawn } from 'node:child_process';
+import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import {VENT_MS} from './proevebaenk.mjs';
+import { VENT_MS } from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
 let server;
@@ -18,9 +18,11 @@ let browser;
 let adresse;
 
 before(async () => {
-  server = spawn('python3',
-      ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', sideMappe],
-      {stdio: ['ignore', 'pipe', 'ignore']});
+  server = spawn(
+    'python3',
+    ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', sideMappe],
+    { stdio: ['ignore', 'pipe', 'ignore'] },
+  );
   adresse = await new Promise((faerdig) => {
     let tekst = '';
     server.stdout.on('data', (data) => {
@@ -32,8 +34,14 @@ before(async () => {
   browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 });
 
@@ -51,14 +59,19 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
   await side.setRequestInterception(true);
   side.on('request', (forespoergsel) => {
     if (forespoergsel.url().endsWith('/ruvovud.js')) {
-      forespoergsel.respond({status: 200, contentType: 'text/javascript',
-        body: 'export default () => new Promise(() => {});'});
+      forespoergsel.respond({
+        status: 200,
+        contentType: 'text/javascript',
+        body: 'export default () => new Promise(() => {});',
+      });
     } else {
       forespoergsel.continue();
     }
   });
-  await side.evaluateOnNewDocument((h) => localStorage.setItem('ruvovud.historik', h),
-      JSON.stringify(historik));
+  await side.evaluateOnNewDocument(
+    (h) => localStorage.setItem('ruvovud.historik', h),
+    JSON.stringify(historik),
+  );
   await side.goto(`${adresse}?visning=${visning}`);
   await side.evaluate(() => {
     // What the terminal shows, as the host hands it on.
@@ -68,7 +81,7 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
     // What the game tells, as its host hands it on: the terminal's bytes, then the piece.
     window.fortael = (kind, text = '') => {
       window.skriv(kind === 'ryd' ? '\x1b[2J\x1b[H' : text);
-      window.ruvovudSide.io.piece({kind, text});
+      window.ruvovudSide.io.piece({ kind, text });
     };
   });
   return side;
@@ -77,11 +90,16 @@ async function sideUdenSpil(visning = 'laes', historik = []) {
 // Asks for a line as the game does, `prompt` standing before the cursor and `fortalt` the piece
 // that ends with it; `svar()` gives the answer once it comes.
 async function spoerg(side, prompt, art, fortalt = prompt) {
-  await side.evaluate((p, a, f) => {
-    window.fortael(a === 'kommando' ? 'prompt' : 'spoergsmaal', f);
-    window.svaret = window.ruvovudSide.laesLinje(p, a);
-  }, prompt, art, fortalt);
-  return {svar: () => side.evaluate(() => window.svaret)};
+  await side.evaluate(
+    (p, a, f) => {
+      window.fortael(a === 'kommando' ? 'prompt' : 'spoergsmaal', f);
+      window.svaret = window.ruvovudSide.laesLinje(p, a);
+    },
+    prompt,
+    art,
+    fortalt,
+  );
+  return { svar: () => side.evaluate(() => window.svaret) };
 }
 
 const feltet = (side) => side.$eval('#kommando', (e) => e.value);
@@ -90,7 +108,7 @@ test('Enter pressed while the game is busy is sent when it next asks', async () 
   const side = await sideUdenSpil();
   await side.type('#kommando', 'g nord');
   await side.keyboard.press('Enter');
-  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  const { svar } = await spoerg(side, '10/10>', 'kommando');
   assert.equal(await svar(), 'g nord');
   assert.equal(await feltet(side), '');
 });
@@ -98,8 +116,12 @@ test('Enter pressed while the game is busy is sent when it next asks', async () 
 // As at a terminal: the key that ends a pause begins the next line when it is a character, and
 // the keys typed after it are not lost.
 test('keys typed at a pause in the terminal view begin the next line', async () => {
-  for (const [taster, linjen] of [[['s', 't', 'a', 't'], 'stat'], [[' ', 's', 'e'], 'se'],
-    [['\r', '\r'], ''], [['\x1b[A', 'h'], 'h']]) {
+  for (const [taster, linjen] of [
+    [['s', 't', 'a', 't'], 'stat'],
+    [[' ', 's', 'e'], 'se'],
+    [['\r', '\r'], ''],
+    [['\x1b[A', 'h'], 'h'],
+  ]) {
     const side = await sideUdenSpil('konsol');
     await side.evaluate(() => {
       window.skriv('-- mere --');
@@ -107,7 +129,7 @@ test('keys typed at a pause in the terminal view begin the next line', async () 
     });
     await side.evaluate((t) => window.ruvovudSide.tast(...t), taster);
     await side.evaluate(() => window.pausen);
-    const {svar} = await spoerg(side, '10/10>', 'kommando');
+    const { svar } = await spoerg(side, '10/10>', 'kommando');
     await side.evaluate(() => window.ruvovudSide.tast('\r'));
     assert.equal(await svar(), linjen, JSON.stringify(taster));
   }
@@ -127,7 +149,7 @@ test('Up and Down go through the history, and back to the line being typed', asy
 
 test('the line typed at the terminal comes along to the reading view, and back', async () => {
   const side = await sideUdenSpil('konsol');
-  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  const { svar } = await spoerg(side, '10/10>', 'kommando');
   await side.evaluate(() => window.ruvovudSide.tast('g', ' ', 'n'));
   await side.click('input[value="laes"]');
   assert.equal(await feltet(side), 'g n');
@@ -161,40 +183,50 @@ test('when the game has ended the field says so and takes no more', async () => 
   const side = await sideUdenSpil();
   await side.evaluate(() => window.ruvovudSide.spilSlut(0));
   const [etiket, kunLaes, log] = await side.evaluate(() => [
-    document.getElementById('etiket').textContent, document.getElementById('kommando').readOnly,
-    document.getElementById('log').textContent]);
+    document.getElementById('etiket').textContent,
+    document.getElementById('kommando').readOnly,
+    document.getElementById('log').textContent,
+  ]);
   assert.equal(etiket, 'Spillet er slut');
   assert.equal(kunLaes, true);
   assert.match(log, /Spillet er slut\. Genindlæs siden/u);
 });
 
-test('the short reading reads the room\'s state lines only when they change; the page keeps all',
-    async () => {
-      const side = await sideUdenSpil();
-      // The loading sign covers the page of a game that never starts.
-      await side.$eval('#kortOplaesning', (e) => e.click());
-      const rum = (ting) => [['ryd'], ['rumbeskrivelse', '\nRum: Kammeret.'],
-        ['separator', `\n>${'-'.repeat(78)}<`], ['udgange', '\nUdgange  : | ned'],
-        ['udgange', '\n'], ['ting', `\nTing     : | ${ting}`]];
-      const beskeder = [];
-      for (const ting of ['seddel', 'seddel', 'kofte']) {
-        await side.evaluate((r) => r.forEach((stykke) => window.fortael(...stykke)), rum(ting));
-        const {svar} = await spoerg(side, '10/10>', 'kommando', '\n10/10>');
-        beskeder.push(await side.$eval('#oplaesning', (e) => e.textContent));
-        await side.evaluate(() => window.ruvovudSide.tast('s', 'e', '\r'));
-        await svar();
-      }
-      assert.deepEqual(beskeder.map((b) => b.trim().split('\n')), [
-        ['Rum: Kammeret.', 'Udgange: ned', 'Ting: seddel', '10/10>', 'Skriv en kommando.'],
-        ['Rum: Kammeret.'],
-        ['Rum: Kammeret.', 'Ting: kofte']]);
-      const log = await side.$eval('#log', (e) => e.textContent);
-      assert.equal(log.match(/Udgange/gu).length, 3);
-    });
+test("the short reading reads the room's state lines only when they change; the page keeps all", async () => {
+  const side = await sideUdenSpil();
+  // The loading sign covers the page of a game that never starts.
+  await side.$eval('#kortOplaesning', (e) => e.click());
+  const rum = (ting) => [
+    ['ryd'],
+    ['rumbeskrivelse', '\nRum: Kammeret.'],
+    ['separator', `\n>${'-'.repeat(78)}<`],
+    ['udgange', '\nUdgange  : | ned'],
+    ['udgange', '\n'],
+    ['ting', `\nTing     : | ${ting}`],
+  ];
+  const beskeder = [];
+  for (const ting of ['seddel', 'seddel', 'kofte']) {
+    await side.evaluate((r) => r.forEach((stykke) => window.fortael(...stykke)), rum(ting));
+    const { svar } = await spoerg(side, '10/10>', 'kommando', '\n10/10>');
+    beskeder.push(await side.$eval('#oplaesning', (e) => e.textContent));
+    await side.evaluate(() => window.ruvovudSide.tast('s', 'e', '\r'));
+    await svar();
+  }
+  assert.deepEqual(
+    beskeder.map((b) => b.trim().split('\n')),
+    [
+      ['Rum: Kammeret.', 'Udgange: ned', 'Ting: seddel', '10/10>', 'Skriv en kommando.'],
+      ['Rum: Kammeret.'],
+      ['Rum: Kammeret.', 'Ting: kofte'],
+    ],
+  );
+  const log = await side.$eval('#log', (e) => e.textContent);
+  assert.equal(log.match(/Udgange/gu).length, 3);
+});
 
 test('a terminal shown later shows the lines answered before it, after their prompts', async () => {
   const side = await sideUdenSpil();
-  const {svar} = await spoerg(side, '10/10>', 'kommando');
+  const { svar } = await spoerg(side, '10/10>', 'kommando');
   await side.type('#kommando', 'g nord');
   await side.keyboard.press('Enter');
   assert.equal(await svar(), 'g nord');

@@ -8,9 +8,9 @@
 //
 //   node web/test/skaermlaeser-forfatter.mjs <page folder (build-web/side)>
 
-import {Skrivebord} from './orca.mjs';
-import {seForfatter} from './forfatterside.mjs';
-import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
+import { Skrivebord } from './orca.mjs';
+import { seForfatter } from './forfatterside.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -29,16 +29,20 @@ const taltOm = (sagt, tekst) => sagt.filter((y) => y.includes(tekst)).length;
 
 // What the map holds for a screen reader to read when the author goes there: its name and each
 // room's, and the texts drawn on it.
-const kortetsTekster = (side) => side.$$eval('#kort [aria-label], #kort text', (elementer) =>
-  elementer.map((e) => (e.getAttribute('aria-label') ?? e.textContent).replace(/\s+/gu, ' ').trim())
-      .filter((t) => t !== ''));
+const kortetsTekster = (side) =>
+  side.$$eval('#kort [aria-label], #kort text', (elementer) =>
+    elementer
+      .map((e) => (e.getAttribute('aria-label') ?? e.textContent).replace(/\s+/gu, ' ').trim())
+      .filter((t) => t !== ''),
+  );
 
 // The map, drawn again as the world changes, is not read out meanwhile: nothing said from `sagt`
 // is any of its texts as they were `foer` or are now.
 async function kraevKortetTavst(side, foer, sagt, hvornaar) {
-  const kort = new Set([...foer, ...await kortetsTekster(side)]);
+  const kort = new Set([...foer, ...(await kortetsTekster(side))]);
   const fraKortet = sagt.filter((y) => kort.has(y) || y.startsWith('Kort over verdenen'));
-  if (fraKortet.length > 0) throw new Error(`the map was read out ${hvornaar}:\n${fraKortet.join('\n')}`);
+  if (fraKortet.length > 0)
+    throw new Error(`the map was read out ${hvornaar}:\n${fraKortet.join('\n')}`);
 }
 
 // The game page that plays the world, in a frame of the authors' page or a page of its own.
@@ -47,7 +51,12 @@ async function spillet(browser) {
   for (;;) {
     for (const side of await browser.pages()) {
       for (const ramme of side.frames()) {
-        if (await ramme.evaluate(() => window.ruvovudSide?.tilstand.venter === 'linje').catch(() => false)) return ramme;
+        if (
+          await ramme
+            .evaluate(() => window.ruvovudSide?.tilstand.venter === 'linje')
+            .catch(() => false)
+        )
+          return ramme;
       }
     }
     if (Date.now() > frist) throw new Error('"Spil verdenen" started no game');
@@ -55,15 +64,18 @@ async function spillet(browser) {
   }
 }
 
-const spilTilstand = (ramme) => ramme.evaluate(() => ({
-  ...window.ruvovudSide.tilstand,
-  besked: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
-}));
+const spilTilstand = (ramme) =>
+  ramme.evaluate(() => ({
+    ...window.ruvovudSide.tilstand,
+    besked: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
+  }));
 
 // The author types only where Orca passes the keys to the field, not takes them as its commands.
 async function iFokustilstand(hvad) {
-  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(),
-      `Orca took the keys of ${hvad} as its own commands (browse mode)`);
+  await skrivebord.ventPaa(
+    () => skrivebord.iFokustilstand(),
+    `Orca took the keys of ${hvad} as its own commands (browse mode)`,
+  );
 }
 
 // One turn: the game's message for it, and what Orca said after the keys, until it had said the
@@ -72,29 +84,42 @@ async function tur(side, ramme, handling, hvad) {
   const foer = await spilTilstand(ramme);
   const antal = skrivebord.ytringer().length;
   await handling();
-  await ramme.waitForFunction((n) => {
-    const {laesninger, slut} = window.ruvovudSide.tilstand;
-    return laesninger > n || slut !== null;
-  }, {timeout: VENT_MS}, foer.laesninger);
-  const {besked} = await spilTilstand(ramme);
+  await ramme.waitForFunction(
+    (n) => {
+      const { laesninger, slut } = window.ruvovudSide.tilstand;
+      return laesninger > n || slut !== null;
+    },
+    { timeout: VENT_MS },
+    foer.laesninger,
+  );
+  const { besked } = await spilTilstand(ramme);
   const sagt = await skrivebord.hoer(side, antal, besked, `"${hvad}"`);
-  if (sagt.filter((y) => y === besked).length !== 1 || sagt.some((y) => y !== besked && besked.includes(y) && y.length > 20)) {
-    throw new Error(`after "${hvad}" the game's message "${besked}" was not said once; Orca said:\n${sagt.join('\n')}`);
+  if (
+    sagt.filter((y) => y === besked).length !== 1 ||
+    sagt.some((y) => y !== besked && besked.includes(y) && y.length > 20)
+  ) {
+    throw new Error(
+      `after "${hvad}" the game's message "${besked}" was not said once; Orca said:\n${sagt.join('\n')}`,
+    );
   }
   return sagt;
 }
 
 await baenk.koer(async () => {
   const browser = await skrivebord.start();
-  const {adresse} = await baenk.startServer(sideMappe);
+  const { adresse } = await baenk.startServer(sideMappe);
   const [side] = await browser.pages();
   await seForfatter(side);
   skrivebord.klikISiden();
   await side.goto(`${adresse}forfatter.html?seed=7`);
-  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, {timeout: VENT_MS});
+  await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });
   const foerTom = await side.evaluate(() => window.ruvovudForfatter.tjekket);
   await side.click('#ny-tom');
-  await side.waitForFunction((n) => window.ruvovudForfatter.tjekket > n, {timeout: VENT_MS}, foerTom);
+  await side.waitForFunction(
+    (n) => window.ruvovudForfatter.tjekket > n,
+    { timeout: VENT_MS },
+    foerTom,
+  );
   await skrivebord.harHoertAlt(side, 'the new world');
   const fraStart = skrivebord.ytringer().length;
 
@@ -112,24 +137,37 @@ await baenk.koer(async () => {
   // The new world's verden.csv ends with a line break: its end is an empty line.
   skrivebord.tryk('ctrl+End');
   skrivebord.skriv(LINJE_MED_FEJL);
-  await side.waitForFunction((n) => {
-    const t = window.ruvovudForfatter;
-    return t.tjekket > n && t.tjek.fejl > 0 && t.tjekketEfter === t.sidsteAendring;
-  }, {timeout: VENT_MS}, foerLinjen);
-  const {optaelling, fejlen, budskab} = await side.evaluate(() => {
-    const {tjek} = window.ruvovudForfatter;
-    return {optaelling: tjek.optaelling, fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst,
-      budskab: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim()};
+  await side.waitForFunction(
+    (n) => {
+      const t = window.ruvovudForfatter;
+      return t.tjekket > n && t.tjek.fejl > 0 && t.tjekketEfter === t.sidsteAendring;
+    },
+    { timeout: VENT_MS },
+    foerLinjen,
+  );
+  const { optaelling, fejlen, budskab } = await side.evaluate(() => {
+    const { tjek } = window.ruvovudForfatter;
+    return {
+      optaelling: tjek.optaelling,
+      fejlen: tjek.fund.find((f) => f.alvor === 'fejl').tekst,
+      budskab: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
+    };
   });
   const efterLinjen = await skrivebord.hoer(side, antal, budskab, 'the line typed');
   // The map drawn again elsewhere on the page is not read out while the author types.
   await kraevKortetTavst(side, kortFoer, efterLinjen, 'while the author typed');
   // The page's words for the check: its count and its first message.
-  if (!fejlen.includes('rum 7') || !budskab.includes(optaelling) || taltOm(efterLinjen, optaelling) !== 1 ||
-      efterLinjen.filter((y) => y === budskab).length !== 1) {
-    throw new Error(`the checker's message "${budskab}" was not said once; Orca said:\n${efterLinjen.join('\n')}`);
+  if (
+    !fejlen.includes('rum 7') ||
+    !budskab.includes(optaelling) ||
+    taltOm(efterLinjen, optaelling) !== 1 ||
+    efterLinjen.filter((y) => y === budskab).length !== 1
+  ) {
+    throw new Error(
+      `the checker's message "${budskab}" was not said once; Orca said:\n${efterLinjen.join('\n')}`,
+    );
   }
-  console.log('screen reader test of the authors\' page: the checker\'s message is said once');
+  console.log("screen reader test of the authors' page: the checker's message is said once");
 
   // "Spil verdenen", and the game played turn by turn.
   const foerSpillet = skrivebord.ytringer().length;
@@ -138,22 +176,31 @@ await baenk.koer(async () => {
   const start = await spilTilstand(ramme);
   const vedStart = await skrivebord.hoer(side, foerSpillet, start.besked, '"Spil verdenen"');
   if (vedStart.filter((y) => y === start.besked).length !== 1) {
-    throw new Error(`the game's first question "${start.besked}" was not said once; Orca said:\n${vedStart.join('\n')}`);
+    throw new Error(
+      `the game's first question "${start.besked}" was not said once; Orca said:\n${vedStart.join('\n')}`,
+    );
   }
   let ture = 0;
   for (const linje of SPIL) {
-    await tur(side, ramme, async () => {
-      await iFokustilstand(`"${linje}"`);
-      skrivebord.skriv(linje);
-      skrivebord.tryk('Return');
-    }, linje);
+    await tur(
+      side,
+      ramme,
+      async () => {
+        await iFokustilstand(`"${linje}"`);
+        skrivebord.skriv(linje);
+        skrivebord.tryk('Return');
+      },
+      linje,
+    );
     ture += 1;
     while ((await spilTilstand(ramme)).venter === 'tast') {
       await tur(side, ramme, () => skrivebord.tryk('space'), 'a key at the pause');
       ture += 1;
     }
   }
-  console.log(`screen reader test of the authors' page: ${ture} turns of "Spil verdenen", each said once, in order`);
+  console.log(
+    `screen reader test of the authors' page: ${ture} turns of "Spil verdenen", each said once, in order`,
+  );
 
   await kraevKortetTavst(side, kortFoer, skrivebord.ytringer().slice(fraStart), 'during the game');
 
@@ -162,7 +209,9 @@ await baenk.koer(async () => {
   const hvorGemt = gemt.slice(gemt.indexOf('er gemt'), gemt.indexOf('er gemt') + 20);
   const sagt = skrivebord.ytringer().slice(fraStart);
   if (!gemt.includes('er gemt') || taltOm(sagt, hvorGemt) > 1) {
-    throw new Error(`the save line "${gemt}" was said ${taltOm(sagt, hvorGemt)} times:\n${sagt.join('\n')}`);
+    throw new Error(
+      `the save line "${gemt}" was said ${taltOm(sagt, hvorGemt)} times:\n${sagt.join('\n')}`,
+    );
   }
-  console.log('screen reader test of the authors\' page: passed');
+  console.log("screen reader test of the authors' page: passed");
 });

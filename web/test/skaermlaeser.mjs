@@ -11,9 +11,9 @@
 // Needs the Debian packages orca, xvfb, xdotool, speech-dispatcher(-espeak-ng), dbus-x11,
 // at-spi2-core, python3-pyatspi and chromium. Speech goes to a sound device that plays nothing.
 
-import {FORMAAL} from '../side/laesevisning.js';
-import {Skrivebord} from './orca.mjs';
-import {VENT_MS, Proevebaenk} from './proevebaenk.mjs';
+import { FORMAAL } from '../side/laesevisning.js';
+import { Skrivebord } from './orca.mjs';
+import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -21,8 +21,23 @@ if (!sideMappe) {
   process.exit(2);
 }
 // The game: a name, then commands; the game's key pauses come between, and each is a turn too.
-const SPIL = ['Anna', 'h', 'u seddel', 'b kofte', 'stat', 'g ned', 'tal Bodil', 'u opslag',
-  'g ost', 'se', 'u kniv', 'b kniv', 'g vest', 'se', 'stat'];
+const SPIL = [
+  'Anna',
+  'h',
+  'u seddel',
+  'b kofte',
+  'stat',
+  'g ned',
+  'tal Bodil',
+  'u opslag',
+  'g ost',
+  'se',
+  'u kniv',
+  'b kniv',
+  'g vest',
+  'se',
+  'stat',
+];
 const MINDST_TURE = 15;
 
 const baenk = new Proevebaenk('skaermlaeser');
@@ -30,11 +45,12 @@ const skrivebord = new Skrivebord(baenk);
 
 // --- Playing ---
 
-const spilTilstand = (side) => side.evaluate(() => ({
-  ...window.ruvovudSide.tilstand,
-  besked: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
-  formaal: document.getElementById('indtastning').dataset.formaal,
-}));
+const spilTilstand = (side) =>
+  side.evaluate(() => ({
+    ...window.ruvovudSide.tilstand,
+    besked: document.getElementById('oplaesning').textContent.replace(/\s+/gu, ' ').trim(),
+    formaal: document.getElementById('indtastning').dataset.formaal,
+  }));
 
 // One turn: what the player did, the page's message for it, and what Orca said after the keys,
 // until it had said the message and heard all the page did.
@@ -42,19 +58,25 @@ async function tur(side, handling, hvad) {
   const foer = await spilTilstand(side);
   const antal = skrivebord.ytringer().length;
   await handling();
-  await side.waitForFunction((n) => {
-    const {laesninger, slut} = window.ruvovudSide.tilstand;
-    return laesninger > n || slut !== null;
-  }, {timeout: VENT_MS}, foer.laesninger);
+  await side.waitForFunction(
+    (n) => {
+      const { laesninger, slut } = window.ruvovudSide.tilstand;
+      return laesninger > n || slut !== null;
+    },
+    { timeout: VENT_MS },
+    foer.laesninger,
+  );
   const nu = await spilTilstand(side);
   const sagt = await skrivebord.hoer(side, antal, nu.besked, `"${hvad}"`);
-  return {hvad, besked: nu.besked, formaal: nu.formaal, sagt};
+  return { hvad, besked: nu.besked, formaal: nu.formaal, sagt };
 }
 
 // The player types a line only where Orca passes the keys to the field.
 async function skrivLinje(side, linje) {
-  await skrivebord.ventPaa(() => skrivebord.iFokustilstand(),
-      `Orca took the keys of "${linje}" as its own commands (browse mode)`);
+  await skrivebord.ventPaa(
+    () => skrivebord.iFokustilstand(),
+    `Orca took the keys of "${linje}" as its own commands (browse mode)`,
+  );
   await skrivebord.skrivIFelt(side, linje);
   skrivebord.tryk('Return');
 }
@@ -63,15 +85,22 @@ async function skrivLinje(side, linje) {
 async function spilEnGang(browser, adresse) {
   const [side] = await browser.pages();
   const cdp = await side.createCDPSession();
-  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(adresse).origin,
-    storageTypes: 'all'});
+  await cdp.send('Storage.clearDataForOrigin', {
+    origin: new URL(adresse).origin,
+    storageTypes: 'all',
+  });
   skrivebord.klikISiden();
   const foer = skrivebord.ytringer().length;
   await side.goto(`${adresse}?seed=7&visning=laes`);
-  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, {timeout: VENT_MS});
+  await side.waitForFunction(() => window.ruvovudSide?.tilstand.venter, { timeout: VENT_MS });
   const start = await spilTilstand(side);
-  const ture = [{hvad: 'the start', ...start,
-    sagt: await skrivebord.hoer(side, foer, start.besked, 'the page opened')}];
+  const ture = [
+    {
+      hvad: 'the start',
+      ...start,
+      sagt: await skrivebord.hoer(side, foer, start.besked, 'the page opened'),
+    },
+  ];
   for (const linje of SPIL) {
     ture.push(await tur(side, () => skrivLinje(side, linje), linje));
     while ((await spilTilstand(side)).venter === 'tast') {
@@ -89,15 +118,18 @@ function kraevStille(start) {
   const spoergsmaal = start.sagt.filter((y) => y === start.besked);
   const foer = start.sagt.slice(0, start.sagt.indexOf(start.besked));
   const spilTekst = foer.filter((y) => /\.{3}|:\.|Velkomme|navn/iu.test(y) && y !== 'Navn entry.');
-  if (spoergsmaal.length !== 1 || spilTekst.length > 0 ||
-      foer.filter((y) => y.includes('Indlæser')).length > 1) {
+  if (
+    spoergsmaal.length !== 1 ||
+    spilTekst.length > 0 ||
+    foer.filter((y) => y.includes('Indlæser')).length > 1
+  ) {
     throw new Error(`before the name question Orca said:\n${start.sagt.join('\n')}`);
   }
 }
 
 // Each turn is said once, as the page's one message, and nothing of the game besides; the command
 // typed is not said again; the field's new purpose is in the message.
-function kraevTur({hvad, besked, formaal, sagt}, forrigeFormaal) {
+function kraevTur({ hvad, besked, formaal, sagt }, forrigeFormaal) {
   const fejl = (grund) => new Error(`after "${hvad}" ${grund}; Orca said:\n${sagt.join('\n')}`);
   if (sagt.length !== 1 || sagt[0] !== besked) throw fejl(`not once the message "${besked}"`);
   if (hvad.length > 1 && sagt[0].includes(`>${hvad}`)) throw fejl('the command is said again');
@@ -108,7 +140,7 @@ function kraevTur({hvad, besked, formaal, sagt}, forrigeFormaal) {
 
 await baenk.koer(async () => {
   const browser = await skrivebord.start();
-  const {adresse} = await baenk.startServer(sideMappe);
+  const { adresse } = await baenk.startServer(sideMappe);
 
   const spil = [];
   for (let gang = 1; gang <= 2; ++gang) {
@@ -118,16 +150,21 @@ await baenk.koer(async () => {
     ture.slice(1).forEach((t, i) => kraevTur(t, ture[i].formaal));
     // Where the focus is said as the page opens depends on when Orca hears of it; the game's
     // text from the first message on must sound the same.
-    const fraSpillet = [ture[0].sagt.slice(ture[0].sagt.indexOf(ture[0].besked)),
-      ...ture.slice(1).map((t) => t.sagt)];
+    const fraSpillet = [
+      ture[0].sagt.slice(ture[0].sagt.indexOf(ture[0].besked)),
+      ...ture.slice(1).map((t) => t.sagt),
+    ];
     spil.push(fraSpillet.map((sagt) => sagt.join('\n')));
-    console.log(`screen reader test: game ${gang}: ${ture.length - 1} turns, each spoken once, ` +
-        'in order');
+    console.log(
+      `screen reader test: game ${gang}: ${ture.length - 1} turns, each spoken once, ` + 'in order',
+    );
   }
   const forskellig = spil[0].findIndex((sagt, i) => sagt !== spil[1][i]);
   if (forskellig >= 0 || spil[0].length !== spil[1].length) {
-    throw new Error(`the second game sounds otherwise at turn ${forskellig}:\n` +
-        `${spil[0][forskellig]}\n---\n${spil[1][forskellig]}`);
+    throw new Error(
+      `the second game sounds otherwise at turn ${forskellig}:\n` +
+        `${spil[0][forskellig]}\n---\n${spil[1][forskellig]}`,
+    );
   }
   console.log('screen reader test: both games sound the same');
 });

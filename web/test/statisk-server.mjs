@@ -5,7 +5,7 @@
 //   node web/test/statisk-server.mjs <folder>   (prints "http://127.0.0.1:<port>/")
 import httpServer from 'http-server';
 
-const server = httpServer.createServer({root: process.argv[2], gzip: true, brotli: true});
+const server = httpServer.createServer({ root: process.argv[2], gzip: true, brotli: true });
 server.listen(0, '127.0.0.1', () => {
   console.log(`http://127.0.0.1:${server.server.address().port}/`);
 });

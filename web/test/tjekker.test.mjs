@@ -20,7 +20,14 @@ test('each question gets its own answer, however the Worker orders them', async 
   const tjek = tjekker.tjek({ 'verden.csv': 'a' });
   const kort = tjekker.kort({ 'verden.csv': 'b' }, { ting: true });
   const fejl = tjekker.tjek({});
-  assert.deepEqual(spurgt.map(({ hvad, ting }) => [hvad, ting]), [['tjek', undefined], ['kort', true], ['tjek', undefined]]);
+  assert.deepEqual(
+    spurgt.map(({ hvad, ting }) => [hvad, ting]),
+    [
+      ['tjek', undefined],
+      ['kort', true],
+      ['tjek', undefined],
+    ],
+  );
   worker.onmessage({ data: { nr: spurgt[1].nr, svar: 'digraph' } });
   worker.onmessage({ data: { nr: spurgt[2].nr, fejl: 'gav op' } });
   worker.onmessage({ data: { nr: spurgt[0].nr, svar: { fejl: 0 } } });

@@ -24,8 +24,12 @@ let vaerktoej;
 const mapper = [];
 
 before(async () => {
-  const { default: lavModul } = await import(pathToFileURL(join(modulMappe, 'ruvovud-vaerktoej.mjs')).href);
-  vaerktoej = await aabnVaerktoej(lavModul, { wasmBinary: readFileSync(join(modulMappe, 'ruvovud-vaerktoej.wasm')) });
+  const { default: lavModul } = await import(
+    pathToFileURL(join(modulMappe, 'ruvovud-vaerktoej.mjs')).href
+  );
+  vaerktoej = await aabnVaerktoej(lavModul, {
+    wasmBinary: readFileSync(join(modulMappe, 'ruvovud-vaerktoej.wasm')),
+  });
 });
 
 after(() => {
@@ -33,7 +37,9 @@ after(() => {
 });
 
 const skibetVerden = () =>
-  Object.fromEntries(readdirSync(DAT).map((navn) => [navn, new Uint8Array(readFileSync(new URL(navn, DAT)))]));
+  Object.fromEntries(
+    readdirSync(DAT).map((navn) => [navn, new Uint8Array(readFileSync(new URL(navn, DAT)))]),
+  );
 
 // The files as a folder with dat/, where the native tools are run as an author would, from the
 // folder above dat/.
@@ -55,8 +61,13 @@ function koer(program, argumenter, mappe) {
 function somTjek(svar) {
   const optaelling = `ruvovud-tjek: ${svar.optaelling}`;
   return {
-    stdout: svar.fund.flatMap((f) => [f.somLinje, ...f.foelgeLinjer]).map((l) => `${l}\n`).join(''),
-    stderr: ['Verden i dat/:', ...svar.oversigt.map((l) => `  ${l}`), optaelling].map((l) => `${l}\n`).join(''),
+    stdout: svar.fund
+      .flatMap((f) => [f.somLinje, ...f.foelgeLinjer])
+      .map((l) => `${l}\n`)
+      .join(''),
+    stderr: ['Verden i dat/:', ...svar.oversigt.map((l) => `  ${l}`), optaelling]
+      .map((l) => `${l}\n`)
+      .join(''),
     status: svar.udgangsstatus,
   };
 }
@@ -73,15 +84,31 @@ function uden(filer, navn) {
 
 const verdener = {
   'the shipped world': () => skibetVerden(),
-  'an exit to a missing room': () => medAendring(skibetVerden(), 'verden.csv', (t) => t.replace(/^(\d+;[^;]*;[^;]*;)\d+;/m, '$1999;')),
-  'a world saved as UTF-8': () => ({ ...skibetVerden(), 'verden.csv': new TextEncoder().encode(Buffer.from(skibetVerden()['verden.csv']).toString('latin1')) }),
+  'an exit to a missing room': () =>
+    medAendring(skibetVerden(), 'verden.csv', (t) =>
+      t.replace(/^(\d+;[^;]*;[^;]*;)\d+;/m, '$1999;'),
+    ),
+  'a world saved as UTF-8': () => ({
+    ...skibetVerden(),
+    'verden.csv': new TextEncoder().encode(
+      Buffer.from(skibetVerden()['verden.csv']).toString('latin1'),
+    ),
+  }),
   'no level table and no persons': () => uden(uden(skibetVerden(), 'level.csv'), 'npc.csv'),
-  'broken numbers and a short line': () => medAendring(skibetVerden(), 'monster.csv', (t) => t.replace(/;\d+;/, ';1x;').replace(/\n/, '\n7;kort\n')),
-  'a strange byte in the opening text': () => ({ ...skibetVerden(), 'indledning.txt': Uint8Array.of(0x48, 0x01, 0x0a) }),
+  'broken numbers and a short line': () =>
+    medAendring(skibetVerden(), 'monster.csv', (t) =>
+      t.replace(/;\d+;/, ';1x;').replace(/\n/, '\n7;kort\n'),
+    ),
+  'a strange byte in the opening text': () => ({
+    ...skibetVerden(),
+    'indledning.txt': Uint8Array.of(0x48, 0x01, 0x0a),
+  }),
   'one room only': () => ({ 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') }),
   'heaven as the start room, its follow-ons counted': () => ({
     ...skibetVerden(),
-    'verden.csv': latin1('2;Start;b;3;0;0;0;0;0;1;\n3000;Himlen;b;0;0;0;0;0;2;1;\n3;Gang;b;0;0;2;0;0;0;0;\n'),
+    'verden.csv': latin1(
+      '2;Start;b;3;0;0;0;0;0;1;\n3000;Himlen;b;0;0;0;0;0;2;1;\n3;Gang;b;0;0;2;0;0;0;0;\n',
+    ),
   }),
 };
 
@@ -90,10 +117,20 @@ test('the checker in WebAssembly says what ruvovud-tjek says, word for word', ()
     const filer = lav();
     const native = koer('ruvovud-tjek', [], somMappe(filer));
     const svar = vaerktoej.tjek(filer);
-    assert.deepEqual(somTjek(svar), { stdout: native.stdout, stderr: native.stderr, status: native.status }, navn);
-    assert.ok(svar.fund.every((f) => f.linje >= 0 && DATAFILER.concat('indledning.txt').includes(f.fil)), navn);
+    assert.deepEqual(
+      somTjek(svar),
+      { stdout: native.stdout, stderr: native.stderr, status: native.status },
+      navn,
+    );
+    assert.ok(
+      svar.fund.every((f) => f.linje >= 0 && DATAFILER.concat('indledning.txt').includes(f.fil)),
+      navn,
+    );
     // The editor marks by `alvor`: it must be the kind the native line names.
-    assert.ok(svar.fund.every((f) => f.somLinje.includes(`: ${f.alvor}: `)), navn);
+    assert.ok(
+      svar.fund.every((f) => f.somLinje.includes(`: ${f.alvor}: `)),
+      navn,
+    );
   }
 });
 
@@ -103,7 +140,11 @@ test('the map in WebAssembly is the DOT ruvovud-kort writes', () => {
     const mappe = somMappe(filer);
     for (const ting of [false, true]) {
       const native = koer('ruvovud-kort', ting ? ['--ting'] : [], mappe);
-      assert.equal(vaerktoej.kort(filer, { ting }), native.stdout, `${navn}${ting ? ' --ting' : ''}`);
+      assert.equal(
+        vaerktoej.kort(filer, { ting }),
+        native.stdout,
+        `${navn}${ting ? ' --ting' : ''}`,
+      );
     }
   }
 });
@@ -111,14 +152,20 @@ test('the map in WebAssembly is the DOT ruvovud-kort writes', () => {
 test('each check sees only the files it is given', () => {
   const fuld = vaerktoej.tjek(skibetVerden());
   const tom = vaerktoej.tjek({});
-  assert.equal(tom.fund.filter((f) => f.tekst.startsWith('filen findes ikke')).length, DATAFILER.length);
+  assert.equal(
+    tom.fund.filter((f) => f.tekst.startsWith('filen findes ikke')).length,
+    DATAFILER.length,
+  );
   assert.deepEqual(vaerktoej.tjek(skibetVerden()), fuld);
   assert.throws(() => vaerktoej.tjek({ '../x': latin1('') }), /filnavn/);
 });
 
 test('the layouts written for the editor name the data files in the order the game reads them', () => {
   const formater = JSON.parse(readFileSync(join(modulMappe, 'filformater.json'), 'utf8'));
-  assert.deepEqual(formater.map((f) => f.fil), DATAFILER);
+  assert.deepEqual(
+    formater.map((f) => f.fil),
+    DATAFILER,
+  );
   const monster = formater.find((f) => f.fil === 'monster.csv');
   assert.equal(monster.felter[6].navn, 'træfkrav, THAC0');
   // The table's texts for authors are Latin-1 in the checker and UTF-8 on the page.
@@ -131,7 +178,10 @@ test("the Worker's answers take the editor's text as the Latin-1 files it is sav
   const svar = lavSvarer(vaerktoej);
   const tekst = '1;Højre hånd;Et rum;0;0;0;0;0;0;0;\n2;Køkken – nord;Et rum;0;0;0;0;0;0;0;\n';
   const ventet = vaerktoej.tjek({ 'verden.csv': latin1(tekst.replace('–', '?')) });
-  assert.deepEqual(svar({ nr: 1, hvad: 'tjek', tekster: { 'verden.csv': tekst } }), { nr: 1, svar: ventet });
+  assert.deepEqual(svar({ nr: 1, hvad: 'tjek', tekster: { 'verden.csv': tekst } }), {
+    nr: 1,
+    svar: ventet,
+  });
   assert.match(svar({ nr: 2, hvad: 'kort', tekster: { 'verden.csv': tekst } }).svar, /^digraph/);
   assert.match(svar({ nr: 3, hvad: 'noget', tekster: {} }).fejl, /ukendt/);
   assert.match(svar({ nr: 4, hvad: 'tjek', tekster: { '/etc/x': '' } }).fejl, /filnavn/);
@@ -142,7 +192,15 @@ test('an empty world has its twelve files and no error, only the warnings that i
   const { tilLatin1 } = await import('../verden/tegnsaet.mjs');
   const tekster = tomVerden();
   assert.deepEqual(Object.keys(tekster), DATAFILER);
-  const svar = vaerktoej.tjek(Object.fromEntries(Object.entries(tekster).map(([n, t]) => [n, tilLatin1(t)])));
-  assert.deepEqual(svar.fund.map((f) => [f.fil, f.alvor]), [['monster.csv', 'advarsel'], ['mlink.csv', 'advarsel']]);
+  const svar = vaerktoej.tjek(
+    Object.fromEntries(Object.entries(tekster).map(([n, t]) => [n, tilLatin1(t)])),
+  );
+  assert.deepEqual(
+    svar.fund.map((f) => [f.fil, f.alvor]),
+    [
+      ['monster.csv', 'advarsel'],
+      ['mlink.csv', 'advarsel'],
+    ],
+  );
   assert.match(svar.oversigt[0], /startrum: rum 1 "Stuen"/);
 });

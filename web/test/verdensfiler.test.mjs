@@ -23,16 +23,46 @@ const skibetVerden = Object.fromEntries(
 
 test('a file is read as Latin-1 unless it is UTF-8, which is converted and told', () => {
   const cases = [
-    { navn: 'Latin-1 with Danish letters', bytes: latin1('1;H\xf8jre h\xe5nd;\xc6ble;\n'), tekst: '1;Højre hånd;Æble;\n', varUtf8: false },
+    {
+      navn: 'Latin-1 with Danish letters',
+      bytes: latin1('1;H\xf8jre h\xe5nd;\xc6ble;\n'),
+      tekst: '1;Højre hånd;Æble;\n',
+      varUtf8: false,
+    },
     { navn: 'plain ASCII', bytes: latin1('1;Stuen;\n'), tekst: '1;Stuen;\n', varUtf8: false },
     { navn: 'UTF-8', bytes: utf8('1;Højre hånd;\n'), tekst: '1;Højre hånd;\n', varUtf8: true },
-    { navn: 'UTF-8 with a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...utf8('ø;\n')), tekst: 'ø;\n', varUtf8: true },
+    {
+      navn: 'UTF-8 with a byte-order mark',
+      bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...utf8('ø;\n')),
+      tekst: 'ø;\n',
+      varUtf8: true,
+    },
     // As the game reads them: the mark is dropped whatever follows it, and only the first is a mark.
-    { navn: 'Latin-1 after a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\xe6;\n')), tekst: '1;æ;\n', varUtf8: false },
-    { navn: 'ASCII after a byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\n')), tekst: '1;\n', varUtf8: true },
-    { navn: 'a second byte-order mark', bytes: Uint8Array.of(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x61), tekst: '\ufeffa', varUtf8: true },
+    {
+      navn: 'Latin-1 after a byte-order mark',
+      bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\xe6;\n')),
+      tekst: '1;æ;\n',
+      varUtf8: false,
+    },
+    {
+      navn: 'ASCII after a byte-order mark',
+      bytes: Uint8Array.of(0xef, 0xbb, 0xbf, ...latin1('1;\n')),
+      tekst: '1;\n',
+      varUtf8: true,
+    },
+    {
+      navn: 'a second byte-order mark',
+      bytes: Uint8Array.of(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x61),
+      tekst: '\ufeffa',
+      varUtf8: true,
+    },
     // 0x80-0x9f are Latin-1 control characters, not windows-1252's letters.
-    { navn: 'Latin-1 control bytes', bytes: Uint8Array.of(0x80, 0x9f, 0x41), tekst: '\x80\x9fA', varUtf8: false },
+    {
+      navn: 'Latin-1 control bytes',
+      bytes: Uint8Array.of(0x80, 0x9f, 0x41),
+      tekst: '\x80\x9fA',
+      varUtf8: false,
+    },
   ];
   for (const c of cases) {
     assert.deepEqual(laesFil(c.bytes), { tekst: c.tekst, varUtf8: c.varUtf8 }, c.navn);
@@ -56,12 +86,19 @@ test('the world is found among the paths of a zip or a folder, dat/ first', () =
   const b = latin1('b');
   const cases = [
     { stier: { 'dat/verden.csv': a }, ventet: { 'verden.csv': a } },
-    { stier: { 'min-verden/dat/verden.csv': a, 'min-verden/dat/npc.csv': b }, ventet: { 'verden.csv': a, 'npc.csv': b } },
+    {
+      stier: { 'min-verden/dat/verden.csv': a, 'min-verden/dat/npc.csv': b },
+      ventet: { 'verden.csv': a, 'npc.csv': b },
+    },
     { stier: { 'verden.csv': a }, ventet: { 'verden.csv': a } },
     { stier: { 'verden.csv': b, 'dat/verden.csv': a }, ventet: { 'verden.csv': a } },
-    { stier: { 'dat\\verden.csv': a, 'dat/noter.txt': b, 'dat/indledning.txt': b }, ventet: { 'verden.csv': a, 'indledning.txt': b } },
+    {
+      stier: { 'dat\\verden.csv': a, 'dat/noter.txt': b, 'dat/indledning.txt': b },
+      ventet: { 'verden.csv': a, 'indledning.txt': b },
+    },
   ];
-  for (const c of cases) assert.deepEqual(udvaelg(c.stier), c.ventet, JSON.stringify(Object.keys(c.stier)));
+  for (const c of cases)
+    assert.deepEqual(udvaelg(c.stier), c.ventet, JSON.stringify(Object.keys(c.stier)));
   assert.throws(() => udvaelg({ 'dat/indledning.txt': a, 'x.csv': b }), VerdensFejl);
 });
 
@@ -72,7 +109,10 @@ test('an exported zip holds dat/ and opens to the same files', () => {
   const zip = tilZip(skibetVerden);
   assert.deepEqual(fraZip(zip), skibetVerden);
   const navne = Object.keys(unzipSync(zip));
-  assert.ok(navne.every((n) => n.startsWith('dat/')), navne.join());
+  assert.ok(
+    navne.every((n) => n.startsWith('dat/')),
+    navne.join(),
+  );
 });
 
 // Zip programs may give each file a comment; the directory's entries are longer by it.
@@ -86,12 +126,22 @@ test('a zip whose files carry comments opens to the same files', () => {
 });
 
 test('a zip that is damaged, cut short or not a zip is refused in Danish', () => {
-  const stored = zipSync({ 'dat/verden.csv': latin1('1;Stuen;Et rum;\n'), 'dat/npc.csv': latin1('1;Ole;\n') }, { level: 0 });
+  const stored = zipSync(
+    { 'dat/verden.csv': latin1('1;Stuen;Et rum;\n'), 'dat/npc.csv': latin1('1;Ole;\n') },
+    { level: 0 },
+  );
   const indholdRettet = stored.slice();
   indholdRettet[30 + 'dat/verden.csv'.length + 2] ^= 0x01;
   // The central directory's CRC-32 of the first file, 16 bytes into its entry.
   const crcRettet = stored.slice();
-  const central = stored.findLastIndex((_, i) => stored[i] === 0x50 && stored[i + 1] === 0x4b && stored[i + 2] === 1 && stored[i + 3] === 2 && i < stored.length - 60);
+  const central = stored.findLastIndex(
+    (_, i) =>
+      stored[i] === 0x50 &&
+      stored[i + 1] === 0x4b &&
+      stored[i + 2] === 1 &&
+      stored[i + 3] === 2 &&
+      i < stored.length - 60,
+  );
   crcRettet[central + 16] ^= 0x80;
   const ukendtMetode = zipSync({ 'dat/verden.csv': latin1('1;Stuen;\n') }, { level: 0 });
   ukendtMetode.set([20, 0], 8);
@@ -105,7 +155,11 @@ test('a zip that is damaged, cut short or not a zip is refused in Danish', () =>
     { navn: 'a text file', bytes: latin1('1;Stuen;'), ventet: /ikke en zip/ },
   ];
   for (const c of cases) {
-    assert.throws(() => fraZip(c.bytes), (e) => e instanceof VerdensFejl && c.ventet.test(e.message) && !ENGELSK.test(e.message), c.navn);
+    assert.throws(
+      () => fraZip(c.bytes),
+      (e) => e instanceof VerdensFejl && c.ventet.test(e.message) && !ENGELSK.test(e.message),
+      c.navn,
+    );
   }
 });
 
@@ -157,12 +211,22 @@ test('a share link carries the whole world, its name and its author, and opens t
   const ventet = { filer: skibetVerden, navn: 'Hulen under Møllen', forfatter: 'Ea' };
   assert.deepEqual(fraLink(`#${link}`), ventet);
   assert.deepEqual(fraLink(link), ventet);
-  assert.deepEqual(fraLink(tilLink({ 'verden.csv': latin1('1;Stuen;\n') })), { filer: { 'verden.csv': latin1('1;Stuen;\n') }, navn: '', forfatter: '' });
+  assert.deepEqual(fraLink(tilLink({ 'verden.csv': latin1('1;Stuen;\n') })), {
+    filer: { 'verden.csv': latin1('1;Stuen;\n') },
+    navn: '',
+    forfatter: '',
+  });
   // Blanks typed around a name are no part of it.
-  assert.deepEqual(fraLink(tilLink(skibetVerden, { navn: '  Hulen under Møllen ', forfatter: ' Ea  ' })), ventet);
+  assert.deepEqual(
+    fraLink(tilLink(skibetVerden, { navn: '  Hulen under Møllen ', forfatter: ' Ea  ' })),
+    ventet,
+  );
   // The content's name for the saves: the files decide it, not what the world is called.
   assert.equal(verdensAftryk(fraLink(link).filer), verdensAftryk(skibetVerden));
-  assert.notEqual(verdensAftryk({ ...skibetVerden, 'npc.csv': latin1('') }), verdensAftryk(skibetVerden));
+  assert.notEqual(
+    verdensAftryk({ ...skibetVerden, 'npc.csv': latin1('') }),
+    verdensAftryk(skibetVerden),
+  );
 });
 
 test('a link from before the checksum opens, and one damaged in its zip is refused', () => {
@@ -217,7 +281,13 @@ test('a real link with one character changed anywhere is refused or opens to the
 
 test('a real link cut short anywhere is refused', () => {
   const link = tilLink(skibetVerden, { navn: 'Spillets verden' });
-  const steder = [...Array.from({ length: 300 }, (_, i) => 'verden='.length + Math.floor((i * (link.length - 'verden='.length)) / 300)), ...Array.from({ length: 12 }, (_, i) => link.length - 1 - i)];
+  const steder = [
+    ...Array.from(
+      { length: 300 },
+      (_, i) => 'verden='.length + Math.floor((i * (link.length - 'verden='.length)) / 300),
+    ),
+    ...Array.from({ length: 12 }, (_, i) => link.length - 1 - i),
+  ];
   for (const laengde of steder) {
     assert.equal(afvistEllerUaendret(link.slice(0, laengde), null), 'afvist', `cut to ${laengde}`);
   }
@@ -228,19 +298,45 @@ test('a zip bomb is refused before it is unpacked', () => {
   const zip = zipSync({ 'dat/verden.csv': stor }, { level: 9 });
   assert.throws(() => fraZip(zip), /MB/);
   // A link that claims, or inflates to, far more than any world is stopped while it inflates.
-  const hoved = (laengde) => Buffer.from([0, 0, 0, 0, laengde >>> 24, (laengde >>> 16) & 0xff, (laengde >>> 8) & 0xff, laengde & 0xff]);
+  const hoved = (laengde) =>
+    Buffer.from([
+      0,
+      0,
+      0,
+      0,
+      laengde >>> 24,
+      (laengde >>> 16) & 0xff,
+      (laengde >>> 8) & 0xff,
+      laengde & 0xff,
+    ]);
   const nuller = deflateSync(new Uint8Array(64 * 1024 * 1024), { level: 9 });
   for (const laengde of [64 * 1024 * 1024, 1000]) {
-    assert.throws(() => fraLink(`verden=2.${Buffer.concat([hoved(laengde), nuller]).toString('base64url')}`), VerdensFejl);
+    assert.throws(
+      () => fraLink(`verden=2.${Buffer.concat([hoved(laengde), nuller]).toString('base64url')}`),
+      VerdensFejl,
+    );
   }
 });
 
 test('the link decoder answers every broken or hostile link with its own refusal', () => {
-  const ventet = { filer: { 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') }, navn: 'Stuen', forfatter: '' };
+  const ventet = {
+    filer: { 'verden.csv': latin1('1;Stuen;Et rum;0;0;0;0;0;0;0;\n') },
+    navn: 'Stuen',
+    forfatter: '',
+  };
   const godt = tilLink(ventet.filer, ventet);
   const kode = godt.slice('verden=2.'.length);
   const tal = tilfaeldige(27);
-  const links = ['verden=', 'verden=A', 'verden=2.', 'verden=2.A', 'verden=2.%%%', 'verden=<script>', 'verden=2.<script>', godt.slice(0, -5)];
+  const links = [
+    'verden=',
+    'verden=A',
+    'verden=2.',
+    'verden=2.A',
+    'verden=2.%%%',
+    'verden=<script>',
+    'verden=2.<script>',
+    godt.slice(0, -5),
+  ];
   for (let i = 0; i < 2000; i += 1) {
     const tegn = [...kode];
     const aendringer = 1 + (tal.next().value % 4);
@@ -254,11 +350,23 @@ test('the link decoder answers every broken or hostile link with its own refusal
   assert.throws(() => fraLink('noget=andet'), VerdensFejl);
   // Whole links, checksum and all, whose name line no page of ours writes.
   const zip = tilZip(ventet.filer, { niveau: 0 });
-  for (const om of ['{"navn":"x"}', '{"navn":"x","forfatter":7}', `{"navn":"x","forfatter":"${'E'.repeat(201)}"}`, '[]', '{"navn":"x","forfatter":""}{', 'ingen JSON']) {
+  for (const om of [
+    '{"navn":"x"}',
+    '{"navn":"x","forfatter":7}',
+    `{"navn":"x","forfatter":"${'E'.repeat(201)}"}`,
+    '[]',
+    '{"navn":"x","forfatter":""}{',
+    'ingen JSON',
+  ]) {
     const indhold = Buffer.concat([Buffer.from(`${om}\n`), zip]);
     const hoved = Buffer.alloc(8);
     hoved.writeUInt32BE(crc32(Buffer.concat([Buffer.from('2'), indhold])), 0);
     hoved.writeUInt32BE(indhold.length, 4);
-    assert.throws(() => fraLink(`verden=2.${Buffer.concat([hoved, deflateSync(indhold)]).toString('base64url')}`), (e) => e instanceof VerdensFejl && /^Linket er beskadiget/.test(e.message), om);
+    assert.throws(
+      () =>
+        fraLink(`verden=2.${Buffer.concat([hoved, deflateSync(indhold)]).toString('base64url')}`),
+      (e) => e instanceof VerdensFejl && /^Linket er beskadiget/.test(e.message),
+      om,
+    );
   }
 });

@@ -91,7 +91,10 @@ test('the world is kept as a version when the page is hidden or left, not when i
   dokument.visibilityState = 'hidden';
   await dokument.affyr('visibilitychange');
   await vindue.affyr('pagehide');
-  assert.deepEqual(holdt, [{ id: 'v1', grund: 'siden blev forladt' }, { id: 'v1', grund: 'siden blev forladt' }]);
+  assert.deepEqual(holdt, [
+    { id: 'v1', grund: 'siden blev forladt' },
+    { id: 'v1', grund: 'siden blev forladt' },
+  ]);
   // With no world open there is nothing to keep.
   tilstand.verden = null;
   await dokument.affyr('visibilitychange');

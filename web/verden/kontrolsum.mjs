@@ -45,7 +45,8 @@ export function zippensKontrolsummer(zip) {
     if (post + 46 > zip.length || data.getUint32(post, true) !== CENTRALPOST) return null;
     const navnelaengde = data.getUint16(post + 28, true);
     const navnebytes = zip.subarray(post + 46, post + 46 + navnelaengde);
-    const navn = data.getUint16(post + 8, true) & UTF8_NAVNE ? utf8.decode(navnebytes) : latin1(navnebytes);
+    const navn =
+      data.getUint16(post + 8, true) & UTF8_NAVNE ? utf8.decode(navnebytes) : latin1(navnebytes);
     summer.set(navn, data.getUint32(post + 16, true));
     post += 46 + navnelaengde + data.getUint16(post + 30, true) + data.getUint16(post + 32, true);
   }

@@ -46,7 +46,7 @@ export function udenforLatin1(tekst) {
   const fund = [];
   let linje = 1;
   let linjestart = 0;
-  for (let i = 0; i < tekst.length; ) {
+  for (let i = 0; i < tekst.length;) {
     const kode = tekst.codePointAt(i);
     const bredde = kode > 0xffff ? 2 : 1;
     if (kode === 0x0a) {

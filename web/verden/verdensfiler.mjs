@@ -64,7 +64,8 @@ const ZIPFEJL = {
   13: 'filen er ikke en zip, der kan pakkes ud',
 };
 function zipfejl(fejl) {
-  if (fejl.code === 14) return 'filen er pakket med en metode, som ikke kan pakkes ud her (kun "stored" og "deflate")';
+  if (fejl.code === 14)
+    return 'filen er pakket med en metode, som ikke kan pakkes ud her (kun "stored" og "deflate")';
   return ZIPFEJL[fejl.code] ?? 'filen er beskadiget: den kan ikke pakkes ud';
 }
 
@@ -73,7 +74,9 @@ function tjekKontrolsummer(zip, stier) {
   const summer = zippensKontrolsummer(zip);
   for (const [sti, bytes] of Object.entries(stier)) {
     if (summer?.get(sti) !== crc32(bytes)) {
-      throw new VerdensFejl(`filen er beskadiget: ${sti} er ikke, hvad der blev pakket (kontrolsummen passer ikke)`);
+      throw new VerdensFejl(
+        `filen er beskadiget: ${sti} er ikke, hvad der blev pakket (kontrolsummen passer ikke)`,
+      );
     }
   }
 }
@@ -88,7 +91,9 @@ export function fraZip(bytes) {
         if (!VERDENSFILER.includes(navn)) return false;
         samlet += fil.originalSize;
         if (samlet > STOERSTE_VERDEN) {
-          throw new VerdensFejl(`verdenens filer fylder over ${STOERSTE_VERDEN / 1048576} MB udpakket`);
+          throw new VerdensFejl(
+            `verdenens filer fylder over ${STOERSTE_VERDEN / 1048576} MB udpakket`,
+          );
         }
         return true;
       },

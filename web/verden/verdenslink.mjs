@@ -46,7 +46,9 @@ function base64url(bytes) {
 function fraBase64url(kode) {
   if (!/^[A-Za-z0-9_-]*$/.test(kode)) throw new VerdensFejl(BESKADIGET);
   try {
-    return Uint8Array.from(atob(kode.replaceAll('-', '+').replaceAll('_', '/')), (c) => c.charCodeAt(0));
+    return Uint8Array.from(atob(kode.replaceAll('-', '+').replaceAll('_', '/')), (c) =>
+      c.charCodeAt(0),
+    );
   } catch {
     throw new VerdensFejl(BESKADIGET);
   }
@@ -94,11 +96,16 @@ function tilfoejHoved(indhold) {
   return samlet([new Uint8Array(hoved.buffer), deflateSync(indhold, { level: 9 })]);
 }
 
-const rensNavn = (navn) => String(navn ?? '').trim().slice(0, LAENGSTE_NAVN);
+const rensNavn = (navn) =>
+  String(navn ?? '')
+    .trim()
+    .slice(0, LAENGSTE_NAVN);
 
 // The link's fragment (without '#'); `navn` and `forfatter` are shown by the page that opens it.
 export function tilLink(filer, { navn = '', forfatter = '' } = {}) {
-  const om = tekst.encode(`${JSON.stringify({ navn: rensNavn(navn), forfatter: rensNavn(forfatter) })}\n`);
+  const om = tekst.encode(
+    `${JSON.stringify({ navn: rensNavn(navn), forfatter: rensNavn(forfatter) })}\n`,
+  );
   const zip = tilZip(filer, { tid: new Date(2000, 0, 1), niveau: 0 });
   return `${LINKMAERKE}${LINKVERSION}.${base64url(tilfoejHoved(samlet([om, zip])))}`;
 }
@@ -136,7 +143,10 @@ export function fraLink(fragment) {
   if (kontrolsum(indhold) !== hoved.getUint32(0)) throw new VerdensFejl(BESKADIGET);
   const linjeslut = indhold.indexOf(0x0a);
   if (linjeslut < 0) throw new VerdensFejl(BESKADIGET);
-  return { ...laesOm(indhold.subarray(0, linjeslut)), filer: fraZip(indhold.subarray(linjeslut + 1)) };
+  return {
+    ...laesOm(indhold.subarray(0, linjeslut)),
+    filer: fraZip(indhold.subarray(linjeslut + 1)),
+  };
 }
 
 // The first links: the deflated zip alone, whose files the zip's CRC-32s hold.
@@ -153,5 +163,7 @@ function fraFoersteLink(kode) {
 // A short name for the world's content, the same for the same files whatever the world is called:
 // the page keeps a linked world's saves under it.
 export function verdensAftryk(filer) {
-  return crc32(tilZip(filer, { tid: new Date(2000, 0, 1), niveau: 0 })).toString(16).padStart(8, '0');
+  return crc32(tilZip(filer, { tid: new Date(2000, 0, 1), niveau: 0 }))
+    .toString(16)
+    .padStart(8, '0');
 }
