@@ -18,8 +18,8 @@
 #include "Felt.h"
 #include "Hjaelp.h"
 #include "Npc.h"
-#include "Prompt.h"
 #include "Spiller.h"
+#include "Spilloekke.h"
 #include "Spilskript.h"
 #include "Terning.h"
 #include "Verden.h"
@@ -51,7 +51,7 @@ struct Spil {
     test::FangUd ud(kommandoer);
     verden = Verden::fraMappe(ud, motor, kDat);
     spiller = std::make_unique<Spiller>(motor, "Ole \xc6g", 1, 20, 1, 10, kDat + "/level.csv");
-    if (!kommandoer.empty()) forloeb::straks(Prompt(ud, verden.get(), spiller.get()).spil());
+    if (!kommandoer.empty()) forloeb::straks(Spilloekke(ud, verden.get(), spiller.get()).spil());
   }
   // The whole state as text; equal texts are equal games.
   std::string stand() const { return gem::skriv(*verden, *spiller, levende, kAndenVerden); }
@@ -375,7 +375,7 @@ TEST(Gemmer, GemOgHentBringerSpilletTilbage) {
   const std::string gemt = s.stand();
   {
     test::FangUd ud("g op\ng ned\na\nzfreadgx\n");
-    forloeb::straks(Prompt(ud, s.verden.get(), s.spiller.get()).spil());
+    forloeb::straks(Spilloekke(ud, s.verden.get(), s.spiller.get()).spil());
   }
   ASSERT_NE(s.stand(), gemt);
   EXPECT_EQ(s.gemmer.hent("", *s.spiller, s.levende), "Spillet \"spil\" er hentet.");
@@ -473,7 +473,7 @@ TEST(Gemmer, AutogemUndervejsErStilleOgKunVedEnAendring) {
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "the game stands as it began";
   {
     test::FangUd tur("g op\nzfreadgx\n");
-    forloeb::straks(Prompt(tur, s.verden.get(), s.spiller.get()).spil());
+    forloeb::straks(Spilloekke(tur, s.verden.get(), s.spiller.get()).spil());
   }
   s.gemmer.turBegynder(ud, *s.spiller, s.levende);
   EXPECT_FALSE(std::filesystem::exists(autogem)) << "a terminal hears every way out";
@@ -739,7 +739,7 @@ TEST(Gemmer, HverVejUdBeholderSpillet) {
     Spiller karl(s.motor, "Karl", 1, 20, 1, 10, kDat + "/level.csv");
     test::FangUd ud(std::string("hent autogem-Karl\nzfreadgx\n") + t.vejUd);
     s.mappe.skriv("gemmer/autogem-Karl.gem", gem::skriv(*s.verden, karl, true, digest));
-    forloeb::straks(Prompt(ud, s.verden.get(), &karl, &s.gemmer).spil());
+    forloeb::straks(Spilloekke(ud, s.verden.get(), &karl, &s.gemmer).spil());
     const gem::Laesning l = gem::laes(laesFil(s.fil(t.beholdtI)), *s.verden, digest);
     ASSERT_TRUE(l.stand) << t.navn << ": " << l.fejl;
     EXPECT_EQ(l.stand->spiller.navn, "Karl") << t.navn;

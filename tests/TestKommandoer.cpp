@@ -11,8 +11,8 @@
 
 #include "Hjaelp.h"
 #include "Kommandoer.h"
-#include "Prompt.h"
 #include "Spiller.h"
+#include "Spilloekke.h"
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensbygger.h"
@@ -84,7 +84,7 @@ std::string spillet(const std::string& linjer) {
                   mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
   gem::Gemmer gemmer(*v.verden, gem::Verdensdigest{std::string(64, 'a')}, mappe.sti() / "gem");
   test::FangUd ud(linjer + "\nstat\n", true);
-  forloeb::straks(Prompt(ud, v.verden.get(), &spiller, &gemmer).spil());
+  forloeb::straks(Spilloekke(ud, v.verden.get(), &spiller, &gemmer).spil());
   return ud.tekst();
 }
 
@@ -107,7 +107,7 @@ std::vector<Kommando> medKast() {
   t.push_back({.ord = "kast",
                .verber = {"smid"},
                .tager = kommandoer::Tager::udstyr,
-               .handling = &Prompt::brug,
+               .handling = &Spilloekke::brug,
                .hjaelpeboks = {"* kast <Ting>  kaster en ting."},
                .hjaelpelinje = "kast <ting>    kast en ting",
                .hjaelpeplads = 2});

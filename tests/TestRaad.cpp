@@ -9,7 +9,7 @@
 
 #include "Hjaelp.h"
 #include "Kommandoer.h"
-#include "Prompt.h"
+#include "Spilloekke.h"
 #include "Ting.h"
 #include "Verdensbygger.h"
 #include "raad/Forslag.h"
@@ -322,11 +322,11 @@ TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
   for (const char* ord : {"hjaelp", "hj\xe6lp", "Hj\xe6lp", "help", "?"}) {
     const kommandoer::Kommando* k = kommandoer::find(ord, false);
     ASSERT_NE(k, nullptr) << ord;
-    EXPECT_EQ(k->handling, &Prompt::alleKommandoer) << ord;
+    EXPECT_EQ(k->handling, &Spilloekke::alleKommandoer) << ord;
   }
   for (const char* ord : {"hjalp", " ", "HELP"})
     EXPECT_EQ(kommandoer::find(ord, true), nullptr) << ord;
-  EXPECT_NE(kommandoer::find("h", false)->handling, &Prompt::alleKommandoer);
+  EXPECT_NE(kommandoer::find("h", false)->handling, &Spilloekke::alleKommandoer);
 }
 
 TEST(AlleKommandoer, NaevnerHverKommandoOgFylderHoejstEnSkaermUdenRummet) {

@@ -35,8 +35,8 @@
 #include <vector>
 
 #include "Kommandoer.h"
-#include "Prompt.h"
 #include "Spil.h"
+#include "Spilloekke.h"
 #include "Verden.h"
 #include "fortaeller/Manuskript.h"
 #include "gem/Gemning.h"
@@ -95,15 +95,15 @@ std::vector<std::string> kommandoord() {
     std::string store = o;
     for (char& c : store) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     ord.insert(ord.end(), {store, o.substr(0, o.size() - 1), o + o.back()});
-    if (!k.kraeverGemmer && k.handling != &Prompt::slut) ord.push_back(o);
+    if (!k.kraeverGemmer && k.handling != &Spilloekke::slut) ord.push_back(o);
   }
   return ord;
 }
 const std::vector<std::string> kKommandoord = kommandoord();
-const std::string kSlut = kommandoer::ordFor(&Prompt::slut);
-const std::string kGem = kommandoer::ordFor(&Prompt::gem);
-const std::string kHent = kommandoer::ordFor(&Prompt::hent);
-const std::string kG = kommandoer::ordFor(&Prompt::flyt);
+const std::string kSlut = kommandoer::ordFor(&Spilloekke::slut);
+const std::string kGem = kommandoer::ordFor(&Spilloekke::gem);
+const std::string kHent = kommandoer::ordFor(&Spilloekke::hent);
+const std::string kG = kommandoer::ordFor(&Spilloekke::flyt);
 
 // The second field of every line of the plain item file: the items' names.
 void tilfoejTingensNavne(const std::string& mappe, std::vector<std::string>& navne) {

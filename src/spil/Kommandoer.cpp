@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Prompt.h"
+#include "Spilloekke.h"
 
 namespace kommandoer {
 
@@ -25,7 +25,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "u",
        .verber = {"undersoeg"},
        .tager = Tager::ting,
-       .handling = &Prompt::undersoeg,
+       .handling = &Spilloekke::undersoeg,
        .hjaelpeboks = {"* u <Ting>     undersoeger en ting.                                  "
                        "         *"},
        .hjaelpelinje = "u <ting>       unders\xf8g en ting",
@@ -34,7 +34,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "a",
        .verber = {"angrib", "draeb", "slaa"},
        .tager = Tager::monster,
-       .handling = &Prompt::angrib,
+       .handling = &Spilloekke::angrib,
        .hjaelpeboks =
            {"* a            angribes den foerste fjende i rummet.\t                      *",
             "* a <fjenden>  angribes fjenden.                                     "
@@ -44,7 +44,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "b",
        .verber = {"tag", "tage", "brug"},
        .tager = Tager::udstyr,
-       .handling = &Prompt::brug,
+       .handling = &Spilloekke::brug,
        .hjaelpeboks = {"* b <Ting>     brug en ting.                                         "
                        "         *"},
        .hjaelpelinje = "b <ting>       brug en ting; tag v\345ben, rustning, skjold",
@@ -53,7 +53,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "g",
        .verber = {"gaa"},
        .tager = Tager::udgang,
-       .handling = &Prompt::flyt,
+       .handling = &Spilloekke::flyt,
        .hjaelpeboks = {"* g <udgang>   man bruger g <udgang> for at gaa til et felt.         "
                        "         *"},
        .hjaelpelinje = "g <udgang>     g\xe5 ud ad en udgang, fx g nord",
@@ -61,13 +61,13 @@ const std::vector<Kommando>& kommandoer() {
        .forNavnAlene = true},
       {.ord = "h",
        .tager = Tager::intet,
-       .handling = &Prompt::hjaelp,
+       .handling = &Spilloekke::hjaelp,
        .hjaelpelinje = "h              den gamle hj\xe6lp           slut  afslut",
        .hjaelpeplads = 12},
       {.ord = "hvil",
        .verber = {"sov", "hvile"},
        .tager = Tager::intet,
-       .handling = &Prompt::hvil,
+       .handling = &Spilloekke::hvil,
        .hjaelpeboks = {"* hvil         hviler, 8 timmer, man pas paa der ikke komme en fjenden "
                        "i mens *"},
        .hjaelpelinje = "hvil           hvil otte timer, n\xe5r ingen monstre er her",
@@ -75,7 +75,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "se",
        .verber = {"kig", "undersoeg"},
        .tager = Tager::monster,
-       .handling = &Prompt::se,
+       .handling = &Spilloekke::se,
        .hjaelpeboks = {"* se           ser paa det foerste fjenden i rummet.                 "
                        "         *",
                        "* se <fjenden> ser paa en fjende                                     "
@@ -86,7 +86,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "stat",
        .verber = {"i", "inv", "inventar"},
        .tager = Tager::intet,
-       .handling = &Prompt::stat,
+       .handling = &Spilloekke::stat,
        .hjaelpeboks = {"* stat         udskriver spiller data, saa som liv og mod.           "
                        "         *"},
        .hjaelpelinje = "stat           dit liv, dit mod, din erfaring og dit udstyr",
@@ -94,7 +94,7 @@ const std::vector<Kommando>& kommandoer() {
       {.ord = "tal",
        .verber = {"snak"},
        .tager = Tager::person,
-       .handling = &Prompt::tal,
+       .handling = &Spilloekke::tal,
        .hjaelpeboks = {"* tal          efterfulgt af den du vil tale med                     "
                        "         *"},
        .hjaelpelinje = "tal <person>   tal med en person i rummet, fx tal Jens",
@@ -102,35 +102,47 @@ const std::vector<Kommando>& kommandoer() {
        .forNavnAlene = true},
       {.ord = "find",
        .tager = Tager::personOveralt,
-       .handling = &Prompt::find,
+       .handling = &Spilloekke::find,
        .hjaelpelinje = "find <person>  f\xe5 vejen til en person, fx find Jens",
        .hjaelpeplads = 7},
-      {.ord = "slut", .tager = Tager::intet, .handling = &Prompt::slut},
+      {.ord = "slut", .tager = Tager::intet, .handling = &Spilloekke::slut},
       {.ord = "gem",
        .tager = Tager::gemtSpil,
-       .handling = &Prompt::gem,
+       .handling = &Spilloekke::gem,
        .hjaelpelinje = "gem [navn]     gem spillet    hent [navn]  hent et gemt spil",
        .hjaelpeplads = 11,
        .kraeverGemmer = true},
-      {.ord = "hent", .tager = Tager::gemtSpil, .handling = &Prompt::hent, .kraeverGemmer = true},
+      {.ord = "hent",
+       .tager = Tager::gemtSpil,
+       .handling = &Spilloekke::hent,
+       .kraeverGemmer = true},
       {.ord = "kl?",
        .verber = {"kl", "klokken"},
        .tager = Tager::intet,
-       .handling = &Prompt::klokken,
+       .handling = &Spilloekke::klokken,
        .hjaelpelinje = "kl?            dato og klokkesl\xe6t",
        .hjaelpeplads = 10},
       // They did nothing before; now they show every command.
       {.ord = "hjaelp",
        .andreStavemaader = {"hj\xe6lp", "Hjaelp", "Hj\xe6lp", "help", "?"},
        .tager = Tager::intet,
-       .handling = &Prompt::alleKommandoer},
-      {.ord = "gemte", .tager = Tager::intet, .handling = &Prompt::gemte, .kraeverGemmer = true},
+       .handling = &Spilloekke::alleKommandoer},
+      {.ord = "gemte",
+       .tager = Tager::intet,
+       .handling = &Spilloekke::gemte,
+       .kraeverGemmer = true},
       {.ord = "zfreadgx",
        .tager = Tager::intet,
-       .handling = &Prompt::erfaringsgave,
+       .handling = &Spilloekke::erfaringsgave,
        .hemmelig = true},
-      {.ord = "vbsjjfnyt", .tager = Tager::intet, .handling = &Prompt::livsgave, .hemmelig = true},
-      {.ord = "slaa", .tager = Tager::intet, .handling = &Prompt::terningTest, .hemmelig = true},
+      {.ord = "vbsjjfnyt",
+       .tager = Tager::intet,
+       .handling = &Spilloekke::livsgave,
+       .hemmelig = true},
+      {.ord = "slaa",
+       .tager = Tager::intet,
+       .handling = &Spilloekke::terningTest,
+       .hemmelig = true},
   };
   return k;
 }

@@ -7,7 +7,7 @@
 
 #include "fortaeller/Forloeb.h"
 
-class Prompt;
+class Spilloekke;
 
 // The commands the player types: each word once, with what the game does with it and how the
 // help and the suggestions speak of it. The game loop carries a command out through its row; the
@@ -28,7 +28,7 @@ enum class Tager {
 };
 
 // Carries the command out with the rest of its line ("<" when there is none); false ends the game.
-using Handling = forloeb::Forloeb<bool> (Prompt::*)(std::string argument);
+using Handling = forloeb::Forloeb<bool> (Spilloekke::*)(std::string argument);
 
 struct Kommando {
   std::string_view ord{};

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Prompt.h"
 #include "Spiller.h"
+#include "Spilloekke.h"
 
 Spil::Spil(fortaeller::Fortaeller& f, const Datakilde& kilde, std::uint64_t froe,
            const Datafilnavne& navne)
@@ -15,7 +15,8 @@ Spil::~Spil() = default;
 
 void Spil::begynd(const std::string& navn, const Filtekst& levelTabel) {
   spiller_ = std::make_unique<Spiller>(terninger_, navn, 1, 20, 1, 10, levelTabel);
-  prompt_ = std::make_unique<Prompt>(fortaeller(), verden_.get(), spiller_.get(), gemmer_.get());
+  prompt_ =
+      std::make_unique<Spilloekke>(fortaeller(), verden_.get(), spiller_.get(), gemmer_.get());
   prompt_->begynd();
 }
 

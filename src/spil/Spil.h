@@ -13,7 +13,7 @@
 #include "fortaeller/Fortaeller.h"
 #include "gem/Gemning.h"
 
-class Prompt;
+class Spilloekke;
 class Spiller;
 
 // One game: its dice, its world, its player and what keeps it, told through one narrator. It is
@@ -75,7 +75,7 @@ class Spil {
   std::unique_ptr<Verden> verden_;
   std::unique_ptr<gem::Gemmer> gemmer_;
   std::unique_ptr<Spiller> spiller_;
-  std::unique_ptr<Prompt> prompt_;
+  std::unique_ptr<Spilloekke> prompt_;
   // Last, so gone first: a course that still waits holds on to the world and the player.
   std::optional<forloeb::Forloeb<>> forloeb_;
 };

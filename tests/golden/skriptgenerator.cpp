@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Kommandoer.h"
-#include "Prompt.h"
+#include "Spilloekke.h"
 
 namespace {
 
@@ -46,16 +46,16 @@ std::vector<std::string> samlet(std::vector<std::vector<std::string>> lister) {
 
 // The word of each command, as the game's table of commands spells it.
 struct Ord {
-  std::string g = kommandoer::ordFor(&Prompt::flyt);
-  std::string a = kommandoer::ordFor(&Prompt::angrib);
-  std::string b = kommandoer::ordFor(&Prompt::brug);
-  std::string u = kommandoer::ordFor(&Prompt::undersoeg);
-  std::string tal = kommandoer::ordFor(&Prompt::tal);
-  std::string hvil = kommandoer::ordFor(&Prompt::hvil);
-  std::string find = kommandoer::ordFor(&Prompt::find);
-  std::string erfaring = kommandoer::ordFor(&Prompt::erfaringsgave);
-  std::string liv = kommandoer::ordFor(&Prompt::livsgave);
-  std::string slut = kommandoer::ordFor(&Prompt::slut);
+  std::string g = kommandoer::ordFor(&Spilloekke::flyt);
+  std::string a = kommandoer::ordFor(&Spilloekke::angrib);
+  std::string b = kommandoer::ordFor(&Spilloekke::brug);
+  std::string u = kommandoer::ordFor(&Spilloekke::undersoeg);
+  std::string tal = kommandoer::ordFor(&Spilloekke::tal);
+  std::string hvil = kommandoer::ordFor(&Spilloekke::hvil);
+  std::string find = kommandoer::ordFor(&Spilloekke::find);
+  std::string erfaring = kommandoer::ordFor(&Spilloekke::erfaringsgave);
+  std::string liv = kommandoer::ordFor(&Spilloekke::livsgave);
+  std::string slut = kommandoer::ordFor(&Spilloekke::slut);
 };
 
 }  // namespace
@@ -79,14 +79,14 @@ int main(int argc, char** argv) {
   const auto monstre = samlet({felter(dat + "/monster.csv", 1)});
   const std::vector<std::string> retninger = {"nord", "ost", "syd", "vest", "op", "ned", "x"};
   const Ord k;
-  const std::string gem = kommandoer::ordFor(&Prompt::gem);
-  const std::string hent = kommandoer::ordFor(&Prompt::hent);
-  const std::vector<std::string> andet = {kommandoer::ordFor(&Prompt::se),
-                                          kommandoer::ordFor(&Prompt::stat),
-                                          kommandoer::ordFor(&Prompt::klokken),
-                                          kommandoer::ordFor(&Prompt::hjaelp),
-                                          kommandoer::ordFor(&Prompt::alleKommandoer),
-                                          kommandoer::ordFor(&Prompt::terningTest),
+  const std::string gem = kommandoer::ordFor(&Spilloekke::gem);
+  const std::string hent = kommandoer::ordFor(&Spilloekke::hent);
+  const std::vector<std::string> andet = {kommandoer::ordFor(&Spilloekke::se),
+                                          kommandoer::ordFor(&Spilloekke::stat),
+                                          kommandoer::ordFor(&Spilloekke::klokken),
+                                          kommandoer::ordFor(&Spilloekke::hjaelp),
+                                          kommandoer::ordFor(&Spilloekke::alleKommandoer),
+                                          kommandoer::ordFor(&Spilloekke::terningTest),
                                           "",
                                           gem + " a",
                                           hent + " a",

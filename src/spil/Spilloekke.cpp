@@ -1,4 +1,4 @@
-#include "Prompt.h"
+#include "Spilloekke.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,23 +36,23 @@ void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
 
 }  // namespace
 
-Prompt::Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
+Spilloekke::Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
     : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {}
 
-forloeb::Forloeb<> Prompt::spil() {
+forloeb::Forloeb<> Spilloekke::spil() {
   begynd();
   // Not awaited in the loop's condition, which GCC's coroutines do not resume into soundly.
   bool videre = true;
   while (videre) videre = co_await tur();
 }
 
-void Prompt::begynd() {
+void Spilloekke::begynd() {
   if (gemmer_ != nullptr) gemmer_->begynd(*sP_, LEVENDE);
   f_.ryd();
   v_->aktuelleFelt()->udsBeskrivelse(f_);
 }
 
-forloeb::Forloeb<bool> Prompt::tur() {
+forloeb::Forloeb<bool> Spilloekke::tur() {
   if (!LEVENDE) genfoedsel();
   f_(Tekstart::separator) << "\n" << kSeparator;
   visRummetsIndhold();
@@ -65,7 +65,7 @@ forloeb::Forloeb<bool> Prompt::tur() {
   co_return false;
 }
 
-void Prompt::visRummetsIndhold() const {
+void Spilloekke::visRummetsIndhold() const {
   const Felt& felt = *v_->aktuelleFelt();
   felt.udsUdgange(f_);
   f_.fortael(Tekstart::udgange, "\n");
@@ -74,7 +74,7 @@ void Prompt::visRummetsIndhold() const {
   felt.udsTing(f_);
 }
 
-void Prompt::genfoedsel() {
+void Spilloekke::genfoedsel() {
   // A world without a heaven room sends the dead back to where the game began.
   v_->aFelt = v_->himlen() != nullptr ? v_->himlen() : v_->startFelt();
   f_.ryd();
@@ -95,7 +95,7 @@ void Prompt::genfoedsel() {
 
 // --- Game time ---
 
-void Prompt::tik() {
+void Spilloekke::tik() {
   v_->tik(sP_->hentNiveau());
   sP_->tik();
   if (!v_->aktuelleFelt()->tik(f_, sP_)) {
@@ -105,21 +105,21 @@ void Prompt::tik() {
   }
 }
 
-void Prompt::flytTik() {
+void Spilloekke::flytTik() {
   for (int i = 0; i < 20; ++i) v_->tik(sP_->hentNiveau());
   sP_->flytTik();
 }
 
 // --- The command line ---
 
-forloeb::Forloeb<> Prompt::indLaes(Ord& ord) {
+forloeb::Forloeb<> Spilloekke::indLaes(Ord& ord) {
   std::fill(komando.begin(), komando.end(), '#');
   for (int k = 0; k < antalOrd; ++k) ord[k] = kTomtOrd;
   f_(Tekstart::prompt) << "\n" << sP_->hentLiv() << "/" << sP_->hentMaxLiv() << ">";
   const bool laest = co_await laesKomando();
   if (!laest) {
     // The end of input ends the game as the quit command does.
-    ord[0] = kommandoer::ordFor(&Prompt::slut);
+    ord[0] = kommandoer::ordFor(&Spilloekke::slut);
     ord[1] = kIntetArgument;
     co_return;
   }
@@ -129,7 +129,7 @@ forloeb::Forloeb<> Prompt::indLaes(Ord& ord) {
   for (int j = d_[0] + 1; j < slut; ++j) tilfoej(ord[1], kIntetArgument, komando[j]);
 }
 
-forloeb::Forloeb<bool> Prompt::laesKomando() {
+forloeb::Forloeb<bool> Spilloekke::laesKomando() {
   const std::optional<std::string> linje = co_await f_.laesLinje(fortaeller::Linjeart::kommando);
   if (!linje) co_return false;
   // The rest of a line too long for the buffer is dropped.
@@ -139,7 +139,7 @@ forloeb::Forloeb<bool> Prompt::laesKomando() {
   co_return true;
 }
 
-Prompt::Positioner Prompt::findPositioner() const {
+Spilloekke::Positioner Spilloekke::findPositioner() const {
   // The positions of the blanks, then of the line's end. A typed '#' is taken for the end of the
   // line, one position early, so the character before it is lost too.
   Positioner d_{};
@@ -156,7 +156,7 @@ Prompt::Positioner Prompt::findPositioner() const {
   return d_;
 }
 
-int Prompt::delIOrd(const Positioner& d_, Ord& ord) const {
+int Spilloekke::delIOrd(const Positioner& d_, Ord& ord) const {
   // Slot k receives the text up to position d_[k]; a position of 0 marks an unused slot.
   int i = 0;
   for (int k = 0; k < kAntalOrd; ++k) {
@@ -173,7 +173,7 @@ int Prompt::delIOrd(const Positioner& d_, Ord& ord) const {
   return i;
 }
 
-void Prompt::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
+void Spilloekke::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
   if (ord == tomt) {
     ord = std::string(1, tegn);
   } else {
@@ -181,7 +181,7 @@ void Prompt::tilfoej(std::string& ord, const std::string& tomt, char tegn) {
   }
 }
 
-forloeb::Forloeb<bool> Prompt::fortolk(Ord& ord, Verden*) {
+forloeb::Forloeb<bool> Spilloekke::fortolk(Ord& ord, Verden*) {
   const std::string& c = ord[0];
   const std::string& arg = ord[1];
   const kommandoer::Kommando* kommando = kommandoer::find(c, gemmer_ != nullptr);
@@ -198,7 +198,7 @@ forloeb::Forloeb<bool> Prompt::fortolk(Ord& ord, Verden*) {
 
 // --- The commands ---
 
-forloeb::Forloeb<bool> Prompt::slut(std::string) {
+forloeb::Forloeb<bool> Spilloekke::slut(std::string) {
   f_(Tekstart::prosa) << "Tak for denne gang haaber du vil spille igen!\n\n";
   sP_->slutUdsTik(f_);
   f_.fortael(Tekstart::prosa, "\n");
@@ -207,7 +207,7 @@ forloeb::Forloeb<bool> Prompt::slut(std::string) {
   co_return false;
 }
 
-forloeb::Forloeb<bool> Prompt::hjaelp(std::string) {
+forloeb::Forloeb<bool> Spilloekke::hjaelp(std::string) {
   {
     auto boks = f_(Tekstart::boks);
     for (const std::string& linje : kommandoer::hjaelpeboks()) boks << linje << "\n";
@@ -216,33 +216,33 @@ forloeb::Forloeb<bool> Prompt::hjaelp(std::string) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::klokken(std::string) {
+forloeb::Forloeb<bool> Spilloekke::klokken(std::string) {
   sP_->udsTik(f_);
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::erfaringsgave(std::string) {
+forloeb::Forloeb<bool> Spilloekke::erfaringsgave(std::string) {
   sP_->tildelErf(f_, 500);
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::livsgave(std::string) {
+forloeb::Forloeb<bool> Spilloekke::livsgave(std::string) {
   sP_->plusmaxLiv(10);
   sP_->plusLiv(10);
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::stat(std::string) {
+forloeb::Forloeb<bool> Spilloekke::stat(std::string) {
   udskrivStats(sP_);
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::gem(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::gem(std::string navn) {
   f_.fortael(Tekstart::prosa, gemmer_->gem(navn == kIntetArgument ? "" : navn, *sP_, LEVENDE));
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::hent(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::hent(std::string navn) {
   if (navn == kIntetArgument) navn.clear();
   // A player who watches need not remember how a save's name was spelt; a script gets exactly
   // what it names.
@@ -252,17 +252,17 @@ forloeb::Forloeb<bool> Prompt::hent(std::string navn) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::gemte(std::string) {
+forloeb::Forloeb<bool> Spilloekke::gemte(std::string) {
   f_.fortael(Tekstart::liste, gemmer_->oversigt());
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::alleKommandoer(std::string) {
+forloeb::Forloeb<bool> Spilloekke::alleKommandoer(std::string) {
   raad_.alleKommandoer();
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::terningTest(std::string) {
+forloeb::Forloeb<bool> Spilloekke::terningTest(std::string) {
   std::array<int, 21> ar{};
   for (int i = 0; i < 2000; ++i) {
     const Terning te(v_->terninger());
@@ -275,12 +275,12 @@ forloeb::Forloeb<bool> Prompt::terningTest(std::string) {
   co_return true;
 }
 
-void Prompt::intetHer() const {
+void Spilloekke::intetHer() const {
   // A command that finds nothing of its kind in the room shows the room instead.
   v_->aktuelleFelt()->udsBeskrivelse(f_);
 }
 
-forloeb::Forloeb<bool> Prompt::flyt(std::string retning) {
+forloeb::Forloeb<bool> Spilloekke::flyt(std::string retning) {
   Felt* foer = v_->aktuelleFelt();
   tik();
   v_->flyt(f_, retning);
@@ -298,7 +298,7 @@ forloeb::Forloeb<bool> Prompt::flyt(std::string retning) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::se(std::string art) {
+forloeb::Forloeb<bool> Spilloekke::se(std::string art) {
   if (art == " ") {
     v_->aktuelleFelt()->udsBeskrivelse(f_);
   } else {
@@ -312,7 +312,7 @@ forloeb::Forloeb<bool> Prompt::se(std::string art) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::brug(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::brug(std::string navn) {
   tik();
   Felt* felt = v_->aktuelleFelt();
   const Ting* fundet = felt->findTing(navn);
@@ -346,7 +346,7 @@ forloeb::Forloeb<bool> Prompt::brug(std::string navn) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::angrib(std::string art) {
+forloeb::Forloeb<bool> Spilloekke::angrib(std::string art) {
   Felt* felt = v_->aktuelleFelt();
   Vaesen* maal = felt->findVaesen(art);
   if (maal == nullptr) {
@@ -358,7 +358,7 @@ forloeb::Forloeb<bool> Prompt::angrib(std::string art) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::undersoeg(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::undersoeg(std::string navn) {
   tik();
   const Ting* ting = v_->aktuelleFelt()->findTing(navn);
   if (ting == nullptr) {
@@ -369,23 +369,23 @@ forloeb::Forloeb<bool> Prompt::undersoeg(std::string navn) {
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::tal(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::tal(std::string navn) {
   f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
   felt->tal(f_, navn, sP_);
   if (!felt->findesNpc(navn))
-    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::tal), navn, felt->npcer());
+    raad_.personIkkeFundet(kommandoer::ordFor(&Spilloekke::tal), navn, felt->npcer());
   tik();
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::find(std::string navn) {
+forloeb::Forloeb<bool> Spilloekke::find(std::string navn) {
   if (!v_->find(f_, navn))
-    raad_.personIkkeFundet(kommandoer::ordFor(&Prompt::find), navn, v_->npcer());
+    raad_.personIkkeFundet(kommandoer::ordFor(&Spilloekke::find), navn, v_->npcer());
   co_return true;
 }
 
-forloeb::Forloeb<bool> Prompt::hvil(std::string) {
+forloeb::Forloeb<bool> Spilloekke::hvil(std::string) {
   const int foer = sP_->hentTik();
   if (v_->aktuelleFelt()->erDerVaesner()) {
     f_(Tekstart::prosa) << "Du kan ikke hvile naa der er monstre i naerheden!\n";
@@ -402,7 +402,7 @@ forloeb::Forloeb<bool> Prompt::hvil(std::string) {
   co_return true;
 }
 
-void Prompt::udskrivStats(Vaesen* v) const {
+void Spilloekke::udskrivStats(Vaesen* v) const {
   const bool spiller = v == sP_;
   auto boks = f_(Tekstart::boks);
   boks << "******************* info *******************\n";

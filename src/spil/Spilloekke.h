@@ -18,15 +18,15 @@ class Gemmer;
 // The game loop: shows the room, reads one command line a turn, splits it into words and carries
 // out the command, telling and asking everything through the narrator it is given, one turn at a
 // time for whoever holds the game.
-class Prompt {
+class Spilloekke {
  public:
   static constexpr int kAntalOrd = 10;
   using Ord = std::array<std::string, kAntalOrd>;
 
   // With `gemmer`, "gem" and "hent" keep and bring back games, and the way out keeps the autosave.
-  Prompt(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
-  Prompt(const Prompt&) = delete;
-  Prompt& operator=(const Prompt&) = delete;
+  Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
+  Spilloekke(const Spilloekke&) = delete;
+  Spilloekke& operator=(const Spilloekke&) = delete;
 
   // The whole game: begynd, then turns until the player quits or the input ends.
   forloeb::Forloeb<> spil();

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "Hjaelp.h"
-#include "Prompt.h"
 #include "Spiller.h"
+#include "Spilloekke.h"
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensbygger.h"
@@ -88,7 +88,7 @@ struct Spil {
   // Plays the typed lines to the end of the input, which quits the game.
   void spil(const std::string& linjer) {
     test::FangUd ud(linjer);
-    forloeb::straks(Prompt(ud, verden.get(), spiller.get(), gemmer.get()).spil());
+    forloeb::straks(Spilloekke(ud, verden.get(), spiller.get(), gemmer.get()).spil());
   }
 
   Terningmotor motor;
