@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Aabning.h"
-#include "Datakilde.h"
 #include "Dataformater.h"
+#include "Datakilde.h"
 #include "Forside.h"
 #include "Kommandolinje.h"
 #include "Konsol.h"

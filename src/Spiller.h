@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "Datakilde.h"
 #include "Dataformater.h"
+#include "Datakilde.h"
 #include "Tal.h"
 #include "Vaesen.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Datakilde.h"
 #include "Dataformater.h"
+#include "Datakilde.h"
 #include "Felt.h"
 #include "Forloeb.h"
 #include "Katalog.h"

@@ -41,8 +41,8 @@ TEST(Dataformater, LaeserneTagerHvertFeltTabellenNaevnerUndtagenDeIgnorerede) {
       {datafiler::kTing, {"ID"}}};
   for (const Feltplan& p : allePlaner()) {
     const auto ignoreret = ignorerede.find(p.format().navn);
-    EXPECT_EQ(p.ubrugte(), ignoreret != ignorerede.end() ? ignoreret->second
-                                                         : std::vector<std::string_view>{})
+    EXPECT_EQ(p.ubrugte(),
+              ignoreret != ignorerede.end() ? ignoreret->second : std::vector<std::string_view>{})
         << p.format().navn;
   }
 }

@@ -151,14 +151,10 @@ std::string slags(const Kolonne& kolonne) {
 
 const Vaerdiregler& vaerdiregler(const Filformat& f) {
   static const std::map<std::string_view, Vaerdiregler> regler = {
-      {datafiler::kVerden, rumRegler},
-      {datafiler::kRustninger, acRegler<kRustning>},
-      {datafiler::kSkjolde, acRegler<kSkjold>},
-      {datafiler::kVaaben, vaabenRegler},
-      {datafiler::kMonstre, monsterRegler},
-      {datafiler::kNpcer, npcRegler},
-      {datafiler::kMlink, ikkeIHimlen},
-      {datafiler::kLevel, levelRegler}};
+      {datafiler::kVerden, rumRegler},          {datafiler::kRustninger, acRegler<kRustning>},
+      {datafiler::kSkjolde, acRegler<kSkjold>}, {datafiler::kVaaben, vaabenRegler},
+      {datafiler::kMonstre, monsterRegler},     {datafiler::kNpcer, npcRegler},
+      {datafiler::kMlink, ikkeIHimlen},         {datafiler::kLevel, levelRegler}};
   static const Vaerdiregler ingen;
   const auto fil = regler.find(f.navn);
   return fil != regler.end() ? fil->second : ingen;

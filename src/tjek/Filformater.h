@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "Dataformater.h"
 #include "Datafil.h"
+#include "Dataformater.h"
 #include "Verdenstjek.h"
 
 // The layouts of the data files as the game's readers cut them (Dataformater.h), and the rules a
