@@ -14,7 +14,7 @@ constexpr const char* kTekstfelt = "tekst uden ;";
 
 // The example room leads north to the loft and up to heaven, as the other examples have them.
 constexpr std::array<const char*, kUdgangsfelter.size()> kUdgangseksempler = {"2", "0",    "0",
-                                                                            "0", "3000", "0"};
+                                                                              "0", "3000", "0"};
 
 // Two things of one name in a catalogue look alike wherever they lie.
 constexpr char kEnsTing[] =
@@ -95,10 +95,10 @@ std::vector<Filformat> lavFilformater() {
        .naarDenMangler = "uden rum er der intet at spille",
        .unikId = true},
       acKatalog(kRustninger, "en rustning",
-                           "l\xe6"
-                           "dervest",
-                           "En slidt vest af l\xe6"
-                           "der."),
+                "l\xe6"
+                "dervest",
+                "En slidt vest af l\xe6"
+                "der."),
       acKatalog(kSkjolde, "et skjold", "tr\xe6skjold", "Et rundt skjold af eg."),
       {.navn = kVaaben,
        .enLinje = "et v\xe5"
@@ -267,12 +267,13 @@ const Filformat& filformat(std::string_view navn) {
   return *fil;
 }
 
-Feltplan::Feltplan(std::string_view fil) : format_(&filformat(fil)), brugt_(format_->felter.size()) {}
+Feltplan::Feltplan(std::string_view fil)
+    : format_(&filformat(fil)), brugt_(format_->felter.size()) {}
 
 int Feltplan::operator()(std::string_view navn) {
   const auto& felter = format_->felter;
-  const auto felt = std::find_if(felter.begin(), felter.end(),
-                                 [&](const Kolonne& k) { return navn == k.navn; });
+  const auto felt =
+      std::find_if(felter.begin(), felter.end(), [&](const Kolonne& k) { return navn == k.navn; });
   if (felt == felter.end()) {
     throw std::logic_error(std::string(format_->navn) + " har intet felt " + std::string(navn));
   }

@@ -24,9 +24,9 @@ inline constexpr const char* kSlink = "sLink.csv";
 inline constexpr const char* kLevel = "level.csv";
 
 // The names of the room's six exit fields, in the order of the directions.
-inline constexpr std::array<const char*, 6> kUdgangsfelter = {
-    "udgang mod nord", "udgang mod ost", "udgang mod syd",
-    "udgang mod vest", "udgang op",      "udgang ned"};
+inline constexpr std::array<const char*, 6> kUdgangsfelter = {"udgang mod nord", "udgang mod ost",
+                                                              "udgang mod syd",  "udgang mod vest",
+                                                              "udgang op",       "udgang ned"};
 
 // One field of a line. The name is the one the checker gives ("felt 7 (navn)") and the readers ask
 // for; the rest teaches an author what to write there, in Latin-1 like the game's own texts.

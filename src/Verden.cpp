@@ -230,8 +230,8 @@ void Verden::opretV(Fortaeller& f, const Filtekst& fil, const Laesefelter& felte
   const Rumfelter& r = felter.rum;
   delLinjer(fil.tekst, r.antal, [&](const Linje& linje) {
     if (linje.harFelter(r.antal)) {
-      auto felt =
-          std::make_unique<Felt>(linje.tekst(r.titel), linje.tekst(r.beskrivelse), linje.tal(r.sikker) != 0);
+      auto felt = std::make_unique<Felt>(linje.tekst(r.titel), linje.tekst(r.beskrivelse),
+                                         linje.tal(r.sikker) != 0);
       felt->nummerer(static_cast<int>(verden_.stoerrelse()));
       verden_.tilfoej(linje.tal(r.id), std::move(felt));
       Link& link = l.emplace_back();
@@ -270,7 +270,8 @@ void Verden::indAcKatalog(Fortaeller& f, const Filtekst& fil, const Acfelter& fe
   const Acfelter& a = felter;
   delDatafil(f, fil.tekst, label, a.antal, [&](const Linje& l) {
     if (!l.harFelter(a.antal)) return;
-    katalog.tilfoej(l.tal(a.id), std::make_unique<T>(l.tekst(a.navn), l.tekst(a.beskrivelse), l.tal(a.ac)));
+    katalog.tilfoej(l.tal(a.id),
+                    std::make_unique<T>(l.tekst(a.navn), l.tekst(a.beskrivelse), l.tal(a.ac)));
   });
 }
 
@@ -344,8 +345,7 @@ void Verden::indNpcer(Fortaeller& f, const Filtekst& fil, const Laesefelter& fel
   delDatafil(f, fil.tekst, "Indlaeser NPC'er: ", n.antal, [&](const Linje& l) {
     if (!l.harFelter(n.antal)) return;
     Npcer.push_back(std::make_unique<Npc>(l.tekst(n.navn), l.tekst(n.besked1), l.tekst(n.besked2),
-                                          l.tekst(n.besked3), l.tekst(n.beskrivelse),
-                                          l.tal(n.ep)));
+                                          l.tekst(n.besked3), l.tekst(n.beskrivelse), l.tal(n.ep)));
     const int monsterId = l.tal(n.monster);
     const int monsterRum = l.tal(n.monsterRum);
     const int rum = l.tal(n.rum);

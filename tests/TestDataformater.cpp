@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "Dataformater.h"
+#include "Datakilde.h"
+#include "Hjaelp.h"
 #include "Spiller.h"
+#include "Terning.h"
 #include "Verden.h"
 
 namespace {
@@ -65,6 +68,42 @@ TEST(Dataformater, EtNavnTabellenIkkeKenderStopperLaesningen) {
   EXPECT_THROW(plan("titel "), std::logic_error);
   EXPECT_THROW(Feltplan("Verden.csv"), std::logic_error);
   EXPECT_THROW(datafiler::filformat("indledning.txt"), std::logic_error);
+}
+
+// A line one field short of its file's layout builds nothing and says nothing: the world loads as
+// if the line were empty. The line is the table's example with its last field left open.
+TEST(Dataformater, EnLinjeMedEtFeltForLidtLaesesSomEnTomLinje) {
+  std::map<std::string, std::string> eksempler;
+  for (const datafiler::Filformat& f : datafiler::filformater()) {
+    std::string linje;
+    for (const datafiler::Kolonne& k : f.felter) linje += std::string(k.eksempel) + ";";
+    eksempler[f.navn] = linje;
+  }
+  // Heaven and the loft the examples lead to, around the example room.
+  const std::string rum = "3000;Himlen;b;0;0;0;0;0;1;1;\n" + eksempler[datafiler::kVerden] +
+                          "\n2;Loftet;b;0;0;1;0;0;0;0;\n";
+  const auto indlaes = [&](const std::string& fil, const std::string& linje) {
+    std::map<std::string, std::string> tekster = eksempler;
+    for (auto& [navn, tekst] : tekster) tekst += "\n";
+    tekster[datafiler::kVerden] = rum;
+    tekster[fil] = fil == datafiler::kVerden ? rum + linje + "\n" : linje + "\n";
+    test::FangUd ud;
+    Terningmotor motor;
+    const Verden verden(ud, motor, Datakilde::fraTekster(tekster));
+    const std::size_t antal[] = {verden.rum().stoerrelse(),     verden.rustninger().stoerrelse(),
+                                 verden.skjolde().stoerrelse(), verden.vaaben().stoerrelse(),
+                                 verden.monstre().stoerrelse(), verden.ting().size(),
+                                 verden.npcer().size()};
+    std::string udfald = ud.tekst();
+    for (const std::size_t n : antal) udfald += " " + std::to_string(n);
+    return udfald;
+  };
+  for (const Feltplan& p : Verden::feltplaner()) {
+    const std::string fil = p.format().navn;
+    const std::string& hel = eksempler[fil];
+    const std::string kort = hel.substr(0, hel.size() - 1);
+    EXPECT_EQ(indlaes(fil, kort), indlaes(fil, "")) << fil << ": " << kort;
+  }
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "Datakilde.h"
 #include "Dataformater.h"
+#include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
 #include "Npc.h"
