@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "Dataformater.h"
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Hjaelp.h"
@@ -955,7 +956,7 @@ TEST(Gemmer, DigestetUnderIndlaesningenErFilernesDigest) {
     Terningmotor motor;
     const Verden verden(ud, motor, kilde);
   }
-  kilde.hent(gem::kLevelFil);
+  kilde.hent(datafiler::kLevel);
   EXPECT_EQ(laest.size(), 12u);
   EXPECT_EQ(std::set<std::string>(laest.begin(), laest.end()).size(), 12u) << "each file once";
   EXPECT_EQ(aftryk.hex(), gem::verdensDigest(kDat));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Aabning.h"
+#include "Dataformater.h"
 #include "Datakilde.h"
 #include "Forside.h"
 #include "Kommandolinje.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     tjek::henvisTilTjek(fund);
   }
   if (spil->verden().startFelt() == nullptr) {
-    udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / "verden.csv").string(),
+    udskrift::fejlIRaekker("Fejl: verdensfilen ", (fund.datMappe / datafiler::kVerden).string(),
                            " skal have mindst to rum (spillet begynder i det andet), saa der er "
                            "intet at spille.\n");
     egenKonsol->afslut();
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   fortaeller.fortael(fortaeller::Tekstart::indlaesning, "verden er klar!\n");
 
   // Read before the digest is taken, which covers it.
-  Filtekst levelTabel = kilde.hent(gem::kLevelFil);
+  Filtekst levelTabel = kilde.hent(datafiler::kLevel);
   spil->gemMed(gem::Verdensdigest{aftryk.hex()});
   spil->start(aabning::spil(*spil, kommando.valg.fortsaet, fund.datMappe, std::move(levelTabel)));
   return forside::spilTilEnde(std::move(egenKonsol), std::move(egenFortaeller), std::move(spil));

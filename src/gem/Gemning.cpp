@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "Dataformater.h"
 #include "Datakilde.h"
 #include "Fejlaarsag.h"
 #include "GemPlatform.h"
@@ -83,14 +84,11 @@ std::string nummereret(const std::string& navn, int nummer) {
 
 std::string verdensDigest(const std::filesystem::path& verdensMappe) {
   const Datakilde kilde = Datakilde::fraMappe(verdensMappe);
-  const Datafilnavne n;
   // The level table too: a game played on another would not go on as it would have.
-  const std::string* const filer[] = {&n.verden,  &n.rustninger, &n.skjolde, &n.vaaben,
-                                      &n.monstre, &n.ting,       &n.npcer,   &n.mlink,
-                                      &n.vlink,   &n.rlink,      &n.slink};
   Verdensaftryk aftryk;
-  for (const std::string* navn : filer) aftryk.tilfoej(*navn, kilde.tekst(*navn));
-  aftryk.tilfoej(kLevelFil, kilde.tekst(kLevelFil));
+  for (const datafiler::Filformat& fil : datafiler::filformater()) {
+    aftryk.tilfoej(fil.navn, kilde.tekst(fil.navn));
+  }
   return aftryk.hex();
 }
 

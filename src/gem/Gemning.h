@@ -22,9 +22,6 @@ namespace gem {
 // The name "gem" and "hent" use when the player gives none.
 inline const std::string kStandardNavn = "spil";
 
-// The name of the level table in a world's folder.
-inline const std::string kLevelFil = "level.csv";
-
 // The digest of a world's files that names the world a save belongs to, as 64 hex digits.
 struct Verdensdigest {
   std::string hex;

@@ -13,6 +13,17 @@ using fortaeller::Tekstart;
 
 namespace {
 
+// A short row is still a row: the fields it lacks read as 0.
+struct Levelfelter {
+  explicit Levelfelter(datafiler::Feltplan& p)
+      : antal(p.antal()),
+        erfaring(p("erfaring")),
+        livsterninger(p("antal livsterninger")),
+        bonusliv(p("bonusliv")),
+        oejne(p("\xf8jne pr. terning")) {}
+  int antal, erfaring, livsterninger, bonusliv, oejne;
+};
+
 constexpr int kMinPerTime = 60;
 constexpr int kMinPerDag = 24 * kMinPerTime;
 constexpr int kMinPerMaaned = 30 * kMinPerDag;
@@ -47,14 +58,22 @@ Spiller::Spiller(Terningmotor& terninger, std::string navn, int niveau, int THAC
   for (int i = 0; i < std::min(niveau, kRaekker); ++i) stigLevel(i);
 }
 
+datafiler::Feltplan Spiller::levelplan() {
+  datafiler::Feltplan plan(datafiler::kLevel);
+  Levelfelter{plan};
+  return plan;
+}
+
 void Spiller::laesLevelTabel(std::string_view tekst) {
+  datafiler::Feltplan plan(datafiler::kLevel);
+  const Levelfelter r(plan);
   int linie = 0;
-  delLinjer(tekst, 4, [&](const Linje& l) {
+  delLinjer(tekst, r.antal, [&](const Linje& l) {
     if (linie >= kRaekker) return;
-    xpTabel_[linie] = l.tal(0);
-    antalLivsTerninger_[linie] = l.tal(1);
-    bonusTilLivsPoint_[linie] = l.tal(2);
-    antalOejne_[linie] = l.tal(3);
+    xpTabel_[linie] = l.tal(r.erfaring);
+    antalLivsTerninger_[linie] = l.tal(r.livsterninger);
+    bonusTilLivsPoint_[linie] = l.tal(r.bonusliv);
+    antalOejne_[linie] = l.tal(r.oejne);
     // A die without eyes is never rolled.
     if (antalOejne_[linie] <= 0) antalLivsTerninger_[linie] = 0;
     ++linie;

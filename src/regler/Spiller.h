@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Dataformater.h"
 #include "Datakilde.h"
 #include "Tal.h"
 #include "Vaesen.h"
@@ -12,6 +13,8 @@
 class Spiller : public Vaesen {
  public:
   static constexpr int kRaekker = 20;
+  // The plan of the fields the level table's reader takes.
+  static datafiler::Feltplan levelplan();
 
   // The player's part of a kept game; the level table is the world's and is not kept.
   struct Gemt : Vaesen::Gemt {
@@ -23,7 +26,7 @@ class Spiller : public Vaesen {
 
   // Reads the level table from `levelFil` and applies the level rows up to `niveau`.
   Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
-          int baseAc, const std::string& levelFil = "dat/level.csv");
+          int baseAc, const std::string& levelFil = std::string("dat/") + datafiler::kLevel);
   // The same with the level table's text, read already.
   Spiller(Terningmotor& terninger, std::string navn, int niveau, int THACo, int antalAngreb,
           int baseAc, const Filtekst& levelTabel);

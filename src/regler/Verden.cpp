@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <type_traits>
 #include <utility>
 
@@ -12,13 +13,6 @@ using fortaeller::Fortaeller;
 using fortaeller::Tekstart;
 
 namespace {
-
-// Separator capacities: the shared table holds 14 positions, some readers keep their own.
-constexpr int kDelteSeparatorer = 14;
-constexpr int kVerdenSeparatorer = 10;
-constexpr int kVaabenSeparatorer = 9;
-constexpr int kNpcSeparatorer = 9;
-constexpr int kMonsterSeparatorer = 14;
 
 // The readers' reports of an ID that names nothing.
 std::string ingenRum(int id) {
@@ -42,6 +36,141 @@ constexpr int kLavesteNiveauMedSpawn = 2;
 
 }  // namespace
 
+using datafiler::Feltplan;
+
+// What each reader takes from its file's lines, by the names the format table gives the fields. A
+// line is read when it closes every field of its file's layout.
+struct Verden::Acfelter {
+  explicit Acfelter(Feltplan& p)
+      : antal(p.antal()),
+        id(p("ID")),
+        navn(p("navn")),
+        ac(p("AC-modifikation")),
+        beskrivelse(p("beskrivelse")) {}
+  int antal, id, navn, ac, beskrivelse;
+};
+
+struct Verden::Placeringsfelter {
+  // `hvad` names the field of the ID of what is placed.
+  Placeringsfelter(Feltplan& p, const char* hvad)
+      : antal(p.antal()), id(p(hvad)), rum(p("rum-ID")) {}
+  int antal, id, rum;
+};
+
+namespace {
+
+struct Rumfelter {
+  explicit Rumfelter(Feltplan& p)
+      : antal(p.antal()),
+        id(p("rum-ID")),
+        titel(p("titel")),
+        beskrivelse(p("beskrivelse")),
+        sikker(p("sikkert sted")) {
+    static_assert(datafiler::kUdgangsfelter.size() == Felt::kRetninger);
+    for (int d = 0; d < Felt::kRetninger; ++d) udgange[d] = p(datafiler::kUdgangsfelter[d]);
+  }
+  int antal, id, titel, beskrivelse, sikker;
+  std::array<int, Felt::kRetninger> udgange{};
+};
+
+struct Vaabenfelter {
+  explicit Vaabenfelter(Feltplan& p)
+      : antal(p.antal()),
+        id(p("ID")),
+        navn(p("navn")),
+        terninger(p("antal terninger")),
+        oejne(p("\xf8jne pr. terning")),
+        divisor(p("divisor")),
+        bonus(p("bonus")),
+        beskrivelse(p("beskrivelse")) {}
+  int antal, id, navn, terninger, oejne, divisor, bonus, beskrivelse;
+};
+
+struct Monsterfelter {
+  explicit Monsterfelter(Feltplan& p)
+      : antal(p.antal()),
+        id(p("ID")),
+        art(p("art")),
+        ac(p("rustningsklasse, AC")),
+        rustning(p("rustnings-ID")),
+        livsterninger(p("antal livsterninger")),
+        bonusliv(p("bonusliv")),
+        thac0(p("tr\xe6"
+                "fkrav, THAC0")),
+        angreb(p("antal angreb")),
+        vaaben(p("v\xe5"
+                 "ben-ID")),
+        niveau(p("niveau")),
+        ep(p("bel\xf8nning i EP")),
+        mindsteSkade(p("mindste skade uden v\xe5"
+                       "ben")),
+        stoersteSkade(p("st\xf8rste skade uden v\xe5"
+                        "ben")),
+        skjold(p("skjold-ID")) {}
+  int antal, id, art, ac, rustning, livsterninger, bonusliv, thac0, angreb, vaaben, niveau, ep,
+      mindsteSkade, stoersteSkade, skjold;
+};
+
+// A plain item's ID is read by no one: nothing refers to it.
+struct Tingfelter {
+  explicit Tingfelter(Feltplan& p)
+      : antal(p.antal()), navn(p("navn")), beskrivelse(p("beskrivelse")), rum(p("rum-ID")) {}
+  int antal, navn, beskrivelse, rum;
+};
+
+struct Npcfelter {
+  explicit Npcfelter(Feltplan& p)
+      : antal(p.antal()),
+        navn(p("navn")),
+        rum(p("rum-ID")),
+        monster(p("monster-ID")),
+        monsterRum(p("monsterets rum-ID")),
+        besked1(p("replik mens monsteret er der")),
+        besked2(p("replik n\xe5r det er v\xe6k")),
+        besked3(p("replik derefter")),
+        beskrivelse(p("beskrivelse")),
+        ep(p("bel\xf8nning i EP")) {}
+  int antal, navn, rum, monster, monsterRum, besked1, besked2, besked3, beskrivelse, ep;
+};
+
+}  // namespace
+
+// Every reader's fields, each file's looked up in the plan `planer` makes for it.
+struct Verden::Laesefelter {
+  explicit Laesefelter(std::deque<Feltplan>& planer)
+      : rum(plan(planer, datafiler::kVerden)),
+        rustninger(plan(planer, datafiler::kRustninger)),
+        skjolde(plan(planer, datafiler::kSkjolde)),
+        vaaben(plan(planer, datafiler::kVaaben)),
+        monstre(plan(planer, datafiler::kMonstre)),
+        ting(plan(planer, datafiler::kTing)),
+        npcer(plan(planer, datafiler::kNpcer)),
+        mlink(plan(planer, datafiler::kMlink), "monster-ID"),
+        vlink(plan(planer, datafiler::kVlink),
+              "v\xe5"
+              "ben-ID"),
+        rlink(plan(planer, datafiler::kRlink), "rustnings-ID"),
+        slink(plan(planer, datafiler::kSlink), "skjold-ID") {}
+
+  static Feltplan& plan(std::deque<Feltplan>& planer, const char* fil) {
+    return planer.emplace_back(fil);
+  }
+
+  Rumfelter rum;
+  Acfelter rustninger, skjolde;
+  Vaabenfelter vaaben;
+  Monsterfelter monstre;
+  Tingfelter ting;
+  Npcfelter npcer;
+  Placeringsfelter mlink, vlink, rlink, slink;
+};
+
+std::deque<Feltplan> Verden::feltplaner() {
+  std::deque<Feltplan> planer;
+  const Laesefelter felter(planer);
+  return planer;
+}
+
 Verden::Verden(Fortaeller& f, Terningmotor& terninger, std::string vFil_, std::string rFil_,
                std::string vaFil_, std::string mFil_, std::string tingFil_, std::string mLinkFil_,
                std::string vLinkFil_, std::string rLinkFil_, std::string NPCFil_,
@@ -56,17 +185,19 @@ Verden::Verden(Fortaeller& f, Terningmotor& terninger, const Datakilde& kilde,
     : terninger_(terninger), rapport_(rapport) {
   // Later files refer to the records of earlier ones, so the order is fixed: rooms, then the
   // item catalogues the monsters are equipped from, then everything placed into rooms.
-  opretV(f, kilde.hent(navne.verden));
-  indRustning(f, kilde.hent(navne.rustninger));
-  indSkjold(f, kilde.hent(navne.skjolde));
-  indVaaben(f, kilde.hent(navne.vaaben));
-  indMonstre(f, kilde.hent(navne.monstre));
-  indTing(f, kilde.hent(navne.ting));
-  indNpcer(f, kilde.hent(navne.npcer));
-  indMonLok(f, kilde.hent(navne.mlink));
-  vLink(f, kilde.hent(navne.vlink));
-  rLink(f, kilde.hent(navne.rlink));
-  sLink(f, kilde.hent(navne.slink));
+  std::deque<Feltplan> planer;
+  const Laesefelter felter(planer);
+  opretV(f, kilde.hent(navne.verden), felter);
+  indRustning(f, kilde.hent(navne.rustninger), felter);
+  indSkjold(f, kilde.hent(navne.skjolde), felter);
+  indVaaben(f, kilde.hent(navne.vaaben), felter);
+  indMonstre(f, kilde.hent(navne.monstre), felter);
+  indTing(f, kilde.hent(navne.ting), felter);
+  indNpcer(f, kilde.hent(navne.npcer), felter);
+  indMonLok(f, kilde.hent(navne.mlink), felter);
+  vLink(f, kilde.hent(navne.vlink), felter);
+  rLink(f, kilde.hent(navne.rlink), felter);
+  sLink(f, kilde.hent(navne.slink), felter);
   std::vector<Felt*> rum(verden_.stoerrelse());
   for (std::size_t i = 0; i < rum.size(); ++i) rum[i] = verden_[i];
   soegning_ = std::make_unique<Rutesoegning>(
@@ -87,7 +218,7 @@ std::unique_ptr<Verden> Verden::fraMappe(Fortaeller& f, Terningmotor& terninger,
   return std::make_unique<Verden>(f, terninger, Datakilde::fraMappe(mappe));
 }
 
-void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
+void Verden::opretV(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
   // The exit IDs of every room and the line it stands on, kept until all rooms are read: an exit
   // may name a later room.
   struct Link {
@@ -96,13 +227,15 @@ void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
   };
   std::vector<Link> l;
   f.fortael(Tekstart::indlaesning, "\nHent:");
-  delLinjer(fil.tekst, kVerdenSeparatorer, [&](const Linje& linje) {
-    if (linje.harFelter(10)) {
-      auto felt = std::make_unique<Felt>(linje.tekst(1), linje.tekst(2), linje.tal(9) != 0);
+  const Rumfelter& r = felter.rum;
+  delLinjer(fil.tekst, r.antal, [&](const Linje& linje) {
+    if (linje.harFelter(r.antal)) {
+      auto felt = std::make_unique<Felt>(linje.tekst(r.titel), linje.tekst(r.beskrivelse),
+                                         linje.tal(r.sikker) != 0);
       felt->nummerer(static_cast<int>(verden_.stoerrelse()));
-      verden_.tilfoej(linje.tal(0), std::move(felt));
+      verden_.tilfoej(linje.tal(r.id), std::move(felt));
       Link& link = l.emplace_back();
-      for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(3 + d);
+      for (int d = 0; d < Felt::kRetninger; ++d) link.Retninger[d] = linje.tal(r.udgange[d]);
       link.linje = linje.nummer();
     }
     skrivPrik(f);
@@ -132,36 +265,42 @@ void Verden::opretV(Fortaeller& f, const Filtekst& fil) {
 }
 
 template <typename T>
-void Verden::indAcKatalog(Fortaeller& f, const Filtekst& fil, const char* label,
-                          Katalog<T>& katalog) {
-  delDatafil(f, fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(4)) return;
-    katalog.tilfoej(l.tal(0), std::make_unique<T>(l.tekst(1), l.tekst(3), l.tal(2)));
+void Verden::indAcKatalog(Fortaeller& f, const Filtekst& fil, const Acfelter& felter,
+                          const char* label, Katalog<T>& katalog) {
+  const Acfelter& a = felter;
+  delDatafil(f, fil.tekst, label, a.antal, [&](const Linje& l) {
+    if (!l.harFelter(a.antal)) return;
+    katalog.tilfoej(l.tal(a.id),
+                    std::make_unique<T>(l.tekst(a.navn), l.tekst(a.beskrivelse), l.tal(a.ac)));
   });
 }
 
-void Verden::indRustning(Fortaeller& f, const Filtekst& fil) {
-  indAcKatalog(f, fil, "Rustning:", rustninger_);
+void Verden::indRustning(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  indAcKatalog(f, fil, felter.rustninger, "Rustning:", rustninger_);
 }
 
-void Verden::indSkjold(Fortaeller& f, const Filtekst& fil) {
-  indAcKatalog(f, fil, "Skjold:", skjold_);
+void Verden::indSkjold(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  indAcKatalog(f, fil, felter.skjolde, "Skjold:", skjold_);
 }
 
-void Verden::indVaaben(Fortaeller& f, const Filtekst& fil) {
-  delDatafil(f, fil.tekst, "Vaaben:", kVaabenSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(7)) return;
-    const int skade_[4] = {l.tal(2), l.tal(3), l.tal(4), l.tal(5)};
-    vaaben_.tilfoej(l.tal(0), std::make_unique<Vaaben>(terninger_, l.tekst(1), l.tekst(6), skade_));
+void Verden::indVaaben(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  const Vaabenfelter& v = felter.vaaben;
+  delDatafil(f, fil.tekst, "Vaaben:", v.antal, [&](const Linje& l) {
+    if (!l.harFelter(v.antal)) return;
+    const int skade_[4] = {l.tal(v.terninger), l.tal(v.oejne), l.tal(v.divisor), l.tal(v.bonus)};
+    vaaben_.tilfoej(l.tal(v.id), std::make_unique<Vaaben>(terninger_, l.tekst(v.navn),
+                                                          l.tekst(v.beskrivelse), skade_));
   });
 }
 
-void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
-  delDatafil(f, fil.tekst, "Mobs:", kMonsterSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(14)) return;
-    auto monster =
-        std::make_unique<Vaesen>(terninger_, l.tekst(1), l.tal(9), l.tal(4), l.tal(5), l.tal(6),
-                                 l.tal(7), l.tal(2), l.tal(10), l.tal(11), l.tal(12));
+void Verden::indMonstre(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  const Monsterfelter& m = felter.monstre;
+  delDatafil(f, fil.tekst, "Mobs:", m.antal, [&](const Linje& l) {
+    if (!l.harFelter(m.antal)) return;
+    auto monster = std::make_unique<Vaesen>(
+        terninger_, l.tekst(m.art), l.tal(m.niveau), l.tal(m.livsterninger), l.tal(m.bonusliv),
+        l.tal(m.thac0), l.tal(m.angreb), l.tal(m.ac), l.tal(m.ep), l.tal(m.mindsteSkade),
+        l.tal(m.stoersteSkade));
     // An equipment ID that names no catalogue entry leaves the slot empty.
     auto udstyr = [&](int felt, auto& katalog, const char* art, Rapport::Katalogart hvilket) {
       const int id = l.tal(felt);
@@ -175,50 +314,56 @@ void Verden::indMonstre(Fortaeller& f, const Filtekst& fil) {
              {hvilket, id});
       }
     };
-    udstyr(8, vaaben_,
+    udstyr(m.vaaben, vaaben_,
            "intet v\xe5"
            "ben",
            Rapport::Katalogart::vaaben);
-    udstyr(3, rustninger_, "ingen rustning", Rapport::Katalogart::rustning);
-    udstyr(13, skjold_, "intet skjold", Rapport::Katalogart::skjold);
-    monstre_.tilfoej(l.tal(0), std::move(monster));
+    udstyr(m.rustning, rustninger_, "ingen rustning", Rapport::Katalogart::rustning);
+    udstyr(m.skjold, skjold_, "intet skjold", Rapport::Katalogart::skjold);
+    monstre_.tilfoej(l.tal(m.id), std::move(monster));
   });
 }
 
-void Verden::indTing(Fortaeller& f, const Filtekst& fil) {
-  delDatafil(f, fil.tekst, "indsaetTing:", kDelteSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(4)) return;
-    Felt* felt = verden_.find(l.tal(3));
+void Verden::indTing(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  const Tingfelter& t = felter.ting;
+  delDatafil(f, fil.tekst, "indsaetTing:", t.antal, [&](const Linje& l) {
+    if (!l.harFelter(t.antal)) return;
+    Felt* felt = verden_.find(l.tal(t.rum));
     if (felt == nullptr) {
-      meld(fil, l.nummer(), ingenRum(l.tal(3)) + "; tingen ligger ingen steder",
-           {Rapport::Katalogart::rum, l.tal(3)});
+      meld(fil, l.nummer(), ingenRum(l.tal(t.rum)) + "; tingen ligger ingen steder",
+           {Rapport::Katalogart::rum, l.tal(t.rum)});
       return;
     }
-    ting_.push_back(std::make_unique<Ting>(l.tekst(1), l.tekst(2), Ting::kAlmindelig));
+    ting_.push_back(
+        std::make_unique<Ting>(l.tekst(t.navn), l.tekst(t.beskrivelse), Ting::kAlmindelig));
     felt->indsaetTing(ting_.back().get());
   });
 }
 
-void Verden::indNpcer(Fortaeller& f, const Filtekst& fil) {
-  delDatafil(f, fil.tekst, "Indlaeser NPC'er: ", kNpcSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(9)) return;
-    Npcer.push_back(std::make_unique<Npc>(l.tekst(0), l.tekst(4), l.tekst(5), l.tekst(6),
-                                          l.tekst(7), l.tal(8)));
-    Vaesen* monster = monstre_.find(l.tal(2));
-    Felt* monsterFelt = monster != nullptr ? verden_.find(l.tal(3)) : nullptr;
-    Felt* startFelt = monsterFelt != nullptr ? verden_.find(l.tal(1)) : nullptr;
+void Verden::indNpcer(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  const Npcfelter& n = felter.npcer;
+  delDatafil(f, fil.tekst, "Indlaeser NPC'er: ", n.antal, [&](const Linje& l) {
+    if (!l.harFelter(n.antal)) return;
+    Npcer.push_back(std::make_unique<Npc>(l.tekst(n.navn), l.tekst(n.besked1), l.tekst(n.besked2),
+                                          l.tekst(n.besked3), l.tekst(n.beskrivelse), l.tal(n.ep)));
+    const int monsterId = l.tal(n.monster);
+    const int monsterRum = l.tal(n.monsterRum);
+    const int rum = l.tal(n.rum);
+    Vaesen* monster = monstre_.find(monsterId);
+    Felt* monsterFelt = monster != nullptr ? verden_.find(monsterRum) : nullptr;
+    Felt* startFelt = monsterFelt != nullptr ? verden_.find(rum) : nullptr;
     if (startFelt == nullptr) {
       f.fortael(Tekstart::verdensfejl, "fejl i npc fil, kontakt udviklerne");
-      const std::string navn = l.tekst(0);
+      const std::string navn = l.tekst(n.navn);
       meld(fil, l.nummer(),
-           (monster == nullptr ? ingenMonster(l.tal(2)) + ", som " + navn + " kan holde \xf8je med"
+           (monster == nullptr ? ingenMonster(monsterId) + ", som " + navn + " kan holde \xf8je med"
             : monsterFelt == nullptr
-                ? ingenRum(l.tal(3)) + " til monsteret, som " + navn + " holder \xf8je med"
-                : ingenRum(l.tal(1)) + " til " + navn) +
+                ? ingenRum(monsterRum) + " til monsteret, som " + navn + " holder \xf8je med"
+                : ingenRum(rum) + " til " + navn) +
                "; " + navn + " st\xe5r ingen steder",
-           monster == nullptr       ? Rapport::Mangel{Rapport::Katalogart::monster, l.tal(2)}
-           : monsterFelt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, l.tal(3)}
-                                    : Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)});
+           monster == nullptr       ? Rapport::Mangel{Rapport::Katalogart::monster, monsterId}
+           : monsterFelt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, monsterRum}
+                                    : Rapport::Mangel{Rapport::Katalogart::rum, rum});
       return;
     }
     startFelt->indsaetNpc(Npcer.back().get(), monsterFelt, monster);
@@ -226,18 +371,21 @@ void Verden::indNpcer(Fortaeller& f, const Filtekst& fil) {
   });
 }
 
-void Verden::indMonLok(Fortaeller& f, const Filtekst& fil) {
-  delDatafil(f, fil.tekst, "Indsaetter monstre i verden:", kDelteSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(2)) return;
-    Vaesen* monster = monstre_.find(l.tal(0));
-    Felt* felt = monster != nullptr ? verden_.find(l.tal(1)) : nullptr;
+void Verden::indMonLok(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  const Placeringsfelter& p = felter.mlink;
+  delDatafil(f, fil.tekst, "Indsaetter monstre i verden:", p.antal, [&](const Linje& l) {
+    if (!l.harFelter(p.antal)) return;
+    const int monsterId = l.tal(p.id);
+    const int rum = l.tal(p.rum);
+    Vaesen* monster = monstre_.find(monsterId);
+    Felt* felt = monster != nullptr ? verden_.find(rum) : nullptr;
     if (felt == nullptr) {
       f.fortael(Tekstart::verdensfejl, "fejl i mlink fil, kontakt udviklerne");
       meld(fil, l.nummer(),
-           (monster == nullptr ? ingenMonster(l.tal(0)) : ingenRum(l.tal(1))) +
+           (monster == nullptr ? ingenMonster(monsterId) : ingenRum(rum)) +
                "; linjen placerer intet",
-           monster == nullptr ? Rapport::Mangel{Rapport::Katalogart::monster, l.tal(0)}
-                              : Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)});
+           monster == nullptr ? Rapport::Mangel{Rapport::Katalogart::monster, monsterId}
+                              : Rapport::Mangel{Rapport::Katalogart::rum, rum});
       return;
     }
     felt->indsaetVaesen(monster);
@@ -245,22 +393,24 @@ void Verden::indMonLok(Fortaeller& f, const Filtekst& fil) {
 }
 
 template <typename T>
-void Verden::placerTing(Fortaeller& f, const Filtekst& fil, const char* label,
-                        const Katalog<T>& katalog, const char* fejl, bool nulPlacererIntet,
-                        const char* art) {
-  delDatafil(f, fil.tekst, label, kDelteSeparatorer, [&](const Linje& l) {
-    if (!l.harFelter(2)) return;
-    const int tingId = l.tal(0);
+void Verden::placerTing(Fortaeller& f, const Filtekst& fil, const Placeringsfelter& felter,
+                        const char* label, const Katalog<T>& katalog, const char* fejl,
+                        bool nulPlacererIntet, const char* art) {
+  const Placeringsfelter& p = felter;
+  delDatafil(f, fil.tekst, label, p.antal, [&](const Linje& l) {
+    if (!l.harFelter(p.antal)) return;
+    const int tingId = l.tal(p.id);
     if (nulPlacererIntet && tingId == 0) return;
-    Felt* felt = verden_.find(l.tal(1));
+    const int rum = l.tal(p.rum);
+    Felt* felt = verden_.find(rum);
     T* ting = felt != nullptr ? katalog.find(tingId) : nullptr;
     if (ting == nullptr) {
       f.fortael(Tekstart::verdensfejl, fejl);
       meld(fil, l.nummer(),
-           (felt == nullptr ? ingenRum(l.tal(1))
+           (felt == nullptr ? ingenRum(rum)
                             : std::string("der er ") + art + " med ID " + std::to_string(tingId)) +
                "; linjen placerer intet",
-           felt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, l.tal(1)}
+           felt == nullptr ? Rapport::Mangel{Rapport::Katalogart::rum, rum}
                            : Rapport::Mangel{katalogAf<T>(), tingId});
       return;
     }
@@ -268,18 +418,18 @@ void Verden::placerTing(Fortaeller& f, const Filtekst& fil, const char* label,
   });
 }
 
-void Verden::vLink(Fortaeller& f, const Filtekst& fil) {
-  placerTing(f, fil, "indsaetter vaaben:", vaaben_,
+void Verden::vLink(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  placerTing(f, fil, felter.vlink, "indsaetter vaaben:", vaaben_,
              "fejl v. indsaettlese af vaaben, felt ikke fundet", false, "intet vaaben");
 }
 
-void Verden::rLink(Fortaeller& f, const Filtekst& fil) {
-  placerTing(f, fil, "indsaetter Rustninger:", rustninger_,
+void Verden::rLink(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  placerTing(f, fil, felter.rlink, "indsaetter Rustninger:", rustninger_,
              "fejl v. indsaettlese af rustninger, felt ikke fundet", true, "ingen rustning");
 }
 
-void Verden::sLink(Fortaeller& f, const Filtekst& fil) {
-  placerTing(f, fil, "indsaetter skjold:", skjold_,
+void Verden::sLink(Fortaeller& f, const Filtekst& fil, const Laesefelter& felter) {
+  placerTing(f, fil, felter.slink, "indsaetter skjold:", skjold_,
              "fejl v. indsaettlese af skjold, felt ikke fundet", true, "intet skjold");
 }
 

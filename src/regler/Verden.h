@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Dataformater.h"
 #include "Datakilde.h"
 #include "Felt.h"
 #include "Katalog.h"
@@ -23,17 +25,17 @@ class Fortaeller;
 
 // The names of a world's eleven data files, as the game ships them.
 struct Datafilnavne {
-  std::string verden = "verden.csv";
-  std::string rustninger = "ting-armor.csv";
-  std::string skjolde = "ting-skjold.csv";
-  std::string vaaben = "ting-vaaben.csv";
-  std::string monstre = "monster.csv";
-  std::string ting = "ting.csv";
-  std::string npcer = "npc.csv";
-  std::string mlink = "mlink.csv";
-  std::string vlink = "vLink.csv";
-  std::string rlink = "rLink.csv";
-  std::string slink = "sLink.csv";
+  std::string verden = datafiler::kVerden;
+  std::string rustninger = datafiler::kRustninger;
+  std::string skjolde = datafiler::kSkjolde;
+  std::string vaaben = datafiler::kVaaben;
+  std::string monstre = datafiler::kMonstre;
+  std::string ting = datafiler::kTing;
+  std::string npcer = datafiler::kNpcer;
+  std::string mlink = datafiler::kMlink;
+  std::string vlink = datafiler::kVlink;
+  std::string rlink = datafiler::kRlink;
+  std::string slink = datafiler::kSlink;
 };
 
 // The world: every room, the catalogues of weapons, armour, shields and monsters, the persons,
@@ -64,6 +66,8 @@ class Verden {
   // The world from the eleven data files in `mappe`, under the names the game ships them with.
   static std::unique_ptr<Verden> fraMappe(fortaeller::Fortaeller& f, Terningmotor& terninger,
                                           const std::string& mappe);
+  // The readers' plans of the fields they take, one per data file they read, in reading order.
+  static std::deque<datafiler::Feltplan> feltplaner();
   Verden(const Verden&) = delete;
   Verden& operator=(const Verden&) = delete;
   ~Verden();
@@ -103,26 +107,32 @@ class Verden {
   Vaesen* findTilfaeldigtVaesen(int niveau) const;
   void spawn(Felt* f, Vaesen* v);
 
-  // The readers, one per data file, each given the file's name and whole text.
-  void opretV(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indRustning(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indSkjold(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indVaaben(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indMonstre(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indNpcer(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indTing(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void indMonLok(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void vLink(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void rLink(fortaeller::Fortaeller& f, const Filtekst& fil);
-  void sLink(fortaeller::Fortaeller& f, const Filtekst& fil);
+  // What each reader takes from its file's lines (Verden.cpp).
+  struct Laesefelter;
+  struct Acfelter;
+  struct Placeringsfelter;
+
+  // The readers, one per data file, each given the file's name and whole text and the fields it
+  // takes.
+  void opretV(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indRustning(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indSkjold(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indVaaben(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indMonstre(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indNpcer(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indTing(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void indMonLok(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void vLink(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void rLink(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
+  void sLink(fortaeller::Fortaeller& f, const Filtekst& fil, const Laesefelter& felter);
 
   template <typename T>
-  void indAcKatalog(fortaeller::Fortaeller& f, const Filtekst& fil, const char* label,
-                    Katalog<T>& katalog);
+  void indAcKatalog(fortaeller::Fortaeller& f, const Filtekst& fil, const Acfelter& felter,
+                    const char* label, Katalog<T>& katalog);
   template <typename T>
-  void placerTing(fortaeller::Fortaeller& f, const Filtekst& fil, const char* label,
-                  const Katalog<T>& katalog, const char* fejl, bool nulPlacererIntet,
-                  const char* art);
+  void placerTing(fortaeller::Fortaeller& f, const Filtekst& fil, const Placeringsfelter& felter,
+                  const char* label, const Katalog<T>& katalog, const char* fejl,
+                  bool nulPlacererIntet, const char* art);
   void meld(const Filtekst& fil, int linje, const std::string& tekst,
             const Rapport::Mangel& mangel) const;
 

@@ -61,7 +61,7 @@ Fund valgtVerden(const fs::path& valgt) {
         std::string("verdensfilen ") + kVerdensfil + " findes ikke i mappen " + vis(valgt) + ".";
     // A common slip: naming dat/ itself rather than the folder that holds it.
     std::error_code ukendt;
-    if (fs::is_regular_file(valgt / "verden.csv", ukendt)) {
+    if (fs::is_regular_file(valgt / datafiler::kVerden, ukendt)) {
       fejl += ord("\nMappen ser ud til at v\xe6re selve dat/; giv mappen over den: --verden ") +
               vis(ren(valgt).parent_path());
     }
@@ -98,7 +98,7 @@ Fund find(const fs::path& valgt, const fs::path& installeret) {
   if (harVerden(".")) return {"dat", {}};
   std::error_code ukendt;
   // Started inside a world's dat/, the author means that world, not the installed one.
-  if (fs::is_regular_file("verden.csv", ukendt)) {
+  if (fs::is_regular_file(datafiler::kVerden, ukendt)) {
     const fs::path her = ren(fs::current_path(ukendt));
     return {{},
             std::string("verdensfilen ") + kVerdensfil + " findes ikke i arbejdsmappen " +

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "Dataformater.h"
+
 // Where the game finds the world it plays: the folder chosen on the command line, else dat/ in
 // the working directory, else the world installed beside the game.
 namespace verdensmappe {
 
 // The world file every world must have, relative to the folder that holds dat/.
-inline constexpr const char* kVerdensfil = "dat/verden.csv";
+inline const std::string kVerdensfil = std::string("dat/") + datafiler::kVerden;
 
 struct Fund {
   // The dat/ folder to read the world from; empty when none was found.

@@ -157,7 +157,7 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
         meld(Alvor::advarsel, somEnsNavn(navn, "linje " + talTekst(foerste->second), f.ensNavn));
       }
     }
-    if (f.vaerdier) f.vaerdier(l, meld);
+    if (const Vaerdiregler& regler = vaerdiregler(f)) regler(l, meld);
   });
   return fulde;
 }

@@ -7,26 +7,11 @@
 import { unzipSync, zipSync } from 'fflate';
 
 import { harVerdenslink } from './adresse.mjs';
+import { DATAFILER, INDLEDNING } from './datafiler.mjs';
 import { crc32, zippensKontrolsummer } from './kontrolsum.mjs';
 
-export { harVerdenslink };
+export { DATAFILER, INDLEDNING, harVerdenslink };
 
-// The data files, in the order the game reads them, and the world's own opening.
-export const DATAFILER = Object.freeze([
-  'verden.csv',
-  'ting-armor.csv',
-  'ting-skjold.csv',
-  'ting-vaaben.csv',
-  'monster.csv',
-  'ting.csv',
-  'npc.csv',
-  'mlink.csv',
-  'vLink.csv',
-  'rLink.csv',
-  'sLink.csv',
-  'level.csv',
-]);
-export const INDLEDNING = 'indledning.txt';
 export const VERDENSFILER = Object.freeze([...DATAFILER, INDLEDNING]);
 
 // Far beyond any world written by hand (the shipped one is 44 kB), far below a browser's limits.
