@@ -74,9 +74,10 @@ test::Verdensfiler lilleVerden() {
   return f;
 }
 
-// Everything a game watched by a player writes for `linjer`, its saves in a folder of its own;
-// the player's state shows in the information screen after the line.
-std::string spillet(const std::string& linjer) {
+// Everything a game watched by a player writes for `linjer`, its saves in a folder of its own or,
+// without `medGemmer`, none kept; the player's state shows in the information screen after the
+// line.
+std::string spillet(const std::string& linjer, bool medGemmer = true) {
   Terningmotor motor(7);
   const test::TempMappe mappe;
   test::ByggetVerden v = test::bygVerden(motor, lilleVerden());
@@ -84,7 +85,7 @@ std::string spillet(const std::string& linjer) {
                   mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
   gem::Gemmer gemmer(*v.verden, gem::Verdensdigest{std::string(64, 'a')}, mappe.sti() / "gem");
   test::FangUd ud(linjer + "\nstat\n", true);
-  forloeb::straks(Spilloekke(ud, v.verden.get(), &spiller, &gemmer).spil());
+  forloeb::straks(Spilloekke(ud, v.verden.get(), &spiller, medGemmer ? &gemmer : nullptr).spil());
   return ud.tekst();
 }
 
@@ -98,6 +99,18 @@ TEST(Kommandotabel, HvertOrdKoererSinKommando) {
     EXPECT_NE(med, ukendt) << k.ord;
     for (const std::string& anden : stavemaader(k))
       EXPECT_EQ(spillet(anden + " Sten"), med) << anden;
+  }
+}
+
+// A game that keeps no saves has no words for them: each reads as a word the game does not know,
+// and the game goes on to the line after it.
+TEST(Kommandotabel, UdenGemteSpilErGemmeordeneUkendte) {
+  for (const char* linje : {"gem", "gem a", "hent", "hent a", "gemte"}) {
+    const std::string ud = spillet(linje, false);
+    EXPECT_NE(ud.find("Ukendt ord; skriv hjaelp for at se alle kommandoer.\n"), std::string::npos)
+        << linje << ":\n"
+        << ud;
+    EXPECT_NE(ud.find("Navn       : Bo\n"), std::string::npos) << linje;
   }
 }
 
@@ -154,6 +167,19 @@ TEST(Kommandotabel, EnNyKommandoForeslaas) {
   const test::ByggetVerden v = test::bygVerden(motor, lilleVerden());
   raad::Raadgiver(ud, t).tingIkkeFundet("kast", "<", *v.verden->aktuelleFelt());
   EXPECT_EQ(ud.tekst(), "kast <ting>    kast en ting\n");
+}
+
+// A word that means several commands means most the one that lists it first, wherever in the
+// table that command stands: here "ransag", after "se", for a monster it is said of.
+TEST(Kommandotabel, EtVerbumMenerMestKommandoenDerNaevnerDetFoerst) {
+  std::vector<Kommando> t(kommandoer::tabel().begin(), kommandoer::tabel().end());
+  t.push_back({.ord = "ransag",
+               .verber = {"undersoeg"},
+               .tager = kommandoer::Tager::monster,
+               .handling = &Spilloekke::se});
+  const raad::Navne navne{{"nord"}, {"Jens"}, {"Jens"}, {"orm"}, {"Sten"}, {"Sv\xe6rd"}};
+  EXPECT_EQ(raad::ment("undersoeg", "orm", navne, t), "ransag orm");
+  EXPECT_EQ(raad::ment("undersoeg", "orm", navne), "se orm");
 }
 
 }  // namespace

@@ -290,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"UndersoegAlene", "unders\xf8g", "<", "u <ting>: u seddel"},
         Mening{"TagAlene", "tag", "<", "b <ting>: b kofte"},
         Mening{"SnakAlene", "snak", "<", "tal <person>: tal Grim"},
+        Mening{"FejlstavetFindAlene", "fnd", "<", "find <person>: find Grim"},
         // A stray letter before a known command.
         Mening{"BogstavFoerG", "qg", "ost", "g ost"},
         Mening{"BogstavFoerHvil", "qhvil", "<", "hvil"},
@@ -297,7 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"Spis", "spis", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
         Mening{"EnUdgangDerIkkeErHer", "syd", "<", std::nullopt},
         Mening{"EnPersonDerIkkeErHer", "jens", "<", std::nullopt},
-        Mening{"Hilsen", "hej", "<", std::nullopt}),
+        Mening{"Hilsen", "hej", "<", std::nullopt},
+        // The words known only to those who know them are never given away.
+        Mening{"HemmeligtOrdMedTastefejl", "zfreadg", "<", std::nullopt},
+        Mening{"HemmeligtOrdEtBogstavForMeget", "vbsjjfnytt", "<", std::nullopt}),
     [](const testing::TestParamInfo<Mening>& i) { return std::string(i.param.navn); });
 
 // "ja" at the rest question is taken as no, as it always was; a player who watches is told why,
@@ -329,15 +333,21 @@ TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
   EXPECT_NE(kommandoer::find("h", false)->handling, &Spilloekke::alleKommandoer);
 }
 
-TEST(AlleKommandoer, NaevnerHverKommandoOgFylderHoejstEnSkaermUdenRummet) {
+// The commands stand in the order a player meets them: moving and looking first, the old help
+// and quitting last.
+TEST(AlleKommandoer, NaevnerHverKommandoIOrdenOgFylderHoejstEnSkaermUdenRummet) {
   test::FangUd ud("", true);
   const raad::Raadgiver raad(ud);
   raad.alleKommandoer();
   const std::string tekst = ud.tekst();
+  std::size_t forrige = 0;
   for (const char* kommando :
        {"\ng <", "\nse [", "\na [", "\nb <", "\nu <", "\ntal <", "\nfind <", "\nhvil ", "\nstat ",
         "\nkl? ", "\ngem [", " hent [", "\nh ", " slut "}) {
-    EXPECT_NE(tekst.find(kommando), std::string::npos) << kommando;
+    const std::size_t plads = tekst.find(kommando);
+    ASSERT_NE(plads, std::string::npos) << kommando;
+    EXPECT_GT(plads, forrige) << kommando << " efter\n" << tekst.substr(0, forrige);
+    forrige = plads;
   }
   // Below it the turn shows the room's exits, persons, monsters, items and the prompt.
   EXPECT_LE(std::count(tekst.begin(), tekst.end(), '\n'), 15);
