@@ -114,6 +114,14 @@ TEST(Kommandotabel, UdenGemteSpilErGemmeordeneUkendte) {
   }
 }
 
+// A person's name misspelt after a command is suggested after the same command.
+TEST(Kommandotabel, EnFejlstavetPersonForeslaasEfterSammeKommando) {
+  for (const std::string kommando : {"tal", "find"}) {
+    const std::string ud = spillet(kommando + " Jnes");
+    EXPECT_NE(ud.find("Mente du: " + kommando + " Jens?\n"), std::string::npos) << ud;
+  }
+}
+
 // The game's commands and one more, "kast", which throws an item.
 std::vector<Kommando> medKast() {
   std::vector<Kommando> t(kommandoer::tabel().begin(), kommandoer::tabel().end());

@@ -304,6 +304,19 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"HemmeligtOrdEtBogstavForMeget", "vbsjjfnytt", "<", std::nullopt}),
     [](const testing::TestParamInfo<Mening>& i) { return std::string(i.param.navn); });
 
+// A bare name that could be of several kinds is taken for an exit before a person before a monster
+// before an item: here "nor", a letter from each.
+TEST(EtNavnAlene, TagesForUdgangFoerPersonFoerMonsterFoerTing) {
+  raad::Navne navne{{"nord"}, {"Nora"}, {"Nora"}, {"norn"}, {"nore"}, {}};
+  EXPECT_EQ(raad::ment("nor", "<", navne), "g nord");
+  navne.udgange.clear();
+  EXPECT_EQ(raad::ment("nor", "<", navne), "tal Nora");
+  navne.personer.clear();
+  EXPECT_EQ(raad::ment("nor", "<", navne), "se norn");
+  navne.monstre.clear();
+  EXPECT_EQ(raad::ment("nor", "<", navne), "u nore");
+}
+
 // "ja" at the rest question is taken as no, as it always was; a player who watches is told why,
 // once, and any other answer is not remarked on.
 TEST(Raadgiver, EtLilleJaVedHvilForklaresEnGang) {
