@@ -197,13 +197,31 @@ configure() {
 build_and_test() {
   configure "$@"
   cmake --build "$1" -j "$jobs"
-  ctest --test-dir "$1" --output-on-failure --no-tests=error --timeout 1200 -j "$jobs"
+  # The check of the web format among the tests runs the web's own linters.
+  if command -v npm >/dev/null 2>&1; then install_web_packages; fi
+  ctest --test-dir "$1" --output-on-failure --no-tests=error --timeout 1200 -j "$jobs" \
+    --output-junit ctest-junit.xml
+  refuse_skipped_tests "$1/ctest-junit.xml"
+}
+
+# A test that skipped itself for want of a tool or a library did not run, and the stage installs
+# all they need: so a skip fails the stage, named, as a missing stage fails the command.
+refuse_skipped_tests() {
+  skipped_tests=$(sed -n 's/.*<testcase name="\([^"]*\)".*status="notrun".*/\1/p' "$1")
+  [ -z "$skipped_tests" ] && return 0
+  echo "run-tests: these tests skipped themselves, and a test that did not run is no pass:" >&2
+  echo "$skipped_tests" >&2
+  return 1
+}
+
+# The pinned npm packages, installed again whenever the lockfile is newer than the install.
+install_web_packages() {
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && npm ci --no-audit --no-fund)
 }
 
 stage_format() {
-  # The pinned npm packages, installed again whenever the lockfile is newer than the install.
-  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
-    (cd web && npm ci --no-audit --no-fund)
+  install_web_packages
   scripts/check-format.sh
 }
 
@@ -247,9 +265,7 @@ stage_browser() {
   # Only the native programs the page is compared with, when this stage runs without the plain one.
   configure build-tests
   cmake --build build-tests -j "$jobs" --target ruvovud ruvovud-tjek ruvovud-kort
-  # The pinned npm packages, installed again whenever the lockfile is newer than the install.
-  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
-    (cd web && npm ci --no-audit --no-fund)
+  install_web_packages
   node --test web/test/*.test.mjs
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel
   cmake --build build-web -j "$jobs"
