@@ -258,6 +258,32 @@ TEST(Konsol, KonsollenGiverTerminalenTilbageHvordanDenEndGaar) {
   }
 }
 
+// A script told to end by a signal that comes just before the game reads (after it looked for a
+// signal): the read must not wait for a line the script will never send. The child stops on its
+// own alarm if it waits, so the test ends either way.
+TEST(Konsol, EtSkriptDerBedesSlutteVenterIkkePaaEnLinjeTil) {
+  int ind[2];
+  ASSERT_EQ(pipe(ind), 0);
+  std::cout.flush();
+  const pid_t barn = fork();
+  ASSERT_NE(barn, -1);
+  if (barn == 0) {
+    dup2(ind[0], STDIN_FILENO);
+    close(ind[0]);
+    alarm(30);
+    konsol::Konsol konsol;
+    std::raise(SIGTERM);
+    std::string linje;
+    _exit(std::getline(std::cin, linje) ? 1 : 0);
+  }
+  close(ind[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(barn, &status, 0), barn);
+  // The script's end of the pipe stays open until the child is gone: nothing else ends its input.
+  close(ind[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 #endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "KonsolPosix.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <sys/select.h>
@@ -54,6 +55,8 @@ struct Terminalvagt::Minde {
   // The window's size, asked anew only after it changed.
   winsize vindue{};
   bool kenderVinduet = false;
+  // An empty input to put in place of a script's once it is told to end (see noterAfslutSignal).
+  int tomtInd = -1;
   Minde* forrige = nullptr;
 };
 
@@ -68,6 +71,11 @@ static_assert(std::atomic<Terminalvagt::Minde*>::is_always_lock_free,
 
 extern "C" void noterAfslutSignal(int signal) {
   modtaget = signal;
+  // The game looks for the signal before it reads, and a read it breaks returns; but a signal that
+  // comes between the look and the read would leave the game waiting for a line a script may
+  // never send. A script's input ends here instead, so that read, too, returns at once.
+  const Terminalvagt::Minde* minde = levende.load();
+  if (minde != nullptr && minde->tomtInd >= 0) dup2(minde->tomtInd, STDIN_FILENO);
 }
 
 extern "C" void noterVinduesskift(int) {
@@ -294,12 +302,14 @@ Terminalvagt::~Terminalvagt() {
     sigaction(e.signal, &e.tidligere, nullptr);
   }
   levende.store(minde_->forrige);
+  if (minde_->tomtInd >= 0) close(minde_->tomtInd);
 }
 
 void installerSignaler() {
   Terminalvagt::Minde* minde = levende.load();
   if (minde == nullptr) return;
   // Without SA_RESTART a read that a signal breaks returns, so the game sees the end of input.
+  if (!indErTerminal()) minde->tomtInd = open("/dev/null", O_RDONLY | O_CLOEXEC);
   for (const int signal : kAfslutSignaler) {
     if (!ignoreres(signal)) erstat(*minde, signal, noterAfslutSignal, 0);
   }
