@@ -194,9 +194,9 @@ test('a page that gives no row count is told none, so the game never pauses for 
 // The page narrator's own layout, which the reading view follows: every kind it tells by a name of
 // its own begins a line of its own at least.
 test('each kind of layout the page narrator tells is one the reading view lays out', () => {
-  const layout = [...kilde('src/forsider/side/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g)].map(
-    (m) => m[1],
-  );
+  const layout = [
+    ...kilde('src/forsider/side/Side.cpp').matchAll(/udbakke::layout\("(\w+)"\)/g),
+  ].map((m) => m[1]);
   assert.deepEqual([...new Set(layout)].sort(), ['raekke', 'ryd']);
   for (const art of layout) {
     const tekst = new Fortalt();
