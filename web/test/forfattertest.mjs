@@ -426,7 +426,10 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 // What an author's first visit may cost until the editor takes keys; the map's library waits
 // until the map is shown.
 const FORFATTERSIDEN_TIL_TASTER = 250000;
-const SPILSIDEN_FOER_FORFATTERE = 243600;
+// Raised from 243,600 by the page told each piece at once, the table of commands, the console
+// object and the format table the loader reads (7.4 KB together), to be won back: it must not grow
+// again.
+const SPILSIDEN_FOER_FORFATTERE = 251500;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {
