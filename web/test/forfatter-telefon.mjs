@@ -10,12 +10,11 @@
 // Needs /usr/bin/chromium (or $CHROMIUM) and the npm packages of web/.
 
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { seForfatter } from './forfatterside.mjs';
+import { axeOvertraedelser, seForfatter } from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
@@ -24,16 +23,6 @@ if (!sideMappe) {
   process.exit(2);
 }
 const MINDSTE_MAAL = 44;
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const AXE_REGLER = [
-  'wcag2a',
-  'wcag2aa',
-  'wcag2aaa',
-  'wcag21a',
-  'wcag21aa',
-  'wcag22aa',
-  'best-practice',
-];
 const TELEFONER = [
   { width: 320, height: 568 },
   { width: 360, height: 640 },
@@ -203,20 +192,7 @@ await baenk.koer(async () => {
       /Ting: kniv\./u,
     );
 
-    await side.addScriptTag({ content: AXE });
-    const { violations } = await side.evaluate(
-      (tags) =>
-        window.axe.run(document, {
-          runOnly: { type: 'tag', values: tags },
-          resultTypes: ['violations'],
-        }),
-      AXE_REGLER,
-    );
-    assert.deepEqual(
-      violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
-      [],
-      `${hvor}: axe-core`,
-    );
+    assert.deepEqual(await axeOvertraedelser(side), [], `${hvor}: axe-core`);
     console.log(
       `forfatter-telefon: ${hvor}: no sideways scrolling, every target ${MINDSTE_MAAL} px or more, the map fits and zooms`,
     );

@@ -1,5 +1,8 @@
 // What the authors' page tests do as an author does: read the page's state, type in a file,
-// press keys together, and wait for the check that follows an edit.
+// press keys together, wait for the check that follows an edit, and ask axe-core about the page.
+
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 
 const VENT_MS = 20000;
 
@@ -56,4 +59,31 @@ export async function nySkrivebordsside(browser) {
   await side.setViewport({ width: 1200, height: 900 });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   return side;
+}
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// Every rule of WCAG 2.2 up to AAA, and axe's own good practice.
+const AXE_REGLER = [
+  'wcag2a',
+  'wcag2aa',
+  'wcag2aaa',
+  'wcag21a',
+  'wcag21aa',
+  'wcag22aa',
+  'best-practice',
+];
+
+// What axe-core finds against those rules on the page as it stands, each as its rule and the
+// elements it found; none on a page that passes.
+export async function axeOvertraedelser(side) {
+  await side.addScriptTag({ content: AXE });
+  const { violations } = await side.evaluate(
+    (tags) =>
+      window.axe.run(document, {
+        runOnly: { type: 'tag', values: tags },
+        resultTypes: ['violations'],
+      }),
+    AXE_REGLER,
+  );
+  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
 }

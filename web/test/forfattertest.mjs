@@ -14,11 +14,16 @@
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
-import { efterTjek, forfatter, seForfatter, tilFilensEnde } from './forfatterside.mjs';
+import {
+  axeOvertraedelser,
+  efterTjek,
+  forfatter,
+  seForfatter,
+  tilFilensEnde,
+} from './forfatterside.mjs';
 import { VENT_MS, Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
@@ -27,17 +32,6 @@ if (!bygning || !sideMappe) {
   process.exit(2);
 }
 const FROE = '7';
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-// Every rule of WCAG 2.2 up to AAA, and axe's own good practice.
-const AXE_REGLER = [
-  'wcag2a',
-  'wcag2aa',
-  'wcag2aaa',
-  'wcag21a',
-  'wcag21aa',
-  'wcag22aa',
-  'best-practice',
-];
 
 // The guide's small world, with the exit north from Stuen planted to lead to room 4.
 const VERDEN = {
@@ -469,20 +463,7 @@ await baenk.koer(async () => {
   assert.ok(await side.$('#editor .cm-lint-marker-error'), 'the fault is marked beside its line');
 
   // axe-core, its AAA rules too, with a world open, messages, the map and the versions shown.
-  await side.addScriptTag({ content: AXE });
-  const { violations } = await side.evaluate(
-    (tags) =>
-      window.axe.run(document, {
-        runOnly: { type: 'tag', values: tags },
-        resultTypes: ['violations'],
-      }),
-    AXE_REGLER,
-  );
-  assert.deepEqual(
-    violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
-    [],
-    'axe-core',
-  );
+  assert.deepEqual(await axeOvertraedelser(side), [], 'axe-core');
 
   // The field the cursor stands in is named from the checker's table.
   await side.select('#fil', 'monster.csv');
