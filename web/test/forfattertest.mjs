@@ -351,12 +351,18 @@ function kraevSammeSpil(sidens, native, hvor) {
 
 // --- Figures ---
 
-// Bytes over the network until `klar` holds, in a profile of its own.
+// Bytes over the network until `klar` holds and every request made by then is answered, as on a
+// first visit: nothing from the browser's cache (which profiles share; the test has been on the
+// page before) nor from a service worker. `klar` must be a state the page's own loading ends in,
+// or what is asked for just as it comes is counted in one run and not the next. The icons the
+// browser fetches for the tab are left out: it asks for them at its own pace.
 async function foersteBesoeg(browser, adresse, klar) {
   const kontekst = await browser.createBrowserContext();
   const side = await kontekst.newPage();
   const cdp = await side.createCDPSession();
   await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.setBypassServiceWorker', { bypass: true });
   let bytes = 0;
   // The requests not yet answered in full; counted once they are.
   const aabne = new Set();
@@ -365,9 +371,13 @@ async function foersteBesoeg(browser, adresse, klar) {
     aabne.delete(e.requestId);
     if (aabne.size === 0) alleBesvaret();
   };
-  cdp.on('Network.requestWillBeSent', (e) => aabne.add(e.requestId));
+  const browserensEgne = new Set();
+  cdp.on('Network.requestWillBeSent', (e) => {
+    if (e.initiator.type === 'other' && e.type !== 'Document') browserensEgne.add(e.requestId);
+    aabne.add(e.requestId);
+  });
   cdp.on('Network.loadingFinished', (e) => {
-    bytes += e.encodedDataLength;
+    if (!browserensEgne.has(e.requestId)) bytes += e.encodedDataLength;
     besvaret(e);
   });
   cdp.on('Network.loadingFailed', besvaret);
@@ -422,7 +432,8 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 const FORFATTERSIDEN_TIL_TASTER = 250000;
 // Raised from 243,600 by the page told each piece at once, the table of commands, the console
 // object and the format table the loader reads (7.4 KB together), to be won back: it must not grow
-// again.
+// again. Since the count no longer depends on timing it always holds the terminal the page loads
+// once the game waits (251,479 bytes when it was made so).
 const SPILSIDEN_FOER_FORFATTERE = 251500;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
@@ -652,7 +663,8 @@ await baenk.koer(async () => {
   const spilBytes = await foersteBesoeg(
     browser,
     `${adresse}?seed=${FROE}`,
-    () => window.ruvovudSide?.tilstand.venter,
+    // The terminal the page loads once the game first waits, shown with the game's text in it.
+    () => window.ruvovudSide?.tilstand.terminal,
   );
   console.log(
     `forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`,
