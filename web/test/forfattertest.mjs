@@ -663,8 +663,8 @@ await baenk.koer(async () => {
   const spilBytes = await foersteBesoeg(
     browser,
     `${adresse}?seed=${FROE}`,
-    // The terminal the page loads once the game first waits, shown with the game's text in it.
-    () => window.ruvovudSide?.tilstand.terminal,
+    // The terminal (xterm.js) the page loads once the game first waits, open with its style sheet.
+    () => document.querySelector('.xterm-screen') !== null,
   );
   console.log(
     `forfattertest: the shipped world's share link is ${skibetLink.length} characters (${skibetLink.length - adresse.length} after the page's address)`,
