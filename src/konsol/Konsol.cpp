@@ -208,6 +208,12 @@ class Konsol::Prosessterminal {
   Prosessterminal* forrige_ = nullptr;
 };
 
+Visning visning(bool terminal) {
+  if (!terminal) return Visning::ingenTerminal;
+  static const bool utf8 = platform::terminalBrugerUtf8();
+  return utf8 ? Visning::utf8 : Visning::latin1;
+}
+
 Tastatur Tastatur::platformens() {
   return Tastatur{platform::ventPaaTast, platform::flereTasterVenter};
 }
@@ -225,8 +231,8 @@ Konsol::Konsol()
     : Konsol(std::cin, std::cout,
              Terminaler{platform::indErTerminal(), platform::udErTerminal(),
                         platform::fejlErTerminal()}) {
-  // The one place the terminal's encoding is decided; everything that converts asks this console.
-  utf8_ = (terminaler_.ud || terminaler_.ind) && platform::terminalBrugerUtf8();
+  // Everything of the game that converts asks this console.
+  utf8_ = visning(terminaler_.ud || terminaler_.ind) == Visning::utf8;
   prosessens_ = std::make_unique<Prosessterminal>(utf8_);
   if (terminaler_.ind && utf8_ && !redigererLinjer()) {
     indUtf8_ = std::make_unique<Utf8TilLatin1>(ind_.rdbuf());
