@@ -18,6 +18,7 @@
 #include "Verdenskort.h"
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "forsider/Tilvalg.h"
 #include "forsider/Udskrift.h"
 #include "tjek/Udgangsstatus.h"
 
@@ -25,14 +26,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kBrug =
-    "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n"
-    "  MAPPE   mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den installerede verden)\n"
-    "  --ting  vis tingene, der ligger i hvert rum\n"
-    "  -o FIL  skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede\n"
-    "  --version  vis versionen\n"
-    "  -h, --hjaelp  vis denne hj\xe6lp\n"
-    "Uden -o skrives kortet som DOT p\xe5 standard-ud.\n";
+enum Hvad { kTing, kFil, kVersion, kHjaelp, kVerden };
+
+const tilvalg::Tilvalg kTabel[] = {
+    {.hvad = tilvalg::kOrd,
+     .vist = "MAPPE",
+     .hjaelp = "mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den installerede verden)"},
+    {.hvad = kTing,
+     .navne = {"--ting"},
+     .vist = "--ting",
+     .hjaelp = "vis tingene, der ligger i hvert rum"},
+    {.hvad = kFil,
+     .navne = {"-o"},
+     .vaerdi = "et filnavn",
+     .vist = "-o FIL",
+     .hjaelp = "skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede"},
+    {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = "vis versionen"},
+    {.hvad = kHjaelp,
+     .navne = {"-h", "--hjaelp", "--help"},
+     .vist = "-h, --hjaelp",
+     .hjaelp = "vis denne hj\xe6lp"},
+    {.hvad = kVerden, .navne = {"--verden"}, .vaerdi = "en mappe"},
+};
+
+std::string brug() {
+  return udskrift::ord(
+      tilvalg::brug("Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n",
+                    kTabel, 6, "Uden -o skrives kortet som DOT p\xe5 standard-ud.\n"));
+}
 
 struct Valg {
   fs::path mappe;
@@ -43,37 +64,27 @@ struct Valg {
   std::string fejl;
 };
 
-void vaelgMappe(Valg& valg, const std::string& mappe) {
-  if (!valg.mappe.empty()) {
-    valg.fejl = udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + mappe + "\"";
-  } else {
-    valg.mappe = mappe;
-  }
-}
-
 Valg tolk(const std::vector<std::string>& argumenter) {
+  const tilvalg::Vaerktoejslinje linje = tilvalg::laesVaerktoejslinje(kTabel, kVerden, argumenter);
   Valg valg;
-  for (std::size_t i = 0; i < argumenter.size() && valg.fejl.empty(); ++i) {
-    const std::string& a = argumenter[i];
-    if (a == "-h" || a == "--hjaelp" || a == "--help") {
-      valg.hjaelp = true;
-    } else if (a == "--version") {
-      valg.version = true;
-    } else if (a == "--ting") {
-      valg.ting = true;
-    } else if (a == "-o" || a == "--verden") {
-      if (i + 1 >= argumenter.size()) {
-        valg.fejl = udskrift::ord(a == "-o" ? "-o skal efterf\xf8lges af et filnavn"
-                                            : "--verden skal efterf\xf8lges af en mappe");
-      } else if (a == "-o") {
-        valg.fil = argumenter[++i];
-      } else {
-        vaelgMappe(valg, argumenter[++i]);
-      }
-    } else if (!a.empty() && a[0] == '-') {
-      valg.fejl = "ukendt tilvalg \"" + a + "\"";
-    } else {
-      vaelgMappe(valg, a);
+  valg.mappe = linje.mappe;
+  valg.fejl = linje.fejl;
+  for (const tilvalg::Fund& fund : linje.tilvalg) {
+    switch (fund.hvad) {
+      case kTing:
+        valg.ting = true;
+        break;
+      case kFil:
+        valg.fil = fund.tekst;
+        break;
+      case kVersion:
+        valg.version = true;
+        break;
+      case kHjaelp:
+        valg.hjaelp = true;
+        break;
+      default:
+        break;
     }
   }
   return valg;
@@ -90,11 +101,11 @@ bool skrivFil(const std::string& fil, const std::string& tekst) {
 int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
-    udskrift::fejl("ruvovud-kort: " + valg.fejl + "\n" + udskrift::ord(kBrug));
+    udskrift::fejl("ruvovud-kort: " + valg.fejl + "\n" + brug());
     return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
-    udskrift::ud(udskrift::ord(kBrug));
+    udskrift::ud(brug());
     return udgangsstatus::kOk;
   }
   if (valg.version) {

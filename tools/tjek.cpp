@@ -17,6 +17,7 @@
 
 #include "Verdensmappe.h"
 #include "Version.h"
+#include "forsider/Tilvalg.h"
 #include "forsider/Udskrift.h"
 #include "tjek/Udgangsstatus.h"
 #include "tjek/Verdenstjek.h"
@@ -25,16 +26,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kBrug =
-    "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]\n"
-    "                    [--version]\n"
-    "  MAPPE                mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den\n"
-    "                       installerede verden)\n"
-    "  --advarsler-er-fejl  en advarsel giver ogs\xe5 udgangsstatus 1\n"
-    "  --alle               vis hver f\xf8lgefejl, ikke kun hvor mange der er\n"
-    "  --stille             ingen oversigt og opt\xe6lling p\xe5 standardfejl\n"
-    "  --version            vis versionen\n"
-    "  -h, --hjaelp         vis denne hj\xe6lp\n";
+enum Hvad { kAdvarslerErFejl, kAlle, kStille, kVersion, kHjaelp, kVerden };
+
+const tilvalg::Tilvalg kTabel[] = {
+    {.hvad = tilvalg::kOrd,
+     .vist = "MAPPE",
+     .hjaelp = "mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den\ninstallerede verden)"},
+    {.hvad = kAdvarslerErFejl,
+     .navne = {"--advarsler-er-fejl"},
+     .vist = "--advarsler-er-fejl",
+     .hjaelp = "en advarsel giver ogs\xe5 udgangsstatus 1"},
+    {.hvad = kAlle,
+     .navne = {"--alle"},
+     .vist = "--alle",
+     .hjaelp = "vis hver f\xf8lgefejl, ikke kun hvor mange der er"},
+    {.hvad = kStille,
+     .navne = {"--stille"},
+     .vist = "--stille",
+     .hjaelp = "ingen oversigt og opt\xe6lling p\xe5 standardfejl"},
+    {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = "vis versionen"},
+    {.hvad = kHjaelp,
+     .navne = {"-h", "--hjaelp", "--help"},
+     .vist = "-h, --hjaelp",
+     .hjaelp = "vis denne hj\xe6lp"},
+    {.hvad = kVerden, .navne = {"--verden"}, .vaerdi = "en mappe"},
+};
+
+std::string brug() {
+  return udskrift::ord(tilvalg::brug(
+      "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]\n"
+      "                    [--version]\n",
+      kTabel, 19));
+}
 
 struct Valg {
   fs::path mappe;
@@ -46,38 +69,30 @@ struct Valg {
   std::string fejl;
 };
 
-void vaelgMappe(Valg& valg, const std::string& mappe) {
-  if (!valg.mappe.empty()) {
-    valg.fejl = udskrift::ord("kun \xe9n mappe ad gangen, men fik ogs\xe5 \"") + mappe + "\"";
-  } else {
-    valg.mappe = mappe;
-  }
-}
-
 Valg tolk(const std::vector<std::string>& argumenter) {
+  const tilvalg::Vaerktoejslinje linje = tilvalg::laesVaerktoejslinje(kTabel, kVerden, argumenter);
   Valg valg;
-  for (std::size_t i = 0; i < argumenter.size() && valg.fejl.empty(); ++i) {
-    const std::string& a = argumenter[i];
-    if (a == "-h" || a == "--hjaelp" || a == "--help") {
-      valg.hjaelp = true;
-    } else if (a == "--version") {
-      valg.version = true;
-    } else if (a == "--advarsler-er-fejl") {
-      valg.advarslerErFejl = true;
-    } else if (a == "--alle") {
-      valg.alle = true;
-    } else if (a == "--stille") {
-      valg.stille = true;
-    } else if (a == "--verden") {
-      if (i + 1 < argumenter.size()) {
-        vaelgMappe(valg, argumenter[++i]);
-      } else {
-        valg.fejl = udskrift::ord("--verden skal efterf\xf8lges af en mappe");
-      }
-    } else if (!a.empty() && a[0] == '-') {
-      valg.fejl = "ukendt tilvalg \"" + a + "\"";
-    } else {
-      vaelgMappe(valg, a);
+  valg.mappe = linje.mappe;
+  valg.fejl = linje.fejl;
+  for (const tilvalg::Fund& fund : linje.tilvalg) {
+    switch (fund.hvad) {
+      case kAdvarslerErFejl:
+        valg.advarslerErFejl = true;
+        break;
+      case kAlle:
+        valg.alle = true;
+        break;
+      case kStille:
+        valg.stille = true;
+        break;
+      case kVersion:
+        valg.version = true;
+        break;
+      case kHjaelp:
+        valg.hjaelp = true;
+        break;
+      default:
+        break;
     }
   }
   return valg;
@@ -94,11 +109,11 @@ void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe) 
 int main(int argc, char** argv) {
   const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!valg.fejl.empty()) {
-    udskrift::fejl("ruvovud-tjek: " + valg.fejl + "\n" + udskrift::ord(kBrug));
+    udskrift::fejl("ruvovud-tjek: " + valg.fejl + "\n" + brug());
     return udgangsstatus::kIngenVerden;
   }
   if (valg.hjaelp) {
-    udskrift::ud(udskrift::ord(kBrug));
+    udskrift::ud(brug());
     return udgangsstatus::kOk;
   }
   if (valg.version) {

@@ -14,6 +14,7 @@
 
 #include "KonsolPlatform.h"
 #include "Linjeredigering.h"
+#include "Opsamler.h"
 #include "Sidedeler.h"
 #include "Skaerm.h"
 #include "Tegnsaet.h"
@@ -58,7 +59,7 @@ std::string_view sidsteRaekker(std::string_view raekker, int antal) {
 
 // Holds what the game writes until it is flushed, then lays it out for the window and writes it
 // to the terminal, converted to UTF-8 where the terminal wants that.
-class Konsol::Skaermudskrift : public std::streambuf {
+class Konsol::Skaermudskrift : public Opsamler {
  public:
   Skaermudskrift(Konsol& konsol, std::streambuf* terminal) : konsol_(konsol), terminal_(terminal) {}
 
@@ -100,21 +101,10 @@ class Konsol::Skaermudskrift : public std::streambuf {
   }
 
  protected:
-  int_type overflow(int_type tegn) override {
-    if (!traits_type::eq_int_type(tegn, traits_type::eof())) {
-      venter_ += traits_type::to_char_type(tegn);
-    }
-    return traits_type::not_eof(tegn);
-  }
-  std::streamsize xsputn(const char* tekst, std::streamsize antal) override {
-    venter_.append(tekst, static_cast<std::size_t>(antal));
-    return antal;
-  }
   int sync() override {
-    if (!venter_.empty()) {
-      vist_.tilfoej(venter_);
-      const std::string raekker = skaerm_.opstil(venter_, platform::vinduesBredde());
-      venter_.clear();
+    if (const std::string venter = tagSamlet(); !venter.empty()) {
+      vist_.tilfoej(venter);
+      const std::string raekker = skaerm_.opstil(venter, platform::vinduesBredde());
       const std::vector<std::string_view> stykker = sidedeler_.del(raekker, konsol_.sidehoejde());
       for (std::size_t i = 0; i < stykker.size(); ++i) {
         if (i > 0 && !ventPaaMere()) return -1;
@@ -150,7 +140,6 @@ class Konsol::Skaermudskrift : public std::streambuf {
   std::streambuf* terminal_;
   Skaerm skaerm_;
   Sidedeler sidedeler_;
-  std::string venter_;
   Vist vist_;
 };
 
@@ -219,6 +208,12 @@ class Konsol::Prosessterminal {
   Prosessterminal* forrige_ = nullptr;
 };
 
+Visning visning(bool terminal) {
+  if (!terminal) return Visning::ingenTerminal;
+  static const bool utf8 = platform::terminalBrugerUtf8();
+  return utf8 ? Visning::utf8 : Visning::latin1;
+}
+
 Tastatur Tastatur::platformens() {
   return Tastatur{platform::ventPaaTast, platform::flereTasterVenter};
 }
@@ -236,8 +231,8 @@ Konsol::Konsol()
     : Konsol(std::cin, std::cout,
              Terminaler{platform::indErTerminal(), platform::udErTerminal(),
                         platform::fejlErTerminal()}) {
-  // The one place the terminal's encoding is decided; everything that converts asks this console.
-  utf8_ = (terminaler_.ud || terminaler_.ind) && platform::terminalBrugerUtf8();
+  // Everything of the game that converts asks this console.
+  utf8_ = visning(terminaler_.ud || terminaler_.ind) == Visning::utf8;
   prosessens_ = std::make_unique<Prosessterminal>(utf8_);
   if (terminaler_.ind && utf8_ && !redigererLinjer()) {
     indUtf8_ = std::make_unique<Utf8TilLatin1>(ind_.rdbuf());

@@ -40,6 +40,15 @@ struct Tastatur {
   static Tastatur platformens();
 };
 
+// How the reader of a stream sees the bytes written to it: through no terminal (a file or a pipe
+// takes the bytes as they are), or at a terminal that shows Latin-1 or UTF-8.
+enum class Visning { ingenTerminal, latin1, utf8 };
+
+// How a stream that is a terminal, or not, is seen: the one place the terminal's encoding is
+// decided, asked of the system once, when a terminal first wants it. The process's console
+// converts the game's Latin-1 for it, and so do the tools, which have no console, for their words.
+Visning visning(bool terminal);
+
 namespace redigering {
 class Redigering;
 }

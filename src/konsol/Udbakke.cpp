@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <iostream>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <utility>
 
+#include "Opsamler.h"
 #include "Rammer.h"
 
 // The page's half is web/spil/forbindelse.js: `udgave` is the JSON array, `laengde` bytes of
@@ -140,34 +140,24 @@ Udbakke& udbakken() {
 
 // The game's standard output and error, into the outbox instead of a call to the page for each
 // byte: what the console writes, and what the game has to say beside its text.
-class Udgang : public std::streambuf {
+class Udgang : public Opsamler {
  public:
   explicit Udgang(bool fejl) : fejl_(fejl) {}
 
  protected:
-  int_type overflow(int_type tegn) override {
-    if (!traits_type::eq_int_type(tegn, traits_type::eof()))
-      venter_ += traits_type::to_char_type(tegn);
-    return traits_type::not_eof(tegn);
-  }
-  std::streamsize xsputn(const char* tekst, std::streamsize antal) override {
-    venter_.append(tekst, static_cast<std::size_t>(antal));
-    return antal;
-  }
   int sync() override {
-    if (venter_.empty()) return 0;
+    const std::string venter = tagSamlet();
+    if (venter.empty()) return 0;
     if (fejl_) {
-      udbakken().post({"art", "fejl", "tekst", venter_});
+      udbakken().post({"art", "fejl", "tekst", venter});
     } else {
-      udbakken().skaerm(venter_);
+      udbakken().skaerm(venter);
     }
-    venter_.clear();
     return 0;
   }
 
  private:
   bool fejl_;
-  std::string venter_;
 };
 
 // From before main the page's game writes nowhere else: the console, which wraps standard output

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Konsol.h"
 #include "KonsolPlatform.h"
 #include "Ombrydning.h"
 
@@ -10,8 +11,7 @@ namespace udskrift {
 namespace {
 
 bool latin1Terminal(bool terminal) {
-  static const bool utf8 = konsol::platform::terminalBrugerUtf8();
-  return terminal && !utf8;
+  return konsol::visning(terminal) == konsol::Visning::latin1;
 }
 
 void skriv(std::ostream& stroem, bool terminal, std::string_view utf8) {
