@@ -718,6 +718,97 @@ TEST(Gemmer, AutogemmetFoelgerSpillet) {
   EXPECT_NE(laesFil(karls), karlsSpil) << "the game fetched goes on in its autosave";
 }
 
+// Whether a game changed is known without writing its save: every change the world's own
+// operations make to what a save holds must count, also where neither the die nor the world clock
+// shows it. So the dice here roll their highest face without moving on, and the clock comes round
+// to where it stood; each case changes the save's text, and the game must be kept.
+TEST(Gemmer, HverAendringAfSpilletHolderSpilletGemt) {
+  struct HoejesteOejne : Terningmotor::Kilde {
+    int rul(int oejne) override { return oejne; }
+  };
+  // The first room that `har` takes.
+  const auto rumMed = [](const Verden& v, const std::function<bool(const Felt&)>& har) {
+    for (std::size_t i = 0; i < v.rum().stoerrelse(); ++i) {
+      if (har(*v.rum()[i])) return v.rum()[i];
+    }
+    throw std::logic_error("the shipped world has no such room");
+  };
+  const auto medMonster = [&](const Verden& v) {
+    return rumMed(v, [](const Felt& f) { return f.erDerVaesner(); });
+  };
+  // Someone who is no part of the game: what is done to them is not kept.
+  const auto fremmed = [](Spil& s) {
+    return std::make_unique<Spiller>(s.motor, "Fremmed", 1, 20, 1, 10, kDat + "/level.csv");
+  };
+  using Handling = std::function<void(Spil&, fortaeller::Fortaeller&)>;
+  const auto intet = [](Spil&, fortaeller::Fortaeller&) {};
+  const struct {
+    const char* navn;
+    Handling forbered;  // before the game begins
+    Handling aendring;
+  } tilfaelde[] = {
+      {"moving", intet, [](Spil& s, auto& f) { s.verden->flyt(f, "ned"); }},
+      {"dying", intet, [](Spil& s, auto&) { s.levende = false; }},
+      {"taking an item", intet,
+       [&](Spil& s, auto&) {
+         Felt* felt = rumMed(*s.verden, [](const Felt& f) { return !f.ting().empty(); });
+         felt->fjernTing(felt->ting().front());
+       }},
+      {"dropping an item", intet,
+       [](Spil& s, auto&) { s.verden->aktuelleFelt()->indsaetTing(s.verden->vaaben()[0]); }},
+      {"a monster struck", intet,
+       [&](Spil& s, auto& f) {
+         fremmed(s)->angrib(f, medMonster(*s.verden)->vaesner().front().get());
+       }},
+      {"a monster killed", intet,
+       [&](Spil& s, auto& f) {
+         Felt* felt = medMonster(*s.verden);
+         felt->draebMon(f, felt->vaesner().front().get());
+       }},
+      {"the monsters' turn", intet,
+       [&](Spil& s, auto& f) { medMonster(*s.verden)->tik(f, fremmed(s).get()); }},
+      {"a monster's hit points", intet,
+       [&](Spil& s, auto&) { medMonster(*s.verden)->vaesner().front()->plusmaxLiv(1); }},
+      {"fighting", intet,
+       [&](Spil& s, auto& f) {
+         s.spiller->angrib(f, medMonster(*s.verden)->vaesner().front().get());
+       }},
+      {"resting", intet, [](Spil& s, auto&) { s.spiller->hvil(0); }},
+      {"levelling", intet, [](Spil& s, auto& f) { s.spiller->tildelErf(f, 1000); }},
+      {"a person's reward",
+       [&](Spil& s, auto&) {
+         // The monster the person watches is gone, so that talking gives the reward.
+         const Felt* hos = rumMed(*s.verden, [](const Felt& f) { return f.harPersoner(); });
+         Felt* vagt = rumMed(*s.verden, [&](const Felt& f) { return &f == hos->vagtRum(0); });
+         vagt->fjernVaesen(vagt->findVaesen(hos->vagtArt(0)));
+       },
+       [&](Spil& s, auto& f) {
+         Felt* hos = rumMed(*s.verden, [](const Felt& f) { return f.harPersoner(); });
+         hos->tal(f, hos->npcer().front()->hentNavn(), fremmed(s).get());
+       }},
+      {"the world clock placing a monster", intet,
+       [](Spil& s, auto&) {
+         for (int t = 0; t < Verden::kTikMellemSpawn; ++t) s.verden->tik(10);
+       }},
+  };
+  for (const auto& t : tilfaelde) {
+    MedGemmer s("");
+    HoejesteOejne oejne;
+    s.motor.brugKilde(&oejne);
+    test::FangUd ud;
+    t.forbered(s, ud);
+    s.gemmer.begynd(*s.spiller, s.levende);
+    const std::string foer = s.stand();
+    t.aendring(s, ud);
+    ASSERT_NE(s.stand(), foer) << t.navn << ": the case changes nothing a save holds";
+    s.gemmer.autogem(ud, *s.spiller, s.levende);
+    s.motor.brugKilde(nullptr);
+    EXPECT_TRUE(
+        std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))))
+        << t.navn << ": a game that changed was not kept";
+  }
+}
+
 // Every way out of a game keeps it in its autosave when it changed: the quit word, the end of
 // input, and "hent" of another save, which says where the game went before it loads. A "hent" of
 // the game's own autosave keeps what was played since in a new one and brings back what was asked.

@@ -231,7 +231,7 @@ std::string Gemmer::hent(const std::string& navn, Spiller& spiller, bool& levend
   saetStand(*l.stand, verden_, spiller, levende);
   // The game now stands as that file holds it: only what happens from here on needs keeping, and
   // whether an autosave already holds it is not known.
-  begyndt_ = aftryk(spiller, levende);
+  begyndt_ = maerke(spiller, levende);
   sidstAutogemt_.reset();
   overtag(l);
   std::string andetSted;
@@ -276,7 +276,7 @@ Gemmer::Beholdt Gemmer::beholdFoerHent(const Spiller& spiller, bool levende,
   }
   // The line below names where it went.
   flyttet_.clear();
-  sidstAutogemt_ = aftryk(spiller, levende);
+  sidstAutogemt_ = maerke(spiller, levende);
   return {"Dit spil er gemt i \"" + *autogem_ + "\", foer et andet hentes.\n", ""};
 }
 
@@ -301,12 +301,12 @@ std::string Gemmer::raaTekst(const std::string& navn) const {
   return {std::istreambuf_iterator<char>(ind), std::istreambuf_iterator<char>()};
 }
 
-std::string Gemmer::aftryk(const Spiller& spiller, bool levende) const {
-  return sha256(gem::skriv(verden_, spiller, levende, digest_));
+Aendringsmaerke Gemmer::maerke(const Spiller& spiller, bool levende) const {
+  return gem::maerke(verden_, spiller, levende);
 }
 
 bool Gemmer::aendretSidenGemt(const Spiller& spiller, bool levende) const {
-  const std::string nu = aftryk(spiller, levende);
+  const Aendringsmaerke nu = maerke(spiller, levende);
   return nu != begyndt_ && nu != sidstAutogemt_;
 }
 
@@ -405,14 +405,14 @@ void Gemmer::begynd(Spiller& spiller, bool& levende) {
     saetStand(*fortsaettelse_, verden_, spiller, levende);
     fortsaettelse_.reset();
   }
-  begyndt_ = aftryk(spiller, levende);
+  begyndt_ = maerke(spiller, levende);
   sidstAutogemt_.reset();
   begyndtSpil_ = true;
 }
 
 void Gemmer::autogem(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
   // A game in which nothing happened must not replace the autosave of one in which much did.
-  const std::string nu = aftryk(spiller, levende);
+  const Aendringsmaerke nu = maerke(spiller, levende);
   if (nu == begyndt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     f.meldFejl("ruvovud: " + *fejl);
@@ -440,7 +440,7 @@ void Gemmer::turBegynder(fortaeller::Fortaeller& f, const Spiller& spiller, bool
 }
 
 void Gemmer::autogemStille(fortaeller::Fortaeller& f, const Spiller& spiller, bool levende) {
-  const std::string nu = aftryk(spiller, levende);
+  const Aendringsmaerke nu = maerke(spiller, levende);
   if (nu == begyndt_ || nu == sidstAutogemt_) return;
   if (const std::optional<std::string> fejl = skrivAutogem(spiller, tekst(spiller, levende))) {
     if (!autogemFejlVist_) f.meldFejl("ruvovud: " + *fejl);

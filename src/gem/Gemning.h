@@ -127,8 +127,8 @@ class Gemmer {
   std::string raaTekst(const std::string& navn) const;
   // True when the game changed since it began, was brought back, or was last kept.
   bool aendretSidenGemt(const Spiller& spiller, bool levende) const;
-  // The game as a save would hold it, as a digest: equal digests are equal games.
-  std::string aftryk(const Spiller& spiller, bool levende) const;
+  // The game's mark now: equal marks are games a save would hold alike.
+  Aendringsmaerke maerke(const Spiller& spiller, bool levende) const;
   struct Beholdt {
     std::string besked;  // the line, with its line end, that says where the game went
     std::string fejl;    // why it could not be kept
@@ -172,12 +172,13 @@ class Gemmer {
   std::string digest_;
   std::optional<std::filesystem::path> mappe_;
   std::optional<Spilstand> fortsaettelse_;
-  // The game as it began (or was brought back by "hent"), and as the autosave last held it: the
-  // digests of what a save would hold, so that a game has changed exactly when its save would.
-  std::string begyndt_;
+  // The game as it began (or was brought back by "hent"), and as the autosave last held it: marks
+  // of what a save would hold, taken without writing it, so that a game that began and ended
+  // unchanged costs no save's text at all.
+  Aendringsmaerke begyndt_;
   // A game is being played: `begynd` was called.
   bool begyndtSpil_ = false;
-  std::optional<std::string> sidstAutogemt_;
+  std::optional<Aendringsmaerke> sidstAutogemt_;
   bool autogemFejlVist_ = false;
   // This game's identity, its newest revision and the digest of the save that holds it.
   Identitet identitet_;

@@ -553,6 +553,16 @@ std::string skriv(const Verden& verden, const Spiller& spiller, bool levende,
   return s.afslut();
 }
 
+Aendringsmaerke maerke(const Verden& verden, const Spiller& spiller, bool levende) {
+  // Every line skriv writes before the rooms, and the rooms.
+  return {levende,
+          verden.hentSpawnkontrol(),
+          verden.aktuelleFelt(),
+          verden.terninger().tilstand(),
+          spiller.gem(),
+          verden.rumRevision()};
+}
+
 std::string udenIdentitet(std::string_view tekst) {
   std::string ud;
   ud.reserve(tekst.size());

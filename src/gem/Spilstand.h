@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,23 @@ struct Spilstand {
   bool levende = true;
   std::string terning;
 };
+
+// What a save of the game holds, as far as it can change, known without writing the save: what
+// stands beside the rooms taken whole, and the rooms by their revision. A game whose mark is
+// unchanged would be saved as it was; one that changed in any way has another mark, even where
+// it changed back.
+struct Aendringsmaerke {
+  bool levende = true;
+  int verdensur = 0;
+  const Felt* aktueltRum = nullptr;
+  std::string terning;
+  Spiller::Gemt spiller;
+  std::uint64_t rumRevision = 0;
+  bool operator==(const Aendringsmaerke&) const = default;
+};
+
+// The mark of the game as it stands now.
+Aendringsmaerke maerke(const Verden& verden, const Spiller& spiller, bool levende);
 
 // Puts back a state that `laes` accepted for this world.
 void saetStand(const Spilstand& stand, Verden& verden, Spiller& spiller, bool& levende);

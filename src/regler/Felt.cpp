@@ -94,11 +94,13 @@ void Felt::indsaetTing(Ting* t) {
   // two or three items while the world loads: room for three at once saves two reallocations.
   if (tingIRum.empty()) tingIRum.reserve(3);
   tingIRum.push_back(t);
+  ++revision_;
 }
 
 void Felt::fjernTing(Ting* t) {
   const auto plads = std::find(tingIRum.begin(), tingIRum.end(), t);
   if (plads != tingIRum.end()) tingIRum.erase(plads);
+  ++revision_;
 }
 
 Ting* Felt::findTing(const std::string& navn) const {
@@ -113,12 +115,17 @@ Ting* Felt::findTing(const std::string& navn) const {
 
 void Felt::indsaetVaesen(Vaesen* v) {
   monstreIRum.push_back(std::make_unique<Vaesen>(*v));
+  ++revision_;
 }
 
 void Felt::fjernVaesen(Vaesen* v) {
   const auto plads = std::find_if(monstreIRum.begin(), monstreIRum.end(),
                                   [v](const std::unique_ptr<Vaesen>& m) { return m.get() == v; });
-  if (plads != monstreIRum.end()) monstreIRum.erase(plads);
+  if (plads != monstreIRum.end()) {
+    revision_ += (*plads)->revision();
+    monstreIRum.erase(plads);
+  }
+  ++revision_;
 }
 
 Vaesen* Felt::findVaesen(const std::string& navn) const {
@@ -144,6 +151,7 @@ void Felt::draebMon(Fortaeller& f, Vaesen* v) {
 
 bool Felt::tik(Fortaeller& f, Vaesen* v) {
   ++tik_;
+  ++revision_;
   bool overlever = true;
   const std::size_t angribere = std::min<std::size_t>(monstreIRum.size(), kMaxAngribere);
   for (std::size_t i = 0; i < angribere; ++i) {
@@ -160,6 +168,8 @@ void Felt::indsaetNpc(Npc* _n, Felt* _f, Vaesen* _v) {
   FeltetDetMonsterStaarISomNpcenHolderOejeMed.push_back(_f);
   monsterSomNpcHolderOejeMed.push_back(vagt->hentArt());
   _f->monstreIRum.push_back(std::move(vagt));
+  ++revision_;
+  ++_f->revision_;
 }
 
 Npc* Felt::findNpc(const std::string& navn) const {
@@ -180,6 +190,7 @@ void Felt::tal(Fortaeller& f, const std::string& ord, Vaesen* v) {
     const bool eksisterer =
         FeltetDetMonsterStaarISomNpcenHolderOejeMed[i]->findesVaesen(monsterSomNpcHolderOejeMed[i]);
     NPCerIRum[i]->tal(f, v, eksisterer);
+    ++revision_;
     return;
   }
   f(Tekstart::prosa) << "\n hvem er det pr\xe6"
@@ -195,7 +206,14 @@ Felt::Gemt Felt::gem() const {
   return g;
 }
 
+std::uint64_t Felt::revision() const {
+  std::uint64_t r = revision_;
+  for (const auto& m : monstreIRum) r += m->revision();
+  return r;
+}
+
 void Felt::genopret(const Gemt& g, Terningmotor& terninger) {
+  revision_ = revision() + 1;
   tik_ = g.tik;
   tingIRum = g.ting;
   monstreIRum.clear();

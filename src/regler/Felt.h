@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,9 @@ class Felt {
   std::size_t antalPersoner() const { return NPCerIRum.size(); }
 
   Gemt gem() const;
+  // Advanced by every change to what gem() holds: the room's own, and its monsters' (a monster
+  // that leaves takes nothing back). Equal revisions are an unchanged room.
+  std::uint64_t revision() const;
   // The room as kept in `g`, which holds one entry for each person standing here.
   void genopret(const Gemt& g, Terningmotor& terninger);
 
@@ -122,6 +126,8 @@ class Felt {
   bool sikker_;
   int nummer_ = -1;
   int tik_ = 0;
+  // The room's own changes, and those of the monsters that left it.
+  std::uint64_t revision_ = 0;
   std::vector<Ting*> tingIRum;
   std::vector<std::unique_ptr<Vaesen>> monstreIRum;
   std::vector<std::unique_ptr<Npc>> NPCerIRum;

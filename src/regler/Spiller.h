@@ -22,6 +22,7 @@ class Spiller : public Vaesen {
     int erfaring = 0;
     int mod = 0;
     int maxMod = 0;
+    bool operator==(const Gemt&) const = default;
   };
 
   // Reads the level table from `levelFil` and applies the level rows up to `niveau`.

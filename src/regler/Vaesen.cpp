@@ -74,6 +74,7 @@ Vaesen::Gemt Vaesen::gem() const {
 }
 
 void Vaesen::genopret(const Gemt& g) {
+  ++revision_;
   art_ = g.art;
   niveau_ = g.niveau;
   liv_ = g.liv;
@@ -148,15 +149,18 @@ std::string Vaesen::sidsteOrd() const {
 }
 
 void Vaesen::plusLiv(int i) {
+  ++revision_;
   liv_ = tal::plus(liv_, i);
   if (liv_ > maxLiv_) liv_ = maxLiv_;
 }
 
 void Vaesen::plusmaxLiv(int i) {
+  ++revision_;
   maxLiv_ = tal::plus(maxLiv_, i);
 }
 
 void Vaesen::brugTing(Fortaeller& f, Ting* t) {
+  ++revision_;
   switch (t->hentType()) {
     case Ting::kAlmindelig:
       f.fortael(Tekstart::prosa, t->hentBeskrivelse());
@@ -184,10 +188,12 @@ bool Vaesen::angrib(Fortaeller& f, Vaesen* maal) {
 
 bool Vaesen::tik(Fortaeller& f, Vaesen* v) {
   ++tik_;
+  ++revision_;
   return angrib(f, v);
 }
 
 bool Vaesen::forsvar(Fortaeller& f, Vaesen* v) {
+  ++revision_;
   bool forsvarer = true;
   const int thaco = thaco_ - slaa(20);
   int skade = v->vaaben_ ? v->hoejreHaand_->hentSkade() : v->slaa(v->uVMaxSkade_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Terning.h"
@@ -31,6 +32,7 @@ class Vaesen : private Terning {
     Ting* hoejre = nullptr;
     Ting* krop = nullptr;
     Ting* venstre = nullptr;
+    bool operator==(const Gemt&) const = default;
   };
 
   Vaesen(Terningmotor& terninger, std::string art, int niveau, int livsTerninger, int plusTilLiv,
@@ -62,6 +64,10 @@ class Vaesen : private Terning {
   std::string tilstand() const;
   std::string sidsteOrd() const;
   Gemt gem() const;
+  // Advanced by every change this class's own members make to what gem() holds, so that a room
+  // knows when a monster in it changed without comparing it. What Spiller changes of its own is
+  // not counted: a player is compared whole.
+  std::uint64_t revision() const { return revision_; }
 
   void plusLiv(int i);
   void plusmaxLiv(int i);
@@ -78,7 +84,10 @@ class Vaesen : private Terning {
   bool skjold_ = false;
 
  protected:
-  void setThaco(int i) { thaco_ = i; }
+  void setThaco(int i) {
+    thaco_ = i;
+    ++revision_;
+  }
   void genopret(const Gemt& g);
   using Terning::slaa;
 
@@ -93,6 +102,7 @@ class Vaesen : private Terning {
   bool forsvar(fortaeller::Fortaeller& f, Vaesen* v);
   int rulLiv() const;
 
+  std::uint64_t revision_ = 0;
   std::string art_;
   Ting* hoejreHaand_ = nullptr;
   Ting* venstreHaand_ = nullptr;

@@ -468,6 +468,12 @@ forloeb::Forloeb<bool> Verden::hvil(Fortaeller& f, Vaesen* v) {
   co_return true;
 }
 
+std::uint64_t Verden::rumRevision() const {
+  std::uint64_t r = 0;
+  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) r += verden_[i]->revision();
+  return r;
+}
+
 void Verden::tik(int i) {
   if (i < kLavesteNiveauMedSpawn) return;
   if (--spawnkontrol_ > 0) return;

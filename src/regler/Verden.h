@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ class Verden {
   void tik(int i);
 
   int hentSpawnkontrol() const { return spawnkontrol_; }
+  // Advanced by every change to a room, its items, monsters and persons: equal revisions are
+  // unchanged rooms, known without looking at what they hold.
+  std::uint64_t rumRevision() const;
   const Katalog<Felt>& rum() const { return verden_; }
   const Katalog<Vaaben>& vaaben() const { return vaaben_; }
   const Katalog<Rustning>& rustninger() const { return rustninger_; }
