@@ -23,6 +23,7 @@ stage_table() {
 format         the C++ formatting and the narrator seam (scripts/check-format.sh)
 plain          the plain Debug build and every test in it (build-tests)
 saves-model    ten thousand seeded sequences of players against the real game and its saves (build-tests)
+budget         instructions of start, find, a game, a save, a load and the checker held to their budgets (build-budget)
 browser        the page in WebAssembly, in headless Chromium and read by Orca, against the native game (build-web)
 sanitizers     every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitizers)
 sanitizers-o2  whole games, the soak and mutated worlds under both sanitizers at -O2, leaks checked
@@ -127,6 +128,11 @@ needs_plain() {
 }
 needs_saves_model() {
   need_tests_build
+}
+# The cost budget: Valgrind counts the instructions.
+needs_budget() {
+  need_game_build
+  need valgrind command -v valgrind
 }
 needs_browser() {
   # The native game and tools the page is compared with, and the tmux the native game plays in.
@@ -335,6 +341,15 @@ stage_windows() {
   else
     did_not_run windows "Wine itself cannot start on this machine (above: what it said, and the machine)"
   fi
+}
+
+# What start and quit, find, a scripted game, a save, a load and the checker cost, counted in
+# instructions under Valgrind on an optimised build and held to bench/kostbudget.txt: a busy
+# machine cannot hide a regression in a count as it can in a timing.
+stage_budget() {
+  cmake -S . -B build-budget -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-budget -j "$jobs" --target ruvovud ruvovud-tjek ruvovud-gitterverden
+  bench/kostbudget.sh build-budget
 }
 
 stage_releases() {
