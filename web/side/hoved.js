@@ -16,9 +16,9 @@ import { vaelgVisning } from './visning.js';
 skjulHenterNaarVist();
 const samspil = lavSamspil();
 const laesevisning = lavLaesevisning(samspil);
-// What the page's tests (and a curious reader of the console) reach.
-window.ruvovudSide = samspil;
-window.ruvovudLaesevisning = laesevisning;
+// What the page is made of, for whoever watches it (the page's tests): handed once, before the game
+// starts, to a listener for "ruvovud-side" on the document. The page keeps no global of its own.
+document.dispatchEvent(new CustomEvent('ruvovud-side', { detail: { samspil, laesevisning } }));
 brugUdenNet(samspil);
 
 // The terminal view, when it is the view, is there (its stand-in at least) before the game asks

@@ -15,6 +15,30 @@ export const VENT_MS = 120000;
 
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 
+// Watches the game's page and the authors' page in every document `side` opens from now on, its
+// frames too: what each page hands to a listener as it starts is kept where the tests read it, the
+// game page's samspil as window.ruvovudSide and its reading view as window.ruvovudLaesevisning, the
+// authors' page's state as window.ruvovudForfatter. Before the first visit; a page that another
+// page opens is not watched until it is loaded again.
+export function seSiderne(side) {
+  return side.evaluateOnNewDocument(() => {
+    document.addEventListener('ruvovud-side', ({ detail }) => {
+      window.ruvovudSide = detail.samspil;
+      window.ruvovudLaesevisning = detail.laesevisning;
+    });
+    document.addEventListener('ruvovud-forfatter', ({ detail }) => {
+      window.ruvovudForfatter = detail;
+    });
+  });
+}
+
+// A new tab of `kilde` (a browser or one of its contexts), watched as seSiderne says.
+export async function iagttagetFane(kilde) {
+  const side = await kilde.newPage();
+  await seSiderne(side);
+  return side;
+}
+
 export class Proevebaenk {
   // `navn` names the test in its messages and its temporary folder.
   constructor(navn) {
