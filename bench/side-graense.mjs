@@ -10,7 +10,7 @@
 
 import {readFileSync} from 'node:fs';
 
-import {Proevebaenk, VENT_MS} from '../web/test/proevebaenk.mjs';
+import {Proevebaenk, VENT_MS, iagttagetFane} from '../web/test/proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -58,7 +58,7 @@ const baenk = new Proevebaenk('graense');
 await baenk.koer(async () => {
   const {adresse} = await baenk.startServer(sideMappe);
   const browser = await baenk.startBrowser();
-  const side = await browser.newPage();
+  const side = await iagttagetFane(browser);
   await side.evaluateOnNewDocument(taelGraensen);
   await side.goto(`${adresse}?visning=laes&proeve&seed=7`);
   const venter = (hvad) => side.waitForFunction((h) => window.ruvovudSide.tilstand.venter === h,

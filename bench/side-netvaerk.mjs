@@ -9,7 +9,7 @@
 //
 // A benchmark, not a test: it fails only when the page does not load.
 
-import {Proevebaenk, taellendeProxy} from '../web/test/proevebaenk.mjs';
+import {Proevebaenk, iagttagetFane, taellendeProxy} from '../web/test/proevebaenk.mjs';
 
 const [sideMappe, antalTekst = '3'] = process.argv.slice(2);
 if (!sideMappe) {
@@ -30,7 +30,7 @@ const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2
 async function besoeg(browser, adresse, optaelling, netvaerk, visning) {
   const kontekst = await browser.createBrowserContext();
   try {
-    const side = await kontekst.newPage();
+    const side = await iagttagetFane(kontekst);
     const cdp = await side.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', netvaerk);

@@ -1,4 +1,5 @@
-// Finishes the built page folder for serving: bundles the page's modules (side/hoved.js and what
+// Finishes the built page folder for serving, once the page is found to name the kinds of what the
+// game tells as the game does (arter.mjs): bundles the page's modules (side/hoved.js and what
 // it imports) with esbuild, the terminal's in a part of its own that is fetched only when the
 // terminal is shown and the game waits for the player, and beside them the authors' page (forfatter/hoved.mjs) and its checker's
 // Worker; packs the shipped world as verden.zip for the authors' page; renders the authors' guide
@@ -27,6 +28,9 @@ import { Resvg } from '@resvg/resvg-js';
 import { build } from 'esbuild';
 import pngTilIco from 'png-to-ico';
 import { injectManifest } from 'workbox-build';
+import { laesKilderne, uenigheder } from './arter.mjs';
+import { SPALTER } from './side/fortalt.js';
+import { FORMAAL } from './side/oplaesning.js';
 import { tilZip } from './verden/verdensfiler.mjs';
 import { VEJLEDNINGENS_FILER, skrivVejledning } from './vejledning.mjs';
 
@@ -230,6 +234,12 @@ const side = process.argv[2];
 if (!side) {
   console.error('brug: byg-side.mjs <sidemappe>');
   process.exit(2);
+}
+// Nothing is built of a page that names a kind of what the game tells otherwise than the game.
+const uenige = uenigheder(laesKilderne(), { spalter: SPALTER, formaal: FORMAAL });
+if (uenige.length > 0) {
+  console.error(`byg-side: the page and the game disagree on the kinds:\n  ${uenige.join('\n  ')}`);
+  process.exit(1);
 }
 const metafile = await bundtSiden(side);
 pakVerden(side);

@@ -13,82 +13,81 @@
 
 const $ = (id) => document.getElementById(id);
 
-// `verden()`: the open world; `link(nr)`: its link fragment as the editor holds it, named as
-// version `nr`; `foerst()` waits for the saves under way; `naarStartet(hvad, iFane)` says which
-// plays, and whether on a page of its own.
-export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet }) {
+// Repeats each message the game in `ramme` hands its screen reader, as it is: a message the game
+// says again differs by a blank that says nothing (laesevisning.js), which goes with it. Returns
+// the observer that does it, to disconnect, or null when the frame holds no game.
+function gentagOplaesning(ramme) {
+  const levende = ramme.contentDocument?.getElementById('oplaesning');
+  if (!levende) return null;
+  levende.setAttribute('aria-live', 'off');
+  let sidst = '';
+  const iagttager = new MutationObserver(() => {
+    const tekst = levende.textContent;
+    if (!tekst.trim() || tekst === sidst) return;
+    if (!sidst) fokusIgen(ramme);
+    sidst = tekst;
+    $('spil-oplaesning').replaceChildren(
+      Object.assign(document.createElement('p'), { textContent: tekst }),
+    );
+  });
+  iagttager.observe(levende, { childList: true, subtree: true, characterData: true });
+  return iagttager;
+}
+
+// The game page puts the focus in its own field as it starts, while its frame still loads. A
+// screen reader may take that focus before it knows the frame's document, and then reads the
+// page instead of passing the keys to the field; focusing the field again is no change to it.
+// So once the game speaks for the first time, the focus goes to the line that says which
+// version plays, which the screen reader reads, and a frame later back to the field, a move into
+// a document it knows. A key typed meanwhile brings the focus back at once and is handed on to
+// the field. Nothing is done once the author has gone elsewhere.
+function fokusIgen(ramme) {
+  const felt = ramme.contentDocument?.activeElement;
+  if (document.activeElement !== ramme || !felt || felt === ramme.contentDocument.body) return;
+  const version = $('spil-version');
+  const tilbage = () => {
+    version.removeEventListener('keydown', tastTilbage);
+    if (document.activeElement === version) felt.focus();
+  };
+  const tastTilbage = (haendelse) => {
+    tilbage();
+    giVidere(felt, haendelse);
+  };
+  version.addEventListener('keydown', tastTilbage);
+  version.focus();
+  requestAnimationFrame(() => requestAnimationFrame(tilbage));
+}
+
+// A key typed elsewhere, given to the game's field as if typed there: first to the game page's
+// own handling of keys, then, unless that took it, what the key does in a field (a character
+// written, one taken back, a line sent).
+function giVidere(felt, haendelse) {
+  haendelse.preventDefault();
+  const { key, code, ctrlKey, altKey, metaKey, shiftKey } = haendelse;
+  const kopi = new KeyboardEvent('keydown', {
+    key,
+    code,
+    ctrlKey,
+    altKey,
+    metaKey,
+    shiftKey,
+    bubbles: true,
+    cancelable: true,
+  });
+  if (!felt.dispatchEvent(kopi)) return;
+  const dokument = felt.ownerDocument;
+  if (key.length === 1 && !ctrlKey && !altKey && !metaKey)
+    dokument.execCommand('insertText', false, key);
+  else if (key === 'Backspace') dokument.execCommand('delete');
+  else if (key === 'Enter') felt.form?.requestSubmit();
+}
+
+// The frame the test play is in: `spil(adresse, hvad)` plays the game page at `adresse` (its
+// fragment the world) in a new frame in place of the last; `hvad` says which version.
+function lavSpilramme() {
   let ramme = null;
   let iagttager = null;
-
-  // Repeats each message the game in `ramme` hands its screen reader, as it is: a message the game
-  // says again differs by a blank that says nothing (laesevisning.js), which goes with it.
-  function gentagOplaesning(nyRamme) {
-    const levende = nyRamme.contentDocument?.getElementById('oplaesning');
-    if (!levende) return;
-    levende.setAttribute('aria-live', 'off');
-    let sidst = '';
-    iagttager = new MutationObserver(() => {
-      const tekst = levende.textContent;
-      if (!tekst.trim() || tekst === sidst) return;
-      if (!sidst) fokusIgen(nyRamme);
-      sidst = tekst;
-      $('spil-oplaesning').replaceChildren(
-        Object.assign(document.createElement('p'), { textContent: tekst }),
-      );
-    });
-    iagttager.observe(levende, { childList: true, subtree: true, characterData: true });
-  }
-
-  // The game page puts the focus in its own field as it starts, while its frame still loads. A
-  // screen reader may take that focus before it knows the frame's document, and then reads the
-  // page instead of passing the keys to the field; focusing the field again is no change to it.
-  // So once the game speaks for the first time, the focus goes to the line that says which
-  // version plays, which the screen reader reads, and a frame later back to the field, a move into
-  // a document it knows. A key typed meanwhile brings the focus back at once and is handed on to
-  // the field. Nothing is done once the author has gone elsewhere.
-  function fokusIgen(nyRamme) {
-    const felt = nyRamme.contentDocument?.activeElement;
-    if (document.activeElement !== nyRamme || !felt || felt === nyRamme.contentDocument.body)
-      return;
-    const version = $('spil-version');
-    const tilbage = () => {
-      version.removeEventListener('keydown', tastTilbage);
-      if (document.activeElement === version) felt.focus();
-    };
-    const tastTilbage = (haendelse) => {
-      tilbage();
-      giVidere(felt, haendelse);
-    };
-    version.addEventListener('keydown', tastTilbage);
-    version.focus();
-    requestAnimationFrame(() => requestAnimationFrame(tilbage));
-  }
-
-  // A key typed elsewhere, given to the game's field as if typed there: first to the game page's
-  // own handling of keys, then, unless that took it, what the key does in a field (a character
-  // written, one taken back, a line sent).
-  function giVidere(felt, haendelse) {
-    haendelse.preventDefault();
-    const { key, code, ctrlKey, altKey, metaKey, shiftKey } = haendelse;
-    const kopi = new KeyboardEvent('keydown', {
-      key,
-      code,
-      ctrlKey,
-      altKey,
-      metaKey,
-      shiftKey,
-      bubbles: true,
-      cancelable: true,
-    });
-    if (!felt.dispatchEvent(kopi)) return;
-    const dokument = felt.ownerDocument;
-    if (key.length === 1 && !ctrlKey && !altKey && !metaKey)
-      dokument.execCommand('insertText', false, key);
-    else if (key === 'Backspace') dokument.execCommand('delete');
-    else if (key === 'Enter') felt.form?.requestSubmit();
-  }
-  // Plays the game page at `adresse` (its fragment the world); `hvad` says which version.
-  function spil(adresse, hvad) {
+  return function spil(adresse, hvad) {
     iagttager?.disconnect();
     $('spil-oplaesning').replaceChildren();
     const ny = Object.assign(document.createElement('iframe'), {
@@ -96,7 +95,9 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
       title: `Prøvespil af ${hvad}`,
       src: adresse,
     });
-    ny.addEventListener('load', () => gentagOplaesning(ny));
+    ny.addEventListener('load', () => {
+      iagttager = gentagOplaesning(ny);
+    });
     if (ramme) ramme.replaceWith(ny);
     else $('spil-fane').after(ny);
     ramme = ny;
@@ -107,25 +108,40 @@ export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet 
     $('spil-fane').hidden = false;
     $('spilsektion').scrollIntoView({ block: 'start' });
     ny.focus();
-  }
+  };
+}
 
+// "På en side for sig", as the author left it on the last visit.
+function huskIFane() {
   const I_FANE = 'ruvovud-forfatter-spil-i-fane';
   $('spil-i-fane').checked = localStorage.getItem(I_FANE) === 'ja';
   $('spil-i-fane').addEventListener('change', () =>
     localStorage.setItem(I_FANE, $('spil-i-fane').checked ? 'ja' : 'nej'),
   );
+}
 
+// The game page's address for a test play of the world at `fragment`, with this page's seed.
+function proevensAdresse(fragment) {
+  const froe = new URLSearchParams(location.search).get('seed');
+  return new URL(
+    `./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${fragment}`,
+    location.href,
+  ).href;
+}
+
+// `verden()`: the open world; `link(nr)`: its link fragment as the editor holds it, named as
+// version `nr`; `foerst()` waits for the saves under way; `naarStartet(hvad, iFane)` says which
+// plays, and whether on a page of its own.
+export function lavProevespil({ lager, foerst, proev, verden, link, naarStartet }) {
+  const spil = lavSpilramme();
+  huskIFane();
   $('spil').addEventListener('click', () =>
     proev(async () => {
       // A page of its own is opened at once, while the click still allows it.
       const fane = $('spil-i-fane').checked ? window.open('about:blank', '_blank') : null;
       await foerst();
       const nr = await lager.version(verden().id, 'prøvespillet');
-      const froe = new URLSearchParams(location.search).get('seed');
-      const adresse = new URL(
-        `./?proeve${froe ? `&seed=${encodeURIComponent(froe)}` : ''}#${link(nr)}`,
-        location.href,
-      ).href;
+      const adresse = proevensAdresse(link(nr));
       const hvad = `version ${nr} af “${verden().navn}”`;
       if (fane) fane.location.replace(adresse);
       else spil(adresse, hvad);

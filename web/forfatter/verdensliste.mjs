@@ -21,12 +21,12 @@ function celle(felt, ...indhold) {
   return c;
 }
 
-// `lager`: the store; `side`: what the page does with a world: {aaben() the open one, aabn(v,
-// hvad) opens one and says `hvad`, vis(v) shows one, omdoebt(v) the open one has a new name,
-// eksporter(id)}; `foerst()` waits for the saves under way; `proev` runs an action and tells a
-// failure; `tid(ms)` a time as the page writes it.
-export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
-  const handlinger = {
+// The list's row of world `id`, if it is drawn.
+const raekkeTil = (id) => [...$('verdensliste').tBodies[0].rows].find((r) => r.dataset.id === id);
+
+// What each button does to a world, and what it then says; `vis()` draws the list anew.
+function lavHandlinger({ lager, side, foerst, beskeder, vis }) {
+  return {
     async aabn(id) {
       await foerst();
       const v = await lager.hent(id);
@@ -73,102 +73,114 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
       );
     },
   };
-  let aabenId = null;
+}
 
-  function raekke(v) {
-    const r = document.createElement('tr');
-    r.dataset.id = v.id;
-    const navn = celle('', v.navn);
-    navn.className = 'navn';
-    if (v.id === aabenId) {
-      r.setAttribute('aria-current', 'true');
-      navn.append(' (åben)');
+// World `v`'s row: its name (marked when it is the open one), rooms, times and buttons;
+// `koer(handling, ...argumenter)` runs one of the actions above.
+function raekke(v, aaben, { tid, koer }) {
+  const r = document.createElement('tr');
+  r.dataset.id = v.id;
+  const navn = celle('', v.navn);
+  navn.className = 'navn';
+  if (aaben) {
+    r.setAttribute('aria-current', 'true');
+    navn.append(' (åben)');
+  }
+  const eksport = v.eksporteret ? tid(v.eksporteret.tid) : 'aldrig';
+  const knapper = celle(
+    '',
+    knap('Åbn', `Åbn ${v.navn}`, () => koer('aabn', v.id)),
+    knap('Omdøb', `Omdøb ${v.navn}`, () => omdoeb(r, v, (nyt) => koer('omdoeb', v.id, nyt))),
+    knap('Kopiér', `Kopiér ${v.navn}`, () => koer('dupliker', v.id)),
+    knap('Eksportér', `Eksportér ${v.navn} som zip`, () => koer('eksporter', v.id)),
+    knap('Slet', `Slet ${v.navn}`, () => koer('slet', v.id)),
+  );
+  knapper.className = 'handlinger';
+  knapper.firstChild.disabled = aaben;
+  r.append(
+    navn,
+    celle('Rum', String(v.rum)),
+    celle('Sidst ændret', tid(v.aendret)),
+    celle('Sidst eksporteret', eksport),
+    knapper,
+  );
+  return r;
+}
+
+// The name's cell in row `r` becomes a field: Enter or "Gem navn" gives `navngiv` the new name,
+// Escape the old.
+function omdoeb(r, v, navngiv) {
+  const felt = Object.assign(document.createElement('input'), { type: 'text', value: v.navn });
+  felt.setAttribute('aria-label', `Nyt navn til ${v.navn}`);
+  const gem = () => navngiv(felt.value.trim() || v.navn);
+  felt.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') gem();
+    if (e.key === 'Escape') navngiv(v.navn);
+  });
+  r.querySelector('.navn').replaceChildren(
+    felt,
+    knap('Gem navn', `Gem det nye navn til ${v.navn}`, gem),
+  );
+  felt.focus();
+  felt.select();
+}
+
+// A deleted world in the bin, with the button that takes it back.
+function slettet(v, { tid, koer }) {
+  const punkt = document.createElement('li');
+  punkt.append(
+    `${v.navn} (${v.rum} rum, slettet ${tid(v.slettet)}) `,
+    knap('Fortryd sletningen', `Fortryd sletningen af ${v.navn}`, () => koer('fortryd', v.id)),
+  );
+  return punkt;
+}
+
+// The list is drawn anew after each action; the focus goes back to the same button of the same
+// world (from the name field to "Omdøb").
+function fokusIListen() {
+  const element = document.activeElement;
+  const r = element?.closest?.('#verdensliste tr[data-id]');
+  return (
+    r && {
+      id: r.dataset.id,
+      tekst:
+        element.matches('button') && element.textContent !== 'Gem navn'
+          ? element.textContent
+          : 'Omdøb',
     }
-    const eksport = v.eksporteret ? tid(v.eksporteret.tid) : 'aldrig';
-    const handling = (f) => () => proev(() => f(v.id));
-    const knapper = celle(
-      '',
-      knap('Åbn', `Åbn ${v.navn}`, handling(handlinger.aabn)),
-      knap('Omdøb', `Omdøb ${v.navn}`, () => omdoeb(r, v)),
-      knap('Kopiér', `Kopiér ${v.navn}`, handling(handlinger.dupliker)),
-      knap('Eksportér', `Eksportér ${v.navn} som zip`, handling(handlinger.eksporter)),
-      knap('Slet', `Slet ${v.navn}`, handling(handlinger.slet)),
-    );
-    knapper.className = 'handlinger';
-    knapper.firstChild.disabled = v.id === aabenId;
-    r.append(
-      navn,
-      celle('Rum', String(v.rum)),
-      celle('Sidst ændret', tid(v.aendret)),
-      celle('Sidst eksporteret', eksport),
-      knapper,
-    );
-    return r;
-  }
+  );
+}
+function fokusIgen({ id, tekst }) {
+  [...(raekkeTil(id)?.querySelectorAll('button') ?? [])]
+    .find((k) => k.textContent === tekst && !k.disabled)
+    ?.focus();
+}
 
-  // The name's cell becomes a field: Enter or "Gem navn" keeps the new name, Escape keeps the old.
-  function omdoeb(r, v) {
-    const felt = Object.assign(document.createElement('input'), { type: 'text', value: v.navn });
-    felt.setAttribute('aria-label', `Nyt navn til ${v.navn}`);
-    const gem = () => proev(() => handlinger.omdoeb(v.id, felt.value.trim() || v.navn));
-    const annuller = () => proev(() => handlinger.omdoeb(v.id, v.navn));
-    felt.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') gem();
-      if (e.key === 'Escape') annuller();
-    });
-    r.querySelector('.navn').replaceChildren(
-      felt,
-      knap('Gem navn', `Gem det nye navn til ${v.navn}`, gem),
-    );
-    felt.focus();
-    felt.select();
-  }
+// `lager`: the store; `side`: what the page does with a world: {aaben() the open one, aabn(v,
+// hvad) opens one and says `hvad`, vis(v) shows one, omdoebt(v) the open one has a new name,
+// eksporter(id)}; `foerst()` waits for the saves under way; `proev` runs an action and tells a
+// failure; `tid(ms)` a time as the page writes it.
+export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
+  const handlinger = lavHandlinger({ lager, side, foerst, beskeder, vis });
+  const tegn = {
+    tid,
+    koer: (handling, ...argumenter) => proev(() => handlinger[handling](...argumenter)),
+  };
 
-  function slettet(v) {
-    const punkt = document.createElement('li');
-    punkt.append(
-      `${v.navn} (${v.rum} rum, slettet ${tid(v.slettet)}) `,
-      knap('Fortryd sletningen', `Fortryd sletningen af ${v.navn}`, () =>
-        proev(() => handlinger.fortryd(v.id)),
-      ),
-    );
-    return punkt;
-  }
-
-  // The list is drawn anew after each action; the focus goes back to the same button of the same
-  // world (from the name field to "Omdøb").
-  function fokusIListen() {
-    const element = document.activeElement;
-    const r = element?.closest?.('#verdensliste tr[data-id]');
-    return (
-      r && {
-        id: r.dataset.id,
-        tekst:
-          element.matches('button') && element.textContent !== 'Gem navn'
-            ? element.textContent
-            : 'Omdøb',
-      }
-    );
-  }
-  function fokusIgen({ id, tekst }) {
-    const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
-    [...(r?.querySelectorAll('button') ?? [])]
-      .find((k) => k.textContent === tekst && !k.disabled)
-      ?.focus();
-  }
-
-  $('toem-papirkurv').addEventListener('click', () => proev(handlinger.toem));
+  $('toem-papirkurv').addEventListener('click', () => tegn.koer('toem'));
 
   // Shows the worlds and the bin as the store has them, the open world marked.
   async function vis() {
     const [verdener, slettede] = await Promise.all([lager.verdener(), lager.papirkurv()]);
-    aabenId = side.aaben()?.id;
+    const aaben = side.aaben()?.id;
     const fokus = fokusIListen();
     $('antal-verdener').textContent = String(verdener.length);
-    $('verdensliste').tBodies[0].replaceChildren(...verdener.map(raekke));
+    $('verdensliste').tBodies[0].replaceChildren(
+      ...verdener.map((v) => raekke(v, v.id === aaben, tegn)),
+    );
     if (fokus) fokusIgen(fokus);
     $('antal-slettede').textContent = String(slettede.length);
-    $('slettede').replaceChildren(...slettede.map(slettet));
+    $('slettede').replaceChildren(...slettede.map((v) => slettet(v, tegn)));
     $('toem-papirkurv').hidden = slettede.length === 0;
   }
 
@@ -176,7 +188,7 @@ export function lavVerdensliste({ lager, side, foerst, beskeder, proev, tid }) {
     vis,
     // The open world's time of change, as the author types, without drawing the list again.
     aendret(id, ms) {
-      const r = [...$('verdensliste').tBodies[0].rows].find((x) => x.dataset.id === id);
+      const r = raekkeTil(id);
       if (r) r.cells[2].textContent = tid(ms);
     },
   };

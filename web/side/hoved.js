@@ -16,9 +16,14 @@ import { vaelgVisning } from './visning.js';
 skjulHenterNaarVist();
 const samspil = lavSamspil();
 const laesevisning = lavLaesevisning(samspil);
-// What the page's tests (and a curious reader of the console) reach.
-window.ruvovudSide = samspil;
-window.ruvovudLaesevisning = laesevisning;
+// What the page is made of, for whoever watches it (the page's tests): handed to a listener for
+// "ruvovud-side" on the document before the game starts, and again whenever "ruvovud-side?" is
+// asked there, for one that came later (the page in a frame, which a test cannot always watch from
+// its start). The page keeps no global of its own.
+const visSiden = () =>
+  document.dispatchEvent(new CustomEvent('ruvovud-side', { detail: { samspil, laesevisning } }));
+document.addEventListener('ruvovud-side?', visSiden);
+visSiden();
 brugUdenNet(samspil);
 
 // The terminal view, when it is the view, is there (its stand-in at least) before the game asks

@@ -53,41 +53,34 @@ function lavSkaerm() {
   };
 }
 
-export function lavSamspil() {
-  // What the test (and a curious reader of the console) can see of the page's state.
-  // `terminal` is true once a terminal shows the text so far.
-  const tilstand = {
-    venter: null,
-    laesninger: 0,
-    foersteLaesning: null,
-    slut: null,
-    terminal: false,
-  };
+// Tells the rest of the page (the loading sign) that the game shows something to read.
+const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
 
-  // The views hear what the game does: `stykke` with each piece of its text and its kind,
-  // `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
-  // for the player, `svar` when the player answered (with the line, or null when the player ended
-  // the input), `tast` for every key the player gives, `slut` when the game is over.
+// The views hear what the game does: `stykke` with each piece of its text and its kind,
+// `udskrift` with the terminal's text whenever the game waits or ends, `venter` when it waits
+// for the player, `svar` when the player answered (with the line, or null when the player ended
+// the input), `tast` for every key the player gives, `slut` when the game is over.
+function lavIagttagere() {
   const iagttagere = [];
-  function fortael(hvad, ...data) {
-    for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
-  }
+  return {
+    fortael(hvad, ...data) {
+      for (const iagttager of iagttagere) iagttager[hvad]?.(...data);
+    },
+    iagttag: (iagttager) => iagttagere.push(iagttager),
+  };
+}
 
-  const vist = lavSkaerm();
-  const { tilSkaerm, gem } = vist;
-  let visning = null;
-  const kolonner = () => (visning === 'konsol' && vist.terminal ? vist.terminal.cols : KOLONNER);
-
+// The game's output, gathered as the host gives it and handed on to the views and the screen
+// `vist` when the game waits or ends, and the page's own words among it.
+function lavUdskrift({ fortael, vist }) {
   let ud = '';
-  // Hands the game's output to the views and resolves once a terminal shown has taken it in.
+  // Hands the output to the views and resolves once a terminal shown has taken it in.
   function toemUd() {
     const tekst = ud;
     ud = '';
     fortael('udskrift', tekst);
-    return tilSkaerm(tekst);
+    return vist.tilSkaerm(tekst);
   }
-  // Tells the rest of the page (the loading sign) that the game shows something to read.
-  const fortaelVist = () => document.dispatchEvent(new Event('ruvovud:vist'));
   // A word from the page itself, not from the game, set apart in colour.
   async function meddel(tekst) {
     fortael('stykke', { kind: 'besked', text: tekst });
@@ -95,15 +88,20 @@ export function lavSamspil() {
     await toemUd();
     fortaelVist();
   }
+  return {
+    tilfoej: (tekst) => {
+      ud += tekst;
+    },
+    toemUd,
+    meddel,
+  };
+}
 
+// The keys the player gives, handed to the game one at a time while it waits for the player and
+// kept for it while it does not.
+function lavVenten({ tilstand, fortael, toemUd }) {
   const ventendeTaster = [];
-  // Keys that ended a pause and begin the next line.
-  const forudTastet = [];
   let modtager = null;
-  let historik = hentHistorik();
-  window.addEventListener('storage', (haendelse) => {
-    if (haendelse.key === HISTORIK_NOEGLE) historik = hentHistorik();
-  });
 
   function givTaster() {
     while (modtager && ventendeTaster.length > 0) modtager(ventendeTaster.shift());
@@ -114,7 +112,6 @@ export function lavSamspil() {
     fortael('tast');
     givTaster();
   }
-  const tastTekst = (data) => tast(...data.match(TAST));
 
   // Flushes the output, then waits for the player through `modtag`, which gets each key and calls
   // `faerdig` with the answer. What the views are told, `hvad`, is asked for once the terminal
@@ -138,14 +135,24 @@ export function lavSamspil() {
     });
   }
 
-  // The line being edited is drawn on the terminal, if one is shown; what is kept for a terminal
-  // shown later is the line as it was ended.
+  return { tast, ventPaaSpiller };
+}
+
+// What the game asks the player: a line, edited as in a terminal's line editor with the history of
+// commands, or a key. The line being edited is drawn on the terminal of `vist`, if one is shown;
+// what is kept for a terminal shown later is the line as it was ended.
+function lavSpoergsmaal({ ventPaaSpiller, vist, kolonner }) {
+  // Keys that ended a pause and begin the next line.
+  const forudTastet = [];
   let linjen = null;
+  let historik = hentHistorik();
+  window.addEventListener('storage', (haendelse) => {
+    if (haendelse.key === HISTORIK_NOEGLE) historik = hentHistorik();
+  });
   const skaerm = {
     skriv: (tekst) => vist.terminal?.write(tekst),
     markering: () => vist.terminal?.getSelection() ?? '',
   };
-  const gemLinje = (tekst) => gem(`${tekst}\r\n`);
 
   // `art` is what the game asks for (../spil/forbindelse.js); a command goes into the history.
   // The prompt is the text before the cursor on its row, so its length is the cursor's column.
@@ -161,7 +168,7 @@ export function lavSamspil() {
           historik: art === 'kommando' ? historik : null,
           faerdig: (tekst) => {
             linjen = null;
-            if (tekst !== null) gemLinje(tekst);
+            if (tekst !== null) vist.gem(`${tekst}\r\n`);
             faerdig(tekst);
           },
         });
@@ -171,11 +178,6 @@ export function lavSamspil() {
       },
       () => ({ prompt, art, plads: linjen.plads }),
     );
-  }
-
-  // The line being typed, or null when the game asks for none.
-  function linjeTekst() {
-    return linjen ? linjen.tegn.join('') : null;
   }
 
   // Like a terminal's raw read: one key ends the wait, and the keys typed after it wait for what
@@ -188,6 +190,41 @@ export function lavSamspil() {
     });
   }
 
+  return {
+    laesLinje,
+    ventPaaTast,
+    // The line being typed, or null when the game asks for none.
+    linjeTekst: () => (linjen ? linjen.tegn.join('') : null),
+    // Draws the line being typed again, on a terminal just shown.
+    visLinjen: () => linjen?.vis(),
+  };
+}
+
+export function lavSamspil() {
+  // What the test (and a curious reader of the console) can see of the page's state.
+  // `terminal` is true once a terminal shows the text so far.
+  const tilstand = {
+    venter: null,
+    laesninger: 0,
+    foersteLaesning: null,
+    slut: null,
+    terminal: false,
+  };
+  const { fortael, iagttag } = lavIagttagere();
+  const vist = lavSkaerm();
+  let visning = null;
+  const kolonner = () => (visning === 'konsol' && vist.terminal ? vist.terminal.cols : KOLONNER);
+  // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
+  // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
+  const sidehoejde = () => (visning === 'konsol' && vist.terminal ? vist.terminal.rows : 0);
+  const { tilfoej, toemUd, meddel } = lavUdskrift({ fortael, vist });
+  const { tast, ventPaaSpiller } = lavVenten({ tilstand, fortael, toemUd });
+  const { laesLinje, ventPaaTast, linjeTekst, visLinjen } = lavSpoergsmaal({
+    ventPaaSpiller,
+    vist,
+    kolonner,
+  });
+
   async function spilSlut(status) {
     await meddel(
       status === 0
@@ -198,16 +235,12 @@ export function lavSamspil() {
     fortael('slut', status);
   }
 
-  // The rows the game fills before it pauses with "mere": the terminal's height. The reading view
-  // is a page the reader scrolls, where text cannot run away unread, so there it never pauses.
-  const sidehoejde = () => (visning === 'konsol' && vist.terminal ? vist.terminal.rows : 0);
-
   // A terminal now shown takes the text so far and the keys from here on; resolves once it shows
   // the text.
   function tilslutTerminal(nyTerminal) {
-    nyTerminal.onData(tastTekst);
+    nyTerminal.onData((data) => tast(...data.match(TAST)));
     vist.tilslut(nyTerminal);
-    linjen?.vis();
+    visLinjen();
     return new Promise((faerdig) =>
       nyTerminal.write('', () => {
         tilstand.terminal = true;
@@ -218,9 +251,7 @@ export function lavSamspil() {
 
   // What the host asks of the page (../spil/vaert.js).
   const io = {
-    text: (tekst) => {
-      ud += tekst;
-    },
+    text: tilfoej,
     piece: (stykke) => fortael('stykke', stykke),
     line: ({ prompt, kind }) => laesLinje(prompt, kind),
     key: ventPaaTast,
@@ -243,7 +274,7 @@ export function lavSamspil() {
     kolonner,
     raekker: vist.raekker,
     tilslutTerminal,
-    iagttag: (iagttager) => iagttagere.push(iagttager),
+    iagttag,
     get terminal() {
       return vist.terminal;
     },

@@ -26,7 +26,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 
 import { FORMAAL } from '../side/laesevisning.js';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane } from './proevebaenk.mjs';
 
 const [spilProgram, sideMappe, skaermbillede] = process.argv.slice(2);
 if (!spilProgram || !sideMappe) {
@@ -55,7 +55,7 @@ function tmux(...argumenter) {
 // on the phone, in a dark or light scheme.
 async function nySide(browser, { telefon = false, farver, mindreBevaegelse = false }) {
   const kontekst = await browser.createBrowserContext();
-  const side = await kontekst.newPage();
+  const side = await iagttagetFane(kontekst);
   if (telefon) await side.emulate(TELEFON);
   else await side.setViewport({ width: 1000, height: 640 });
   await side.emulateMediaFeatures([

@@ -12,7 +12,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 
 import { tilLink } from '../verden/verdenslink.mjs';
 import { draeb } from './forfatterprofil.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -44,7 +44,7 @@ const LINK = tilLink(
 
 // `udenLaase`: a browser without Web Locks.
 async function aabn(kontekst, adresse, verden = '', udenLaase = false) {
-  const side = await kontekst.newPage();
+  const side = await iagttagetFane(kontekst);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   if (udenLaase) {
     await side.evaluateOnNewDocument(() =>

@@ -12,6 +12,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
+import { laesKilderne, spilletsArter, uenigheder } from '../arter.mjs';
 import { Fortalt, SPALTER } from '../side/fortalt.js';
 import { FORMAAL } from '../side/laesevisning.js';
 import { Linje } from '../side/linje.js';
@@ -19,25 +20,14 @@ import { start } from '../spil/vaert.js';
 
 const kilde = (sti) => readFileSync(new URL(`../../${sti}`, import.meta.url), 'utf8');
 
-// The enumerators of `enum class <navn>` in a header, in their order: their numbers.
-function enumeratorer(header, navn) {
-  const krop = kilde(header).match(new RegExp(`enum class ${navn} \\{([^}]*)\\}`))[1];
-  return [...krop.matchAll(/^\s*(\w+),/gm)].map((m) => m[1]);
-}
-
-const LINJEARTER = enumeratorer('src/fortaeller/Linjeart.h', 'Linjeart');
-const TEKSTARTER = enumeratorer('src/fortaeller/Fortaeller.h', 'Tekstart');
-// Each kind's name as navn() gives it to the page.
-const navne = (enumeration) =>
-  new Map(
-    [
-      ...kilde('src/fortaeller/Fortaeller.cpp').matchAll(
-        new RegExp(`case ${enumeration}::(\\w+):\\s*return "(\\w+)";`, 'g'),
-      ),
-    ].map((m) => [m[1], m[2]]),
-  );
-const ARTSNAVNE = navne('Tekstart');
-const LINJENAVNE = navne('Linjeart');
+const KILDERNE = laesKilderne();
+const {
+  linjearter: LINJEARTER,
+  tekstarter: TEKSTARTER,
+  artsnavne: ARTSNAVNE,
+  linjenavne: LINJENAVNE,
+} = spilletsArter(KILDERNE);
+const SIDENS = { spalter: SPALTER, formaal: FORMAAL };
 
 // The game's module around forbindelse.js, with a memory of its own and a host that notes what it
 // is handed; `givet` holds the bytes of each line the game is given.
@@ -91,6 +81,51 @@ test('every kind of piece has a name of its own, and the page lays out only kind
   assert.equal(new Set(navne).size, navne.length, navne.join());
   for (const art of SPALTER) assert.ok(navne.includes(art), art);
 });
+
+test('the page build agrees with the game on every kind', () => {
+  assert.deepEqual(uenigheder(KILDERNE, SIDENS), []);
+});
+
+// A kind changed on one side alone, as the page build's check must find it: what changes, and a
+// word of what the check says.
+const UENIGE = [
+  {
+    hvad: 'a kind of line renamed in navn()',
+    kilder: { navne: (k) => k.replace('return "jaNej";', 'return "jaEllerNej";') },
+    siger: /"jaEllerNej", whose purpose/,
+  },
+  {
+    hvad: 'a kind of piece added to the enum alone',
+    kilder: { tekstarter: (k) => k.replace('  pause,', '  pause,\n  kort,') },
+    siger: /kinds are .*pause, kort/,
+  },
+  {
+    hvad: 'a kind of piece renamed in navn() that the page lays out',
+    kilder: { navne: (k) => k.replace('return "udgange";', 'return "udgang";') },
+    siger: /pieces of kind "udgange"/,
+  },
+  {
+    hvad: 'two kinds of piece given one name',
+    kilder: { navne: (k) => k.replace('return "rumbeskrivelse";', 'return "rumnavn";') },
+    siger: /both named "rumnavn"/,
+  },
+];
+for (const { hvad, kilder, siger } of UENIGE) {
+  test(`the page build stops at ${hvad}`, () => {
+    const aendret = { ...KILDERNE };
+    for (const [fil, aendring] of Object.entries(kilder)) {
+      aendret[fil] = aendring(KILDERNE[fil]);
+      assert.notEqual(
+        aendret[fil],
+        KILDERNE[fil],
+        `${hvad}: the case no longer changes the source`,
+      );
+    }
+    const fejl = uenigheder(aendret, SIDENS);
+    assert.equal(fejl.length, 1, fejl.join('\n'));
+    assert.match(fejl[0], siger);
+  });
+}
 
 // What the game told, as src/konsol/Udbakke.cpp writes it: JSON whose strings hold Latin-1 bytes
 // as they are and escape the control characters, a quote and a backslash.

@@ -14,8 +14,8 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { axeOvertraedelser, seForfatter } from './forfatterside.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { axeOvertraedelser } from './forfatterside.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -110,8 +110,7 @@ await baenk.koer(async () => {
 
   for (const telefon of TELEFONER) {
     const hvor = `${telefon.width}x${telefon.height}`;
-    const side = await (await browser.createBrowserContext()).newPage();
-    await seForfatter(side);
+    const side = await iagttagetFane(await browser.createBrowserContext());
     side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
     await side.setViewport({ ...telefon, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await side.goto(`${adresse}forfatter.html`);

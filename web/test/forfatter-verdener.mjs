@@ -15,8 +15,8 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { zipSync } from 'fflate';
 
-import { nySkrivebordsside, seForfatter, tast, tilFilensEnde } from './forfatterside.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { nySkrivebordsside, tast, tilFilensEnde } from './forfatterside.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane, seSiderne } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -413,6 +413,10 @@ await baenk.koer(async () => {
   const fane = await (
     await browser.waitForTarget((t) => t.url().includes('?proeve'), { timeout: VENT_MS })
   ).page();
+  // A tab the page opens is watched from its next load: the link holds the version, so that load
+  // plays the same.
+  await seSiderne(fane);
+  await fane.reload();
   await fane.waitForFunction(
     () => location.search.startsWith('?proeve') && window.ruvovudSide?.tilstand.venter === 'linje',
     { timeout: VENT_MS },
@@ -443,8 +447,7 @@ await baenk.koer(async () => {
   assert.deepEqual((await tilstand(side)).tekster, foerSletning, 'undo after a reload');
   await sletAlt(side);
   await side.close();
-  const nyFane = await browser.newPage();
-  await seForfatter(nyFane);
+  const nyFane = await iagttagetFane(browser);
   await nyFane.goto(forfatter);
   await klar(nyFane);
   assert.equal((await tilstand(nyFane)).tekster['verden.csv'], '');

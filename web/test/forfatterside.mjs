@@ -4,18 +4,9 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-const VENT_MS = 20000;
+import { iagttagetFane } from './proevebaenk.mjs';
 
-// Watches the authors' page in every document `side` opens from now on: the state the page hands
-// to a listener as it starts is kept as window.ruvovudForfatter, which the tests read. Before the
-// first visit.
-export function seForfatter(side) {
-  return side.evaluateOnNewDocument(() => {
-    document.addEventListener('ruvovud-forfatter', (haendelse) => {
-      window.ruvovudForfatter = haendelse.detail;
-    });
-  });
-}
+const VENT_MS = 20000;
 
 // The page's state for its tests, with the editor's texts by file.
 export const forfatter = (side) =>
@@ -54,8 +45,7 @@ export async function tilFilensEnde(side, navn) {
 
 // A page in a desktop's window, its scripts' errors told on the test's own output.
 export async function nySkrivebordsside(browser) {
-  const side = await browser.newPage();
-  await seForfatter(side);
+  const side = await iagttagetFane(browser);
   await side.setViewport({ width: 1200, height: 900 });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   return side;

@@ -17,14 +17,8 @@ import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { unzipSync, zipSync } from 'fflate';
 
-import {
-  axeOvertraedelser,
-  efterTjek,
-  forfatter,
-  seForfatter,
-  tilFilensEnde,
-} from './forfatterside.mjs';
-import { VENT_MS, Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
+import { axeOvertraedelser, efterTjek, forfatter, tilFilensEnde } from './forfatterside.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane, taellendeProxy } from './proevebaenk.mjs';
 
 const [bygning, sideMappe, billede] = process.argv.slice(2);
 if (!bygning || !sideMappe) {
@@ -67,8 +61,7 @@ const { midlertidig } = baenk;
 // --- The authors' page ---
 
 async function nySide(browser, adresse) {
-  const side = await browser.newPage();
-  await seForfatter(side);
+  const side = await iagttagetFane(browser);
   await side.setViewport({ width: 1200, height: 900 });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   if (adresse) await aabnForfatter(side, adresse);
@@ -358,7 +351,7 @@ function kraevSammeSpil(sidens, native, hvor) {
 // browser fetches for the tab are left out: it asks for them at its own pace.
 async function foersteBesoeg(browser, adresse, klar) {
   const kontekst = await browser.createBrowserContext();
-  const side = await kontekst.newPage();
+  const side = await iagttagetFane(kontekst);
   const cdp = await side.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -408,8 +401,7 @@ const sendtFoer = (svar, tid) =>
 async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
   const fra = optaelling.svar.length;
   const kontekst = await browser.createBrowserContext();
-  const side = await kontekst.newPage();
-  await seForfatter(side);
+  const side = await iagttagetFane(kontekst);
   await side.evaluateOnNewDocument(() => delete Navigator.prototype.serviceWorker);
   await side.setViewport({ width: 1200, height: 900 });
   await side.goto(adresse);
@@ -537,12 +529,12 @@ await baenk.koer(async () => {
   const link = await side.$eval('#link', (e) => e.value);
   assert.ok(link.startsWith(`${adresse}#verden=`), link.slice(0, 80));
   const andenBrowser = await baenk.startBrowser('anden-profil');
-  const delt = await andenBrowser.newPage();
+  const delt = await iagttagetFane(andenBrowser);
   await delt.goto(link.replace('#', `?seed=${FROE}#`));
   kraevSammeSpil((await spilManuskript(delt)).tekst, nativt, 'the share link');
   // The exported zip, opened on the game's page ("Åbn en verden"), plays the world there, in a
   // profile that has kept no game.
-  const zipSide = await (await andenBrowser.createBrowserContext()).newPage();
+  const zipSide = await iagttagetFane(await andenBrowser.createBrowserContext());
   await zipSide.goto(`${adresse}?seed=${FROE}`);
   await zipSide.waitForFunction(() => window.ruvovudSide?.tilstand.venter === 'linje', {
     timeout: VENT_MS,

@@ -15,7 +15,7 @@ import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { VENT_MS, Proevebaenk, taellendeProxy } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane, taellendeProxy } from './proevebaenk.mjs';
 
 const [byggetSide] = process.argv.slice(2);
 if (!byggetSide) {
@@ -59,7 +59,7 @@ function maalMaling() {
 }
 
 async function nySide(kontekst) {
-  const side = await kontekst.newPage();
+  const side = await iagttagetFane(kontekst);
   await side.setViewport({ width: 1000, height: 640, hasTouch: true });
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   await side.evaluateOnNewDocument(maalMaling);

@@ -15,6 +15,47 @@ export const VENT_MS = 120000;
 
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 
+// Watches the game's page and the authors' page in every document `side` opens from now on, and in
+// the frames those hold: what each page hands to a listener as it starts is kept where the tests
+// read it, the game page's samspil as window.ruvovudSide and its reading view as
+// window.ruvovudLaesevisning, the authors' page's state as window.ruvovudForfatter. Before the
+// first visit; a page that another page opens is not watched until it is loaded again.
+export function seSiderne(side) {
+  return side.evaluateOnNewDocument(() => {
+    const se = (vindue) => {
+      const lyt = (haendelse, gem) =>
+        vindue.addEventListener(haendelse, ({ detail }) => gem(detail), { capture: true });
+      lyt('ruvovud-side', ({ samspil, laesevisning }) => {
+        vindue.ruvovudSide = samspil;
+        vindue.ruvovudLaesevisning = laesevisning;
+      });
+      lyt('ruvovud-forfatter', (tilstand) => {
+        vindue.ruvovudForfatter = tilstand;
+      });
+    };
+    se(window);
+    // Chrome does not always run this script in a frame's page (the authors' test play): such a
+    // page is watched from the page that holds it once it has loaded, and asked again.
+    new MutationObserver((aendringer) => {
+      for (const { addedNodes } of aendringer)
+        for (const ramme of addedNodes) {
+          if (ramme.tagName !== 'IFRAME') continue;
+          ramme.addEventListener('load', () => {
+            se(ramme.contentWindow);
+            ramme.contentDocument?.dispatchEvent(new Event('ruvovud-side?'));
+          });
+        }
+    }).observe(document, { childList: true, subtree: true });
+  });
+}
+
+// A new tab of `kilde` (a browser or one of its contexts), watched as seSiderne says.
+export async function iagttagetFane(kilde) {
+  const side = await kilde.newPage();
+  await seSiderne(side);
+  return side;
+}
+
 export class Proevebaenk {
   // `navn` names the test in its messages and its temporary folder.
   constructor(navn) {

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { VENT_MS } from './proevebaenk.mjs';
+import { VENT_MS, iagttagetFane } from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
 let server;
@@ -54,7 +54,7 @@ after(async () => {
 // that never starts.
 async function sideUdenSpil(visning = 'laes', historik = []) {
   const kontekst = await browser.createBrowserContext();
-  const side = await kontekst.newPage();
+  const side = await iagttagetFane(kontekst);
   side.setDefaultTimeout(VENT_MS);
   await side.setRequestInterception(true);
   side.on('request', (forespoergsel) => {

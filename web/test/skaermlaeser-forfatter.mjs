@@ -9,8 +9,7 @@
 //   node web/test/skaermlaeser-forfatter.mjs <page folder (build-web/side)>
 
 import { Skrivebord } from './orca.mjs';
-import { seForfatter } from './forfatterside.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, seSiderne } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -109,7 +108,7 @@ await baenk.koer(async () => {
   const browser = await skrivebord.start();
   const { adresse } = await baenk.startServer(sideMappe);
   const [side] = await browser.pages();
-  await seForfatter(side);
+  await seSiderne(side);
   skrivebord.klikISiden();
   await side.goto(`${adresse}forfatter.html?seed=7`);
   await side.waitForFunction(() => window.ruvovudForfatter?.tjekket > 0, { timeout: VENT_MS });

@@ -13,7 +13,7 @@
 
 import { FORMAAL } from '../side/laesevisning.js';
 import { Skrivebord } from './orca.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, seSiderne } from './proevebaenk.mjs';
 
 const [sideMappe] = process.argv.slice(2);
 if (!sideMappe) {
@@ -140,6 +140,7 @@ function kraevTur({ hvad, besked, formaal, sagt }, forrigeFormaal) {
 
 await baenk.koer(async () => {
   const browser = await skrivebord.start();
+  await seSiderne((await browser.pages())[0]);
   const { adresse } = await baenk.startServer(sideMappe);
 
   const spil = [];

@@ -15,8 +15,7 @@ import path from 'node:path';
 
 import { tilZip } from '../verden/verdensfiler.mjs';
 import { fraLink, tilLink } from '../verden/verdenslink.mjs';
-import { seForfatter } from './forfatterside.mjs';
-import { VENT_MS, Proevebaenk } from './proevebaenk.mjs';
+import { VENT_MS, Proevebaenk, iagttagetFane } from './proevebaenk.mjs';
 
 const sideMappe = process.argv[2] ?? 'build-web/side';
 const DAT = new URL('../../dat/', import.meta.url);
@@ -28,9 +27,8 @@ const LINK = tilLink(VERDEN, { navn: NAVN, forfatter: 'Ea' });
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 
 async function nySide(browser, adresse) {
-  const side = await browser.newPage();
-  // The world taken on from the game's page to the authors' page is watched there.
-  await seForfatter(side);
+  // Watched on the game's page and on the authors' page the world is taken on to.
+  const side = await iagttagetFane(browser);
   side.setDefaultTimeout(VENT_MS);
   side.on('pageerror', (fejl) => console.error(`page error: ${fejl.message}`));
   await side.goto(adresse);
