@@ -247,8 +247,18 @@ await baenk.koer(async () => {
   const rettet = (await tilstand(side)).tekster;
   const fraLinkIgen = await foelgLinket();
   assert.notEqual(fraLinkIgen.verdensId, fraLink.verdensId);
-  assert.deepEqual((await lagret(side, fraLink.verdensId)).tekster, rettet);
   assert.equal(await antalVerdener(side), 7);
+  // The copy, left the moment after its last keystroke, has every one when it is opened again:
+  // the store's write may not have finished as the page went, and then the draft has them.
+  const aabnFraListen = (fra, id) =>
+    nyVerden(side, fra, () =>
+      side.evaluate(
+        (id) => document.querySelector(`#verdensliste tr[data-id="${id}"] button`).click(),
+        id,
+      ),
+    );
+  assert.deepEqual((await aabnFraListen(fraLinkIgen.verdensId, fraLink.verdensId)).tekster, rettet);
+  await aabnFraListen(fraLink.verdensId, fraLinkIgen.verdensId);
 
   // A link cut short changes nothing and says why, whether it arrives with the page or later.
   for (const kom of [
