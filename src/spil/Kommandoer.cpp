@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "Spilloekke.h"
 
 namespace kommandoer {
+
+bool Handling::straks(Spilloekke& spil, const std::string& argument) const {
+  return (spil.*straks_)(argument);
+}
+
+forloeb::Forloeb<bool> Handling::vent(Spilloekke& spil, std::string argument) const {
+  return (spil.*ventende_)(std::move(argument));
+}
 
 namespace {
 
