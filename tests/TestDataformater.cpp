@@ -77,7 +77,8 @@ TEST(Dataformater, TeksterneFindesVedTabellensEgneRaekker) {
   EXPECT_STREQ(datafiler::laere(verden, verden.felter[1]).eksempel, "Stuen");
   const datafiler::Filformat kopi = verden;
   EXPECT_THROW(datafiler::laere(kopi), std::logic_error);
-  EXPECT_THROW(datafiler::laere(verden, kopi.felter[1]), std::logic_error);
+  const datafiler::Kolonne titel = verden.felter[1];
+  EXPECT_THROW(datafiler::laere(verden, titel), std::logic_error);
 }
 
 // A line one field short of its file's layout builds nothing and says nothing: the world loads as

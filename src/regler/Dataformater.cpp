@@ -1,6 +1,7 @@
 #include "Dataformater.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -14,97 +15,96 @@ constexpr bool kTekst = false;
 // The ID every catalogue's lines begin with, which other files refer to.
 constexpr Kolonne kKatalogId = {"ID", kTal};
 
-Filformat acKatalog(const char* navn) {
-  return {
-      .navn = navn,
-      .felter = {kKatalogId, {"navn", kTekst}, {"AC-modifikation", kTal}, {"beskrivelse", kTekst}},
-      .unikId = true};
-}
+constexpr Kolonne kRumfelter[] = {{"rum-ID", kTal},
+                                  {"titel", kTekst},
+                                  {"beskrivelse", kTekst},
+                                  {kUdgangsfelter[0], kTal, kVerden},
+                                  {kUdgangsfelter[1], kTal, kVerden},
+                                  {kUdgangsfelter[2], kTal, kVerden},
+                                  {kUdgangsfelter[3], kTal, kVerden},
+                                  {kUdgangsfelter[4], kTal, kVerden},
+                                  {kUdgangsfelter[5], kTal, kVerden},
+                                  {"sikkert sted", kTal}};
+static_assert(std::size(kRumfelter) == 4 + kUdgangsfelter.size());
 
-// A placement file: what it places (by ID, from its catalogue) and the room it goes in.
-Filformat placering(const char* navn, Kolonne hvad) {
-  return {.navn = navn, .felter = {hvad, {"rum-ID", kTal, kVerden}}};
-}
+// The armour and the shields.
+constexpr Kolonne kAcfelter[] = {
+    kKatalogId, {"navn", kTekst}, {"AC-modifikation", kTal}, {"beskrivelse", kTekst}};
 
-std::vector<Kolonne> rumfelter() {
-  std::vector<Kolonne> felter = {{"rum-ID", kTal}, {"titel", kTekst}, {"beskrivelse", kTekst}};
-  for (const char* udgang : kUdgangsfelter) felter.push_back({udgang, kTal, kVerden});
-  felter.push_back({"sikkert sted", kTal});
-  return felter;
-}
+constexpr Kolonne kVaabenfelter[] = {
+    kKatalogId,        {"navn", kTekst}, {"antal terninger", kTal}, {"\xf8jne pr. terning", kTal},
+    {"divisor", kTal}, {"bonus", kTal},  {"beskrivelse", kTekst}};
 
-std::vector<Filformat> lavFilformater() {
-  return {
-      {.navn = kVerden, .felter = rumfelter(), .kraevet = true, .unikId = true},
-      acKatalog(kRustninger),
-      acKatalog(kSkjolde),
-      {.navn = kVaaben,
-       .felter = {kKatalogId,
-                  {"navn", kTekst},
-                  {"antal terninger", kTal},
-                  {"\xf8jne pr. terning", kTal},
-                  {"divisor", kTal},
-                  {"bonus", kTal},
-                  {"beskrivelse", kTekst}},
-       .unikId = true},
-      {.navn = kMonstre,
-       .felter = {kKatalogId,
-                  {"art", kTekst},
-                  {"rustningsklasse, AC", kTal},
-                  {"rustnings-ID", kTal, kRustninger},
-                  {"antal livsterninger", kTal},
-                  {"bonusliv", kTal},
-                  {"tr\xe6"
-                   "fkrav, THAC0",
-                   kTal},
-                  {"antal angreb", kTal},
-                  {"v\xe5"
-                   "ben-ID",
-                   kTal, kVaaben},
-                  {"niveau", kTal},
-                  {"bel\xf8nning i EP", kTal},
-                  {"mindste skade uden v\xe5"
-                   "ben",
-                   kTal},
-                  {"st\xf8rste skade uden v\xe5"
-                   "ben",
-                   kTal},
-                  {"skjold-ID", kTal, kSkjolde}},
-       .unikId = true},
-      {.navn = kTing,
-       .felter = {kKatalogId, {"navn", kTekst}, {"beskrivelse", kTekst}, {"rum-ID", kTal, kVerden}},
-       .unikId = true},
-      {.navn = kNpcer,
-       .felter = {{"navn", kTekst},
-                  {"rum-ID", kTal, kVerden},
-                  {"monster-ID", kTal, kMonstre},
-                  {"monsterets rum-ID", kTal, kVerden},
-                  {"replik mens monsteret er der", kTekst},
-                  {"replik n\xe5r det er v\xe6k", kTekst},
-                  {"replik derefter", kTekst},
-                  {"beskrivelse", kTekst},
-                  {"bel\xf8nning i EP", kTal}}},
-      placering(kMlink, {"monster-ID", kTal, kMonstre}),
-      placering(kVlink, {"v\xe5"
-                         "ben-ID",
-                         kTal, kVaaben}),
-      placering(kRlink, {"rustnings-ID", kTal, kRustninger}),
-      placering(kSlink, {"skjold-ID", kTal, kSkjolde}),
-      {.navn = kLevel,
-       .felter = {{"erfaring", kTal},
-                  {"antal livsterninger", kTal},
-                  {"bonusliv", kTal},
-                  {"\xf8jne pr. terning", kTal}},
-       .kraevet = true,
-       .kortLinjeTaeller = true},
-  };
-}
+constexpr Kolonne kMonsterfelter[] = {kKatalogId,
+                                      {"art", kTekst},
+                                      {"rustningsklasse, AC", kTal},
+                                      {"rustnings-ID", kTal, kRustninger},
+                                      {"antal livsterninger", kTal},
+                                      {"bonusliv", kTal},
+                                      {"tr\xe6"
+                                       "fkrav, THAC0",
+                                       kTal},
+                                      {"antal angreb", kTal},
+                                      {"v\xe5"
+                                       "ben-ID",
+                                       kTal, kVaaben},
+                                      {"niveau", kTal},
+                                      {"bel\xf8nning i EP", kTal},
+                                      {"mindste skade uden v\xe5"
+                                       "ben",
+                                       kTal},
+                                      {"st\xf8rste skade uden v\xe5"
+                                       "ben",
+                                       kTal},
+                                      {"skjold-ID", kTal, kSkjolde}};
+
+constexpr Kolonne kTingfelter[] = {
+    kKatalogId, {"navn", kTekst}, {"beskrivelse", kTekst}, {"rum-ID", kTal, kVerden}};
+
+constexpr Kolonne kNpcfelter[] = {{"navn", kTekst},
+                                  {"rum-ID", kTal, kVerden},
+                                  {"monster-ID", kTal, kMonstre},
+                                  {"monsterets rum-ID", kTal, kVerden},
+                                  {"replik mens monsteret er der", kTekst},
+                                  {"replik n\xe5r det er v\xe6k", kTekst},
+                                  {"replik derefter", kTekst},
+                                  {"beskrivelse", kTekst},
+                                  {"bel\xf8nning i EP", kTal}};
+
+// The placement files: what each places (by ID, from its catalogue) and the room it goes in.
+constexpr Kolonne kIRum = {"rum-ID", kTal, kVerden};
+constexpr Kolonne kMlinkfelter[] = {{"monster-ID", kTal, kMonstre}, kIRum};
+constexpr Kolonne kVlinkfelter[] = {{"v\xe5"
+                                     "ben-ID",
+                                     kTal, kVaaben},
+                                    kIRum};
+constexpr Kolonne kRlinkfelter[] = {{"rustnings-ID", kTal, kRustninger}, kIRum};
+constexpr Kolonne kSlinkfelter[] = {{"skjold-ID", kTal, kSkjolde}, kIRum};
+
+constexpr Kolonne kLevelfelter[] = {{"erfaring", kTal},
+                                    {"antal livsterninger", kTal},
+                                    {"bonusliv", kTal},
+                                    {"\xf8jne pr. terning", kTal}};
+
+constexpr Filformat kFilformater[] = {
+    {.navn = kVerden, .felter = kRumfelter, .kraevet = true, .unikId = true},
+    {.navn = kRustninger, .felter = kAcfelter, .unikId = true},
+    {.navn = kSkjolde, .felter = kAcfelter, .unikId = true},
+    {.navn = kVaaben, .felter = kVaabenfelter, .unikId = true},
+    {.navn = kMonstre, .felter = kMonsterfelter, .unikId = true},
+    {.navn = kTing, .felter = kTingfelter, .unikId = true},
+    {.navn = kNpcer, .felter = kNpcfelter},
+    {.navn = kMlink, .felter = kMlinkfelter},
+    {.navn = kVlink, .felter = kVlinkfelter},
+    {.navn = kRlink, .felter = kRlinkfelter},
+    {.navn = kSlink, .felter = kSlinkfelter},
+    {.navn = kLevel, .felter = kLevelfelter, .kraevet = true, .kortLinjeTaeller = true},
+};
 
 }  // namespace
 
-const std::vector<Filformat>& filformater() {
-  static const std::vector<Filformat> formater = lavFilformater();
-  return formater;
+std::span<const Filformat> filformater() {
+  return kFilformater;
 }
 
 const Filformat& filformat(std::string_view navn) {

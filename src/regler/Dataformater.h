@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +39,10 @@ struct Kolonne {
   const char* henviser = nullptr;
 };
 
+// The table is constant data, so the game spends no code on building it.
 struct Filformat {
   const char* navn;
-  std::vector<Kolonne> felter;
+  std::span<const Kolonne> felter;
   // The game cannot do without the file: it is an error when it is missing.
   bool kraevet = false;
   // The first field is an ID that other lines refer to, so it must be unique.
@@ -51,7 +53,7 @@ struct Filformat {
 };
 
 // Every data file, in the order the game reads them; the level table last.
-const std::vector<Filformat>& filformater();
+std::span<const Filformat> filformater();
 
 // The layout of the file `navn`; throws std::logic_error when no data file has that name.
 const Filformat& filformat(std::string_view navn);

@@ -39,8 +39,8 @@ std::string jsonTekst(std::string_view tekst) {
   return ud + "\"";
 }
 
-template <typename T, typename F>
-std::string jsonListe(const std::vector<T>& elementer, F&& som) {
+template <typename Liste, typename F>
+std::string jsonListe(const Liste& elementer, F&& som) {
   std::string ud = "[";
   for (std::size_t i = 0; i < elementer.size(); ++i) ud += (i ? "," : "") + som(elementer[i]);
   return ud + "]";
