@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Dataformater.h"
+#include "Dataformatlaere.h"
 #include "Datakilde.h"
 #include "Hjaelp.h"
 #include "Spiller.h"
@@ -70,13 +71,25 @@ TEST(Dataformater, EtNavnTabellenIkkeKenderStopperLaesningen) {
   EXPECT_THROW(datafiler::filformat("indledning.txt"), std::logic_error);
 }
 
+// The texts are found by the table's own rows: a copy of a layout is no row, and has none.
+TEST(Dataformater, TeksterneFindesVedTabellensEgneRaekker) {
+  const datafiler::Filformat& verden = datafiler::filformat(datafiler::kVerden);
+  EXPECT_STREQ(datafiler::laere(verden, verden.felter[1]).eksempel, "Stuen");
+  const datafiler::Filformat kopi = verden;
+  EXPECT_THROW(datafiler::laere(kopi), std::logic_error);
+  const datafiler::Kolonne titel = verden.felter[1];
+  EXPECT_THROW(datafiler::laere(verden, titel), std::logic_error);
+}
+
 // A line one field short of its file's layout builds nothing and says nothing: the world loads as
 // if the line were empty. The line is the table's example with its last field left open.
 TEST(Dataformater, EnLinjeMedEtFeltForLidtLaesesSomEnTomLinje) {
   std::map<std::string, std::string> eksempler;
   for (const datafiler::Filformat& f : datafiler::filformater()) {
     std::string linje;
-    for (const datafiler::Kolonne& k : f.felter) linje += std::string(k.eksempel) + ";";
+    for (const datafiler::Kolonne& k : f.felter) {
+      linje += std::string(datafiler::laere(f, k).eksempel) + ";";
+    }
     eksempler[f.navn] = linje;
   }
   // Heaven and the loft the examples lead to, around the example room.

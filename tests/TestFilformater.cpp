@@ -27,24 +27,25 @@ const tjek::Filformat& format(std::string_view navn) {
 // The line the authors' page inserts into an empty file: every field's example, each closed by ';'.
 std::string eksempellinje(const tjek::Filformat& f) {
   std::string linje;
-  for (const tjek::Kolonne& k : f.felter) linje += std::string(k.eksempel) + ";";
+  for (const tjek::Kolonne& k : f.felter) linje += std::string(tjek::laere(f, k).eksempel) + ";";
   return linje + "\n";
 }
 
 TEST(Filformater, HvertFeltForklaresOgHenviserTilEnFilAfIder) {
   for (const tjek::Filformat& f : tjek::filformater()) {
-    EXPECT_NE(std::string_view(f.enLinje), "") << f.navn;
-    EXPECT_NE(std::string_view(f.omLinjerne), "") << f.navn;
+    EXPECT_NE(std::string_view(tjek::laere(f).enLinje), "") << f.navn;
+    EXPECT_NE(std::string_view(tjek::laere(f).omLinjerne), "") << f.navn;
     for (const tjek::Kolonne& k : f.felter) {
       const std::string hvor = std::string(f.navn) + " " + k.navn;
-      EXPECT_NE(std::string_view(k.betydning), "") << hvor;
-      EXPECT_NE(std::string_view(k.omraade), "") << hvor;
-      EXPECT_NE(std::string_view(k.eksempel), "") << hvor;
+      const datafiler::Feltlaere& l = tjek::laere(f, k);
+      EXPECT_NE(std::string_view(l.betydning), "") << hvor;
+      EXPECT_NE(std::string_view(l.omraade), "") << hvor;
+      EXPECT_NE(std::string_view(l.eksempel), "") << hvor;
       if (k.henviser == nullptr) continue;
       EXPECT_TRUE(k.tal) << hvor;
       EXPECT_TRUE(format(k.henviser).unikId) << hvor << " -> " << k.henviser;
-      EXPECT_EQ(tjek::slags(k),
-                std::string("ID p\xe5 ") + format(k.henviser).enLinje + " (" + k.henviser + ")");
+      EXPECT_EQ(tjek::slags(k), std::string("ID p\xe5 ") + tjek::laere(format(k.henviser)).enLinje +
+                                    " (" + k.henviser + ")");
     }
   }
 }
@@ -85,7 +86,7 @@ TEST(Filformater, HenvisningerneFoererTilDenFilTabellenNaevner) {
       if (f.felter[k].henviser == nullptr) continue;
       std::string linje;
       for (std::size_t i = 0; i < f.felter.size(); ++i) {
-        linje += std::string(i == k ? "999" : f.felter[i].eksempel) + ";";
+        linje += std::string(i == k ? "999" : tjek::laere(f, f.felter[i]).eksempel) + ";";
       }
       const bool rum = f.navn == std::string_view("verden.csv");
       tjek::Filer filer = eksempelverden(rum ? linje + "\n" : eksempellinje(format("verden.csv")));

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
-// The data files of a world and the layout of their lines: what each field holds, by name, and what
-// an author may write there. The readers take their fields from it by name, and the checker, the
-// authors' guide and the authors' page's field panel read the same table.
+// The data files of a world and the layout of their lines: each field by name and kind. The readers
+// take their fields from it by name, and the checker, the authors' guide and the authors' page's
+// field panel read the same table, with the texts that teach it (Dataformatlaere.h).
 namespace datafiler {
 
 // A world's data files by name, as its folder holds them.
@@ -28,42 +29,31 @@ inline constexpr std::array<const char*, 6> kUdgangsfelter = {"udgang mod nord",
                                                               "udgang mod syd",  "udgang mod vest",
                                                               "udgang op",       "udgang ned"};
 
-// One field of a line. The name is the one the checker gives ("felt 7 (navn)") and the readers ask
-// for; the rest teaches an author what to write there, in Latin-1 like the game's own texts.
+// One field of a line: its name, the one the checker gives ("felt 7 (navn)") and the readers ask
+// for, and its kind. What it means to an author is told apart (Dataformatlaere.h), by its row
+// here, so that the game links the layout and not the texts that teach it.
 struct Kolonne {
   const char* navn;
   bool tal;
-  const char* betydning;
-  // The values the field takes, and one that fits the file's other examples.
-  const char* omraade;
-  const char* eksempel;
   // A field that names a line of another file by its ID: that file.
   const char* henviser = nullptr;
 };
 
+// The table is constant data, so the game spends no code on building it.
 struct Filformat {
   const char* navn;
-  // What one line builds ("et rum"), and what its place among the lines means, for an author.
-  const char* enLinje;
-  const char* omLinjerne;
-  std::vector<Kolonne> felter;
-  // The game cannot do without the file: it is an error when it is missing, and this is why.
+  std::span<const Kolonne> felter;
+  // The game cannot do without the file: it is an error when it is missing.
   bool kraevet = false;
-  const char* naarDenMangler = "spillet l\xe6ser den som tom";
-  // A file that should not be empty: why, for the warning when it is.
-  const char* naarDenErTom = nullptr;
   // The first field is an ID that other lines refer to, so it must be unique.
   bool unikId = false;
-  // The line holds a name the player types ("navn" or "art"), so it had better be unique in the
-  // file: what the player meets of two alike, for the warning when it is not.
-  const char* ensNavn = nullptr;
   // A line with too few fields keeps its place, its missing fields read as 0 (the level table);
   // elsewhere such a line builds nothing.
   bool kortLinjeTaeller = false;
 };
 
 // Every data file, in the order the game reads them; the level table last.
-const std::vector<Filformat>& filformater();
+std::span<const Filformat> filformater();
 
 // The layout of the file `navn`; throws std::logic_error when no data file has that name.
 const Filformat& filformat(std::string_view navn);

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "Spilloekke.h"
 
 namespace kommandoer {
+
+bool Handling::straks(Spilloekke& spil, const std::string& argument) const {
+  return (spil.*straks_)(argument);
+}
+
+forloeb::Forloeb<bool> Handling::vent(Spilloekke& spil, std::string argument) const {
+  return (spil.*ventende_)(std::move(argument));
+}
 
 namespace {
 
@@ -189,16 +198,19 @@ std::vector<std::string> hjaelpeboks(Tabel t) {
   return boks;
 }
 
+// The places are a handful of small numbers: each in turn, the rows of one place in the table's
+// order. A sort would do the same with more code than the page's game needs for a dozen rows.
 std::vector<std::string_view> hjaelpelinjer(Tabel t) {
-  std::vector<const Kommando*> med;
-  for (const Kommando& k : t) {
-    if (!k.hjaelpelinje.empty()) med.push_back(&k);
-  }
-  std::stable_sort(med.begin(), med.end(), [](const Kommando* a, const Kommando* b) {
-    return a->hjaelpeplads < b->hjaelpeplads;
-  });
+  const auto [foerste, sidste] = std::minmax_element(
+      t.begin(), t.end(),
+      [](const Kommando& a, const Kommando& b) { return a.hjaelpeplads < b.hjaelpeplads; });
   std::vector<std::string_view> linjer;
-  for (const Kommando* k : med) linjer.push_back(k->hjaelpelinje);
+  if (foerste == t.end()) return linjer;
+  for (int plads = foerste->hjaelpeplads; plads <= sidste->hjaelpeplads; ++plads) {
+    for (const Kommando& k : t) {
+      if (!k.hjaelpelinje.empty() && k.hjaelpeplads == plads) linjer.push_back(k.hjaelpelinje);
+    }
+  }
   return linjer;
 }
 

@@ -28,7 +28,28 @@ enum class Tager {
 };
 
 // Carries the command out with the rest of its line ("<" when there is none); false ends the game.
-using Handling = forloeb::Forloeb<bool> (Spilloekke::*)(std::string argument);
+// Most commands are done at once; only one that waits for the player runs as a course of steps,
+// since each course costs the page's players the bytes of its frame and its resumption.
+class Handling {
+ public:
+  using Straks = bool (Spilloekke::*)(const std::string& argument);
+  using Ventende = forloeb::Forloeb<bool> (Spilloekke::*)(std::string argument);
+
+  constexpr Handling() = default;
+  constexpr Handling(Straks straks) : straks_(straks) {}
+  constexpr Handling(Ventende ventende) : ventende_(ventende) {}
+
+  bool venter() const { return ventende_ != nullptr; }
+  // The command of one that does not wait, at once; of one that waits, as the course to await.
+  bool straks(Spilloekke& spil, const std::string& argument) const;
+  forloeb::Forloeb<bool> vent(Spilloekke& spil, std::string argument) const;
+
+  friend bool operator==(const Handling&, const Handling&) = default;
+
+ private:
+  Straks straks_ = nullptr;
+  Ventende ventende_ = nullptr;
+};
 
 struct Kommando {
   std::string_view ord{};
@@ -38,7 +59,7 @@ struct Kommando {
   // means several commands means most the one where it is listed first.
   std::vector<std::string_view> verber{};
   Tager tager = Tager::intet;
-  Handling handling = nullptr;
+  Handling handling{};
   // Its rows in the old help box of "h", which sets the commands apart with an empty row.
   std::vector<std::string_view> hjaelpeboks{};
   // Its row on the screen of every command, and the row's place there; a command without a row is

@@ -186,7 +186,10 @@ forloeb::Forloeb<bool> Spilloekke::fortolk(Ord& ord, Verden*) {
   const std::string& arg = ord[1];
   const kommandoer::Kommando* kommando = kommandoer::find(c, gemmer_ != nullptr);
   try {
-    if (kommando != nullptr) co_return co_await (this->*kommando->handling)(arg);
+    if (kommando != nullptr && kommando->handling.venter()) {
+      co_return co_await kommando->handling.vent(*this, arg);
+    }
+    if (kommando != nullptr) co_return kommando->handling.straks(*this, arg);
     if (c != kTomtOrd) raad_.ukendtOrd(c, arg, *v_->aktuelleFelt(), v_->npcer());
   } catch (const Besked& b) {
     f_.fortael(Tekstart::prosa, b.tekst);
@@ -198,71 +201,71 @@ forloeb::Forloeb<bool> Spilloekke::fortolk(Ord& ord, Verden*) {
 
 // --- The commands ---
 
-forloeb::Forloeb<bool> Spilloekke::slut(std::string) {
+bool Spilloekke::slut(const std::string&) {
   f_(Tekstart::prosa) << "Tak for denne gang haaber du vil spille igen!\n\n";
   sP_->slutUdsTik(f_);
   f_.fortael(Tekstart::prosa, "\n");
   sP_->udsTik(f_);
   f_.pause();
-  co_return false;
+  return false;
 }
 
-forloeb::Forloeb<bool> Spilloekke::hjaelp(std::string) {
+bool Spilloekke::hjaelp(const std::string&) {
   {
     auto boks = f_(Tekstart::boks);
     for (const std::string& linje : kommandoer::hjaelpeboks()) boks << linje << "\n";
   }
   raad_.hjaelpVist();
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::klokken(std::string) {
+bool Spilloekke::klokken(const std::string&) {
   sP_->udsTik(f_);
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::erfaringsgave(std::string) {
+bool Spilloekke::erfaringsgave(const std::string&) {
   sP_->tildelErf(f_, 500);
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::livsgave(std::string) {
+bool Spilloekke::livsgave(const std::string&) {
   sP_->plusmaxLiv(10);
   sP_->plusLiv(10);
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::stat(std::string) {
+bool Spilloekke::stat(const std::string&) {
   udskrivStats(sP_);
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::gem(std::string navn) {
+bool Spilloekke::gem(const std::string& navn) {
   f_.fortael(Tekstart::prosa, gemmer_->gem(navn == kIntetArgument ? "" : navn, *sP_, LEVENDE));
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::hent(std::string navn) {
-  if (navn == kIntetArgument) navn.clear();
+bool Spilloekke::hent(const std::string& argument) {
+  const std::string navn = argument == kIntetArgument ? "" : argument;
   // A player who watches need not remember how a save's name was spelt; a script gets exactly
   // what it names.
   const std::string gemt = f_.harTilskuer() ? gemmer_->navnUansetStoerrelse(navn) : navn;
   f_.fortael(Tekstart::prosa, gemmer_->hent(gemt, *sP_, LEVENDE));
   raad_.stedVist(*v_->aktuelleFelt());
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::gemte(std::string) {
+bool Spilloekke::gemte(const std::string&) {
   f_.fortael(Tekstart::liste, gemmer_->oversigt());
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::alleKommandoer(std::string) {
+bool Spilloekke::alleKommandoer(const std::string&) {
   raad_.alleKommandoer();
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::terningTest(std::string) {
+bool Spilloekke::terningTest(const std::string&) {
   std::array<int, 21> ar{};
   for (int i = 0; i < 2000; ++i) {
     const Terning te(v_->terninger());
@@ -272,7 +275,7 @@ forloeb::Forloeb<bool> Spilloekke::terningTest(std::string) {
   for (int nt = 0; nt <= 20; ++nt) {
     liste << nt << " : " << ar[nt] << " | % " << ar[nt] / 2000.0 * 100.0 << "\n";
   }
-  co_return true;
+  return true;
 }
 
 void Spilloekke::intetHer() const {
@@ -280,7 +283,7 @@ void Spilloekke::intetHer() const {
   v_->aktuelleFelt()->udsBeskrivelse(f_);
 }
 
-forloeb::Forloeb<bool> Spilloekke::flyt(std::string retning) {
+bool Spilloekke::flyt(const std::string& retning) {
   Felt* foer = v_->aktuelleFelt();
   tik();
   v_->flyt(f_, retning);
@@ -295,37 +298,37 @@ forloeb::Forloeb<bool> Spilloekke::flyt(std::string retning) {
     LEVENDE = false;
     f_.pause();
   }
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::se(std::string art) {
+bool Spilloekke::se(const std::string& art) {
   if (art == " ") {
     v_->aktuelleFelt()->udsBeskrivelse(f_);
   } else {
     Vaesen* v = v_->aktuelleFelt()->findVaesen(art);
     if (v == nullptr) {
       intetHer();
-      co_return true;
+      return true;
     }
     udskrivStats(v);
   }
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::brug(std::string navn) {
+bool Spilloekke::brug(const std::string& navn) {
   tik();
   Felt* felt = v_->aktuelleFelt();
   const Ting* fundet = felt->findTing(navn);
   if (fundet == nullptr) {
     intetHer();
-    co_return true;
+    return true;
   }
   const int type = fundet->hentType();
   Ting* lagtFra = nullptr;
   switch (type) {
     case Ting::kAlmindelig:
       sP_->brugTing(f_, felt->findTing(navn));
-      co_return true;
+      return true;
     case Ting::kVaaben:
       if (sP_->vaaben_) lagtFra = sP_->hentHoejre();
       break;
@@ -336,53 +339,53 @@ forloeb::Forloeb<bool> Spilloekke::brug(std::string navn) {
       if (sP_->skjold_) lagtFra = sP_->hentVenstre();
       break;
     default:
-      co_return true;
+      return true;
   }
   if (lagtFra != nullptr) felt->indsaetTing(lagtFra);
   Ting* taget = felt->findTing(navn);
   sP_->brugTing(f_, taget);
   felt->fjernTing(felt->findTing(navn));
   raad_.tingTagetOp(*taget, lagtFra);
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::angrib(std::string art) {
+bool Spilloekke::angrib(const std::string& art) {
   Felt* felt = v_->aktuelleFelt();
   Vaesen* maal = felt->findVaesen(art);
   if (maal == nullptr) {
     intetHer();
-    co_return true;
+    return true;
   }
   if (!sP_->angrib(f_, maal)) felt->draebMon(f_, felt->findVaesen(art));
   tik();
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::undersoeg(std::string navn) {
+bool Spilloekke::undersoeg(const std::string& navn) {
   tik();
   const Ting* ting = v_->aktuelleFelt()->findTing(navn);
   if (ting == nullptr) {
     intetHer();
-    co_return true;
+    return true;
   }
   f_.fortael(Tekstart::prosa, ting->hentBeskrivelse());
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::tal(std::string navn) {
+bool Spilloekke::tal(const std::string& navn) {
   f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
   felt->tal(f_, navn, sP_);
   if (!felt->findesNpc(navn))
     raad_.personIkkeFundet(kommandoer::ordFor(&Spilloekke::tal), navn, felt->npcer());
   tik();
-  co_return true;
+  return true;
 }
 
-forloeb::Forloeb<bool> Spilloekke::find(std::string navn) {
+bool Spilloekke::find(const std::string& navn) {
   if (!v_->find(f_, navn))
     raad_.personIkkeFundet(kommandoer::ordFor(&Spilloekke::find), navn, v_->npcer());
-  co_return true;
+  return true;
 }
 
 forloeb::Forloeb<bool> Spilloekke::hvil(std::string) {

@@ -37,26 +37,27 @@ class Spilloekke {
   forloeb::Forloeb<bool> tur();
 
   // The commands, as the table of commands (Kommandoer.h) carries them out: each with the rest of
-  // its line, "<" when there is none; false ends the game.
-  forloeb::Forloeb<bool> slut(std::string);
-  forloeb::Forloeb<bool> undersoeg(std::string navn);
-  forloeb::Forloeb<bool> hjaelp(std::string);
-  forloeb::Forloeb<bool> klokken(std::string);
-  forloeb::Forloeb<bool> find(std::string navn);
-  forloeb::Forloeb<bool> erfaringsgave(std::string);
-  forloeb::Forloeb<bool> livsgave(std::string);
+  // its line, "<" when there is none; false ends the game. Only resting asks the player something,
+  // so only it is a course of steps that waits.
+  bool slut(const std::string&);
+  bool undersoeg(const std::string& navn);
+  bool hjaelp(const std::string&);
+  bool klokken(const std::string&);
+  bool find(const std::string& navn);
+  bool erfaringsgave(const std::string&);
+  bool livsgave(const std::string&);
   forloeb::Forloeb<bool> hvil(std::string);
-  forloeb::Forloeb<bool> tal(std::string navn);
-  forloeb::Forloeb<bool> angrib(std::string art);
-  forloeb::Forloeb<bool> stat(std::string);
-  forloeb::Forloeb<bool> se(std::string art);
-  forloeb::Forloeb<bool> brug(std::string navn);
-  forloeb::Forloeb<bool> terningTest(std::string);
-  forloeb::Forloeb<bool> flyt(std::string retning);
-  forloeb::Forloeb<bool> gem(std::string navn);
-  forloeb::Forloeb<bool> hent(std::string navn);
-  forloeb::Forloeb<bool> gemte(std::string);
-  forloeb::Forloeb<bool> alleKommandoer(std::string);
+  bool tal(const std::string& navn);
+  bool angrib(const std::string& art);
+  bool stat(const std::string&);
+  bool se(const std::string& art);
+  bool brug(const std::string& navn);
+  bool terningTest(const std::string&);
+  bool flyt(const std::string& retning);
+  bool gem(const std::string& navn);
+  bool hent(const std::string& navn);
+  bool gemte(const std::string&);
+  bool alleKommandoer(const std::string&);
 
  private:
   void genfoedsel();

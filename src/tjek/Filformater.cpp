@@ -145,7 +145,7 @@ std::string antal(long long n, const char* ental, const char* flertal) {
 
 std::string slags(const Kolonne& kolonne) {
   if (kolonne.henviser == nullptr) return kolonne.tal ? "tal" : "tekst";
-  return std::string("ID p\xe5 ") + datafiler::filformat(kolonne.henviser).enLinje + " (" +
+  return std::string("ID p\xe5 ") + laere(datafiler::filformat(kolonne.henviser)).enLinje + " (" +
          kolonne.henviser + ")";
 }
 

@@ -5,15 +5,18 @@
 
 #include "Datafil.h"
 #include "Dataformater.h"
+#include "Dataformatlaere.h"
 #include "Verdenstjek.h"
 
-// The layouts of the data files as the game's readers cut them (Dataformater.h), and the rules a
-// value must keep for the game to do what its author meant.
+// The layouts of the data files as the game's readers cut them (Dataformater.h), what they mean to
+// an author (Dataformatlaere.h), and the rules a value must keep for the game to do what its author
+// meant.
 namespace tjek {
 
 using datafiler::Filformat;
 using datafiler::filformater;
 using datafiler::Kolonne;
+using datafiler::laere;
 
 // Reports one problem of the line being checked.
 using Melder = std::function<void(Alvor, const std::string&)>;

@@ -150,11 +150,11 @@ std::vector<int> tjekLinjer(const Filformat& f, std::string_view tekst, Samler& 
         linjensAarsag = s.antal() - 1;
       }
     }
-    if (f.ensNavn != nullptr && navnefelt < har) {
+    if (const char* ensNavn = laere(f).ensNavn; ensNavn != nullptr && navnefelt < har) {
       const std::string navn(udenBlanktegn(l.felt(navnefelt)));
       const auto [foerste, ny] = navne.try_emplace(navn, l.nummer());
       if (!ny) {
-        meld(Alvor::advarsel, somEnsNavn(navn, "linje " + talTekst(foerste->second), f.ensNavn));
+        meld(Alvor::advarsel, somEnsNavn(navn, "linje " + talTekst(foerste->second), ensNavn));
       }
     }
     if (const Vaerdiregler& regler = vaerdiregler(f)) regler(l, meld);

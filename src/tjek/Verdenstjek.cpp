@@ -48,14 +48,14 @@ Resultat tjekFiler(const Filer& filer) {
     const auto fil = filer.find(f.navn);
     if (fil == filer.end()) {
       s.tilfoej(f.navn, 0, f.kraevet ? Alvor::fejl : Alvor::advarsel,
-                std::string("filen findes ikke; ") + f.naarDenMangler);
+                std::string("filen findes ikke; ") + laere(f).naarDenMangler);
       if (const auto katalog = katalogI(f.navn)) s.aarsager().fil(*katalog, s.antal() - 1);
       continue;
     }
     const filkodning::Afkodet afkodet = filkodning::somLatin1(fil->second);
     utf8.taelMed(afkodet);
-    if (afkodet.tekst.empty() && f.naarDenErTom != nullptr) {
-      s.tilfoej(f.navn, 0, Alvor::advarsel, std::string("filen er tom; ") + f.naarDenErTom);
+    if (afkodet.tekst.empty() && laere(f).naarDenErTom != nullptr) {
+      s.tilfoej(f.navn, 0, Alvor::advarsel, std::string("filen er tom; ") + laere(f).naarDenErTom);
     }
     if (const auto katalog = katalogI(f.navn); katalog && afkodet.tekst.empty()) {
       s.erTom(*katalog);

@@ -422,11 +422,12 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 // What an author's first visit may cost until the editor takes keys; the map's library waits
 // until the map is shown.
 const FORFATTERSIDEN_TIL_TASTER = 250000;
-// Raised from 243,600 by the page told each piece at once, the table of commands, the console
-// object and the format table the loader reads (7.4 KB together), to be won back: it must not grow
-// again. Since the count no longer depends on timing it always holds the terminal the page loads
-// once the game waits (251,479 bytes when it was made so).
-const SPILSIDEN_FOER_FORFATTERE = 251500;
+// The layers, the tables and the outbox had raised it to 251,479 bytes; 243,168 since the format
+// table's teaching texts went to the tools that teach, the table became constant data, the
+// commands that do not wait became plain functions and two sorts became loops. It must not grow
+// again. The count does not depend on timing: it always holds the terminal the page loads once
+// the game waits.
+const SPILSIDEN_FOER_FORFATTERE = 243200;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {

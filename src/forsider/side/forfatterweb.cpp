@@ -39,8 +39,8 @@ std::string jsonTekst(std::string_view tekst) {
   return ud + "\"";
 }
 
-template <typename T, typename F>
-std::string jsonListe(const std::vector<T>& elementer, F&& som) {
+template <typename Liste, typename F>
+std::string jsonListe(const Liste& elementer, F&& som) {
   std::string ud = "[";
   for (std::size_t i = 0; i < elementer.size(); ++i) ud += (i ? "," : "") + som(elementer[i]);
   return ud + "]";
@@ -98,17 +98,19 @@ std::string jsonLatin1(std::string_view latin1) {
   return jsonTekst(utf8);
 }
 
-std::string jsonKolonne(const tjek::Kolonne& k) {
+std::string jsonKolonne(const tjek::Filformat& f, const tjek::Kolonne& k) {
+  const datafiler::Feltlaere& l = tjek::laere(f, k);
   return "{\"navn\":" + jsonLatin1(k.navn) + ",\"tal\":" + (k.tal ? "true" : "false") +
-         ",\"slags\":" + jsonLatin1(tjek::slags(k)) + ",\"betydning\":" + jsonLatin1(k.betydning) +
-         ",\"omraade\":" + jsonLatin1(k.omraade) + ",\"eksempel\":" + jsonLatin1(k.eksempel) +
+         ",\"slags\":" + jsonLatin1(tjek::slags(k)) + ",\"betydning\":" + jsonLatin1(l.betydning) +
+         ",\"omraade\":" + jsonLatin1(l.omraade) + ",\"eksempel\":" + jsonLatin1(l.eksempel) +
          ",\"henviser\":" + (k.henviser ? jsonTekst(k.henviser) : "null") + "}";
 }
 
 std::string jsonFormat(const tjek::Filformat& f) {
-  return "{\"fil\":" + jsonTekst(f.navn) + ",\"enLinje\":" + jsonLatin1(f.enLinje) +
-         ",\"omLinjerne\":" + jsonLatin1(f.omLinjerne) +
-         ",\"felter\":" + jsonListe(f.felter, jsonKolonne) + "}";
+  const datafiler::Formatlaere& l = tjek::laere(f);
+  return "{\"fil\":" + jsonTekst(f.navn) + ",\"enLinje\":" + jsonLatin1(l.enLinje) +
+         ",\"omLinjerne\":" + jsonLatin1(l.omLinjerne) + ",\"felter\":" +
+         jsonListe(f.felter, [&](const tjek::Kolonne& k) { return jsonKolonne(f, k); }) + "}";
 }
 
 // A world that makes the game's readers give up is told as such, never as a crash of the page.

@@ -30,17 +30,17 @@ const std::pair<const char*, const char*> kUdenKommando[] = {
 // "tal med Jens" and "snak med Jens" name the person after "med".
 const std::string kMed = "med ";
 
-// The commands whose verbs include `plain`, the one that lists it first first.
+// The commands whose verbs include `plain`, the one that lists it first first: each place in the
+// lists of verbs in turn, the commands of one place in the table's order.
 std::vector<std::string> kommandoerForVerbum(const std::string& plain, Tabel t) {
-  std::vector<std::pair<std::ptrdiff_t, std::string>> fundne;
-  for (const Kommando& k : t) {
-    const auto verbum = std::find(k.verber.begin(), k.verber.end(), plain);
-    if (verbum != k.verber.end()) fundne.emplace_back(verbum - k.verber.begin(), k.ord);
-  }
-  std::stable_sort(fundne.begin(), fundne.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::size_t laengst = 0;
+  for (const Kommando& k : t) laengst = std::max(laengst, k.verber.size());
   std::vector<std::string> kommandoer;
-  for (auto& [plads, kommando] : fundne) kommandoer.push_back(std::move(kommando));
+  for (std::size_t plads = 0; plads < laengst; ++plads) {
+    for (const Kommando& k : t) {
+      if (plads < k.verber.size() && k.verber[plads] == plain) kommandoer.emplace_back(k.ord);
+    }
+  }
   const Kommando* g = kommandoer::somTager(Tager::udgang, t);
   for (const auto& [ord, retning] : kRetningsord) {
     if (plain == ord && g != nullptr) kommandoer.push_back(std::string(g->ord) + " " + retning);
