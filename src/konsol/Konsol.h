@@ -35,8 +35,6 @@ struct Tastatur {
   // Waits for one key and gives it as the terminal sent it; `igen` is written again when the game
   // goes on after a stop.
   std::function<std::string(std::string_view igen)> ventPaaTast;
-  // More keys wait: the key just read was one of keys typed ahead.
-  std::function<bool()> flereVenter;
   static Tastatur platformens();
 };
 
@@ -145,6 +143,8 @@ class Konsol {
   bool laesUredigeret(std::string& linje);
   void modtagLinje(std::string& linje, bool redigeret);
   void beholdTast(const std::string& tast);
+  void efterPause(const std::string& tast);
+  void tegnIgenFoerLinjen(bool redigeret);
   int sidehoejde() const;
 
   std::istream& ind_;
@@ -154,6 +154,8 @@ class Konsol {
   bool utf8_;
   // What the player typed at a pause that begins the next line, in Latin-1.
   std::string forudTastet_;
+  // A pause ended since the last line was read, at the game's window.
+  bool efterPause_ = false;
   // The process's terminal, held while this console is the process's.
   std::unique_ptr<Prosessterminal> prosessens_;
   // Set while the output is a terminal: in the output stream's place, laying out.
