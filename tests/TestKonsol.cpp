@@ -170,6 +170,40 @@ TEST(Konsol, TasterneVedPauserLaesesIKonsollensTegnsaet) {
   }
 }
 
+// At the game's window every command clears the screen, so an Enter on the empty line, first at
+// the command prompt after a pause, is one more key for the pause; once only, and an empty answer
+// to a question stays an answer. Read plainly, the prompt is written again after it.
+TEST(Konsol, EnterEfterEnPauseRyddarIntetVedPrompten) {
+  const struct {
+    bool pause;
+    fortaeller::Linjeart art;
+    std::string linjer;
+    std::string linje;
+    std::string ud;
+  } tilfaelde[] = {
+      {true, fortaeller::Linjeart::kommando, "\nnord\n", "nord", "1/1>1/1>"},
+      {true, fortaeller::Linjeart::kommando, "\n\n", "", "1/1>1/1>"},
+      {true, fortaeller::Linjeart::jaNej, "\nnord\n", "", "1/1>"},
+      {false, fortaeller::Linjeart::kommando, "\nnord\n", "", "1/1>"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.linjer);
+    std::istringstream ind(t.linjer);
+    std::ostringstream ud;
+    std::deque<std::string> tryk{"\r"};
+    {
+      konsol::Konsol konsol(ind, ud, {true, true}, taster(tryk));
+      if (t.pause) konsol.pause();
+      ud.str("");
+      konsol.ud() << "1/1>";
+      std::string linje;
+      ASSERT_TRUE(konsol.laesLinje(linje, t.art));
+      EXPECT_EQ(linje, t.linje);
+    }
+    EXPECT_EQ(ud.str(), t.ud);
+  }
+}
+
 // At a window the console lays the output out in the stream's place and gives the stream back,
 // with all that was written, when it goes.
 TEST(Konsol, KonsollenGiverUdstroemmenTilbageNaarDenGaar) {

@@ -383,7 +383,10 @@ bool Konsol::laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   ud_.flush();
   const bool redigeret = redigererLinjer();
-  if (udskrift_ != nullptr && udskrift_->skalTegnesIgen()) tegnIgenFoerLinjen(redigeret);
+  // Only a player at the keyboard waits at a pause; a script's game is never drawn anew.
+  if (erTerminal() && udskrift_ != nullptr && udskrift_->skalTegnesIgen()) {
+    tegnIgenFoerLinjen(redigeret);
+  }
   // A command, not an answer, clears the screen: Enter on its empty line, after a pause, would
   // clear what the pause held back before it was read.
   const bool slugTomEnter = std::exchange(efterPause_, false) && art == Linjeart::kommando;
