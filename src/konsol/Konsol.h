@@ -90,7 +90,9 @@ class Konsol {
 
   // Reads one line typed by the player, without its line end (a carriage return before it is
   // dropped too, so a script written on Windows reads the same). False at the end of input. At a
-  // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
+  // terminal the line can be edited, and Ctrl-D on an empty line ends only this read; what the
+  // window shows is first laid out anew when the window changed its width at a pause, and the
+  // first Enter on an empty command line after a pause belongs to the pause and ends nothing.
   bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
   // For a front-end that edits the player's line itself, as the page does: what stands before the
