@@ -92,11 +92,10 @@ TEST(Konsol, UdenTerminalRoeresStroemmeneIkke) {
 // Keys a test presses at a console's pauses, each alone, as a player does.
 konsol::Tastatur taster(std::deque<std::string>& tryk) {
   return konsol::Tastatur{[&tryk](std::string_view) {
-                            std::string tast = tryk.front();
-                            tryk.pop_front();
-                            return tast;
-                          },
-                          [] { return true; }};
+    std::string tast = tryk.front();
+    tryk.pop_front();
+    return tast;
+  }};
 }
 
 // A console whose player types at a terminal: the key that ends a pause begins the next line.
@@ -141,26 +140,67 @@ TEST(Konsol, EnKonsolOverStroemmeLaeserSineEgneLinjer) {
   EXPECT_FALSE(konsol.laesLinje(linje));
 }
 
-// The key is read in the console's own encoding; a control key or Enter only ends the pause.
-TEST(Konsol, TastenVedPausenLaesesIKonsollensTegnsaet) {
+// The keys are read in the console's own encoding; each character typed at a pause is kept in
+// turn, a backspace takes back the last, a control key or Enter only ends the pause.
+TEST(Konsol, TasterneVedPauserLaesesIKonsollensTegnsaet) {
   const struct {
-    std::string tast;
+    std::deque<std::string> taster;
     bool utf8;
     std::string linje;
   } tilfaelde[] = {
-      {"\xc3\xa6", true, "\xe6nd"}, {"\xc3\xa6", false, "\xc3\xa6nd"},
-      {"\xe6", false, "\xe6nd"},    {"\n", true, "nd"},
-      {" ", false, "nd"},           {"\x1b[A", true, "nd"},
-      {"\x7f", false, "nd"},
+      {{"\xc3\xa6"}, true, "\xe6nd"},
+      {{"\xc3\xa6"}, false, "\xc3\xa6nd"},
+      {{"\xe6"}, false, "\xe6nd"},
+      {{"\n"}, true, "nd"},
+      {{" "}, false, "nd"},
+      {{"\x1b[A"}, true, "nd"},
+      {{"\x7f"}, false, "nd"},
+      {{"s", "t", "\n"}, false, "stnd"},
+      {{"s", "x", "\x7f"}, true, "snd"},
+      {{"s", "\b", "\x7f", "t"}, false, "tnd"},
   };
   for (const auto& t : tilfaelde) {
-    SCOPED_TRACE(t.tast);
-    Spiller s("nd\n", {t.tast}, t.utf8);
+    SCOPED_TRACE(t.linje);
+    Spiller s("nd\n", t.taster, t.utf8);
     EXPECT_EQ(s.konsol.utf8(), t.utf8);
-    s.konsol.pause();
+    for (std::size_t i = 0; i < t.taster.size(); ++i) s.konsol.pause();
     std::string linje;
     ASSERT_TRUE(s.konsol.laesLinje(linje));
     EXPECT_EQ(linje, t.linje);
+  }
+}
+
+// At the game's window every command clears the screen, so an Enter on the empty line, first at
+// the command prompt after a pause, is one more key for the pause; once only, and an empty answer
+// to a question stays an answer. Read plainly, the prompt is written again after it.
+TEST(Konsol, EnterEfterEnPauseRyddarIntetVedPrompten) {
+  const struct {
+    bool pause;
+    fortaeller::Linjeart art;
+    std::string linjer;
+    std::string linje;
+    std::string ud;
+  } tilfaelde[] = {
+      {true, fortaeller::Linjeart::kommando, "\nnord\n", "nord", "1/1>1/1>"},
+      {true, fortaeller::Linjeart::kommando, "\n\n", "", "1/1>1/1>"},
+      {true, fortaeller::Linjeart::jaNej, "\nnord\n", "", "1/1>"},
+      {false, fortaeller::Linjeart::kommando, "\nnord\n", "", "1/1>"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.linjer);
+    std::istringstream ind(t.linjer);
+    std::ostringstream ud;
+    std::deque<std::string> tryk{"\r"};
+    {
+      konsol::Konsol konsol(ind, ud, {true, true}, taster(tryk));
+      if (t.pause) konsol.pause();
+      ud.str("");
+      konsol.ud() << "1/1>";
+      std::string linje;
+      ASSERT_TRUE(konsol.laesLinje(linje, t.art));
+      EXPECT_EQ(linje, t.linje);
+    }
+    EXPECT_EQ(ud.str(), t.ud);
   }
 }
 

@@ -76,7 +76,12 @@ class Konsol::Skaermudskrift : public Opsamler {
   // `tekst` laid out for the window and converted for the terminal, ready to be written.
   std::string opstil(std::string_view tekst) {
     vist_.tilfoej(tekst);
-    return tilTerminal(skaerm_.opstil(tekst, platform::vinduesBredde()));
+    return tilTerminal(skaerm_.opstil(tekst, bredde()));
+  }
+  // What the window shows was laid out for another width than the window's now, all or in part:
+  // the window changed its size while the game waited at a pause.
+  bool skalTegnesIgen() {
+    return blandetBredde_ || (bredde_ != 0 && bredde_ != platform::vinduesBredde());
   }
   // What the player typed, which the terminal or the line editor showed.
   void skrevetAfSpilleren(std::string_view linje) {
@@ -84,12 +89,17 @@ class Konsol::Skaermudskrift : public Opsamler {
     vist_.tilfoej("\n");
   }
   // The screen was cleared.
-  void ryddet() { vist_.ryd(); }
+  void ryddet() {
+    vist_.ryd();
+    blandetBredde_ = false;
+  }
   // Draws what the window shows anew for its size: cleared, and from its top the rows above the
   // cursor's, laid out as if written at this width; the cursor then stands at the start of its
   // row, for the line editor to draw again.
   void tegnIgen() {
-    const std::string raekker = skaerm_.opstilForfra(vist_.tekst(), platform::vinduesBredde());
+    blandetBredde_ = false;
+    bredde_ = platform::vinduesBredde();
+    const std::string raekker = skaerm_.opstilForfra(vist_.tekst(), bredde_);
     std::string_view over(raekker);
     over = over.substr(0, over.rfind('\n') + 1);
     over = sidsteRaekker(over, platform::vinduesHoejde() - 1);
@@ -104,7 +114,7 @@ class Konsol::Skaermudskrift : public Opsamler {
   int sync() override {
     if (const std::string venter = tagSamlet(); !venter.empty()) {
       vist_.tilfoej(venter);
-      const std::string raekker = skaerm_.opstil(venter, platform::vinduesBredde());
+      const std::string raekker = skaerm_.opstil(venter, bredde());
       const std::vector<std::string_view> stykker = sidedeler_.del(raekker, konsol_.sidehoejde());
       for (std::size_t i = 0; i < stykker.size(); ++i) {
         if (i > 0 && !ventPaaMere()) return -1;
@@ -123,12 +133,18 @@ class Konsol::Skaermudskrift : public Opsamler {
     const auto antal = static_cast<std::streamsize>(ud.size());
     return terminal_->sputn(ud.data(), antal) == antal;
   }
+  // The window's width, now the text is laid out for it; a width unlike the last one's leaves the
+  // screen laid out for two.
+  int bredde() {
+    const int nu = platform::vinduesBredde();
+    if (bredde_ != 0 && nu != bredde_) blandetBredde_ = true;
+    bredde_ = nu;
+    return nu;
+  }
   // Asks for a key on the last row, waits for it and takes the request away again.
   bool ventPaaMere() {
     if (!skriv(kMere) || terminal_->pubsync() != 0) return false;
-    // A key pressed alone only turns the page; one of keys typed ahead begins the next line.
-    const std::string tast = konsol_.tastatur_.ventPaaTast(tilTerminal(kMere));
-    if (konsol_.tastatur_.flereVenter()) konsol_.beholdTast(tast);
+    konsol_.efterPause(konsol_.tastatur_.ventPaaTast(tilTerminal(kMere)));
     std::ostream terminal(terminal_);
     platform::sletRaekke(terminal);
     return terminal.good();
@@ -141,6 +157,10 @@ class Konsol::Skaermudskrift : public Opsamler {
   Skaerm skaerm_;
   Sidedeler sidedeler_;
   Vist vist_;
+  // The width the newest text was laid out for (0: none yet), and whether text above it was laid
+  // out for another.
+  int bredde_ = 0;
+  bool blandetBredde_ = false;
 };
 
 // Reads UTF-8 typing as Latin-1 bytes; a character outside Latin-1 becomes '?'.
@@ -215,7 +235,7 @@ Visning visning(bool terminal) {
 }
 
 Tastatur Tastatur::platformens() {
-  return Tastatur{platform::ventPaaTast, platform::flereTasterVenter};
+  return Tastatur{platform::ventPaaTast};
 }
 
 Konsol::Konsol(std::istream& ind, std::ostream& ud, Terminaler terminaler, Tastatur tastatur,
@@ -255,13 +275,25 @@ int Konsol::sidehoejde() const {
   return terminaler_.ind && modtagetSignal() == 0 ? platform::vinduesHoejde() : 0;
 }
 
-// The key that ended a pause begins the next line when it is a character; Enter, the space bar
-// and the control keys only end the pause.
+// The key that ended a pause begins the next line when it is a character, however fast or slowly
+// it follows the keys before it: no pace tells a key meant for the page from the first of a
+// command, so every character is kept, and shown at the prompt to be edited. A backspace takes
+// back the last one kept; Enter, the space bar and the other control keys only end the pause.
 void Konsol::beholdTast(const std::string& tast) {
   if (tast.empty()) return;
   const auto foerste = static_cast<unsigned char>(tast.front());
-  if (foerste <= ' ' || foerste == 0x7f) return;
+  if (foerste == 0x7f || foerste == '\b') {
+    if (!forudTastet_.empty()) forudTastet_.pop_back();
+    return;
+  }
+  if (foerste <= ' ') return;
   forudTastet_ += utf8_ ? tegnsaet::utf8TilLatin1(tast) : tast;
+}
+
+void Konsol::efterPause(const std::string& tast) {
+  beholdTast(tast);
+  // Only where the game's window shows what the pause held back.
+  efterPause_ = udskrift_ != nullptr;
 }
 
 bool Konsol::redigererLinjer() const {
@@ -330,7 +362,7 @@ void Konsol::pause() {
   // Text that ran up to the request would read as one word with it.
   begyndRaekke();
   ud_ << kTrykEnTast << std::flush;
-  beholdTast(tastatur_.ventPaaTast(udskrift_ != nullptr ? udskrift_->aktuelRaekke() : ""));
+  efterPause(tastatur_.ventPaaTast(udskrift_ != nullptr ? udskrift_->aktuelRaekke() : ""));
   if (udskrift_ != nullptr) udskrift_->laest();
   ud_ << std::endl;
 }
@@ -351,16 +383,40 @@ bool Konsol::laesLinje(std::string& linje, Linjeart art) {
   if (modtagetSignal() != 0) return false;
   ud_.flush();
   const bool redigeret = redigererLinjer();
+  // Only a player at the keyboard waits at a pause; a script's game is never drawn anew.
+  if (erTerminal() && udskrift_ != nullptr && udskrift_->skalTegnesIgen()) {
+    tegnIgenFoerLinjen(redigeret);
+  }
+  // A command, not an answer, clears the screen: Enter on its empty line, after a pause, would
+  // clear what the pause held back before it was read.
+  const bool slugTomEnter = std::exchange(efterPause_, false) && art == Linjeart::kommando;
   if (redigeret && redigering_ == nullptr) {
     redigering_ =
         std::make_unique<redigering::Redigering>(utf8_, [this]() { return tegnSkaermenIgen(); });
   }
-  const bool laest = redigeret ? redigering_->laes(udskrift_->skaerm().aktuelRaekke(), art,
-                                                   std::exchange(forudTastet_, {}), linje)
+  const std::string prompt = udskrift_ != nullptr ? udskrift_->skaerm().aktuelRaekke() : "";
+  const bool laest = redigeret ? redigering_->laes(prompt, art, std::exchange(forudTastet_, {}),
+                                                   slugTomEnter, linje)
                                : laesUredigeret(linje);
   if (!laest || modtagetSignal() != 0) return false;
   modtagLinje(linje, redigeret);
+  // Read plainly, the terminal has shown the line end already: the prompt is asked again below.
+  if (!redigeret && slugTomEnter && linje.empty()) {
+    ud_ << prompt;
+    return laesLinje(linje, art);
+  }
   return true;
+}
+
+// Lays out anew, for the window's width, what was shown at another while the game waited at a
+// pause, and leaves the cursor after the prompt's row as it now breaks (the line editor draws that
+// row itself).
+void Konsol::tegnIgenFoerLinjen(bool redigeret) {
+  udskrift_->tegnIgen();
+  if (redigeret) return;
+  const std::string raekke = udskrift_->aktuelRaekke();
+  udskrift_->terminal()->sputn(raekke.data(), static_cast<std::streamsize>(raekke.size()));
+  udskrift_->terminal()->pubsync();
 }
 
 std::string Konsol::foranLinjen() {

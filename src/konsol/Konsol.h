@@ -35,8 +35,6 @@ struct Tastatur {
   // Waits for one key and gives it as the terminal sent it; `igen` is written again when the game
   // goes on after a stop.
   std::function<std::string(std::string_view igen)> ventPaaTast;
-  // More keys wait: the key just read was one of keys typed ahead.
-  std::function<bool()> flereVenter;
   static Tastatur platformens();
 };
 
@@ -92,7 +90,9 @@ class Konsol {
 
   // Reads one line typed by the player, without its line end (a carriage return before it is
   // dropped too, so a script written on Windows reads the same). False at the end of input. At a
-  // terminal the line can be edited, and Ctrl-D on an empty line ends only this read.
+  // terminal the line can be edited, and Ctrl-D on an empty line ends only this read; what the
+  // window shows is first laid out anew when the window changed its width at a pause, and the
+  // first Enter on an empty command line after a pause belongs to the pause and ends nothing.
   bool laesLinje(std::string& linje, Linjeart art = Linjeart::svar);
 
   // For a front-end that edits the player's line itself, as the page does: what stands before the
@@ -145,6 +145,8 @@ class Konsol {
   bool laesUredigeret(std::string& linje);
   void modtagLinje(std::string& linje, bool redigeret);
   void beholdTast(const std::string& tast);
+  void efterPause(const std::string& tast);
+  void tegnIgenFoerLinjen(bool redigeret);
   int sidehoejde() const;
 
   std::istream& ind_;
@@ -154,6 +156,8 @@ class Konsol {
   bool utf8_;
   // What the player typed at a pause that begins the next line, in Latin-1.
   std::string forudTastet_;
+  // A pause ended since the last line was read, at the game's window.
+  bool efterPause_ = false;
   // The process's terminal, held while this console is the process's.
   std::unique_ptr<Prosessterminal> prosessens_;
   // Set while the output is a terminal: in the output stream's place, laying out.

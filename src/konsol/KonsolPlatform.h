@@ -27,9 +27,6 @@ void sletRaekke(std::ostream& ud);
 // the cursor's row, so that the request for the key is seen. Where the player's side holds the
 // game's words back until the key instead (the page), it returns at once, with no key.
 std::string ventPaaTast(std::string_view igen);
-// True when more keys wait to be read, or come within a moment: the key just read was one of keys
-// typed ahead, not one pressed alone.
-bool flereTasterVenter();
 // The window's width in columns; 0 when the output is no window the game can lay text out for.
 int vinduesBredde();
 // The window's height in rows; 0 when unknown.

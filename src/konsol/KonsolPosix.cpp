@@ -251,15 +251,6 @@ std::string ventPaaTast(std::string_view igen) {
   return tast;
 }
 
-bool flereTasterVenter() {
-  fd_set ind;
-  FD_ZERO(&ind);
-  FD_SET(STDIN_FILENO, &ind);
-  // As long as the bytes of one key may lie apart.
-  timeval kort{0, 50000};
-  return select(STDIN_FILENO + 1, &ind, nullptr, nullptr, &kort) > 0;
-}
-
 namespace {
 
 winsize spoergOmVinduet() {

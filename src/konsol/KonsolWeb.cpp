@@ -45,10 +45,6 @@ std::string ventPaaTast(std::string_view) {
   return {};
 }
 
-bool flereTasterVenter() {
-  return false;
-}
-
 int vinduesBredde() {
   return udbakke::kolonner();
 }

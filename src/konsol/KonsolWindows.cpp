@@ -67,10 +67,6 @@ std::string ventPaaTast(std::string_view) {
   return std::string(1, static_cast<char>(tast));
 }
 
-bool flereTasterVenter() {
-  return _kbhit() != 0;
-}
-
 int vinduesBredde() {
   // A row of the window's full width must not wrap before more follows, or the row end after it
   // would leave an empty row; with virtual terminal processing the console waits, as terminals do.

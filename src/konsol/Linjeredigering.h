@@ -29,9 +29,11 @@ class Redigering {
   // Reads one line at the terminal with editing. `prompt` is the text the cursor's row shows,
   // which the editor draws again; a command (`art`) can be called back later, in this game and in
   // the next. The line begins with `forud` (Latin-1), typed at a pause before it, which the player
-  // can edit as if typed here. Typing comes back as Latin-1. False at the end of input (Ctrl-D on
-  // an empty line) and when a signal ended the read.
-  bool laes(const std::string& prompt, Linjeart art, const std::string& forud, std::string& linje);
+  // can edit as if typed here. With `slugTomEnter`, an Enter that is the first key, on the empty
+  // line, ends nothing: it belongs to the pause before. Typing comes back as Latin-1. False at the
+  // end of input (Ctrl-D on an empty line) and when a signal ended the read.
+  bool laes(const std::string& prompt, Linjeart art, const std::string& forud, bool slugTomEnter,
+            std::string& linje);
 
   struct Editor;
 

@@ -13,7 +13,7 @@ Redigering::Redigering(bool, std::function<std::optional<std::string>()>) {}
 
 Redigering::~Redigering() = default;
 
-bool Redigering::laes(const std::string&, Linjeart, const std::string&, std::string&) {
+bool Redigering::laes(const std::string&, Linjeart, const std::string&, bool, std::string&) {
   return false;
 }
 

@@ -66,6 +66,8 @@ struct Redigering::Editor {
   // not yet) and how many of its rows were ended so.
   int tegnetBredde = 0;
   std::size_t haardeBrud = 0;
+  // The next key read, when it is Enter on the empty line, is passed over (Redigering::laes).
+  bool slugTomEnter = false;
 };
 
 namespace {
@@ -160,8 +162,8 @@ Byte laesByte(EditLine* el, unsigned char& byte) {
   }
 }
 
-// The editor's way to read a character: one that a signal can break, decoding UTF-8 typing.
-int laesTegn(EditLine* el, wchar_t* tegn) {
+// One character typed: one that a signal can break, decoding UTF-8 typing.
+int laesEtTegn(EditLine* el, wchar_t* tegn) {
   *tegn = 0;
   unsigned char foerste = 0;
   const Byte svar = laesByte(el, foerste);
@@ -186,6 +188,21 @@ int laesTegn(EditLine* el, wchar_t* tegn) {
   if (afbrudt && platform::modtagetSignal() != 0) return -1;
   *tegn = static_cast<wchar_t>(kode);
   return 1;
+}
+
+bool erTomEnter(EditLine* el, wchar_t tegn) {
+  const LineInfoW* linje = el_wline(el);
+  return (tegn == L'\r' || tegn == L'\n') && linje->buffer == linje->lastchar;
+}
+
+// The editor's way to read a character. Keys the editor was handed (el_wpush) never come here.
+int laesTegn(EditLine* el, wchar_t* tegn) {
+  for (;;) {
+    const int svar = laesEtTegn(el, tegn);
+    if (svar != 1 || !std::exchange(editor(el).slugTomEnter, false) || !erTomEnter(el, *tegn)) {
+      return svar;
+    }
+  }
 }
 
 wchar_t* visPrompt(EditLine* el) {
@@ -268,9 +285,10 @@ Redigering::Redigering(bool utf8, std::function<std::optional<std::string>()> te
 Redigering::~Redigering() = default;
 
 bool Redigering::laes(const std::string& prompt, Linjeart art, const std::string& forud,
-                      std::string& linje) {
+                      bool slugTomEnter, std::string& linje) {
   Editor& e = *editor_;
   e.prompt = bred(prompt);
+  e.slugTomEnter = slugTomEnter;
   e.tegnetBredde = 0;
   e.haardeBrud = 0;
   // Read before anything typed after it, and shown as it is read.

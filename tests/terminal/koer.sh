@@ -399,11 +399,78 @@ TEGN
   tast_til_slut
 }
 
+# tast_i_tempo <seconds> <keys...>: each key sent alone, that long after the one before, as a
+# player types at a human pace. The pause paces the input only; the test still waits on screens.
+tast_i_tempo() {
+  pause_mellem=$1
+  shift
+  for enkelt in "$@"; do
+    tast "$enkelt"
+    sleep "$pause_mellem"
+  done
+}
+
+# The prompt's row, once every request to page that keys typed at a pause left is passed with
+# the space bar, ends in `tekst`.
+prompt_efter_sider() {
+  tekst=$1
+  tast_ved "$mere" 'skaerm | grep -v "^$" | tail -n 1 | grep -q ">$tekst\$"' \
+    "the prompt's row to end in \">$tekst\" after the pages"
+}
+
+# The screen of a window `1` columns wide holds the help's box and the room below it laid out
+# for that width: the help's closing line broken between words, and only where it must, every
+# row within the window,
+# the box a box (as wide as a window narrower than the console), one separator as wide as the
+# window.
+# The width of the help box's lower border on the screen.
+boksbredde() {
+  skaerm | awk '/^\*+$/ { print length; exit }'
+}
+
+opstillet_til() {
+  skaerm | awk -v b="$1" 'length > b { exit 1 }' || fejl "a row wider than the window of $1"
+  skaerm | awk -v b="$1" '/^\*/ { if (!/\*$/ || (w && length != w) || (b < 80 && length != b)) exit 1; w = length }' ||
+    fejl "the help box is not a box, or not as wide as the window of $1"
+  slutlinje=$(printf "Skriv hjaelp for at se alle kommandoer, ogs\345 find, gem, hent og slut.")
+  [ "$(samlet_besked "^Skriv hjaelp")" = "$slutlinje" ] ||
+    fejl "the help's closing line is not broken between words at $1"
+  [ "${#slutlinje}" -gt "$1" ] || skaerm | grep -qxF -- "$slutlinje" ||
+    fejl "the help's closing line is broken though it fits a row of $1"
+  [ "$(skaerm | grep -c "^>-*<\$")" -eq 1 ] || fejl "not one separator on a row of its own"
+  skaerm | grep "^>-*<\$" | awk -v b="$1" 'length != b { exit 1 }' ||
+    fejl "the separator is not as wide as the window of $1"
+}
+
 kun_med_redigering() {
   if [ "$redigering" != ja ]; then
     echo "built without libedit: no line editor to test"
     exit 77
   fi
+}
+
+# The window resized from `1` to `2` columns while "-- mere" waits: once the prompt is back, all
+# that the screen shows is laid out for the new width.
+resize_ved_mere() {
+  kun_med_redigering
+  start "$1" '"$SPIL"' 24
+  til_prompten
+  tast h Enter
+  vent_paa "-- mere"
+  tmx resize-window -t spil -x "$2"
+  tast Space
+  vent_til_vaek "-- mere"
+  vent_paa_prompt ""
+  opstillet_til "$2"
+  # The box as wide as the help shows it when written at this width.
+  efter_resize=$(boksbredde)
+  tast h Enter
+  forbi_sider "Skriv hjaelp"
+  [ "$(boksbredde)" = "$efter_resize" ] ||
+    fejl "the box laid out again is $efter_resize wide, written anew $(boksbredde)"
+  tast slut Enter
+  tast_til_slut
+  forvent_status 0
 }
 
 case $tilfaelde in
@@ -832,16 +899,16 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     forvent_status 0
     ;;
   mere-tasten)
-    # A letter or an arrow pressed alone to end "-- mere" only turns the page; a Danish letter
-    # that begins keys typed ahead comes whole into the next line.
+    # A letter pressed alone to end "-- mere" begins the next line, shown there to be erased; an
+    # arrow only turns the page; a Danish letter comes whole into the next line.
     start 80 '"$SPIL"' 24
     til_prompten
     tast h Enter
     vent_paa "-- mere"
     tast q
     vent_til_vaek "-- mere"
-    vent_paa_prompt ""
-    tast stat Enter
+    vent_paa_prompt q
+    tast BSpace stat Enter
     vent_paa "Erfaring"
     tast h Enter
     vent_paa "-- mere"
@@ -860,6 +927,61 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast_til_slut
     forvent_status 0
     ;;
+  mere-taster-i-tempo)
+    # A command typed at "-- mere" at a player's pace, a key every 150 or 100 ms, reaches the
+    # prompt whole, whichever pause each key meets, and runs.
+    start 80 '"$SPIL"' 12
+    forbi_sider "hvad skal navnet vaere:"
+    tast Karl Enter
+    forbi_sider "Tryk p"
+    tast Space
+    forbi_sider "Udgange"
+    tast hjaelp Enter
+    vent_paa "-- mere"
+    tast_i_tempo 0.15 s t a t
+    prompt_efter_sider stat
+    tast Enter
+    vent_paa "Erfaring"
+    forbi_sider "venstre h"
+    tast hjaelp Enter
+    vent_paa "-- mere"
+    tast_i_tempo 0.1 "$(printf '\303\270')" s t
+    prompt_efter_sider "$(printf '\370')st"
+    tast C-u slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  enter-ved-mere)
+    kun_med_redigering
+    # A second key after the one that turned the last page, typed in a burst or once the prompt
+    # is back, clears nothing: the help's last page stays on the screen. What is typed next
+    # begins the line.
+    start 80 '"$SPIL"' 24
+    til_prompten
+    for par in "Enter Enter" "Enter -- Enter" "Up Enter" "Space Enter"; do
+      tast h Enter
+      vent_paa "-- mere"
+      case $par in
+        *--*)
+          tast Enter
+          vent_til_vaek "-- mere"
+          vent_paa_prompt ""
+          tast Enter
+          ;;
+        *) tast $par ;;
+      esac
+      tast x
+      vent_paa_prompt x
+      skaerm | grep -qF "Skriv hjaelp for at se alle" || fejl "$par at \"-- mere\" cleared the help's last page"
+      [ "$(skaerm | grep -c "10/10>")" -eq 1 ] || fejl "$par at \"-- mere\" left more than one prompt"
+      tast C-u
+    done
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
+  resize-ved-mere-smal) resize_ved_mere 80 50 ;;
+  resize-ved-mere-bred) resize_ved_mere 50 80 ;;
   stille-start)
     # The shipped world at 80x24: its loading is one row, so the name is asked on the first screen
     # with no request to page before it.
