@@ -29,6 +29,15 @@ if [ -n "$seam" ]; then
 fi
 echo "check-format: the rules and the loader speak only through the narrator"
 
+# The page is built with Emscripten's libc++, which has no ranges: code the native builds take
+# would otherwise fail only in the browser stage, long after.
+rangene=$(grep -rln -e 'std::ranges' -e 'std::views' src || true)
+if [ -n "$rangene" ]; then
+  echo "check-format: these files use std::ranges, which the page's C++ library lacks:" >&2
+  echo "$rangene" >&2
+  exit 1
+fi
+
 # The page's code: Prettier's layout, then ESLint's faults, with the tools pinned in web/.
 if [ ! -x web/node_modules/.bin/prettier ] || [ ! -x web/node_modules/.bin/eslint ] ||
   [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then

@@ -48,7 +48,7 @@ Laest laes(std::span<const Tilvalg> tabel, const std::vector<std::string>& argum
       laest.tilvalg = m.tilvalg;
       return laest;
     };
-    if (m.tilvalg->kunEnGang && std::ranges::find(givet, m.tilvalg) != givet.end()) {
+    if (m.tilvalg->kunEnGang && std::find(givet.begin(), givet.end(), m.tilvalg) != givet.end()) {
       return fejl(Laest::Fejl::givetIgen);
     }
     givet.push_back(m.tilvalg);
