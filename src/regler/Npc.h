@@ -26,6 +26,7 @@ class Npc {
   // One conversation with `sp`; `eksisterer` tells whether the watched monster still stands.
   void tal(fortaeller::Fortaeller& f, Vaesen* sp, bool eksisterer);
   std::string hentNavn() const { return navn_; }
+  bool harBeloennet() const { return faerdigMedDig_; }
   Gemt gem() const { return {faerdigMedDig_}; }
   void genopret(const Gemt& g) { faerdigMedDig_ = g.faerdigMedDig; }
 

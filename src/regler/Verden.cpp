@@ -468,6 +468,17 @@ forloeb::Forloeb<bool> Verden::hvil(Fortaeller& f, Vaesen* v) {
   co_return true;
 }
 
+Verden::Opgaver Verden::opgaver() const {
+  Opgaver o;
+  for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) {
+    for (const auto& person : verden_[i]->npcer()) {
+      ++o.alle;
+      if (person->harBeloennet()) ++o.loeste;
+    }
+  }
+  return o;
+}
+
 std::uint64_t Verden::rumRevision() const {
   std::uint64_t r = 0;
   for (std::size_t i = 0; i < verden_.stoerrelse(); ++i) r += verden_[i]->revision();

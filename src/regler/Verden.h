@@ -101,6 +101,14 @@ class Verden {
   const std::vector<std::unique_ptr<Npc>>& npcer() const { return Npcer; }
   const std::vector<std::unique_ptr<Ting>>& ting() const { return ting_; }
 
+  // The world's tasks: every person standing in a room, and how many of them have given their
+  // reward. The story is over when the last has.
+  struct Opgaver {
+    int loeste = 0;
+    int alle = 0;
+  };
+  Opgaver opgaver() const;
+
   // The world as kept in `g`, which holds every room, in order, and a room index among them.
   void genopret(const Gemt& g);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Afslutning.h"
 #include "Indledning.h"
 #include "Spil.h"
 #include "fortaeller/Fortaeller.h"
@@ -40,7 +41,7 @@ forloeb::Forloeb<> spil(Spil& spil, bool fortsaet, std::filesystem::path datMapp
   }
   // The introduction stays on the screen until a key is pressed.
   f.pause();
-  spil.begynd(*navn, levelTabel);
+  spil.begynd(*navn, levelTabel, afslutning::laes(datMappe));
   co_await spil.spilTilEnde();
 }
 

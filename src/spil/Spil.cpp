@@ -1,6 +1,7 @@
 #include "Spil.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Spiller.h"
 #include "Spilloekke.h"
@@ -13,10 +14,11 @@ Spil::Spil(fortaeller::Fortaeller& f, const Datakilde& kilde, std::uint64_t froe
 
 Spil::~Spil() = default;
 
-void Spil::begynd(const std::string& navn, const Filtekst& levelTabel) {
+void Spil::begynd(const std::string& navn, const Filtekst& levelTabel,
+                  std::optional<std::string> afslutning) {
   spiller_ = std::make_unique<Spiller>(terninger_, navn, 1, 20, 1, 10, levelTabel);
-  prompt_ =
-      std::make_unique<Spilloekke>(fortaeller(), verden_.get(), spiller_.get(), gemmer_.get());
+  prompt_ = std::make_unique<Spilloekke>(fortaeller(), verden_.get(), spiller_.get(), gemmer_.get(),
+                                         std::move(afslutning));
   prompt_->begynd();
 }
 

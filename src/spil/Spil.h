@@ -45,8 +45,10 @@ class Spil {
   }
   gem::Gemmer* gemmer() { return gemmer_.get(); }
 
-  // Makes the player `navn` with the level table `levelTabel` and shows where the game begins.
-  void begynd(const std::string& navn, const Filtekst& levelTabel);
+  // Makes the player `navn` with the level table `levelTabel` and shows where the game begins;
+  // `afslutning` is the world's own ending of its story, if it has one.
+  void begynd(const std::string& navn, const Filtekst& levelTabel,
+              std::optional<std::string> afslutning = std::nullopt);
   // One turn: the room, one command read and carried out. False once the game is over.
   forloeb::Forloeb<bool> tur();
   // Turns until the game is over.

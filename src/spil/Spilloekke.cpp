@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "Afslutning.h"
 #include "Besked.h"
 #include "Felt.h"
 #include "Kommandoer.h"
@@ -36,8 +38,15 @@ void udsUdstyr(fortaeller::Fortaeller::Stykke& boks, const char* label,
 
 }  // namespace
 
-Spilloekke::Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer)
-    : f_(f), v_(v), sP_(sP), gemmer_(gemmer), raad_(f), komando(antalTegn, '#') {}
+Spilloekke::Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer,
+                       std::optional<std::string> afslutning)
+    : f_(f),
+      v_(v),
+      sP_(sP),
+      gemmer_(gemmer),
+      raad_(f),
+      afslutning_(std::move(afslutning)),
+      komando(antalTegn, '#') {}
 
 forloeb::Forloeb<> Spilloekke::spil() {
   begynd();
@@ -375,10 +384,15 @@ bool Spilloekke::undersoeg(const std::string& navn) {
 bool Spilloekke::tal(const std::string& navn) {
   f_(Tekstart::prosa) << "hej " << navn << ".";
   Felt* felt = v_->aktuelleFelt();
+  const int loesteFoer = v_->opgaver().loeste;
   felt->tal(f_, navn, sP_);
   if (!felt->findesNpc(navn))
     raad_.personIkkeFundet(kommandoer::ordFor(&Spilloekke::tal), navn, felt->npcer());
   tik();
+  const Verden::Opgaver efter = v_->opgaver();
+  // Told after the turn's time has passed, so the time it names is never none.
+  if (LEVENDE && efter.loeste > loesteFoer && efter.loeste == efter.alle)
+    afslutning::skriv(f_, afslutning_, *sP_, efter.alle);
   return true;
 }
 

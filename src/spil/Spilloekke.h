@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ class Spilloekke {
   using Ord = std::array<std::string, kAntalOrd>;
 
   // With `gemmer`, "gem" and "hent" keep and bring back games, and the way out keeps the autosave.
-  Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr);
+  // `afslutning` is the world's own ending of its story, told when its last task is done.
+  Spilloekke(fortaeller::Fortaeller& f, Verden* v, Spiller* sP, gem::Gemmer* gemmer = nullptr,
+             std::optional<std::string> afslutning = std::nullopt);
   Spilloekke(const Spilloekke&) = delete;
   Spilloekke& operator=(const Spilloekke&) = delete;
 
@@ -86,6 +89,7 @@ class Spilloekke {
   Spiller* sP_;
   gem::Gemmer* gemmer_;
   raad::Raadgiver raad_;
+  std::optional<std::string> afslutning_;
   bool LEVENDE = true;
   int antalTegn = 75;
   int antalOrd = kAntalOrd;
