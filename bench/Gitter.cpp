@@ -1,6 +1,9 @@
 #include "Gitter.h"
 
 #include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
 
 namespace gitter {
 
@@ -12,15 +15,8 @@ constexpr int kUdgave = 3;
 // Heaven's ID, which no room of the grid may take: exits to a second room with it lead to heaven.
 constexpr int kHimmelId = 3000;
 
-}  // namespace
-
-std::filesystem::path skriv(const Gitter& g) {
-  const std::filesystem::path rod = std::filesystem::temp_directory_path() /
-                                    ("ruvovud-bench-v" + std::to_string(kUdgave) + "-" +
-                                     std::to_string(g.bredde) + "x" + std::to_string(g.hoejde));
-  const std::filesystem::path mappe = rod / "dat";
-  if (std::filesystem::exists(rod / "faerdig")) return rod;
-  std::filesystem::create_directories(mappe);
+// The world's files, written into `mappe`.
+void skrivFiler(const Gitter& g, const std::filesystem::path& mappe) {
   // Rooms are counted from 1 along the rows; a room's ID is its count, past heaven's.
   auto nummer = [&g](int x, int y) { return 1 + y * g.bredde + x; };
   auto id = [&nummer](int x, int y) {
@@ -60,7 +56,41 @@ std::filesystem::path skriv(const Gitter& g) {
   fil("level.csv") << "0;0;0;0;\n100;0;0;0;\n250;1;3;10;\n500;1;3;10;\n";
   const int hjoerne = id(g.bredde - 1, g.hoejde - 1);
   fil("npc.csv") << "Ole;" << hjoerne << ";1;" << hjoerne << ";a;b;c;d;10;\n";
-  std::ofstream(rod / "faerdig");
+}
+
+// A new folder beside `rod` that no other process writes in.
+std::filesystem::path egenMappe(const std::filesystem::path& rod) {
+  std::random_device tilfaeldig;
+  for (;;) {
+    std::filesystem::path mappe = rod;
+    mappe += ".ny-" + std::to_string(tilfaeldig());
+    if (std::filesystem::create_directory(mappe)) return mappe;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path skriv(const Gitter& g) {
+  const std::filesystem::path rod = std::filesystem::temp_directory_path() /
+                                    ("ruvovud-bench-v" + std::to_string(kUdgave) + "-" +
+                                     std::to_string(g.bredde) + "x" + std::to_string(g.hoejde));
+  if (std::filesystem::exists(rod / "faerdig")) return rod;
+  // Benchmarks and scripts run side by side ask for the same world: each writes its own copy and
+  // moves it into place whole, so that none reads a world another is still writing.
+  const std::filesystem::path ny = egenMappe(rod);
+  std::filesystem::create_directory(ny / "dat");
+  skrivFiler(g, ny / "dat");
+  std::ofstream(ny / "faerdig");
+  std::error_code fejl;
+  std::filesystem::rename(ny, rod, fejl);
+  if (fejl) {
+    // The first to finish keeps its copy; a folder left by anything else is not taken for one.
+    std::filesystem::remove_all(ny);
+    if (!std::filesystem::exists(rod / "faerdig")) {
+      throw std::filesystem::filesystem_error("the grid world cannot be moved into place", ny, rod,
+                                              fejl);
+    }
+  }
   return rod;
 }
 
