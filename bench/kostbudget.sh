@@ -36,9 +36,6 @@ hoejde=100
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 verden=$("$bygget/bench/ruvovud-gitterverden" "$bredde" "$hoejde")
-# The checker's world: the largest grid without a second room 3000 beside heaven, which the
-# checker cannot yet take (it stops on an uncaught exception).
-tjekverden=$("$bygget/bench/ruvovud-gitterverden" 59 50)
 
 # The 1,000 commands of the scripted game on the shipped world: walking, fighting, taking,
 # resting, talking, finding and looking, in a fixed round.
@@ -77,7 +74,7 @@ maal() {
       taelle "$tmp/hent" "$bygget/ruvovud" --verden "$verden"
       ;;
     spil-1000) taelle "$tmp/spil-1000" "$bygget/ruvovud" --verden "$kilde" ;;
-    tjek) taelle /dev/null "$bygget/tools/ruvovud-tjek" --stille --verden "$tjekverden" ;;
+    tjek) taelle /dev/null "$bygget/tools/ruvovud-tjek" --stille --verden "$verden" ;;
     *)
       echo "kostbudget: no case is called \"$1\"" >&2
       exit 2

@@ -720,6 +720,15 @@ TEST(Tjek, AarsagenKommerFoerst) {
        "dat/verden.csv:4: fejl: rum-ID 3 er ogs\xe5 brugt i linje 3; spillet finder kun den",
        // The cellar cannot be reached, and its way back is one way.
        2},
+      // The exit meant for the cellar leads to heaven, the first room with the ID.
+      {"et rum med himlens ID",
+       {{"verden.csv",
+         "3000;Himlen;b;0;0;0;0;0;2;1;\n"
+         "2;Start;b;3;0;0;0;3000;0;1;\n"
+         "3;Gang;b;0;3000;2;0;0;0;0;\n"
+         "3000;Kaelder;b;0;0;0;3;0;0;0;\n"}},
+       "dat/verden.csv:4: fejl: rum-ID 3000 er ogs\xe5 brugt i linje 1; spillet finder kun den",
+       3},
       {"en tom monsterfil",
        {{"monster.csv", ""}},
        "dat/monster.csv: fejl: filen er tom, s\xe5 verdenen har ingen monstre: ingen st\xe5r i "
