@@ -327,10 +327,10 @@ stage_sanitizers_o2() {
   cmake -S . -B "$optimeret" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVOVUD_SANITIZE=ON \
     -DRUVOVUD_REQUIRE_TESTS=ON
   cmake --build "$optimeret" -j "$jobs" --target ruvovud ruvovud_gemtests ruvovud-udholdenhed \
-    ruvovud-autospil
+    ruvovud-autospil ruvovud-tjek
   ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$optimeret" --output-on-failure --no-tests=error \
     --timeout 1200 -j "$jobs" \
-    -R '^(e2e\.|udholdenhed\.|verden\.spillesIgennem|Afslutning\.|Mutantverdener\.|AutogemVedSlut\.|Afbrudt\.|Froe/Differentiel\.)'
+    -R '^(e2e\.|udholdenhed\.|verden\.spillesIgennem|verden\.tjekAndenHimmel|Afslutning\.|Mutantverdener\.|AutogemVedSlut\.|Afbrudt\.|Froe/Differentiel\.)'
 }
 
 # Every whole game with the cross-built game and the Windows units' tests, under Wine.

@@ -85,7 +85,7 @@ Udfald talMedAlle(bool tilskuer, std::optional<std::string> afslutning) {
   return u;
 }
 
-TEST(Afslutning, DenSidsteBeloenningFortaellerEnSeendeSpillerAtHistorienErSlut) {
+TEST(Historieslut, DenSidsteBeloenningFortaellerEnSeendeSpillerAtHistorienErSlut) {
   const Udfald u = talMedAlle(true, std::nullopt);
   const std::size_t slut = u.tekst.find(kSpilletsSlutning);
   ASSERT_NE(slut, std::string::npos);
@@ -100,7 +100,7 @@ TEST(Afslutning, DenSidsteBeloenningFortaellerEnSeendeSpillerAtHistorienErSlut) 
             std::string::npos);
 }
 
-TEST(Afslutning, VerdenensEgneOrdStaarISpilletsSted) {
+TEST(Historieslut, VerdenensEgneOrdStaarISpilletsSted) {
   const Udfald u = talMedAlle(true, "Sigrid og du g\xe5r hjem.\r\nSlut.\r\n");
   EXPECT_EQ(u.tekst.find(kSpilletsSlutning), std::string::npos);
   const std::size_t slut = u.tekst.find("Sigrid og du g\xe5r hjem.\nSlut.\nDu n\xe5");
@@ -109,14 +109,14 @@ TEST(Afslutning, VerdenensEgneOrdStaarISpilletsSted) {
   EXPECT_NE(u.tekst.find(kSpilVidere, slut), std::string::npos);
 }
 
-TEST(Afslutning, EtSkriptLaeserSpilletsOrdSomFoer) {
+TEST(Historieslut, EtSkriptLaeserSpilletsOrdSomFoer) {
   const Udfald u = talMedAlle(false, "Sigrid og du g\xe5r hjem.\n");
   for (const std::string& ord : {kSpilletsSlutning, kSpilVidere, std::string("g\xe5r hjem")}) {
     EXPECT_EQ(u.tekst.find(ord), std::string::npos) << ord;
   }
 }
 
-TEST(Afslutning, VerdenensFilLaesesSomIndledningen) {
+TEST(Historieslut, VerdenensFilLaesesSomIndledningen) {
   test::TempMappe mappe;
   EXPECT_EQ(afslutning::laes(mappe.sti()), std::nullopt);
   mappe.skriv(afslutning::kFilnavn, "Hjem igen.\r\n");
