@@ -336,7 +336,7 @@ function kraevSammeSpil(sidens, native, hvor) {
   const fraNavnet = native.slice(native.indexOf(NAVNESPOERGSMAAL) + NAVNESPOERGSMAAL.length);
   assert.ok(
     fraNavnet.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'),
-    `${hvor}: the native game reaches Ole's reward`,
+    `${hvor}: the native game reaches Ole's reward; its text ends: ${fraNavnet.slice(-600)}`,
   );
   assert.ok(sidens.includes('Tak!Hererlidtforhjulpen.dufaar:50EP'), `${hvor}: Ole's reward`);
   assert.equal(sidens, fraNavnet, `${hvor}: the game's text is the native game's`);
