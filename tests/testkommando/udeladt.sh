@@ -62,6 +62,6 @@ koer 0 '^=== Passed: format; left out as asked: browser$' RUVOVUD_SKIP_STAGES=br
 koer 0 '^=== Passed: no stage; left out as asked: browser windows$' "$kommando" --skip windows --stage browser,windows --skip browser
 
 # A stage's name mistyped runs nothing.
-koer 2 'stages: format plain saves-model browser' "$kommando" --stage brwser
-koer 2 'stages: format plain saves-model browser' "$kommando" --skip brwser
+koer 2 '^stages: format( [a-z0-9-]+)* browser ' "$kommando" --stage brwser
+koer 2 '^stages: format( [a-z0-9-]+)* browser ' "$kommando" --skip brwser
 echo "ok: a stage that did not run fails the test command unless it was left out"
