@@ -12,7 +12,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Dataformater.h"
 #include "Datakilde.h"
@@ -807,6 +810,62 @@ TEST(Gemmer, HverAendringAfSpilletHolderSpilletGemt) {
         std::filesystem::exists(s.fil(reinterpret_cast<const char*>(u8"autogem-Ole Æg.gem"))))
         << t.navn << ": a game that changed was not kept";
   }
+}
+
+// The mark that an autosave remembers is never met again once the rooms have changed: a room that
+// changes back, a monster whose changes leave the room with it, a turn in an empty room, one tick
+// of the world clock or one roll of the die each give a mark no earlier state of the game had,
+// so that the last change is never taken for the state already kept.
+TEST(Gemmer, MaerketGentagerIkkeEtTidligere) {
+  struct HoejesteOejne : Terningmotor::Kilde {
+    int rul(int oejne) override { return oejne; }
+  };
+  Spil s;
+  HoejesteOejne oejne;
+  s.motor.brugKilde(&oejne);
+  test::FangUd ud;
+  const auto rumMed = [&](const std::function<bool(const Felt&)>& har) {
+    for (std::size_t i = 0; i < s.verden->rum().stoerrelse(); ++i) {
+      if (har(*s.verden->rum()[i])) return s.verden->rum()[i];
+    }
+    throw std::logic_error("the shipped world has no such room");
+  };
+  Felt* medMonster = rumMed([](const Felt& f) { return f.erDerVaesner(); });
+  Felt* tomt = rumMed([](const Felt& f) { return !f.erDerVaesner(); });
+  Felt* medTing = rumMed([](const Felt& f) { return !f.ting().empty(); });
+  Ting* ting = medTing->ting().front();
+  // Someone who is no part of the game: what is done to them is not kept.
+  Spiller fremmed(s.motor, "Fremmed", 1, 20, 1, 10, kDat + "/level.csv");
+  const auto monster = [&] { return medMonster->vaesner().front().get(); };
+  const struct {
+    const char* navn;
+    std::function<void()> aendring;
+  } trin[] = {
+      {"a monster struck", [&] { fremmed.angrib(ud, monster()); }},
+      {"struck again", [&] { fremmed.angrib(ud, monster()); }},
+      {"killed", [&] { medMonster->draebMon(ud, monster()); }},
+      {"the turn in a room without monsters", [&] { tomt->tik(ud, &fremmed); }},
+      {"an item taken", [&] { medTing->fjernTing(ting); }},
+      {"put back", [&] { medTing->indsaetTing(ting); }},
+      {"one tick of the world clock", [&] { s.verden->tik(10); }},
+      {"one roll of the die",
+       [&] {
+         s.motor.brugKilde(nullptr);
+         Terning(s.motor).slaa(6);
+         s.motor.brugKilde(&oejne);
+       }},
+  };
+  std::vector<std::pair<std::string, gem::Aendringsmaerke>> sete{
+      {"the start", gem::maerke(*s.verden, *s.spiller, s.levende)}};
+  for (const auto& t : trin) {
+    t.aendring();
+    const gem::Aendringsmaerke nu = gem::maerke(*s.verden, *s.spiller, s.levende);
+    for (const auto& [foer, maerke] : sete) {
+      EXPECT_NE(nu, maerke) << t.navn << " gives the mark of " << foer;
+    }
+    sete.emplace_back(t.navn, nu);
+  }
+  s.motor.brugKilde(nullptr);
 }
 
 // Every way out of a game keeps it in its autosave when it changed: the quit word, the end of
