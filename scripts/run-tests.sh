@@ -109,6 +109,8 @@ need_tests_build() {
   need_game_build
   need libgtest-dev has_header gtest/gtest.h
   need libbenchmark-dev has_header benchmark/benchmark.h
+  # Valgrind, which the test of the cost budget's script runs.
+  need valgrind command -v valgrind
   # The terminal the terminal tests play in, and a Latin-1 terminal made of it: luit between the
   # two, in a Latin-1 locale (generated after the installs).
   need tmux command -v tmux
