@@ -369,8 +369,16 @@ async function foersteBesoeg(browser, adresse, klar) {
     if (e.initiator.type === 'other' && e.type !== 'Document') browserensEgne.add(e.requestId);
     aabne.add(e.requestId);
   });
+  // A response's headers are left out: the server's ETags hold the files' inode numbers, whose
+  // length differs from one checkout to the next.
+  const hovedBytes = new Map();
+  cdp.on('Network.responseReceived', (e) => {
+    hovedBytes.set(e.requestId, e.response.encodedDataLength);
+  });
   cdp.on('Network.loadingFinished', (e) => {
-    if (!browserensEgne.has(e.requestId)) bytes += e.encodedDataLength;
+    if (!browserensEgne.has(e.requestId)) {
+      bytes += e.encodedDataLength - (hovedBytes.get(e.requestId) ?? 0);
+    }
     besvaret(e);
   });
   cdp.on('Network.loadingFailed', besvaret);
@@ -422,13 +430,11 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 // What an author's first visit may cost until the editor takes keys; the map's library waits
 // until the map is shown.
 const FORFATTERSIDEN_TIL_TASTER = 250000;
-// Counted so, the page was 238,491 bytes before the layers, the tables and the outbox, which raised
-// it to 251,479; 245,425 since the format table's teaching texts went to the tools that teach,
-// the table became constant data, the commands that do not wait became plain functions and two
-// sorts became loops; 248,154 with the shared option reader and the story's ending. The 9.7 KB
-// over the first figure are to be won back; it must not grow again. The count does not depend on
-// timing: it always holds the terminal the page loads once the game waits.
-const SPILSIDEN_FOER_FORFATTERE = 248200;
+// The game page's first visit, its files' bytes as sent: 235,236 before the layers, the tables
+// and the outbox; 244,899 now. The 9.7 KB over the first figure are to be won back; it must not
+// grow again. The count does not depend on timing (it always holds the terminal the page loads
+// once the game waits) nor on the checkout (the responses' headers are left out).
+const SPILSIDEN_FOER_FORFATTERE = 244900;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {
