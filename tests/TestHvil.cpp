@@ -244,6 +244,36 @@ TEST(FelterIndenForRadius, LagForLagUdenStartrummet) {
   }
 }
 
+// The way out of heaven: past every room with monsters, to the nearest without, however far.
+// The rooms: 0 the start, 1 east of it, 2 and 3 north and south of 1, 4 east of 2.
+TEST(NaermesteUdenMonstre, FoersteRumUdenMonstreILagenesOrden) {
+  const struct {
+    const char* navn;
+    std::vector<int> medMonstre;
+    int fundet;  // -1: none
+  } tilfaelde[] = {
+      {"ingen monstre", {}, 1},
+      {"monstre kun i udgangsrummet", {0}, 1},
+      {"naborummet fuldt", {1}, 2},
+      {"det foerste rum i andet lag fuldt", {1, 2}, 3},
+      {"kun det fjerneste fri", {1, 2, 3}, 4},
+      {"alle fulde", {1, 2, 3, 4}, -1},
+  };
+  for (const auto& t : tilfaelde) {
+    Terningmotor motor;
+    Kort k;
+    const std::vector<Felt*> f = k.nye(5);
+    Kort::gang(f[0], kOst, f[1]);
+    Kort::gang(f[1], kNord, f[2]);
+    Kort::gang(f[1], kSyd, f[3]);
+    Kort::gang(f[2], kOst, f[4]);
+    for (int m : t.medMonstre) Kort::monster(motor, f[m]);
+    EXPECT_EQ(test::soegningFra(f[0]).naermesteUdenMonstre(f[0]),
+              t.fundet < 0 ? nullptr : f[t.fundet])
+        << t.navn;
+  }
+}
+
 TEST(FelterIndenForRadius, RumNaaetAdFlereVejeOptraederFlereGange) {
   Kort k;
   const std::vector<Felt*> f = k.nye(4);

@@ -283,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"N", "n", "<", "g nord"}, Mening{"S", "s", "<", "g syd"},
         Mening{"O", "o", "<", "g ost"}, Mening{"V", "v", "<", "g vest"},
         Mening{"VMedStort", "V", "<", "g vest"}, Mening{"Oe", "\xf8", "<", "g ost"},
-        Mening{"Kl", "kl", "<", "kl?"},
+        Mening{"Kl", "kl", "<", "kl?"}, Mening{"Bede", "bede", "<", "bed"},
+        Mening{"Boen", "b\xf8n", "<", "bed"},
         Mening{"UndersoegMonster", "unders\xf8g", "trold", "se trold"},
         // A bare verb that needs a name: the command with it, and a name from here.
         Mening{"GaaAlene", "g\xe5", "<", "g <udgang>: g nord"},

@@ -157,6 +157,14 @@ std::vector<Felt*> Rutesoegning::felterIndenForRadius(const Felt* start, int r) 
   return felter;
 }
 
+Felt* Rutesoegning::naermesteUdenMonstre(const Felt* start) {
+  Felt* fundet = nullptr;
+  hverVejInd(start, static_cast<int>(net_.stoerrelse()), [&](int, int rum) {
+    if (fundet == nullptr && !net_.rum(rum)->erDerVaesner()) fundet = net_.rum(rum);
+  });
+  return fundet;
+}
+
 void skrivVejvisning(fortaeller::Fortaeller& f, const std::string& navn,
                      const Rutesoegning::Rute& rute) {
   using fortaeller::Tekstart;

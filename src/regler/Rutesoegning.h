@@ -41,6 +41,9 @@ class Rutesoegning {
   int fare(const Felt* start);
   // The rooms 1 to r steps from `start`, nearest layer first, each once for every way into it.
   std::vector<Felt*> felterIndenForRadius(const Felt* start, int r);
+  // The nearest room other than `start` that holds no monster, the first found in the nearest
+  // layer that has one; none when every room `start` leads to holds monsters.
+  Felt* naermesteUdenMonstre(const Felt* start);
 
  private:
   // What the search knows of one room, kept together so that a visit touches one place.

@@ -447,6 +447,14 @@ void Verden::flyt(Fortaeller& f, const std::string& retning) {
   aFelt = aFelt->udgang(f, r);
 }
 
+bool Verden::udAfHimlen() {
+  if (aFelt != himlen()) return false;
+  Felt* fredeligt = soegning_->naermesteUdenMonstre(aFelt);
+  if (fredeligt == nullptr) return false;
+  aFelt = fredeligt;
+  return true;
+}
+
 bool Verden::find(Fortaeller& f, const std::string& navn) {
   const Rutesoegning::Rute& rute = soegning_->find(aFelt, navn);
   skrivVejvisning(f, navn, rute);

@@ -125,6 +125,13 @@ const std::vector<Kommando>& kommandoer() {
        .tager = Tager::gemtSpil,
        .handling = &Spilloekke::hent,
        .kraeverGemmer = true},
+      // New: the reborn's way past the monsters the clock placed at heaven's door.
+      {.ord = "bed",
+       .verber = {"bede", "boen"},
+       .tager = Tager::intet,
+       .handling = &Spilloekke::bed,
+       .hjaelpelinje = "bed            bed dig fra himlen til et sted uden monstre",
+       .hjaelpeplads = 13},
       {.ord = "kl?",
        .verber = {"kl", "klokken"},
        .tager = Tager::intet,

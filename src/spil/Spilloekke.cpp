@@ -310,6 +310,21 @@ bool Spilloekke::flyt(const std::string& retning) {
   return true;
 }
 
+// The reborn have one life point, and the world clock may have filled the rooms at heaven's door
+// while they lay there: a prayer carries them past those rooms, in no time, so that no monster the
+// clock placed meanwhile gets a blow at them on the way to a place to rest.
+bool Spilloekke::bed(const std::string&) {
+  if (v_->aktuelleFelt() != v_->himlen()) {
+    f_(Tekstart::prosa) << "Du kan kun bede dig ud af himlen.\n";
+  } else if (!v_->udAfHimlen()) {
+    f_(Tekstart::prosa) << "Alle veje fra himlen er fulde af monstre; hvil dig her.\n";
+  } else {
+    f_(Tekstart::prosa) << "Du beder, og et lys f\xf8rer dig uden om monstrene.\n";
+    v_->aktuelleFelt()->udsBeskrivelse(f_);
+  }
+  return true;
+}
+
 bool Spilloekke::se(const std::string& art) {
   if (art == " ") {
     v_->aktuelleFelt()->udsBeskrivelse(f_);

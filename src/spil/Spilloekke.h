@@ -57,6 +57,7 @@ class Spilloekke {
   bool brug(const std::string& navn);
   bool terningTest(const std::string&);
   bool flyt(const std::string& retning);
+  bool bed(const std::string&);
   bool gem(const std::string& navn);
   bool hent(const std::string& navn);
   bool gemte(const std::string&);

@@ -1,6 +1,7 @@
 #include "Mening.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "Forslag.h"
@@ -141,11 +142,24 @@ std::optional<std::string> medObjekt(const std::string& kommando, std::string ar
   return kommando + " " + *objekt;
 }
 
+// What a bare name may name, in the order its command is looked for.
+constexpr std::array kNavnenesArter = {Tager::udgang, Tager::person, Tager::monster, Tager::ting,
+                                       Tager::udstyr};
+
+// True when `linje` is spelt alike one of the names here, but for case and the Danish letters.
+bool staverEtNavn(const std::string& linje, const Navne& navne) {
+  const std::string plain = almindelig(linje);
+  return std::any_of(kNavnenesArter.begin(), kNavnenesArter.end(), [&](Tager art) {
+    const std::vector<std::string>& navneAfArt = *navneAfArten(art, navne);
+    return std::any_of(navneAfArt.begin(), navneAfArt.end(),
+                       [&](const std::string& navn) { return almindelig(navn) == plain; });
+  });
+}
+
 // A line that is only a name: the command that fits what it names, an exit before a person
 // before a monster before an item.
 std::optional<std::string> kommandoForNavn(const std::string& linje, const Navne& navne, Tabel t) {
-  for (const Tager art :
-       {Tager::udgang, Tager::person, Tager::monster, Tager::ting, Tager::udstyr}) {
+  for (const Tager art : kNavnenesArter) {
     const auto k = std::find_if(
         t.begin(), t.end(), [art](const Kommando& k) { return k.forNavnAlene && k.tager == art; });
     if (k == t.end()) continue;
@@ -174,13 +188,16 @@ std::optional<std::string> navnSomSpilletStaverDet(const std::string& navn,
 
 std::optional<std::string> ment(const std::string& ord, const std::string& argument,
                                 const Navne& navne, Tabel t) {
+  const std::string linje = argument == "<" ? ord : ord + " " + argument;
+  // A name of the room beats a command one typo away: "ned" is the way down, not "bed".
+  if (staverEtNavn(linje, navne)) return kommandoForNavn(linje, navne, t);
   const std::vector<std::string> kommandoer = kommandoerFor(ord, argument != "<", t);
   // The command whose object is here comes first: "tag kofte" takes the coat, not talks to it.
   for (const std::string& kommando : kommandoer) {
     if (auto linje = medObjekt(kommando, argument, navne, t)) return linje;
   }
   if (!kommandoer.empty()) return kommandoer.front() + " " + argument;
-  return kommandoForNavn(argument == "<" ? ord : ord + " " + argument, navne, t);
+  return kommandoForNavn(linje, navne, t);
 }
 
 }  // namespace raad
