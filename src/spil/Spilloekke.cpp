@@ -99,6 +99,7 @@ void Spilloekke::genfoedsel() {
     f_(Tekstart::prosa) << "Du har mistet: " << ep << " EP";
     sP_->fradelErf(ep);
   }
+  if (v_->aktuelleFelt() == v_->himlen()) raad_.genfoedtIHimlen();
   LEVENDE = true;
 }
 

@@ -110,6 +110,13 @@ void Raadgiver::stedVist(const Felt& felt) const {
   f_(Tekstart::prosa) << "Du st\xe5r i: " << felt.hentOversigt() << "\n";
 }
 
+void Raadgiver::genfoedtIHimlen() const {
+  if (!tilskuer_) return;
+  f_.begyndRaekke();
+  f_(Tekstart::prosa)
+      << "(Monstre kan vente uden for himlen; skriv bed, s\xe5 f\xf8rer et lys dig uden om dem.)\n";
+}
+
 void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, const Felt& felt,
                           const std::vector<std::unique_ptr<Npc>>& allePersoner) const {
   if (!tilskuer_) return;

@@ -28,6 +28,8 @@ class Raadgiver {
   void velkommenTilbage(const std::string& navn) const;
   // The game brought back a game; `felt` is where the player now stands.
   void stedVist(const Felt& felt) const;
+  // The player was reborn in heaven, with one life point.
+  void genfoedtIHimlen() const;
 
   // A command word the game does not know, given with the rest of its line (`argument`, "<" when
   // there is none), in the room `felt` of a world with the persons `allePersoner`.
