@@ -783,6 +783,29 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     tast Ja Enter
     karls_ark_som_foer
     ;;
+  himmel-bed)
+    # Frida was reborn at 1 life point and lay in heaven while the clock's monster took the garden
+    # at its door; the game was kept so. "bed" carries her past the garden to the grove, and the
+    # garden's monster is still there when she looks in on it.
+    e2e=$(dirname "$verden")/../e2e
+    verden=$e2e/himmel-bed
+    { sed -n 1,69p "$e2e/tilfaelde/himmel-bed.ind"; echo slut; } >"$mappe/foer.ind"
+    start 80 '"$SPIL" <"'"$mappe/foer.ind"'" >/dev/null; "$SPIL"'
+    vent_paa "Frida paa niveau 2 (Ja/Nej)?"
+    tast Ja Enter
+    tast_til "Udgange  : | nord"
+    vent_paa_prompt ""
+    tast bed Enter
+    vent_paa "$(printf 'Du beder, og et lys f\370rer dig uden om monstrene.')"
+    vent_paa "Rum: En stille lund"
+    tast "g vest" Enter
+    vent_paa "Monstre  : | ulv"
+    vent_paa_prompt ""
+    skaerm | grep -v "^$" | tail -n 1 | grep -q "^1/20>$" || fejl "Frida is not at 1 life point"
+    tast slut Enter
+    tast_til_slut
+    forvent_status 0
+    ;;
   taster-ved-pauser)
     # A command typed at a pause runs whole: at the level table's key pause, and typed ahead
     # while a long help stops at "-- mere". Enter and the space bar only end a pause.
