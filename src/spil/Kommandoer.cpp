@@ -19,11 +19,11 @@ forloeb::Forloeb<bool> Handling::vent(Spilloekke& spil, std::string argument) co
 namespace {
 
 // The rows of the old help box are 79 columns wide; its commands are set apart by an empty row.
-const char* const kBoksTop =
+constexpr std::string_view kBoksTop =
     "*********************************** hjaelp ************************************";
-const char* const kBoksTom =
+constexpr std::string_view kBoksTom =
     "*                                                                             *";
-const char* const kBoksBund =
+constexpr std::string_view kBoksBund =
     "*******************************************************************************";
 
 // The help screen of every command keeps each row within 60 columns, so it reads the same in a
@@ -176,11 +176,13 @@ std::string ordFor(Handling h, Tabel t) {
 }
 
 std::vector<std::string> hjaelpeboks(Tabel t) {
-  std::vector<std::string> boks = {kBoksTop};
+  // Each row added alike, as a string_view: one way of adding a row in the page's game.
+  std::vector<std::string> boks;
+  boks.emplace_back(kBoksTop);
   for (const Kommando& k : t) {
     if (k.hjaelpeboks.empty()) continue;
     if (boks.size() > 1) boks.emplace_back(kBoksTom);
-    boks.insert(boks.end(), k.hjaelpeboks.begin(), k.hjaelpeboks.end());
+    for (const std::string_view raekke : k.hjaelpeboks) boks.emplace_back(raekke);
   }
   boks.emplace_back(kBoksBund);
   return boks;
