@@ -234,8 +234,11 @@ Visning visning(bool terminal) {
   return utf8 ? Visning::utf8 : Visning::latin1;
 }
 
+// Through a lambda, not the function's address: a function pointer held in std::function brings
+// the type information of pointers, and with it the runtime's catching and casting of them, into
+// the page's game.
 Tastatur Tastatur::platformens() {
-  return Tastatur{platform::ventPaaTast};
+  return Tastatur{[](std::string_view igen) { return platform::ventPaaTast(igen); }};
 }
 
 Konsol::Konsol(std::istream& ind, std::ostream& ud, Terminaler terminaler, Tastatur tastatur,

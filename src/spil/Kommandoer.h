@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,17 +56,39 @@ class Handling {
   Ventende ventende_ = nullptr;
 };
 
+// A command's few words, held in its row rather than on the heap, so that the game's table is
+// constant data that no code builds: at most N of them.
+template <std::size_t N>
+class Ordliste {
+ public:
+  constexpr Ordliste() = default;
+  constexpr Ordliste(std::initializer_list<std::string_view> ord) : antal_(ord.size()) {
+    if (ord.size() > N) throw std::length_error("more words than the command's list holds");
+    std::copy(ord.begin(), ord.end(), ord_.begin());
+  }
+
+  constexpr const std::string_view* begin() const { return ord_.data(); }
+  constexpr const std::string_view* end() const { return ord_.data() + antal_; }
+  constexpr std::size_t size() const { return antal_; }
+  constexpr bool empty() const { return antal_ == 0; }
+  constexpr std::string_view operator[](std::size_t i) const { return ord_[i]; }
+
+ private:
+  std::array<std::string_view, N> ord_{};
+  std::size_t antal_ = 0;
+};
+
 struct Kommando {
   std::string_view ord{};
   // Other words that are taken for this one, exactly as written.
-  std::vector<std::string_view> andreStavemaader{};
+  Ordliste<5> andreStavemaader{};
   // Words players reach for that mean this command; never taken, only suggested. A word that
   // means several commands means most the one where it is listed first.
-  std::vector<std::string_view> verber{};
+  Ordliste<3> verber{};
   Tager tager = Tager::intet;
   Handling handling{};
   // Its rows in the old help box of "h", which sets the commands apart with an empty row.
-  std::vector<std::string_view> hjaelpeboks{};
+  Ordliste<2> hjaelpeboks{};
   // Its row on the screen of every command, and the row's place there; a command without a row is
   // told of in another's, or not at all.
   std::string_view hjaelpelinje{};
