@@ -68,6 +68,11 @@ struct Kommando {
   int hjaelpeplads = 0;
   // A bare name of what it takes means this command ("nord" means "g nord").
   bool forNavnAlene = false;
+  // Alone it always shows something: the room's first monster, else the room.
+  bool virkerAlene = false;
+  // Loads, saves or ends the game: suggested only for a word that means it (its own word in
+  // another case, or one of its verbs), never for a typo, which may be a harmless word.
+  bool kunSomMent = false;
   // Known only to those who know it: never shown, never suggested.
   bool hemmelig = false;
   // Only a game that keeps saves has it; elsewhere the word is not a command.
