@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"GaaMedBolle", "g\xe5", "ost", "g ost"},
         Mening{"GaaSkrevetUd", "gaa", "ost", "g ost"},
         Mening{"GaaMedStort", "G\xc5", "nord", "g nord"},
-        Mening{"GaaModEnVaeg", "gaa", "syd", "g <udgang>: g nord"},
+        Mening{"GaaModEnVaeg", "gaa", "syd", std::nullopt},
         Mening{"TagErBrugIkkeTal", "tag", "kofte", "b kofte"},
         Mening{"Tage", "tage", "kniv", "b kniv"}, Mening{"Kig", "kig", "<", "se"},
         // Armour, weapons and shields as the game spells them, however they were typed.
@@ -449,7 +449,7 @@ const std::string kIngenLaegning =
 const std::string kFlugt = "Du slipper v\xe6k ved at g\xe5 ud ad en udgang (g <udgang>).\n";
 
 const std::vector<Skrevet> kSkrevne = {
-    {"g\xe5 mod syd", kUkendtOrd + "Mente du: g <udgang>: g nord?\n"},
+    {"g\xe5 mod syd", kUkendtOrd + "Der er ingen udgang mod syd her.\n"},
     {"g\xe5 mod nord", kUkendtOrd + "Mente du: g nord?\n"},
     {"g\xe5 hjem", kUkendtOrd + "Mente du: g <udgang>: g nord?\n"},
     {"tag kofte p\xe5", kUkendtOrd + "Mente du: b kofte?\n"},

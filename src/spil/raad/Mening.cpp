@@ -368,7 +368,10 @@ std::optional<std::string> ment(const std::string& ord, const std::string& argum
     }
   }
   for (const std::string& kommando : kommandoer) {
-    const auto linje = udenObjekt(kommando, kommandoer::find(kommando, true, t), navne);
+    const Kommando* k = kommandoer::find(kommando, true, t);
+    // "gaa mod syd" where no exit leads south is told so (svar), not sent elsewhere.
+    if (k != nullptr && k->tager == Tager::udgang && retningI(argument)) continue;
+    const auto linje = udenObjekt(kommando, k, navne);
     if (linje && forstaas(*linje, navne, t)) return linje;
   }
   if (!kommandoer.empty()) return std::nullopt;
@@ -386,6 +389,8 @@ std::optional<std::string> svar(const std::string& ord, const std::string& argum
   const std::vector<std::string> kommandoer = kommandoerFor(ord, argument != "<", t);
   if (!kommandoer.empty()) {
     const Kommando* k = kommandoer::find(kommandoer.front(), true, t);
+    const auto retning = retningI(argument);
+    if (k != nullptr && k->tager == Tager::udgang && retning) return ingenUdgang(*retning);
     if (k != nullptr && k->tager == Tager::monster && !k->virkerAlene && navne.monstre.empty()) {
       return kIngenMonstre;
     }

@@ -175,12 +175,14 @@ void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) c
   if (!tilskuer_) return;
   const kommandoer::Kommando* g = kommandoer::somTager(kommandoer::Tager::udgang, tabel_);
   const std::string ord = g == nullptr ? "" : std::string(g->ord);
-  if (foreslaa(ord, retning, udgangsord(felt))) return;
-  f_.begyndRaekke();
+  const std::vector<std::string> udgange = udgangsord(felt);
+  const auto hvorhen = retningI(retning);
   // A move into a wall shows the room again, as a move does: without a word it reads as one.
-  if (const auto hvorhen = retningI(retning)) {
+  if (hvorhen && std::find(udgange.begin(), udgange.end(), *hvorhen) == udgange.end()) {
+    f_.begyndRaekke();
     skrivLinje(ingenUdgang(*hvorhen));
-  } else {
+  } else if (!foreslaa(ord, retning, udgange)) {
+    f_.begyndRaekke();
     skrivBrug(ord);
   }
 }
