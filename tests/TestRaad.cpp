@@ -174,6 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Der er ingen udgang mod ost her.\n"},
         Haendelse{"SpillerHarIngenMad", [](auto& r, auto& v) { ukendt(r, v, "spis", "<"); },
                   kUkendt + "Spillet har ingen mad; du f\xe5r liv igen ved at hvile (hvil).\n"},
+        Haendelse{"LaesKortHvorIntetKortLigger",
+                  [](auto& r, auto& v) { ukendt(r, v, "l\xe6s", "kort"); },
+                  kUkendt + "Spillet har intet kort; find <person> viser vejen til en person.\n"},
+        Haendelse{"TagEnPersonMed", [](auto& r, auto& v) { ukendt(r, v, "tag", "Jens med"); },
+                  kUkendt + "Mente du: tal Jens?\n"},
+        Haendelse{"MonsterIEtAndetRumAngribesIkke",
+                  [](auto& r, auto& v) { ukendt(r, v, "k\xe6mp", "rotte"); },
+                  kUkendt + "Her er ingen monstre at angribe.\n"},
         Haendelse{"GivForklares", [](auto& r, auto& v) { ukendt(r, v, "giv", "Jens"); },
                   kUkendt +
                       "I spillet giver man ikke ting v\xe6k; en person bel\xf8nner dig, n\xe5r "
@@ -520,6 +528,7 @@ const std::vector<Skrevet> kFejledeNavne = {
      "fort\xe6ller.\n"},
     {"tal til Jens", "Mente du: tal Jens?\n"},
     {"find broder Bodil", "Mente du: find Bodil?\n"},
+    {"find pr\xe6sten", "find <person>  f\xe5 vejen til en person, fx find Jens\n"},
 };
 
 class Hint : public testing::TestWithParam<Skrevet> {};

@@ -367,6 +367,8 @@ std::optional<std::string> ment(const std::string& ord, const std::string& argum
       if (linje && !kommandoer.empty() && forstaas(*linje, navne, t)) return linje;
     }
   }
+  // "laes kort" where no map lies is told that the game has none (svar).
+  if (argument != "<" && udenKommando(argument, navne)) return std::nullopt;
   for (const std::string& kommando : kommandoer) {
     const Kommando* k = kommandoer::find(kommando, true, t);
     // "gaa mod syd" where no exit leads south is told so (svar), not sent elsewhere.
@@ -383,6 +385,9 @@ std::optional<std::string> ment(const std::string& ord, const std::string& argum
 std::optional<std::string> svar(const std::string& ord, const std::string& argument,
                                 const Navne& navne, Tabel t) {
   if (auto linje = udenKommando(ord, navne)) return linje;
+  if (argument != "<") {
+    if (auto linje = udenKommando(argument, navne)) return linje;
+  }
   if (const auto retning = retningsord(ord); retning && argument == "<") {
     return ingenUdgang(*retning);
   }

@@ -131,7 +131,12 @@ void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, c
 
 void Raadgiver::personIkkeFundet(const std::string& kommando, const std::string& navn,
                                  const std::vector<std::unique_ptr<Npc>>& personer) const {
-  foreslaa(kommando, navn, personnavne(personer));
+  if (!tilskuer_ || foreslaa(kommando, navn, personnavne(personer))) return;
+  // "find praesten": the words name nobody; the help's row shows what find needs.
+  const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
+  if (k == nullptr || k->tager != kommandoer::Tager::personOveralt) return;
+  f_.begyndRaekke();
+  skrivBrug(kommando);
 }
 
 void Raadgiver::tingIkkeFundet(const std::string& kommando, const std::string& navn,
