@@ -2,6 +2,7 @@
 // after unknown commands, taken items and rests; and that it says nothing to a script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,9 +10,11 @@
 
 #include "Hjaelp.h"
 #include "Kommandoer.h"
+#include "Spiller.h"
 #include "Spilloekke.h"
 #include "Ting.h"
 #include "Verdensbygger.h"
+#include "gem/Gemning.h"
 #include "raad/Forslag.h"
 #include "raad/Mening.h"
 #include "raad/Raadgiver.h"
@@ -171,12 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Der er ingen udgang mod ost her.\n"},
         Haendelse{"SpillerHarIngenMad", [](auto& r, auto& v) { ukendt(r, v, "spis", "<"); },
                   kUkendt + "Spillet har ingen mad; du f\xe5r liv igen ved at hvile (hvil).\n"},
+        Haendelse{"LaesKortHvorIntetKortLigger",
+                  [](auto& r, auto& v) { ukendt(r, v, "l\xe6s", "kort"); },
+                  kUkendt + "Spillet har intet kort; find <person> viser vejen til en person.\n"},
+        Haendelse{"TagEnPersonMed", [](auto& r, auto& v) { ukendt(r, v, "tag", "Jens med"); },
+                  kUkendt + "Mente du: tal Jens?\n"},
+        Haendelse{"MonsterIEtAndetRumAngribesIkke",
+                  [](auto& r, auto& v) { ukendt(r, v, "k\xe6mp", "rotte"); },
+                  kUkendt + "Her er ingen monstre at angribe.\n"},
         Haendelse{"GivForklares", [](auto& r, auto& v) { ukendt(r, v, "giv", "Jens"); },
                   kUkendt +
                       "I spillet giver man ikke ting v\xe6k; en person bel\xf8nner dig, n\xe5r "
                       "du har gjort, hvad den bad om (tal <person>).\n"},
-        Haendelse{"IntetRetningsordIntetForslag",
-                  [](auto& r, auto& v) { r.udgangIkkeFundet("hjem", *v.aktuelleFelt()); }, ""},
+        Haendelse{"IntetRetningsordViserBrugen",
+                  [](auto& r, auto& v) { r.udgangIkkeFundet("hjem", *v.aktuelleFelt()); },
+                  "g <udgang>     g\xe5 ud ad en udgang, fx g nord\n"},
         Haendelse{"TalMedPersonen",
                   [](auto& r, auto& v) {
                     r.personIkkeFundet("tal", "med jens", v.aktuelleFelt()->npcer());
@@ -251,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"GaaMedBolle", "g\xe5", "ost", "g ost"},
         Mening{"GaaSkrevetUd", "gaa", "ost", "g ost"},
         Mening{"GaaMedStort", "G\xc5", "nord", "g nord"},
-        Mening{"GaaModEnVaeg", "gaa", "syd", "g syd"},
+        Mening{"GaaModEnVaeg", "gaa", "syd", std::nullopt},
         Mening{"TagErBrugIkkeTal", "tag", "kofte", "b kofte"},
         Mening{"Tage", "tage", "kniv", "b kniv"}, Mening{"Kig", "kig", "<", "se"},
         // Armour, weapons and shields as the game spells them, however they were typed.
@@ -267,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         // object is here first.
         Mening{"FejlstavetFind", "fnd", "jens", "find Jens"},
         Mening{"FejlstavetTalMedNavnet", "tak", "grim", "tal Grim"},
-        Mening{"FejlstavetKommandoUkendtObjekt", "fnd", "xyz", "find xyz"},
+        Mening{"FejlstavetKommandoUkendtObjekt", "fnd", "xyz", "find <person>: find Grim"},
         Mening{"FejlstavetKommandoAlene", "hvli", "<", "hvil"},
         Mening{"KommandoMedStort", "Stat", "<", "stat"},
         // Words that get none.
@@ -280,9 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
                "b",
                "trold", "a trold"},
         Mening{"Slaa", "sl\xe5", "trold", "a trold"}, Mening{"Sov", "sov", "<", "hvil"},
-        Mening{"N", "n", "<", "g nord"}, Mening{"S", "s", "<", "g syd"},
-        Mening{"O", "o", "<", "g ost"}, Mening{"V", "v", "<", "g vest"},
-        Mening{"VMedStort", "V", "<", "g vest"}, Mening{"Oe", "\xf8", "<", "g ost"},
+        Mening{"N", "n", "<", "g nord"}, Mening{"SUdenUdgang", "s", "<", std::nullopt},
+        Mening{"O", "o", "<", "g ost"}, Mening{"Nordpaa", "nordp\xe5", "<", "g nord"},
+        Mening{"NMedStort", "N", "<", "g nord"}, Mening{"Oe", "\xf8", "<", "g ost"},
         Mening{"Kl", "kl", "<", "kl?"}, Mening{"Bede", "bede", "<", "bed"},
         Mening{"Boen", "b\xf8n", "<", "bed"},
         Mening{"UndersoegMonster", "unders\xf8g", "trold", "se trold"},
@@ -299,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"Spis", "spis", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
         Mening{"EnUdgangDerIkkeErHer", "syd", "<", std::nullopt},
         Mening{"EnPersonDerIkkeErHer", "jens", "<", std::nullopt},
-        Mening{"Hilsen", "hej", "<", std::nullopt},
+        Mening{"Hilsen", "hej", "<", "tal <person>: tal Grim"},
         // The words known only to those who know them are never given away.
         Mening{"HemmeligtOrdMedTastefejl", "zfreadg", "<", std::nullopt},
         Mening{"HemmeligtOrdEtBogstavForMeget", "vbsjjfnytt", "<", std::nullopt}),
@@ -372,3 +384,203 @@ TEST(AlleKommandoer, NaevnerHverKommandoIOrdenOgFylderHoejstEnSkaermUdenRummet) 
 }
 
 }  // namespace
+
+namespace spillet {
+
+// The inn (2): exits nord and ned, Jens, a note, a map, a knife and a coat, a memorial stone in
+// its text; Bodil stands north (3), a worm below (4).
+test::Verdensfiler kroen() {
+  test::Verdensfiler f;
+  f.verden = test::rumLinje(1) +
+             "2;Kroen;Kroen. En mindesten st\xe5r ved d\xf8ren.;3;0;0;0;0;4;1;\n" +
+             test::rumLinje(3, {0, 0, 2}) + test::rumLinje(4, {0, 0, 0, 0, 2});
+  f.monstre = test::monsterLinje(31, "orm", 1, 1000);
+  f.mlink = "31;4;\n";
+  f.ting = "1;seddel;En seddel.;2;\n2;kort;Et kort.;2;\n";
+  f.vaaben = "1;kniv;1;4;1;0;En kniv.;\n";
+  f.vlink = "1;2;\n";
+  f.rustninger = "1;kofte;-1;En kofte.;\n";
+  f.rlink = "1;2;\n";
+  f.npcer = test::npcLinje("Jens", 2, 31, 4) + test::npcLinje("Bodil", 3, 31, 4);
+  return f;
+}
+
+// What the game writes for `linje` typed once in the inn, watched by a player or read by a script:
+// the turn's rows and prompt, then the answer.
+std::string tur(const std::string& linje, bool tilskuer = true) {
+  Terningmotor motor(7);
+  const test::TempMappe mappe;
+  test::ByggetVerden v = test::bygVerden(motor, kroen());
+  Spiller spiller(motor, "Bo", 2, 20, 1, 10,
+                  mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
+  gem::Gemmer gemmer(*v.verden, gem::Verdensdigest{std::string(64, 'a')}, mappe.sti() / "gem");
+  test::FangUd ud(linje + "\n", tilskuer);
+  Spilloekke spil(ud, v.verden.get(), &spiller, &gemmer);
+  spil.begynd();
+  ud.tag();
+  forloeb::straks(spil.tur());
+  return ud.tag();
+}
+
+const std::string kMente = "Mente du: ";
+
+// The line a hint suggests, its example for a form ("g <udgang>: g nord"); none for another hint.
+std::optional<std::string> foreslaaet(const std::string& tekst) {
+  const std::size_t start = tekst.find(kMente);
+  if (start == std::string::npos) return std::nullopt;
+  std::string linje = tekst.substr(start + kMente.size());
+  linje = linje.substr(0, linje.find('\n'));
+  if (const std::size_t kolon = linje.find(": "); kolon != std::string::npos) {
+    linje = linje.substr(kolon + 2);
+  }
+  for (const std::string slut : {" (med sp\xf8rgsm\xe5lstegn)", "?"}) {
+    if (linje.ends_with(slut)) return linje.substr(0, linje.size() - slut.size());
+  }
+  return linje;
+}
+
+// Every word of the issue a player typed, with the hint the inn's player is given after the
+// game's own answer.
+struct Skrevet {
+  std::string linje;
+  std::string raad;
+};
+
+// A failure names the line typed.
+void PrintTo(const Skrevet& s, std::ostream* ud) {
+  *ud << s.linje;
+}
+
+const std::string kUkendtOrd = "Ukendt ord; skriv hjaelp for at se alle kommandoer.\n";
+const std::string kIngenLaegning =
+    "I spillet l\xe6gger man ikke ting fra sig; tager du et nyt v\345ben, en rustning eller et "
+    "skjold, bliver det gamle liggende.\n";
+const std::string kFlugt = "Du slipper v\xe6k ved at g\xe5 ud ad en udgang (g <udgang>).\n";
+
+const std::vector<Skrevet> kSkrevne = {
+    {"g\xe5 mod syd", kUkendtOrd + "Der er ingen udgang mod syd her.\n"},
+    {"g\xe5 mod nord", kUkendtOrd + "Mente du: g nord?\n"},
+    {"g\xe5 hjem", kUkendtOrd + "Mente du: g <udgang>: g nord?\n"},
+    {"tag kofte p\xe5", kUkendtOrd + "Mente du: b kofte?\n"},
+    {"tag p\xe5 kofte", kUkendtOrd + "Mente du: b kofte?\n"},
+    {"tag kniven", kUkendtOrd + "Mente du: b kniv?\n"},
+    {"tag koften", kUkendtOrd + "Mente du: b kofte?\n"},
+    {"tag Jens med", kUkendtOrd + "Mente du: tal Jens?\n"},
+    {"vent", kUkendtOrd + "Mente du: hvil?\n"},
+    {"hnet", kUkendtOrd},
+    {"kl", kUkendtOrd + "Mente du: kl? (med sp\xf8rgsm\xe5lstegn)\n"},
+    {"tid", kUkendtOrd + "Mente du: kl? (med sp\xf8rgsm\xe5lstegn)\n"},
+    {"l\xe6s seddel", kUkendtOrd + "Mente du: u seddel?\n"},
+    {"l\xe6s kort", kUkendtOrd + "Mente du: u kort?\n"},
+    {"status", kUkendtOrd + "Mente du: stat?\n"},
+    {"hvor er jeg", kUkendtOrd + "Du st\xe5r i: Kroen.\n"},
+    {"udgange", kUkendtOrd + "Udgange her: nord, ned.\n"},
+    {"sp\xf8rg Jens", kUkendtOrd + "Mente du: tal Jens?\n"},
+    {"hej", kUkendtOrd + "Mente du: tal <person>: tal Jens?\n"},
+    {"hej Jens", kUkendtOrd + "Mente du: tal Jens?\n"},
+    {"hils p\xe5 Jens", kUkendtOrd + "Mente du: tal Jens?\n"},
+    {"snak med jens", kUkendtOrd + "Mente du: tal Jens?\n"},
+    {"afslut", kUkendtOrd + "Mente du: slut?\n"},
+    {"stop", kUkendtOrd + "Mente du: slut?\n"},
+    {"quit", kUkendtOrd + "Mente du: slut?\n"},
+    {"exit", kUkendtOrd + "Mente du: slut?\n"},
+    {"q", kUkendtOrd + "Mente du: slut?\n"},
+    {"indl\xe6s", kUkendtOrd + "Mente du: hent?\n"},
+    {"load", kUkendtOrd + "Mente du: hent?\n"},
+    {"save", kUkendtOrd + "Mente du: gem?\n"},
+    {"nordp\xe5", kUkendtOrd + "Mente du: g nord?\n"},
+    {"sydp\xe5", kUkendtOrd + "Der er ingen udgang mod syd her.\n"},
+    {"\xf8st", kUkendtOrd + "Der er ingen udgang mod ost her.\n"},
+    {"k\xe6mp", kUkendtOrd + "Her er ingen monstre at angribe.\n"},
+    {"angrib", kUkendtOrd + "Her er ingen monstre at angribe.\n"},
+    {"flygt", kUkendtOrd + kFlugt},
+    {"l\xf8"
+     "b",
+     kUkendtOrd + kFlugt},
+    {"saml kniv op", kUkendtOrd + "Mente du: b kniv?\n"},
+    {"smid kniv", kUkendtOrd + kIngenLaegning},
+    {"kast", kUkendtOrd + kIngenLaegning},
+    {"slip", kUkendtOrd + kIngenLaegning},
+    {"l\xe6g kniv", kUkendtOrd + kIngenLaegning},
+    {"kort", kUkendtOrd + "Mente du: u kort?\n"},
+    {"f\xf8lg mig", kUkendtOrd + "Personerne bliver, hvor de er; de f\xf8lger ikke med dig.\n"},
+    {"kig", kUkendtOrd + "Mente du: se?\n"},
+    {"nrod", kUkendtOrd + "Mente du: g nord?\n"},
+    {"fnd bodil", kUkendtOrd + "Mente du: find Bodil?\n"},
+    {"fnd broder Bodil", kUkendtOrd + "Mente du: find Bodil?\n"},
+    {"mindesten", kUkendtOrd + "mindesten h\xf8rer til rummet; der er ikke mere ved det, end "
+                               "rummets tekst fort\xe6ller.\n"},
+};
+
+// Known commands whose name failed: the hint after the game's own answer, whose bytes stay.
+const std::vector<Skrevet> kFejledeNavne = {
+    {"g mod syd", "Der er ingen udgang mod syd her.\n"},
+    {"g til nord", "Mente du: g nord?\n"},
+    {"g n", "Mente du: g nord?\n"},
+    {"g sydp\xe5", "Der er ingen udgang mod syd her.\n"},
+    {"g hjem", "g <udgang>     g\xe5 ud ad en udgang, fx g nord\n"},
+    {"b kniven", "Mente du: b kniv?\n"},
+    {"u kniven", "Mente du: u kniv?\n"},
+    {"b Jens", "Mente du: tal Jens?\n"},
+    {"se Jens", "Mente du: tal Jens?\n"},
+    {"a", "Her er ingen monstre at angribe.\n"},
+    {"u mindesten",
+     "mindesten h\xf8rer til rummet; der er ikke mere ved det, end rummets tekst "
+     "fort\xe6ller.\n"},
+    {"tal til Jens", "Mente du: tal Jens?\n"},
+    {"find broder Bodil", "Mente du: find Bodil?\n"},
+    {"find pr\xe6sten", "find <person>  f\xe5 vejen til en person, fx find Jens\n"},
+};
+
+class Hint : public testing::TestWithParam<Skrevet> {};
+
+// The hint ends the turn's text: it comes after everything the game says itself.
+TEST_P(Hint, KommerEfterSpilletsEgetSvar) {
+  const std::string tekst = tur(GetParam().linje);
+  EXPECT_TRUE(tekst.ends_with(GetParam().raad)) << tekst;
+}
+
+// A suggestion, played in the same inn, is understood and does something that shows. The game's
+// own answer is read as a script gets it, so that a hint does not count for an answer.
+TEST_P(Hint, ForeslaarKunEnLinjeDerVirker) {
+  const auto linje = foreslaaet(tur(GetParam().linje));
+  if (!linje) return;
+  const std::string skript = tur(*linje, false);
+  for (const char* fejl : {"Ukendt ord", "objekt ikke fundet", "kontroller dine briller",
+                           "hvem er det pr\xe6", "snyde"}) {
+    EXPECT_EQ(skript.find(fejl), std::string::npos) << *linje << ":\n" << skript;
+  }
+  // Only the room drawn again: the move, attack or use found nothing. Only a bare "se", which a
+  // player asks for to see the room, answers with the room.
+  if (*linje != "se") {
+    EXPECT_NE(skript, tur("", false) + "\nRum: Kroen. En mindesten st\xe5r ved d\xf8ren.")
+        << *linje;
+  }
+  EXPECT_NE(tur(*linje), tur("")) << *linje;
+}
+
+INSTANTIATE_TEST_SUITE_P(UkendteOrd, Hint, testing::ValuesIn(kSkrevne));
+INSTANTIATE_TEST_SUITE_P(FejledeNavne, Hint, testing::ValuesIn(kFejledeNavne));
+
+// A script is told nothing of it: a pipe reads only the game's own words.
+TEST(HintIRoer, TierOverForEtSkript) {
+  for (const auto* tabel : {&kSkrevne, &kFejledeNavne}) {
+    for (const Skrevet& s : *tabel) {
+      Terningmotor motor(7);
+      const test::TempMappe mappe;
+      test::ByggetVerden v = test::bygVerden(motor, kroen());
+      Spiller spiller(motor, "Bo", 2, 20, 1, 10,
+                      mappe.skriv("level.csv", "0;0;0;0;\n100;0;50;0;\n1000;0;0;0;\n"));
+      test::FangUd ud(s.linje + "\n");
+      Spilloekke spil(ud, v.verden.get(), &spiller);
+      spil.begynd();
+      forloeb::straks(spil.tur());
+      EXPECT_EQ(ud.tekst().find("Mente du"), std::string::npos) << s.linje;
+      if (!s.raad.starts_with(kUkendtOrd) && !s.raad.empty()) {
+        EXPECT_EQ(ud.tekst().find(s.raad), std::string::npos) << s.linje;
+      }
+    }
+  }
+}
+
+}  // namespace spillet

@@ -60,6 +60,7 @@ class Felt {
   void nummerer(int nummer) { nummer_ = nummer; }
   // What stands in the room, for the tools that describe a world to its author.
   const std::string& hentOversigt() const { return oversigt_; }
+  const std::string& hentBeskrivelse() const { return beskrivelse_; }
   const std::vector<std::unique_ptr<Vaesen>>& vaesner() const { return monstreIRum; }
   const std::vector<std::unique_ptr<Npc>>& npcer() const { return NPCerIRum; }
   const std::vector<Ting*>& ting() const { return tingIRum; }

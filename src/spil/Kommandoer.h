@@ -84,7 +84,7 @@ struct Kommando {
   Ordliste<5> andreStavemaader{};
   // Words players reach for that mean this command; never taken, only suggested. A word that
   // means several commands means most the one where it is listed first.
-  Ordliste<3> verber{};
+  Ordliste<5> verber{};
   Tager tager = Tager::intet;
   Handling handling{};
   // Its rows in the old help box of "h", which sets the commands apart with an empty row.
@@ -95,6 +95,11 @@ struct Kommando {
   int hjaelpeplads = 0;
   // A bare name of what it takes means this command ("nord" means "g nord").
   bool forNavnAlene = false;
+  // Alone it always shows something: the room's first monster, else the room.
+  bool virkerAlene = false;
+  // Loads, saves or ends the game: suggested only for a word that means it (its own word in
+  // another case, or one of its verbs), never for a typo, which may be a harmless word.
+  bool kunSomMent = false;
   // Known only to those who know it: never shown, never suggested.
   bool hemmelig = false;
   // Only a game that keeps saves has it; elsewhere the word is not a command.

@@ -333,6 +333,7 @@ bool Spilloekke::se(const std::string& art) {
     Vaesen* v = v_->aktuelleFelt()->findVaesen(art);
     if (v == nullptr) {
       intetHer();
+      raad_.monsterIkkeFundet(kommandoer::ordFor(&Spilloekke::se), art, *v_->aktuelleFelt());
       return true;
     }
     udskrivStats(v);
@@ -346,6 +347,7 @@ bool Spilloekke::brug(const std::string& navn) {
   const Ting* fundet = felt->findTing(navn);
   if (fundet == nullptr) {
     intetHer();
+    raad_.tingIkkeFundet(kommandoer::ordFor(&Spilloekke::brug), navn, *felt);
     return true;
   }
   const int type = fundet->hentType();
@@ -379,6 +381,7 @@ bool Spilloekke::angrib(const std::string& art) {
   Vaesen* maal = felt->findVaesen(art);
   if (maal == nullptr) {
     intetHer();
+    raad_.monsterIkkeFundet(kommandoer::ordFor(&Spilloekke::angrib), art, *felt);
     return true;
   }
   if (!sP_->angrib(f_, maal)) felt->draebMon(f_, felt->findVaesen(art));
@@ -391,6 +394,7 @@ bool Spilloekke::undersoeg(const std::string& navn) {
   const Ting* ting = v_->aktuelleFelt()->findTing(navn);
   if (ting == nullptr) {
     intetHer();
+    raad_.tingIkkeFundet(kommandoer::ordFor(&Spilloekke::undersoeg), navn, *v_->aktuelleFelt());
     return true;
   }
   f_.fortael(Tekstart::prosa, ting->hentBeskrivelse());

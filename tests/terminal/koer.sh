@@ -943,9 +943,10 @@ printf 'Karl\\nh\\nh\\nstat\\nslut\\n' | \"\$SPIL\"" 12
     ! skaerm | grep -qF -e "qstat" -e "[A" -e "OA" -e "Ukendt ord" || fejl "a key stayed in the line"
     tast h Enter
     vent_paa "-- mere"
-    # "ø" alone is a word the answers know: only a whole letter is suggested "g ost".
+    # "ø" alone is a word the answers know: only a whole letter is read as ost, which leads
+    # nowhere from the first room.
     tast "$(printf '\303\270')" Enter
-    vent_paa "Mente du: g ost?"
+    vent_paa "Der er ingen udgang mod ost her."
     tast slut Enter
     tast_til_slut
     forvent_status 0

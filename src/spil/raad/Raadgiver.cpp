@@ -58,33 +58,39 @@ std::vector<std::string> udgangsord(const Felt& felt) {
 }
 
 // The names a player can give in `felt`, and the persons of the whole world for "find".
-Navne navneI(const Felt& felt, const std::vector<std::unique_ptr<Npc>>& allePersoner) {
+Navne navneI(const Felt& felt, const std::vector<std::unique_ptr<Npc>>& allePersoner = {}) {
   Navne navne{udgangsord(felt),
               personnavne(felt.npcer()),
               personnavne(allePersoner),
               monsternavne(felt),
               {},
-              {}};
+              {},
+              felt.hentOversigt(),
+              felt.hentBeskrivelse()};
   for (const Ting* t : felt.ting()) {
     (t->hentType() == Ting::kAlmindelig ? navne.ting : navne.udstyr).push_back(t->hentNavn());
   }
   return navne;
 }
 
-// The direction `retning` means, spelt as the game spells it, when it is one of the six.
-std::optional<int> retningFor(const std::string& retning) {
-  // East spelt as in Danish prose.
-  const std::string plain = almindelig(retning) == "oest" ? "ost" : almindelig(retning);
-  for (int d = 0; d < Felt::kRetninger; ++d) {
-    if (plain == Felt::kRetningsOrd[d]) return d;
-  }
-  return std::nullopt;
+std::string ordForArt(kommandoer::Tager tager, kommandoer::Tabel t) {
+  const kommandoer::Kommando* k = kommandoer::somTager(tager, t);
+  return k == nullptr ? "" : std::string(k->ord);
 }
 
 }  // namespace
 
 void Raadgiver::skrivForslag(const std::string& forslag) const {
-  f_(Tekstart::prosa) << "Mente du: " << forslag << "?\n";
+  // "kl?" asked as "kl??" reads as a slip.
+  if (forslag.ends_with("?")) {
+    f_(Tekstart::prosa) << "Mente du: " << forslag << " (med sp\xf8rgsm\xe5lstegn)\n";
+  } else {
+    f_(Tekstart::prosa) << "Mente du: " << forslag << "?\n";
+  }
+}
+
+void Raadgiver::skrivLinje(const std::string& linje) const {
+  f_(Tekstart::prosa) << linje << "\n";
 }
 
 void Raadgiver::skrivBrug(const std::string& kommando) const {
@@ -122,54 +128,91 @@ void Raadgiver::ukendtOrd(const std::string& ord, const std::string& argument, c
   if (!tilskuer_) return;
   f_.begyndRaekke();
   f_(Tekstart::prosa) << kUkendt << "\n";
-  if (const auto forslag = ment(ord, argument, navneI(felt, allePersoner), tabel_)) {
+  const Navne navne = navneI(felt, allePersoner);
+  if (const auto forslag = ment(ord, argument, navne, tabel_)) {
     skrivForslag(*forslag);
-  } else if (const auto linje = ingenSaadanKommando(ord)) {
-    f_(Tekstart::prosa) << *linje << "\n";
+  } else if (const auto linje = svar(ord, argument, navne, tabel_)) {
+    skrivLinje(*linje);
   }
 }
 
 void Raadgiver::personIkkeFundet(const std::string& kommando, const std::string& navn,
                                  const std::vector<std::unique_ptr<Npc>>& personer) const {
-  // "tal med Jens" names Jens.
+  if (!tilskuer_ || foreslaa(kommando, navn, personnavne(personer))) return;
+  // "find praesten": the words name nobody; the help's row shows what find needs.
   const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
-  const bool med =
-      k != nullptr && k->tager == kommandoer::Tager::person && navn.starts_with("med ");
-  foreslaa(kommando, med ? navn.substr(4) : navn, personnavne(personer));
+  if (k == nullptr || k->tager != kommandoer::Tager::personOveralt) return;
+  f_.begyndRaekke();
+  skrivBrug(kommando);
 }
 
 void Raadgiver::tingIkkeFundet(const std::string& kommando, const std::string& navn,
                                const Felt& felt) const {
-  foreslaa(kommando, navn, tingnavne(felt));
+  if (!tilskuer_ || foreslaa(kommando, navn, tingnavne(felt))) return;
+  andenArt(navn, felt);
+}
+
+void Raadgiver::monsterIkkeFundet(const std::string& kommando, const std::string& art,
+                                  const Felt& felt) const {
+  if (!tilskuer_) return;
+  const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
+  const bool angreb = k != nullptr && !k->virkerAlene;
+  if (andenArt(art, felt) || !angreb) return;
+  f_.begyndRaekke();
+  skrivLinje(kIngenMonstre);
+}
+
+bool Raadgiver::andenArt(const std::string& navn, const Felt& felt) const {
+  if (navn == "<") return false;
+  const Navne navne = navneI(felt);
+  std::optional<std::string> forslag;
+  if (const auto person = objekt(navn, navne.personer)) {
+    forslag = ordForArt(kommandoer::Tager::person, tabel_) + " " + *person;
+  } else if (const auto ting = objekt(navn, tingnavne(felt))) {
+    forslag = ordForArt(kommandoer::Tager::ting, tabel_) + " " + *ting;
+  }
+  if (forslag && forstaas(*forslag, navne, tabel_)) {
+    f_.begyndRaekke();
+    skrivForslag(*forslag);
+    return true;
+  }
+  const auto linje = delAfRummet(navn, navne);
+  if (!linje) return false;
+  f_.begyndRaekke();
+  skrivLinje(*linje);
+  return true;
 }
 
 void Raadgiver::udgangIkkeFundet(const std::string& retning, const Felt& felt) const {
-  const std::optional<int> d = retningFor(retning);
-  if (!d || felt.harUdgang(*d)) {
-    const kommandoer::Kommando* g = kommandoer::somTager(kommandoer::Tager::udgang, tabel_);
-    if (g != nullptr) foreslaa(std::string(g->ord), retning, udgangsord(felt));
-    return;
-  }
-  // A move into a wall shows the room again, as a move does: without a word it reads as one.
   if (!tilskuer_) return;
-  f_.begyndRaekke();
-  const std::string ord = Felt::kRetningsOrd[*d];
-  const std::string hvorhen = ord == "op" ? "opad" : ord == "ned" ? "nedad" : "mod " + ord;
-  f_(Tekstart::prosa) << "Der er ingen udgang " << hvorhen << " her.\n";
+  const kommandoer::Kommando* g = kommandoer::somTager(kommandoer::Tager::udgang, tabel_);
+  const std::string ord = g == nullptr ? "" : std::string(g->ord);
+  const std::vector<std::string> udgange = udgangsord(felt);
+  const auto hvorhen = retningI(retning);
+  // A move into a wall shows the room again, as a move does: without a word it reads as one.
+  if (hvorhen && std::find(udgange.begin(), udgange.end(), *hvorhen) == udgange.end()) {
+    f_.begyndRaekke();
+    skrivLinje(ingenUdgang(*hvorhen));
+  } else if (!foreslaa(ord, retning, udgange)) {
+    f_.begyndRaekke();
+    skrivBrug(ord);
+  }
 }
 
-void Raadgiver::foreslaa(const std::string& kommando, const std::string& argument,
+bool Raadgiver::foreslaa(const std::string& kommando, const std::string& argument,
                          const std::vector<std::string>& navne) const {
-  if (!tilskuer_) return;
+  if (!tilskuer_) return false;
   if (argument == "<") {
     f_.begyndRaekke();
     skrivBrug(kommando);
-    return;
+    return true;
   }
-  const auto navn = navnSomSpilletStaverDet(argument, navne);
-  if (!navn) return;
+  const kommandoer::Kommando* k = kommandoer::find(kommando, true, tabel_);
+  const auto navn = objekt(argument, navne, k != nullptr && k->tager == kommandoer::Tager::udgang);
+  if (!navn) return false;
   f_.begyndRaekke();
   skrivForslag(kommando + " " + *navn);
+  return true;
 }
 
 void Raadgiver::hjaelpVist() const {

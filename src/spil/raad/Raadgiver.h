@@ -38,10 +38,15 @@ class Raadgiver {
   // `kommando` was given a name that none of `personer` has.
   void personIkkeFundet(const std::string& kommando, const std::string& navn,
                         const std::vector<std::unique_ptr<Npc>>& personer) const;
-  // `kommando` was given a name that no item in `felt` has.
+  // `kommando` was given a name that no item in `felt` has: an item, a person or a word of the
+  // room's text it may have meant.
   void tingIkkeFundet(const std::string& kommando, const std::string& navn, const Felt& felt) const;
+  // `kommando` was given `art` ("<" when nothing) in `felt`, where no monster stands, and the game
+  // showed the room again.
+  void monsterIkkeFundet(const std::string& kommando, const std::string& art,
+                         const Felt& felt) const;
   // "g" was given a word that is none of the exits of `felt`: a direction without an exit is
-  // told so, another word gets the exit it most likely meant.
+  // told so, another word gets the exit it most likely meant, or the form of "g".
   void udgangIkkeFundet(const std::string& retning, const Felt& felt) const;
 
   // The short help box of "h" has been shown; it lacks some commands.
@@ -58,11 +63,15 @@ class Raadgiver {
   void hvilSlut(int minutter, bool monsterKom, int liv, int maxLiv) const;
 
  private:
-  // Shows "Mente du: <kommando> <navn>?" for the one of `navne` close to `argument`, or with no
-  // argument ("<") how the command is used.
-  void foreslaa(const std::string& kommando, const std::string& argument,
+  // Shows "Mente du: <kommando> <navn>?" for the one of `navne` that `argument` names, or with no
+  // argument ("<") how the command is used; true when it showed something.
+  bool foreslaa(const std::string& kommando, const std::string& argument,
                 const std::vector<std::string>& navne) const;
+  // For a name given to a command that does not take it: the command that takes the person or
+  // item of `felt` it names, or the line that it is part of the room; true when it said one.
+  bool andenArt(const std::string& navn, const Felt& felt) const;
   void skrivForslag(const std::string& forslag) const;
+  void skrivLinje(const std::string& linje) const;
   // The row of the help that shows how `kommando` is used.
   void skrivBrug(const std::string& kommando) const;
   fortaeller::Fortaeller& f_;
