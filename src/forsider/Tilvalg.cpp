@@ -1,8 +1,11 @@
 #include "Tilvalg.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "Version.h"
 #include "forsider/Udskrift.h"
+#include "tjek/Udgangsstatus.h"
 
 namespace tilvalg {
 
@@ -32,6 +35,45 @@ bool erTilvalg(const std::string& argument) {
 }
 
 }  // namespace
+
+Tilvalg versionsraekke(std::string_view hjaelp) {
+  return {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = hjaelp};
+}
+
+Tilvalg hjaelperaekke(std::string_view vist, std::string_view hjaelp) {
+  return {.hvad = kHjaelp, .navne = {"-h", "--hjaelp", "--help"}, .vist = vist, .hjaelp = hjaelp};
+}
+
+bool Faelles::tag(const Fund& fund) {
+  if (fund.hvad == kVersion) {
+    version = true;
+  } else if (fund.hvad == kHjaelp) {
+    hjaelp = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> start(std::string_view program, const std::string& fejl, Faelles faelles,
+                         const std::string& brug, std::span<const std::string> noter) {
+  const std::string hvem = std::string(program) + ": ";
+  if (!fejl.empty()) {
+    udskrift::fejl(hvem + fejl + "\n" + brug);
+    return udgangsstatus::kIngenVerden;
+  }
+  // As given: an argument is no word of ours to recode.
+  for (const std::string& note : noter) std::cerr << hvem << note << std::endl;
+  if (faelles.hjaelp) {
+    udskrift::ud(brug);
+    return udgangsstatus::kOk;
+  }
+  if (faelles.version) {
+    std::cout << version::linje(program);
+    return udgangsstatus::kOk;
+  }
+  return std::nullopt;
+}
 
 Laest laes(std::span<const Tilvalg> tabel, const std::vector<std::string>& argumenter) {
   Laest laest;
