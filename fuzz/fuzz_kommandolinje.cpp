@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.remove_prefix(std::min(slut + 1, input.size()));
   }
   const kommandolinje::Resultat r = kommandolinje::tolk(argumenter);
-  if (!r.ok() && (r.valg.faelles.hjaelp || !r.valg.verdensMappe.empty())) __builtin_trap();
+  if (!r.ok() && (r.valg.hjaelp || !r.valg.verdensMappe.empty())) __builtin_trap();
   return 0;
 }

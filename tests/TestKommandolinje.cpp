@@ -69,10 +69,10 @@ TEST(Kommandolinje, TolkerHvertTilfaelde) {
     EXPECT_EQ(r.fejl, t.fejl);
     EXPECT_EQ(r.ok(), t.fejl.empty());
     EXPECT_EQ(r.valg.verdensMappe, t.verdensMappe);
-    EXPECT_EQ(r.valg.faelles.hjaelp, t.hjaelp);
+    EXPECT_EQ(r.valg.hjaelp, t.hjaelp);
     EXPECT_EQ(r.valg.fortsaet, t.fortsaet);
     EXPECT_EQ(r.ignoreret, t.ignoreret);
-    EXPECT_EQ(r.valg.faelles.version, t.version);
+    EXPECT_EQ(r.valg.version, t.version);
   }
 }
 

@@ -8,7 +8,7 @@ namespace kommandolinje {
 
 namespace {
 
-enum Hvad { kVerden, kFortsaet };
+enum Hvad { kVerden, kFortsaet, kVersion, kHjaelp };
 
 const tilvalg::Tilvalg kTabel[] = {
     {.hvad = kVerden,
@@ -22,8 +22,14 @@ const tilvalg::Tilvalg kTabel[] = {
      .navne = {"--fortsaet"},
      .vist = "--fortsaet",
      .hjaelp = "fortsaet det automatisk gemte spil uden at spoerge"},
-    tilvalg::versionsraekke("vis spillets version"),
-    tilvalg::hjaelperaekke("--hjaelp", "vis denne tekst"),
+    {.hvad = kVersion,
+     .navne = {"--version"},
+     .vist = "--version",
+     .hjaelp = "vis spillets version"},
+    {.hvad = kHjaelp,
+     .navne = {"--hjaelp", "--help", "-h"},
+     .vist = "--hjaelp",
+     .hjaelp = "vis denne tekst"},
 };
 
 // The game's messages are plain ASCII, as they have always been.
@@ -34,7 +40,6 @@ std::string manglerVaerdi(const tilvalg::Tilvalg& tilvalg) {
 
 // Takes in one argument found; false when the command line cannot be used.
 bool tag(Resultat& r, const tilvalg::Fund& fund) {
-  if (r.valg.faelles.tag(fund)) return true;
   switch (fund.hvad) {
     case kVerden:
       // An empty folder names none.
@@ -43,6 +48,12 @@ bool tag(Resultat& r, const tilvalg::Fund& fund) {
       break;
     case kFortsaet:
       r.valg.fortsaet = true;
+      break;
+    case kVersion:
+      r.valg.version = true;
+      break;
+    case kHjaelp:
+      r.valg.hjaelp = true;
       break;
     case tilvalg::kUkendt:
       r.ignoreret.push_back("ukendt tilvalg \"" + fund.tekst + "\" ignoreres");

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "forsider/Tilvalg.h"
-
 // The game's command line, read without touching the world: the arguments in, the chosen options
 // or a message for the player out. The game has always ignored its arguments, so one it does not
 // know is still passed over, only no longer in silence.
@@ -13,10 +11,12 @@ namespace kommandolinje {
 struct Valg {
   // The folder that holds the world's dat/; empty when none was chosen.
   std::string verdensMappe;
+  // The player asked for the usage text.
+  bool hjaelp = false;
   // Go on with the autosave without being asked.
   bool fortsaet = false;
-  // Whether the player asked for the usage text or the version.
-  tilvalg::Faelles faelles;
+  // The player asked which version this is.
+  bool version = false;
 };
 
 struct Resultat {

@@ -1,6 +1,6 @@
 #include <filesystem>
+#include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +15,8 @@
 #include "Terning.h"
 #include "Verden.h"
 #include "Verdensmappe.h"
+#include "Version.h"
 #include "forsider/SpilletsFortaeller.h"
-#include "forsider/Tilvalg.h"
 #include "forsider/Udskrift.h"
 #include "gem/Gemning.h"
 #include "gem/Verdensaftryk.h"
@@ -25,10 +25,18 @@
 int main(int argc, char** argv) {
   const kommandolinje::Resultat kommando =
       kommandolinje::tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (const std::optional<int> slut =
-          tilvalg::start("ruvovud", kommando.fejl, kommando.valg.faelles, kommandolinje::brug(),
-                         kommando.ignoreret)) {
-    return *slut;
+  if (!kommando.ok()) {
+    std::cerr << "ruvovud: " << kommando.fejl << "\n" << kommandolinje::brug();
+    return 2;
+  }
+  for (const std::string& note : kommando.ignoreret) std::cerr << "ruvovud: " << note << std::endl;
+  if (kommando.valg.hjaelp) {
+    std::cout << kommandolinje::brug();
+    return 0;
+  }
+  if (kommando.valg.version) {
+    std::cout << version::linje("ruvovud");
+    return 0;
   }
 
   // Ready before the first message, so that a window that closes with the game waits for a key.

@@ -36,34 +36,14 @@ bool erTilvalg(const std::string& argument) {
 
 }  // namespace
 
-Tilvalg versionsraekke(std::string_view hjaelp) {
-  return {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = hjaelp};
-}
-
-Tilvalg hjaelperaekke(std::string_view vist, std::string_view hjaelp) {
-  return {.hvad = kHjaelp, .navne = {"-h", "--hjaelp", "--help"}, .vist = vist, .hjaelp = hjaelp};
-}
-
-bool Faelles::tag(const Fund& fund) {
-  if (fund.hvad == kVersion) {
-    version = true;
-  } else if (fund.hvad == kHjaelp) {
-    hjaelp = true;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 std::optional<int> start(std::string_view program, const std::string& fejl, Faelles faelles,
                          const std::string& brug, std::span<const std::string> noter) {
-  const std::string hvem = std::string(program) + ": ";
   if (!fejl.empty()) {
-    udskrift::fejl(hvem + fejl + "\n" + brug);
+    udskrift::fejl(std::string(program).append(": ").append(fejl).append("\n").append(brug));
     return udgangsstatus::kIngenVerden;
   }
   // As given: an argument is no word of ours to recode.
-  for (const std::string& note : noter) std::cerr << hvem << note << std::endl;
+  for (const std::string& note : noter) std::cerr << program << ": " << note << std::endl;
   if (faelles.hjaelp) {
     udskrift::ud(brug);
     return udgangsstatus::kOk;

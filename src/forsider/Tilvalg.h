@@ -18,7 +18,9 @@ namespace tilvalg {
 inline constexpr int kOrd = -1;
 // Found for an argument that begins with '-' and is no option of the table.
 inline constexpr int kUkendt = -2;
-// The options every program has, numbered apart from each program's own.
+// The options every program has, numbered apart from each program's own. The game keeps its own
+// rows and answers them in its main: its page is built from that main and stays as small as it
+// was.
 inline constexpr int kVersion = -3;
 inline constexpr int kHjaelp = -4;
 
@@ -66,18 +68,26 @@ struct Laest {
 
 // The rows of the options every program has. Their names are the same in every program; what
 // the usage text says of them is each program's own.
-Tilvalg versionsraekke(std::string_view hjaelp);
-Tilvalg hjaelperaekke(std::string_view vist, std::string_view hjaelp);
+inline Tilvalg versionsraekke(std::string_view hjaelp) {
+  return {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = hjaelp};
+}
+inline Tilvalg hjaelperaekke(std::string_view vist, std::string_view hjaelp) {
+  return {.hvad = kHjaelp, .navne = {"-h", "--hjaelp", "--help"}, .vist = vist, .hjaelp = hjaelp};
+}
 
 // What the options every program has asked for.
 struct Faelles {
   bool hjaelp = false;
   bool version = false;
   // Takes in `fund` when it is one of them; false when it is the program's own.
-  bool tag(const Fund& fund);
+  bool tag(const Fund& fund) {
+    if (fund.hvad == kVersion) version = true;
+    if (fund.hvad == kHjaelp) hjaelp = true;
+    return fund.hvad == kVersion || fund.hvad == kHjaelp;
+  }
 };
 
-// The start every program's main makes once its command line is read. A command line that cannot
+// The start a program's main makes once its command line is read. A command line that cannot
 // be used (`fejl`) is said on standard error as "<program>: <fejl>" with the usage text after it;
 // else each of `noter` is said there as "<program>: <note>", as given; then help is the usage text
 // on standard output, and the version its line there. `fejl` and `brug` are in UTF-8, as
