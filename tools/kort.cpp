@@ -16,76 +16,41 @@
 
 #include "Tegning.h"
 #include "Verdenskort.h"
-#include "Verdensmappe.h"
-#include "Version.h"
-#include "forsider/Tilvalg.h"
 #include "forsider/Udskrift.h"
+#include "forsider/Vaerktoej.h"
 #include "tjek/Udgangsstatus.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum Hvad { kTing, kFil, kVersion, kHjaelp, kVerden };
+enum Hvad { kTing, kFil };
 
-const tilvalg::Tilvalg kTabel[] = {
-    {.hvad = tilvalg::kOrd,
-     .vist = "MAPPE",
-     .hjaelp = "mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den installerede verden)"},
-    {.hvad = kTing,
-     .navne = {"--ting"},
-     .vist = "--ting",
-     .hjaelp = "vis tingene, der ligger i hvert rum"},
-    {.hvad = kFil,
-     .navne = {"-o"},
-     .vaerdi = "et filnavn",
-     .vist = "-o FIL",
-     .hjaelp = "skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede"},
-    {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = "vis versionen"},
-    {.hvad = kHjaelp,
-     .navne = {"-h", "--hjaelp", "--help"},
-     .vist = "-h, --hjaelp",
-     .hjaelp = "vis denne hj\xe6lp"},
-    {.hvad = kVerden, .navne = {"--verden"}, .vaerdi = "en mappe"},
-};
-
-std::string brug() {
-  return udskrift::ord(
-      tilvalg::brug("Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n",
-                    kTabel, 6, "Uden -o skrives kortet som DOT p\xe5 standard-ud.\n"));
-}
+const tilvalg::Vaerktoej kVaerktoej(
+    "ruvovud-kort",
+    {{.hvad = kTing,
+      .navne = {"--ting"},
+      .vist = "--ting",
+      .hjaelp = "vis tingene, der ligger i hvert rum"},
+     {.hvad = kFil,
+      .navne = {"-o"},
+      .vaerdi = "et filnavn",
+      .vist = "-o FIL",
+      .hjaelp = "skriv kortet i FIL: .dot som DOT, .svg, .png og andre som billede"}},
+    {.hoved = "Brug: ruvovud-kort [MAPPE | --verden MAPPE] [--ting] [-o FIL] [--version]\n",
+     .bredde = 6,
+     .hale = "Uden -o skrives kortet som DOT p\xe5 standard-ud.\n"});
 
 struct Valg {
-  fs::path mappe;
   std::string fil;
   bool ting = false;
-  bool hjaelp = false;
-  bool version = false;
-  std::string fejl;
 };
 
-Valg tolk(const std::vector<std::string>& argumenter) {
-  const tilvalg::Vaerktoejslinje linje = tilvalg::laesVaerktoejslinje(kTabel, kVerden, argumenter);
+Valg tolk(const std::vector<tilvalg::Fund>& tilvalg) {
   Valg valg;
-  valg.mappe = linje.mappe;
-  valg.fejl = linje.fejl;
-  for (const tilvalg::Fund& fund : linje.tilvalg) {
-    switch (fund.hvad) {
-      case kTing:
-        valg.ting = true;
-        break;
-      case kFil:
-        valg.fil = fund.tekst;
-        break;
-      case kVersion:
-        valg.version = true;
-        break;
-      case kHjaelp:
-        valg.hjaelp = true;
-        break;
-      default:
-        break;
-    }
+  for (const tilvalg::Fund& fund : tilvalg) {
+    if (fund.hvad == kTing) valg.ting = true;
+    if (fund.hvad == kFil) valg.fil = fund.tekst;
   }
   return valg;
 }
@@ -99,26 +64,11 @@ bool skrivFil(const std::string& fil, const std::string& tekst) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (!valg.fejl.empty()) {
-    udskrift::fejl("ruvovud-kort: " + valg.fejl + "\n" + brug());
-    return udgangsstatus::kIngenVerden;
-  }
-  if (valg.hjaelp) {
-    udskrift::ud(brug());
-    return udgangsstatus::kOk;
-  }
-  if (valg.version) {
-    std::cout << version::linje("ruvovud-kort");
-    return udgangsstatus::kOk;
-  }
-  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
-  if (!fund.fejl.empty()) {
-    udskrift::fejl("ruvovud-kort: " + fund.fejl + "\n");
-    return udgangsstatus::kIngenVerden;
-  }
+  const tilvalg::Vaerktoej::Start start = kVaerktoej.start(argc, argv);
+  if (start.slut) return *start.slut;
+  const Valg valg = tolk(start.tilvalg);
 
-  const std::string dot = verdenskort::somDot(fund.datMappe, {.ting = valg.ting});
+  const std::string dot = verdenskort::somDot(start.verden.datMappe, {.ting = valg.ting});
   if (valg.fil.empty()) {
     std::cout << dot;
     return udgangsstatus::kOk;

@@ -15,85 +15,47 @@
 #include <string>
 #include <vector>
 
-#include "Verdensmappe.h"
-#include "Version.h"
-#include "forsider/Tilvalg.h"
 #include "forsider/Udskrift.h"
+#include "forsider/Vaerktoej.h"
 #include "tjek/Udgangsstatus.h"
 #include "tjek/Verdenstjek.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+enum Hvad { kAdvarslerErFejl, kAlle, kStille };
 
-enum Hvad { kAdvarslerErFejl, kAlle, kStille, kVersion, kHjaelp, kVerden };
-
-const tilvalg::Tilvalg kTabel[] = {
-    {.hvad = tilvalg::kOrd,
-     .vist = "MAPPE",
-     .hjaelp = "mappen med verdenens dat/ (ellers arbejdsmappen, s\xe5 den\ninstallerede verden)"},
-    {.hvad = kAdvarslerErFejl,
-     .navne = {"--advarsler-er-fejl"},
-     .vist = "--advarsler-er-fejl",
-     .hjaelp = "en advarsel giver ogs\xe5 udgangsstatus 1"},
-    {.hvad = kAlle,
-     .navne = {"--alle"},
-     .vist = "--alle",
-     .hjaelp = "vis hver f\xf8lgefejl, ikke kun hvor mange der er"},
-    {.hvad = kStille,
-     .navne = {"--stille"},
-     .vist = "--stille",
-     .hjaelp = "ingen oversigt og opt\xe6lling p\xe5 standardfejl"},
-    {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = "vis versionen"},
-    {.hvad = kHjaelp,
-     .navne = {"-h", "--hjaelp", "--help"},
-     .vist = "-h, --hjaelp",
-     .hjaelp = "vis denne hj\xe6lp"},
-    {.hvad = kVerden, .navne = {"--verden"}, .vaerdi = "en mappe"},
-};
-
-std::string brug() {
-  return udskrift::ord(tilvalg::brug(
-      "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] [--stille]\n"
-      "                    [--version]\n",
-      kTabel, 19));
-}
+const tilvalg::Vaerktoej kVaerktoej(
+    "ruvovud-tjek",
+    {{.hvad = kAdvarslerErFejl,
+      .navne = {"--advarsler-er-fejl"},
+      .vist = "--advarsler-er-fejl",
+      .hjaelp = "en advarsel giver ogs\xe5 udgangsstatus 1"},
+     {.hvad = kAlle,
+      .navne = {"--alle"},
+      .vist = "--alle",
+      .hjaelp = "vis hver f\xf8lgefejl, ikke kun hvor mange der er"},
+     {.hvad = kStille,
+      .navne = {"--stille"},
+      .vist = "--stille",
+      .hjaelp = "ingen oversigt og opt\xe6lling p\xe5 standardfejl"}},
+    {.hoved = "Brug: ruvovud-tjek [MAPPE | --verden MAPPE] [--advarsler-er-fejl] [--alle] "
+              "[--stille]\n"
+              "                    [--version]\n",
+     .bredde = 19,
+     .hoejst = 80});
 
 struct Valg {
-  fs::path mappe;
   bool advarslerErFejl = false;
   bool stille = false;
   bool alle = false;
-  bool hjaelp = false;
-  bool version = false;
-  std::string fejl;
 };
 
-Valg tolk(const std::vector<std::string>& argumenter) {
-  const tilvalg::Vaerktoejslinje linje = tilvalg::laesVaerktoejslinje(kTabel, kVerden, argumenter);
+Valg tolk(const std::vector<tilvalg::Fund>& tilvalg) {
   Valg valg;
-  valg.mappe = linje.mappe;
-  valg.fejl = linje.fejl;
-  for (const tilvalg::Fund& fund : linje.tilvalg) {
-    switch (fund.hvad) {
-      case kAdvarslerErFejl:
-        valg.advarslerErFejl = true;
-        break;
-      case kAlle:
-        valg.alle = true;
-        break;
-      case kStille:
-        valg.stille = true;
-        break;
-      case kVersion:
-        valg.version = true;
-        break;
-      case kHjaelp:
-        valg.hjaelp = true;
-        break;
-      default:
-        break;
-    }
+  for (const tilvalg::Fund& fund : tilvalg) {
+    if (fund.hvad == kAdvarslerErFejl) valg.advarslerErFejl = true;
+    if (fund.hvad == kAlle) valg.alle = true;
+    if (fund.hvad == kStille) valg.stille = true;
   }
   return valg;
 }
@@ -107,28 +69,13 @@ void skrivOversigt(const tjek::Resultat& resultat, const std::string& datMappe) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Valg valg = tolk(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (!valg.fejl.empty()) {
-    udskrift::fejl("ruvovud-tjek: " + valg.fejl + "\n" + brug());
-    return udgangsstatus::kIngenVerden;
-  }
-  if (valg.hjaelp) {
-    udskrift::ud(brug());
-    return udgangsstatus::kOk;
-  }
-  if (valg.version) {
-    std::cout << version::linje("ruvovud-tjek");
-    return udgangsstatus::kOk;
-  }
-  const verdensmappe::Fund fund = verdensmappe::findSomSpillet(valg.mappe, argv[0]);
-  if (!fund.fejl.empty()) {
-    udskrift::fejl("ruvovud-tjek: " + fund.fejl + "\n");
-    return udgangsstatus::kIngenVerden;
-  }
+  const tilvalg::Vaerktoej::Start start = kVaerktoej.start(argc, argv);
+  if (start.slut) return *start.slut;
+  const Valg valg = tolk(start.tilvalg);
   // Paths as the author gave them, so that an editor started in the same place finds the files.
-  const std::string datMappe = fund.datMappe.string() + "/";
+  const std::string datMappe = start.verden.datMappe.string() + "/";
 
-  const tjek::Resultat resultat = tjek::tjekMappe(fund.datMappe.parent_path());
+  const tjek::Resultat resultat = tjek::tjekMappe(start.verden.datMappe.parent_path());
   if (!resultat.laeselig) {
     udskrift::fejl("ruvovud-tjek: mappen \"" + datMappe + udskrift::ord("\" kan ikke l\xe6ses\n"));
     return udgangsstatus::kIngenVerden;

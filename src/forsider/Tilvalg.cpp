@@ -1,8 +1,11 @@
 #include "Tilvalg.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "Version.h"
 #include "forsider/Udskrift.h"
+#include "tjek/Udgangsstatus.h"
 
 namespace tilvalg {
 
@@ -32,6 +35,25 @@ bool erTilvalg(const std::string& argument) {
 }
 
 }  // namespace
+
+std::optional<int> start(std::string_view program, const std::string& fejl, Faelles faelles,
+                         const std::string& brug, std::span<const std::string> noter) {
+  if (!fejl.empty()) {
+    udskrift::fejl(std::string(program).append(": ").append(fejl).append("\n").append(brug));
+    return udgangsstatus::kIngenVerden;
+  }
+  // As given: an argument is no word of ours to recode.
+  for (const std::string& note : noter) std::cerr << program << ": " << note << std::endl;
+  if (faelles.hjaelp) {
+    udskrift::ud(brug);
+    return udgangsstatus::kOk;
+  }
+  if (faelles.version) {
+    std::cout << version::linje(program);
+    return udgangsstatus::kOk;
+  }
+  return std::nullopt;
+}
 
 Laest laes(std::span<const Tilvalg> tabel, const std::vector<std::string>& argumenter) {
   Laest laest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ namespace tilvalg {
 inline constexpr int kOrd = -1;
 // Found for an argument that begins with '-' and is no option of the table.
 inline constexpr int kUkendt = -2;
+// The options every program has, numbered apart from each program's own. The game keeps its own
+// rows and answers them in its main: its page is built from that main and stays as small as it
+// was.
+inline constexpr int kVersion = -3;
+inline constexpr int kHjaelp = -4;
 
 struct Tilvalg {
   // What the program calls the option: its own number, 0 and up; kOrd for the words' row.
@@ -59,6 +65,36 @@ struct Laest {
   // The option that could not be read, by its first name.
   std::string_view navn() const { return tilvalg->navne.front(); }
 };
+
+// The rows of the options every program has. Their names are the same in every program; what
+// the usage text says of them is each program's own.
+inline Tilvalg versionsraekke(std::string_view hjaelp) {
+  return {.hvad = kVersion, .navne = {"--version"}, .vist = "--version", .hjaelp = hjaelp};
+}
+inline Tilvalg hjaelperaekke(std::string_view vist, std::string_view hjaelp) {
+  return {.hvad = kHjaelp, .navne = {"-h", "--hjaelp", "--help"}, .vist = vist, .hjaelp = hjaelp};
+}
+
+// What the options every program has asked for.
+struct Faelles {
+  bool hjaelp = false;
+  bool version = false;
+  // Takes in `fund` when it is one of them; false when it is the program's own.
+  bool tag(const Fund& fund) {
+    if (fund.hvad == kVersion) version = true;
+    if (fund.hvad == kHjaelp) hjaelp = true;
+    return fund.hvad == kVersion || fund.hvad == kHjaelp;
+  }
+};
+
+// The start a program's main makes once its command line is read. A command line that cannot
+// be used (`fejl`) is said on standard error as "<program>: <fejl>" with the usage text after it;
+// else each of `noter` is said there as "<program>: <note>", as given; then help is the usage text
+// on standard output, and the version its line there. `fejl` and `brug` are in UTF-8, as
+// udskrift writes them. The exit status when that ends the program; nothing when its own work
+// begins.
+std::optional<int> start(std::string_view program, const std::string& fejl, Faelles faelles,
+                         const std::string& brug, std::span<const std::string> noter = {});
 
 // Reads the arguments that follow the program's name.
 Laest laes(std::span<const Tilvalg> tabel, const std::vector<std::string>& argumenter);
