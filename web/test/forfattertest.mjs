@@ -431,10 +431,12 @@ async function forfattersFoersteBesoeg(browser, optaelling, adresse) {
 // until the map is shown.
 const FORFATTERSIDEN_TIL_TASTER = 250000;
 // The game page's first visit, its files' bytes as sent: 235,236 before the layers, the tables
-// and the outbox; 244,899 after them, 242,762 now that the command table is constant data. The
-// 7.5 KB over the first figure are to be won back; it must not grow again. The count does not depend on timing (it always holds the terminal the page loads
+// and the outbox; 244,899 after them, 242,762 once the command table was constant data; 246,441
+// with answers for the words players typed and the prayer out of heaven, which players of the
+// page use. The 7.5 KB the layers cost over the first figure are to be won back; nothing else
+// may grow it. The count does not depend on timing (it always holds the terminal the page loads
 // once the game waits) nor on the checkout (the responses' headers are left out).
-const SPILSIDEN_FOER_FORFATTERE = 242800;
+const SPILSIDEN_FOER_FORFATTERE = 246500;
 const median = (tal) => [...tal].sort((a, b) => a - b)[Math.floor(tal.length / 2)];
 
 await baenk.koer(async () => {
