@@ -447,8 +447,7 @@ void Verden::flyt(Fortaeller& f, const std::string& retning) {
   aFelt = aFelt->udgang(f, r);
 }
 
-bool Verden::udAfHimlen() {
-  if (aFelt != himlen()) return false;
+bool Verden::tilNaermesteUdenMonstre() {
   Felt* fredeligt = soegning_->naermesteUdenMonstre(aFelt);
   if (fredeligt == nullptr) return false;
   aFelt = fredeligt;

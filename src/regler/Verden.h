@@ -84,9 +84,9 @@ class Verden {
   bool find(fortaeller::Fortaeller& f, const std::string& navn);
   // Moves the player through the exit the direction word names.
   void flyt(fortaeller::Fortaeller& f, const std::string& retning);
-  // Moves the player from heaven to the nearest room that holds no monster; false, and the
-  // player stays, when they are elsewhere or every room within reach holds monsters.
-  bool udAfHimlen();
+  // Moves the player to the nearest room that holds no monster; false, and the player stays,
+  // when every room within reach holds monsters.
+  bool tilNaermesteUdenMonstre();
   // The player `v` rests in the current room; true when a wandering monster was placed there.
   forloeb::Forloeb<bool> hvil(fortaeller::Fortaeller& f, Vaesen* v);
   // One world tick at player level i.

@@ -317,7 +317,7 @@ bool Spilloekke::flyt(const std::string& retning) {
 bool Spilloekke::bed(const std::string&) {
   if (v_->aktuelleFelt() != v_->himlen()) {
     f_(Tekstart::prosa) << "Du kan kun bede dig ud af himlen.\n";
-  } else if (!v_->udAfHimlen()) {
+  } else if (!v_->tilNaermesteUdenMonstre()) {
     f_(Tekstart::prosa) << "Alle veje fra himlen er fulde af monstre; hvil dig her.\n";
   } else {
     f_(Tekstart::prosa) << "Du beder, og et lys f\xf8rer dig uden om monstrene.\n";
