@@ -20,7 +20,11 @@ std::string iRamme(std::string_view raekke, int bredde);
 // blanks before the closing frame with it) or without them (the information box's pairs). The
 // parts a row lacks are empty.
 struct Boksraekke {
-  std::string_view ramme, venstre, titel, indhold, hoejre;
+  std::string_view ramme{};
+  std::string_view venstre{};
+  std::string_view titel{};
+  std::string_view indhold{};
+  std::string_view hoejre{};
 };
 Boksraekke iDele(std::string_view raekke);
 
