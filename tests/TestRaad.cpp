@@ -360,7 +360,7 @@ TEST(Hjaelpeord, ErDeOrdDerViserAlleKommandoer) {
 }
 
 // The commands stand in the order a player meets them: moving and looking first, the old help
-// and quitting last.
+// and quitting, then the prayer only the dead need.
 TEST(AlleKommandoer, NaevnerHverKommandoIOrdenOgFylderHoejstEnSkaermUdenRummet) {
   test::FangUd ud("", true);
   const raad::Raadgiver raad(ud);
@@ -369,7 +369,7 @@ TEST(AlleKommandoer, NaevnerHverKommandoIOrdenOgFylderHoejstEnSkaermUdenRummet) 
   std::size_t forrige = 0;
   for (const char* kommando :
        {"\ng <", "\nse [", "\na [", "\nb <", "\nu <", "\ntal <", "\nfind <", "\nhvil ", "\nstat ",
-        "\nkl? ", "\ngem [", " hent [", "\nh ", " slut "}) {
+        "\nkl? ", "\ngem [", " hent [", "\nh ", " slut ", "\nbed "}) {
     const std::size_t plads = tekst.find(kommando);
     ASSERT_NE(plads, std::string::npos) << kommando;
     EXPECT_GT(plads, forrige) << kommando << " efter\n" << tekst.substr(0, forrige);
