@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kUkendt + "Spillet har intet kort; find <person> viser vejen til en person.\n"},
         Haendelse{"TagEnPersonMed", [](auto& r, auto& v) { ukendt(r, v, "tag", "Jens med"); },
                   kUkendt + "Mente du: tal Jens?\n"},
+        Haendelse{"SeUdenMonsterErIntetAngreb",
+                  [](auto& r, auto& v) { r.monsterIkkeFundet("se", "rotte", *v.aktuelleFelt()); },
+                  ""},
         Haendelse{"MonsterIEtAndetRumAngribesIkke",
                   [](auto& r, auto& v) { ukendt(r, v, "k\xe6mp", "rotte"); },
                   kUkendt + "Her er ingen monstre at angribe.\n"},
@@ -229,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Haendelse>& i) { return std::string(i.param.navn); });
 
 // What each line a player types gets as a suggestion, in a room with the exits nord, ost and ned,
-// Grim, a coat, a note and a board, a troll, and Jens elsewhere in the world.
+// Grim and Gamle Ole, a coat, a note and a board, a troll, and Jens elsewhere in the world.
 struct Mening {
   const char* navn;
   std::string ord;
@@ -240,8 +243,9 @@ struct Mening {
 class Mentlinje : public testing::TestWithParam<Mening> {};
 
 TEST_P(Mentlinje, FaarDetForslagDerPasser) {
-  const raad::Navne navne{{"nord", "ost", "ned"}, {"Grim"},         {"Grim", "Jens"}, {"trold"},
-                          {"seddel", "Tavle"},    {"kofte", "kniv"}};
+  const raad::Navne navne{{"nord", "ost", "ned"},        {"Grim", "Gamle Ole"},
+                          {"Grim", "Gamle Ole", "Jens"}, {"trold"},
+                          {"seddel", "Tavle"},           {"kofte", "kniv"}};
   const Mening& m = GetParam();
   EXPECT_EQ(raad::ment(m.ord, m.argument, navne), m.forventet);
 }
@@ -275,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"Angrib", "angrib", "<", "a"}, Mening{"AngribMonster", "angrib", "trold", "a trold"},
         Mening{"Snak", "snak", "grim", "tal Grim"},
         Mening{"SnakMed", "snak", "med Grim", "tal Grim"},
+        Mening{"SnakMedEtNavnAfToOrd", "snak", "med gamle ole", "tal Gamle Ole"},
         // A misspelt command with its object spelt as the game spells it; the command whose
         // object is here first.
         Mening{"FejlstavetFind", "fnd", "jens", "find Jens"},
@@ -295,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mening{"N", "n", "<", "g nord"}, Mening{"SUdenUdgang", "s", "<", std::nullopt},
         Mening{"O", "o", "<", "g ost"}, Mening{"Nordpaa", "nordp\xe5", "<", "g nord"},
         Mening{"NMedStort", "N", "<", "g nord"}, Mening{"Oe", "\xf8", "<", "g ost"},
-        Mening{"Kl", "kl", "<", "kl?"}, Mening{"Bede", "bede", "<", "bed"},
-        Mening{"Boen", "b\xf8n", "<", "bed"},
+        Mening{"Kl", "kl", "<", "kl?"}, Mening{"Klokken", "klokken", "<", "kl?"},
+        Mening{"Bede", "bede", "<", "bed"}, Mening{"Boen", "b\xf8n", "<", "bed"},
         Mening{"UndersoegMonster", "unders\xf8g", "trold", "se trold"},
         // A bare verb that needs a name: the command with it, and a name from here.
         Mening{"GaaAlene", "g\xe5", "<", "g <udgang>: g nord"},
@@ -307,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stray letter before a known command.
         Mening{"BogstavFoerG", "qg", "ost", "g ost"},
         Mening{"BogstavFoerHvil", "qhvil", "<", "hvil"},
+        Mening{"BogstavFoerSlutEnderIkke", "qslut", "<", std::nullopt},
         Mening{"JaErIkkeEtBogstavFoerA", "ja", "<", std::nullopt},
         Mening{"Spis", "spis", "<", std::nullopt}, Mening{"EtBogstav", "x", "<", std::nullopt},
         Mening{"EnUdgangDerIkkeErHer", "syd", "<", std::nullopt},
@@ -472,6 +478,7 @@ const std::vector<Skrevet> kSkrevne = {
     {"tid", kUkendtOrd + "Mente du: kl? (med sp\xf8rgsm\xe5lstegn)\n"},
     {"l\xe6s seddel", kUkendtOrd + "Mente du: u seddel?\n"},
     {"l\xe6s kort", kUkendtOrd + "Mente du: u kort?\n"},
+    {"l\xe6s kortet", kUkendtOrd + "Mente du: u kort?\n"},
     {"status", kUkendtOrd + "Mente du: stat?\n"},
     {"hvor er jeg", kUkendtOrd + "Du st\xe5r i: Kroen.\n"},
     {"udgange", kUkendtOrd + "Udgange her: nord, ned.\n"},
